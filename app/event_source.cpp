@@ -1,0 +1,5 @@
+#include "app/game.h"
+
+EventSource sdlEventQueue() {
+    return [](SDL_Event& event) { return SDL_PollEvent(&event); };
+}

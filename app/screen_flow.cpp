@@ -1,0 +1,31 @@
+#include "app/screen_flow.h"
+
+#include "app/play_screen.h"
+#include "menus/title_screen.h"
+#include "ui/text.h"
+
+namespace {
+constexpr Uint32 kPlayRestMs = 8;
+}
+
+void runScreenFlow(Game& game) {
+    for (;;) {
+        const bool start = runTitleScreen(game);
+        rearmPlayClock(game, SDL_GetTicks());
+        if (!start) {
+            return;
+        }
+        enterPlay(game);
+        const EventSource events = sdlEventQueue();
+        PlayOutcome outcome = PlayOutcome::KeepPlaying;
+        while (outcome == PlayOutcome::KeepPlaying) {
+            outcome = playFrame(game, SDL_GetTicks(), events);
+            SDL_RenderPresent(gRenderer);
+            SDL_Delay(kPlayRestMs);
+        }
+        if (outcome == PlayOutcome::Quit) {
+            return;
+        }
+        leavePlayForTitle(game);
+    }
+}

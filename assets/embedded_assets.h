@@ -1,0 +1,38 @@
+// Every picture, the tomato animation and the interface font travel inside the program as
+// read-only byte arrays, looked up by the file name the rest of the program writes. A name the
+// program does not carry falls through to the file of that name on disk, so an asset can still
+// be supplied beside the program.
+#pragma once
+
+#include <SDL3/SDL.h>
+#include <SDL3_ttf/SDL_ttf.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+struct EmbeddedAsset {
+    const char* name;  // path relative to the asset folder, '/' separated
+    const unsigned char* data;
+    std::uint64_t size;
+};
+
+// The window icon, read directly by start-up rather than through the lookup.
+extern "C" const unsigned char embedded_icon_png[];
+extern const std::size_t embedded_icon_png_size;
+
+// The generated table, sorted by name in byte order.
+std::span<const EmbeddedAsset> mqEmbeddedAssetTable();
+
+// Lookup in any table of the same shape; the sprite loader's tests hand it their own.
+const EmbeddedAsset* mqFindAssetIn(std::span<const EmbeddedAsset> table, const char* name);
+const EmbeddedAsset* mqFindEmbeddedAsset(const char* name);
+
+// Decodes the named picture, from the table when it is there, else from disk with the
+// caller's own name. Null on failure, with SDL's error text describing it.
+SDL_Texture* mqLoadTextureFrom(std::span<const EmbeddedAsset> table, SDL_Renderer* renderer,
+                               const char* name);
+SDL_Texture* mqLoadTexture(SDL_Renderer* renderer, const char* name);
+
+// Opens the named font at a point size, by the same rule.
+TTF_Font* mqOpenEmbeddedFont(const char* name, float pointSize);

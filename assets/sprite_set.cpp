@@ -1,0 +1,133 @@
+#include "assets/sprite_set.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/console.h"
+
+namespace {
+
+const char* const kSplatAnimationName = "tomato-splat.gif";
+
+void destroyTexture(SDL_Texture*& texture) {
+    if (texture != nullptr) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+}
+
+IMG_Animation* loadSplatAnimation(std::span<const EmbeddedAsset> table) {
+    const EmbeddedAsset* row = mqFindAssetIn(table, kSplatAnimationName);
+    if (row == nullptr) {
+        return IMG_LoadAnimation(kSplatAnimationName);
+    }
+    SDL_IOStream* stream = SDL_IOFromConstMem(row->data, static_cast<size_t>(row->size));
+    if (stream == nullptr) {
+        return nullptr;
+    }
+    return IMG_LoadAnimation_IO(stream, true);
+}
+
+}  // namespace
+
+void appendAnimationFrames(SDL_Renderer* renderer, const IMG_Animation& animation,
+                           std::vector<GifFrame>& frames) {
+    for (int i = 0; i < animation.count; ++i) {
+        SDL_Texture* texture = animation.frames[i]
+                                   ? SDL_CreateTextureFromSurface(renderer, animation.frames[i])
+                                   : nullptr;
+        if (texture == nullptr) {
+            continue;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        const int delay = animation.delays ? animation.delays[i] : 0;
+        frames.push_back(GifFrame{texture, std::max(delay, 20)});
+    }
+}
+
+bool loadSpriteSet(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, SpriteSet& sprites) {
+    sprites.yorlIdleTexture = mqLoadTextureFrom(table, renderer, "yorlidle.png");
+    sprites.yorlEatTexture = mqLoadTextureFrom(table, renderer, "yorleat.png");
+    if (sprites.yorlIdleTexture == nullptr || sprites.yorlEatTexture == nullptr) {
+        sayError(std::string("Could not load Yorl's images: ") + SDL_GetError());
+        return false;
+    }
+
+    sprites.witchIdleTexture = mqLoadTextureFrom(table, renderer, "skins/yorl/witch/witch_yorlidle.png");
+    sprites.witchEatTexture = mqLoadTextureFrom(table, renderer, "skins/yorl/witch/witch_yorleat.png");
+    sprites.skeletonIdleTexture = mqLoadTextureFrom(table, renderer, "skins/yorl/skeleton/skele-yorl.png");
+    sprites.skeletonEatTexture = mqLoadTextureFrom(table, renderer, "skins/yorl/skeleton/skele-yorleat.png");
+    sprites.pumpkinInAirTexture = mqLoadTextureFrom(table, renderer, "skins/tomato/halloween/pumpkininair.png");
+    sprites.pumpkinSplatTexture = mqLoadTextureFrom(table, renderer, "skins/tomato/halloween/pumpkinsplat.png");
+
+    sprites.witchSpritesReady = sprites.witchIdleTexture && sprites.witchEatTexture;
+    sprites.skeletonSpritesReady = sprites.skeletonIdleTexture && sprites.skeletonEatTexture;
+    sprites.pumpkinSpritesReady = sprites.pumpkinInAirTexture && sprites.pumpkinSplatTexture;
+
+    for (SDL_Texture* texture : {sprites.yorlIdleTexture, sprites.yorlEatTexture,
+                                 sprites.witchIdleTexture, sprites.witchEatTexture,
+                                 sprites.skeletonIdleTexture, sprites.skeletonEatTexture,
+                                 sprites.pumpkinInAirTexture, sprites.pumpkinSplatTexture}) {
+        if (texture != nullptr) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+
+    if (!sprites.witchSpritesReady) {
+        sayError("Witch Yorl sprites could not be loaded.");
+    }
+    if (!sprites.skeletonSpritesReady) {
+        sayError("Skeleton Yorl sprites could not be loaded.");
+    }
+    if (!sprites.pumpkinSpritesReady) {
+        sayError("Pumpkin Tomato sprites could not be loaded.");
+    }
+
+    IMG_Animation* animation = loadSplatAnimation(table);
+    if (animation == nullptr) {
+        sayError(std::string("Could not load tomato-splat.gif: ") + SDL_GetError());
+        return true;
+    }
+    appendAnimationFrames(renderer, *animation, sprites.splatFrames);
+    IMG_FreeAnimation(animation);
+    return true;
+}
+
+void releaseSpriteSet(SpriteSet& sprites) {
+    for (GifFrame& frame : sprites.splatFrames) {
+        destroyTexture(frame.texture);
+    }
+    sprites.splatFrames.clear();
+    destroyTexture(sprites.yorlIdleTexture);
+    destroyTexture(sprites.yorlEatTexture);
+    destroyTexture(sprites.witchIdleTexture);
+    destroyTexture(sprites.witchEatTexture);
+    destroyTexture(sprites.skeletonIdleTexture);
+    destroyTexture(sprites.skeletonEatTexture);
+    destroyTexture(sprites.pumpkinInAirTexture);
+    destroyTexture(sprites.pumpkinSplatTexture);
+    sprites.witchSpritesReady = false;
+    sprites.skeletonSpritesReady = false;
+    sprites.pumpkinSpritesReady = false;
+}
+
+SDL_Texture* yorlPicture(const SpriteSet& sprites, int yorlSkin, bool eating) {
+    if (yorlSkin == 1 && sprites.witchSpritesReady) {
+        return eating ? sprites.witchEatTexture : sprites.witchIdleTexture;
+    }
+    if (yorlSkin == 2 && sprites.skeletonSpritesReady) {
+        return eating ? sprites.skeletonEatTexture : sprites.skeletonIdleTexture;
+    }
+    return eating ? sprites.yorlEatTexture : sprites.yorlIdleTexture;
+}
+
+SDL_Texture* tomatoPicture(const SpriteSet& sprites, int tomatoSkin, bool landed, int frameIndex) {
+    if (tomatoSkin == 1 && sprites.pumpkinSpritesReady) {
+        return landed ? sprites.pumpkinSplatTexture : sprites.pumpkinInAirTexture;
+    }
+    if (sprites.splatFrames.empty()) {
+        return nullptr;
+    }
+    const int last = static_cast<int>(sprites.splatFrames.size()) - 1;
+    return sprites.splatFrames[std::clamp(frameIndex, 0, last)].texture;
+}

@@ -1,0 +1,53 @@
+// The textures of Yorl in his three looks and of the tomato in its two looks, and the frames of
+// the bursting-tomato animation. Loaded once after the splash and kept for the whole run; a
+// look whose pair of pictures is incomplete stays unavailable and is drawn classic.
+#pragma once
+
+#include <SDL3/SDL.h>
+#include <SDL3_image/SDL_image.h>
+
+#include <span>
+#include <vector>
+
+#include "assets/embedded_assets.h"
+
+struct GifFrame {
+    SDL_Texture* texture = nullptr;  // owned by the frame list
+    int delayMs = 20;                // never below 20
+};
+
+struct SpriteSet {
+    SDL_Texture* yorlIdleTexture = nullptr;
+    SDL_Texture* yorlEatTexture = nullptr;
+    SDL_Texture* witchIdleTexture = nullptr;
+    SDL_Texture* witchEatTexture = nullptr;
+    SDL_Texture* skeletonIdleTexture = nullptr;
+    SDL_Texture* skeletonEatTexture = nullptr;
+    SDL_Texture* pumpkinInAirTexture = nullptr;
+    SDL_Texture* pumpkinSplatTexture = nullptr;
+    bool witchSpritesReady = false;
+    bool skeletonSpritesReady = false;
+    bool pumpkinSpritesReady = false;
+    std::vector<GifFrame> splatFrames;
+};
+
+// Fills the set from the given asset table (the embedded one in the game). Returns false,
+// after printing why, when either of the two classic Yorl pictures is missing; the caller then
+// ends start-up.
+bool loadSpriteSet(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, SpriteSet& sprites);
+
+// Turns decoded animation frames into textures. A frame that cannot become a texture is left
+// out without a gap; delays of 20 ms or less become 20 ms.
+void appendAnimationFrames(SDL_Renderer* renderer, const IMG_Animation& animation,
+                           std::vector<GifFrame>& frames);
+
+// Destroys every texture that exists, in the shutdown order, and empties the set.
+void releaseSpriteSet(SpriteSet& sprites);
+
+// The picture of Yorl for the equipped look and pose; the classic one when the look's pictures
+// are missing.
+SDL_Texture* yorlPicture(const SpriteSet& sprites, int yorlSkin, bool eating);
+
+// The picture of a tomato: the pumpkin pair when equipped and present, else its current frame
+// of the animation (clamped to the list), else null.
+SDL_Texture* tomatoPicture(const SpriteSet& sprites, int tomatoSkin, bool landed, int frameIndex);

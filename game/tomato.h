@@ -1,0 +1,56 @@
+// Thrown tomatoes: one record per throw, from the player or a helper. A tomato aimed at
+// Yorl's figure sticks to him, bursts and scores a point; one aimed elsewhere stays where it
+// landed for the rest of the run.
+#pragma once
+
+#include <SDL3/SDL.h>
+
+#include <span>
+#include <vector>
+
+#include "assets/sprite_set.h"
+#include "game/play_field.h"
+
+struct Tomato {
+    Vec2 start;
+    Vec2 target;
+    Vec2 pos;  // centre, where it is drawn
+    float progress = 0.0f;
+    float flightSeconds = 0.0f;
+    Vec2 stickOffset;  // a hit's target minus the centre of Yorl's box at the throw
+    Uint64 frameStartedAt = 0;  // tick at which the current animation frame began
+    Uint64 fadeStartedAt = 0;   // 0 while not fading
+    int frameIndex = 0;
+    bool landed = false;
+    bool stuck = false;
+    bool fading = false;
+    bool animDone = false;
+    bool missed = false;
+    bool scored = false;
+};
+
+constexpr float kTomatoSpeed = 900.0f;  // pixels per second
+constexpr float kShortestFlightSeconds = 0.12f;
+constexpr Uint64 kFadeMs = 1000;
+constexpr int kScoreFramesFromEnd = 14;
+
+// Appends one tomato and judges, once and for good, whether it hits Yorl where he stands now.
+void throwTomato(std::vector<Tomato>& tomatoes, Vec2 start, Vec2 target, Uint64 frameNow,
+                 const SDL_FRect& yorlBox);
+
+struct TomatoWorld {
+    Uint64 frameNow = 0;
+    float dt = 0.0f;
+    SDL_FRect yorlBox{};
+    std::span<const GifFrame> splatFrames;
+};
+
+// Advances every tomato by one frame: flight, riding on Yorl, the animation clock and scoring.
+// Each scoring tomato adds a point (held at the largest int rather than wrapping), prints its
+// line and restarts Yorl's eating clock. Hits whose fade has ended are dropped. Returns the
+// number of points scored in this frame; the caller saves once when it is not zero.
+int updateTomatoes(std::vector<Tomato>& tomatoes, const TomatoWorld& world, int& points,
+                   Uint64& lastHitAt);
+
+// The animation frame at which a stuck tomato scores.
+int scoringFrame(std::size_t frameCount);

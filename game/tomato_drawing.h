@@ -1,0 +1,18 @@
+// Draws one tomato, flying, lying where it missed or stuck on Yorl, in the equipped tomato
+// look, sized to the window and faded out after it has scored.
+#pragma once
+
+#include "assets/sprite_set.h"
+#include "game/tomato.h"
+
+struct TomatoLook {
+    const SpriteSet* sprites = nullptr;
+    int tomatoSkin = 0;
+    int windowWidth = 0;
+    Uint64 frameNow = 0;
+};
+
+// 255 while not fading, then falling to 0 over one second.
+int tomatoOpacity(const Tomato& tomato, Uint64 frameNow);
+
+void drawTomato(const Tomato& tomato, const TomatoLook& look);

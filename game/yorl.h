@@ -1,0 +1,29 @@
+// Yorl walks to and fro across the lower part of the play field, turns at random, now and then
+// rests, bounces off walls near the window's edges, and eats for a second after each point.
+#pragma once
+
+#include <SDL3/SDL.h>
+
+#include <random>
+
+#include "assets/sprite_set.h"
+
+struct YorlState {
+    float yorlX = 100.0f;  // left edge of his box, window pixels; survives visits to the title
+    float yorlDir = 1.0f;  // +1 right, -1 left
+    float yorlRestUntil = 0.0f;  // seconds of the tick clock; he stands still until then
+    Uint64 yorlPhaseStartedAt = 0;  // tick of the last walking decision
+    Uint64 lastHitAt = 0;           // tick of the last scoring hit, 0 for never
+};
+
+constexpr float kYorlSpeed = 350.0f;  // pixels per second
+constexpr Uint64 kYorlPhaseMs = 2500;
+constexpr Uint64 kEatingMs = 1000;
+
+void updateYorl(YorlState& yorl, Uint64 frameNow, float dt, float windowWidth, float yorlWidth,
+                std::mt19937& rng);
+
+bool yorlIsEating(const YorlState& yorl, Uint64 frameNow);
+
+// Draws his picture for the equipped look and pose, stretched over his box.
+void drawYorl(const SpriteSet& sprites, int yorlSkin, bool eating, const SDL_FRect& yorlBox);

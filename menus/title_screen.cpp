@@ -1,0 +1,269 @@
+#include "menus/title_screen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/console.h"
+#include "assets/embedded_assets.h"
+#include "menus/credits.h"
+#include "menus/fullscreen.h"
+#include "menus/title_preview.h"
+#include "ui/text.h"
+
+namespace {
+
+constexpr Uint32 kTitlePassMs = 16;
+constexpr SDL_Color kTitleColour{255, 239, 185, 255};
+const char* const kTitleText = "MUNCHQUAKE";
+const char* const kTagline = "Sling tomatoes. Feed the Yorl!";
+
+void handleKey(TitleVisit& visit, Game& game, SDL_Keycode key) {
+    const bool inSubView = visit.view != MenuView::MainMenu;
+    switch (key) {
+        case SDLK_F11:
+            toggleFullscreen(game.window, game.fullscreen);
+            break;
+        case SDLK_ESCAPE:
+            if (inSubView) {
+                visit.view = MenuView::MainMenu;
+            } else {
+                visit.keepRunning = false;
+            }
+            break;
+        case SDLK_RETURN:
+        case SDLK_SPACE:
+            if (inSubView) {
+                visit.view = MenuView::MainMenu;
+            } else {
+                visit.startRequested = true;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void handlePress(TitleVisit& visit, Game& game, const TitleLayout& layout, float x, float y) {
+    switch (visit.view) {
+        case MenuView::MainMenu: {
+            // Tested in this order: PLAY, CUSTOMIZATION, CREDITS, FULLSCREEN, QUIT.
+            const auto& b = layout.mainButtons;
+            if (insideButton(x, y, b[0].rect)) {
+                visit.startRequested = true;
+            } else if (insideButton(x, y, b[1].rect)) {
+                visit.view = MenuView::Customization;
+            } else if (insideButton(x, y, b[2].rect)) {
+                visit.view = MenuView::Credits;
+            } else if (insideButton(x, y, b[4].rect)) {
+                toggleFullscreen(game.window, game.fullscreen);
+            } else if (insideButton(x, y, b[3].rect)) {
+                visit.keepRunning = false;
+            }
+            break;
+        }
+        case MenuView::Customization:
+            pressCustomization(layout.skins, x, y, game.progress);
+            if (insideButton(x, y, layout.backButton.rect)) {
+                visit.view = MenuView::MainMenu;
+            }
+            break;
+        case MenuView::Credits:
+            if (insideButton(x, y, layout.backButton.rect)) {
+                visit.view = MenuView::MainMenu;
+            }
+            break;
+    }
+}
+
+void drawPreview(const TitleVisit& visit, const SDL_FRect& sharp) {
+    SDL_Texture* preview = visit.previewTexture;
+    // Four faint offset copies under one sharper copy: a cheap soft focus.
+    SDL_SetTextureAlphaMod(preview, 45);
+    const float offsets[4][2] = {{-4.0f, 0.0f}, {4.0f, 0.0f}, {0.0f, -4.0f}, {0.0f, 4.0f}};
+    for (const auto& offset : offsets) {
+        const SDL_FRect soft{sharp.x + offset[0], sharp.y + offset[1], sharp.w, sharp.h};
+        SDL_RenderTexture(gRenderer, preview, nullptr, &soft);
+    }
+    SDL_SetTextureAlphaMod(preview, 220);
+    SDL_RenderTexture(gRenderer, preview, nullptr, &sharp);
+    SDL_SetTextureAlphaMod(preview, 255);
+}
+
+void drawTitleFrame(const TitleVisit& visit, const Game& game, const TitleLayout& layout) {
+    const float w = layout.w;
+    const float h = layout.h;
+    SDL_SetRenderDrawColor(gRenderer, 30, 32, 42, 255);
+    SDL_RenderClear(gRenderer);
+    if (visit.previewTexture != nullptr) {
+        renderTitlePreview(visit.previewTexture, game.sprites);  // on failure the last picture stays
+        drawPreview(visit, previewRect(w, h, visit.shiftX, visit.shiftY));
+    }
+    const SDL_FRect whole{0.0f, 0.0f, w, h};
+    SDL_SetRenderDrawColor(gRenderer, 15, 18, 28, 145);
+    SDL_RenderFillRect(gRenderer, &whole);
+
+    if (visit.titleTexture != nullptr) {
+        const SDL_FRect title{w * 0.5f - visit.titleWidth * 0.5f, h * 0.17f, visit.titleWidth, visit.titleHeight};
+        SDL_RenderTexture(gRenderer, visit.titleTexture, nullptr, &title);
+    } else {
+        drawText(w * 0.5f - 90.0f, h * 0.2f, kTitleText, kTitleColour);
+    }
+
+    switch (visit.view) {
+        case MenuView::MainMenu:
+            drawText(w * 0.5f - 135.0f, h * 0.29f, kTagline, SDL_Color{255, 245, 220, 255});
+            for (const Button& button : layout.mainButtons) {
+                drawButton(button, true);
+            }
+            break;
+        case MenuView::Customization:
+            drawCustomization(layout.skins, game.progress.points);
+            drawButton(layout.backButton, true);
+            break;
+        case MenuView::Credits:
+            drawCredits(w, h);
+            drawButton(layout.backButton, true);
+            break;
+    }
+}
+
+}  // namespace
+
+TitleLayout layoutTitle(const Game& game, int windowWidth, int windowHeight) {
+    TitleLayout layout;
+    layout.w = static_cast<float>(windowWidth);
+    layout.h = static_cast<float>(windowHeight);
+    const float x = layout.w * 0.5f - 140.0f;
+    const float top = layout.h * 0.42f;
+    const char* labels[5] = {"PLAY", "CUSTOMIZATION", "CREDITS", "QUIT",
+                             game.fullscreen ? "FULLSCREEN: ON" : "FULLSCREEN: OFF"};
+    for (int i = 0; i < 5; ++i) {
+        layout.mainButtons[i] = Button{SDL_FRect{x, top + 52.0f * static_cast<float>(i), 280.0f, 44.0f}, labels[i]};
+    }
+    layout.skins = buildSkinGrid(layout.w, layout.h, game.sprites, game.progress.points);
+    layout.backButton = Button{SDL_FRect{layout.w * 0.5f - 120.0f, layout.h * 0.76f, 240.0f, 44.0f}, "BACK"};
+    return layout;
+}
+
+SDL_FRect previewRect(float windowWidth, float windowHeight, float shiftX, float shiftY) {
+    const float scale = std::max((windowHeight + 60.0f) / static_cast<float>(kPreviewHeight),
+                                 (windowWidth + 60.0f) / static_cast<float>(kPreviewWidth));
+    const float width = static_cast<float>(kPreviewWidth) * scale;
+    const float height = static_cast<float>(kPreviewHeight) * scale;
+    return SDL_FRect{(windowWidth - width) * 0.5f + shiftX, (windowHeight - height) * 0.5f + shiftY, width, height};
+}
+
+void updateParallax(TitleVisit& visit, float mouseX, float mouseY, float windowWidth, float windowHeight,
+                    float elapsedSeconds) {
+    const float targetX = std::clamp((mouseX / windowWidth - 0.5f) * 28.0f, -14.0f, 14.0f);
+    const float targetY = std::clamp((mouseY / windowHeight - 0.5f) * 20.0f, -10.0f, 10.0f);
+    const float k = elapsedSeconds > 0.1f ? 0.8f : elapsedSeconds * 8.0f;
+    visit.shiftX += (targetX - visit.shiftX) * k;
+    visit.shiftY += (targetY - visit.shiftY) * k;
+}
+
+TitleVisit openTitleVisit(Game& game, Uint64 now) {
+    TitleVisit visit;
+    visit.previewTexture = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+                                             kPreviewWidth, kPreviewHeight);
+    if (visit.previewTexture == nullptr) {
+        sayError(std::string("Title preview unavailable: ") + SDL_GetError());
+    } else {
+        SDL_SetTextureBlendMode(visit.previewTexture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(visit.previewTexture, SDL_SCALEMODE_LINEAR);
+        if (!renderTitlePreview(visit.previewTexture, game.sprites)) {
+            sayError(std::string("Could not create title preview: ") + SDL_GetError());
+            SDL_DestroyTexture(visit.previewTexture);
+            visit.previewTexture = nullptr;
+        }
+    }
+    // Without the large font the title falls back to the interface font, silently.
+    visit.titleFont = mqOpenEmbeddedFont("ComicNeue-Regular.otf", 46.0f);
+    if (visit.titleFont != nullptr) {
+        SDL_Surface* surface = TTF_RenderText_Blended(visit.titleFont, kTitleText, 0, kTitleColour);
+        if (surface != nullptr) {
+            visit.titleTexture = SDL_CreateTextureFromSurface(gRenderer, surface);
+            if (visit.titleTexture != nullptr) {
+                visit.titleWidth = static_cast<float>(surface->w);
+                visit.titleHeight = static_cast<float>(surface->h);
+            }
+            SDL_DestroySurface(surface);
+        }
+    }
+    visit.previousFrameTick = now;
+    return visit;
+}
+
+void closeTitleVisit(TitleVisit& visit) {
+    if (visit.previewTexture != nullptr) {
+        SDL_DestroyTexture(visit.previewTexture);
+        visit.previewTexture = nullptr;
+    }
+    if (visit.titleTexture != nullptr) {
+        SDL_DestroyTexture(visit.titleTexture);
+        visit.titleTexture = nullptr;
+    }
+    if (visit.titleFont != nullptr) {
+        TTF_CloseFont(visit.titleFont);
+        visit.titleFont = nullptr;
+    }
+}
+
+TitleStep titleFrame(TitleVisit& visit, Game& game, Uint64 now, const EventSource& nextEvent, float mouseX,
+                     float mouseY) {
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(game.window, &windowWidth, &windowHeight);
+    if (windowWidth < 1 || windowHeight < 1) {
+        return TitleStep::KeepGoing;  // minimised: nothing to lay out or draw
+    }
+    textCacheNewFrame();
+    const TitleLayout layout = layoutTitle(game, windowWidth, windowHeight);
+
+    SDL_Event event;
+    while (nextEvent(event)) {
+        if (event.type == SDL_EVENT_QUIT) {
+            visit.keepRunning = false;
+            break;  // the visit ends at once; what is queued behind stays queued
+        }
+        if (event.type == SDL_EVENT_KEY_DOWN) {
+            handleKey(visit, game, event.key.key);
+        } else if (event.type == SDL_EVENT_MOUSE_BUTTON_DOWN && event.button.button == SDL_BUTTON_LEFT) {
+            handlePress(visit, game, layout, event.button.x, event.button.y);
+        } else if (event.type == SDL_EVENT_FINGER_DOWN) {
+            handlePress(visit, game, layout, event.tfinger.x * layout.w, event.tfinger.y * layout.h);
+        }
+    }
+    // A quit wins over a start requested in the same frame.
+    if (!visit.keepRunning) {
+        return TitleStep::Quit;
+    }
+    if (visit.startRequested) {
+        return TitleStep::Start;
+    }
+
+    const float elapsed = static_cast<float>(now - visit.previousFrameTick) / 1000.0f;
+    updateParallax(visit, mouseX, mouseY, layout.w, layout.h, elapsed);
+    // Labels were fixed before this frame's events; a change shows from the next frame on.
+    drawTitleFrame(visit, game, layout);
+    visit.previousFrameTick = now;
+    return TitleStep::KeepGoing;
+}
+
+bool runTitleScreen(Game& game) {
+    TitleVisit visit = openTitleVisit(game, SDL_GetTicks());
+    const EventSource events = sdlEventQueue();
+    TitleStep step = TitleStep::KeepGoing;
+    while (step == TitleStep::KeepGoing) {
+        float mouseX = 0.0f;
+        float mouseY = 0.0f;
+        SDL_GetMouseState(&mouseX, &mouseY);
+        step = titleFrame(visit, game, SDL_GetTicks(), events, mouseX, mouseY);
+        if (step == TitleStep::KeepGoing) {
+            SDL_RenderPresent(gRenderer);
+        }
+        SDL_Delay(kTitlePassMs);
+    }
+    closeTitleVisit(visit);
+    return step == TitleStep::Start;
+}

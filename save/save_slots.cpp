@@ -1,0 +1,87 @@
+#include "save/save_slots.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "app/console.h"
+#include "save/save_file.h"
+#include "shop/skin_state.h"
+#include "ui/text.h"
+
+namespace {
+constexpr int kSlotCount = 9;
+}
+
+bool saveSlotOccupied(int slot) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(getSavePathForSlot(slot), error);
+    if (error) {
+        return error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory;
+    }
+    return std::filesystem::exists(status);
+}
+
+SavesPanelLayout layoutSavesPanel(bool panelOpen, float windowWidth, float windowHeight) {
+    SavesPanelLayout layout;
+    layout.saveButton = Button{SDL_FRect{windowWidth - 480.0f, 12.0f, 100.0f, 44.0f}, "SAVE"};
+    layout.savesButton = Button{SDL_FRect{windowWidth - 370.0f, 12.0f, 100.0f, 44.0f}, panelOpen ? "CLOSE" : "SAVES"};
+    layout.panel = SDL_FRect{windowWidth / 2.0f - 180.0f, windowHeight / 2.0f - 142.0f, 360.0f, 284.0f};
+    for (int i = 1; i <= kSlotCount; ++i) {
+        const float column = static_cast<float>((i - 1) % 3);
+        const float row = static_cast<float>((i - 1) / 3);
+        std::string label = "SLOT " + std::to_string(i);
+        if (i == activeSaveSlot) {
+            label += " *";
+        } else if (saveSlotOccupied(i)) {
+            label += " +";
+        }
+        layout.slotButtons[i - 1] = Button{
+            SDL_FRect{layout.panel.x + 20.0f + 108.0f * column, layout.panel.y + 50.0f + 48.0f * row, 100.0f, 40.0f},
+            std::move(label)};
+    }
+    layout.newSaveButton = Button{SDL_FRect{layout.panel.x + 20.0f, layout.panel.y + 205.0f, 320.0f, 42.0f}, "NEW SAVE"};
+    return layout;
+}
+
+void selectSaveSlot(int slot, Progress& progress, std::vector<Helper>& helpers, Uint64 frameNow) {
+    // The slot being left needs no save: every change was saved when it happened.
+    activeSaveSlot = slot;
+    progress = Progress{};
+    loadGame(progress.points, progress.helperCount, progress.speedUpgrades);
+    scheduleHelpers(helpers, progress.helperCount, frameNow);
+    sayInfo("Selected save slot " + std::to_string(slot) + "!");
+}
+
+bool makeNewSave(Progress& progress, std::vector<Helper>& helpers) {
+    int freeSlot = 0;
+    for (int slot = 1; slot <= kSlotCount && freeSlot == 0; ++slot) {
+        if (!saveSlotOccupied(slot)) {
+            freeSlot = slot;
+        }
+    }
+    if (freeSlot == 0) {
+        sayInfo("All 9 save slots are occupied!");
+        return false;
+    }
+    activeSaveSlot = freeSlot;
+    resetSkinState();
+    progress = Progress{};
+    helpers.clear();
+    saveGame(0, 0, 0);
+    sayInfo("Created new save in slot " + std::to_string(freeSlot) + "!");
+    return true;
+}
+
+void drawSavesPanel(const SavesPanelLayout& layout) {
+    SDL_SetRenderDrawColor(gRenderer, 255, 247, 250, 255);
+    SDL_RenderFillRect(gRenderer, &layout.panel);
+    SDL_SetRenderDrawColor(gRenderer, 240, 125, 155, 255);
+    SDL_RenderRect(gRenderer, &layout.panel);
+    drawText(layout.panel.x + 20.0f, layout.panel.y + 12.0f, "CHOOSE SAVE SLOT", SDL_Color{210, 55, 85, 255});
+    for (const Button& slot : layout.slotButtons) {
+        drawButton(slot, true);
+    }
+    drawButton(layout.newSaveButton, true);
+    drawText(layout.panel.x + 20.0f, layout.panel.y + 257.0f, "* = selected   + = saved", SDL_Color{100, 80, 100, 255});
+}

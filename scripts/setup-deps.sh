@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# Makes SDL3, SDL3_image and SDL3_ttf available to the build, once per machine.
+#
+# Where CMake can already find all three (a newer distribution, or the user's own install)
+# this does nothing. Otherwise, on Debian or Ubuntu, it installs the build tools, fetches the
+# Debian 13 ("trixie") source packages through a private apt configuration (the system's own
+# sources are left untouched), builds them into a versioned prefix under the user's cache
+# folder, and reuses that prefix on every later run.
+#
+# Prints the prefix to use as CMAKE_PREFIX_PATH on its last line of standard output
+# (empty when the libraries are found elsewhere).
+set -euo pipefail
+
+SDL_SERIES="3.2"
+PREFIX="${PULPSLING_DEPS_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/pulpsling/deps-$SDL_SERIES}"
+STAMP="$PREFIX/.complete"
+
+say() { echo "setup-deps: $*" >&2; }
+die() { echo "setup-deps: error: $*" >&2; exit 1; }
+
+# Packages the game's build and tests need from the distribution.
+BUILD_PACKAGES=(
+  cmake ninja-build pkgconf g++ dpkg-dev xz-utils
+  libx11-dev libxext-dev libxrandr-dev libxcursor-dev libxfixes-dev libxi-dev
+  libxss-dev libxtst-dev libxkbcommon-dev
+  libgl-dev libegl-dev libgles-dev
+  libpng-dev libfreetype-dev libharfbuzz-dev zlib1g-dev
+  fonts-comic-neue
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+missing_packages() {
+  local p out=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || out+=("$p")
+  done
+  echo "${out[@]:-}"
+}
+
+install_packages() {
+  local missing
+  missing=$(missing_packages "$@")
+  [ -z "$missing" ] && return 0
+  command -v apt-get >/dev/null || die "these packages are missing and there is no apt-get to install them: $missing"
+  [ "$(id -u)" -eq 0 ] || die "installing packages needs root; run as root or install: $missing"
+  say "installing: $missing"
+  if ! DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing >/dev/null; then
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing >/dev/null
+  fi
+}
+
+system_has_sdl3() {
+  command -v pkg-config >/dev/null || return 1
+  pkg-config --atleast-version="$SDL_SERIES" sdl3 2>/dev/null &&
+    pkg-config --exists sdl3-image sdl3-ttf 2>/dev/null
+}
+
+# The archive's address as this machine's own apt configuration names it, so that none is
+# written into the repository.
+debian_mirror() {
+  local uri=""
+  if compgen -G "/etc/apt/sources.list.d/*.sources" >/dev/null; then
+    uri=$(grep -h -E '^URIs:' /etc/apt/sources.list.d/*.sources 2>/dev/null |
+      awk '{for (i = 2; i <= NF; i++) print $i}' | grep -v -E 'security|updates' | grep -E '/debian/?$' | head -n 1 || true)
+  fi
+  if [ -z "$uri" ] && [ -f /etc/apt/sources.list ]; then
+    uri=$(awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /^(https?|file):/) { print $i; break } }' /etc/apt/sources.list |
+      grep -v security | grep -E '/debian/?$' | head -n 1 || true)
+  fi
+  echo "${uri%/}"
+}
+
+fetch_sources() {
+  local work="$1" mirror keyring
+  mirror=$(debian_mirror)
+  [ -n "$mirror" ] || die "could not find a Debian archive in this machine's apt sources"
+  keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+  [ -f "$keyring" ] || die "missing $keyring (package debian-archive-keyring)"
+  mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
+  printf 'deb-src [signed-by=%s] %s trixie main\n' "$keyring" "$mirror" >"$work/apt/sources.list"
+  local opts=(
+    -o "Dir::Etc::sourcelist=$work/apt/sources.list"
+    -o "Dir::Etc::sourceparts=-"
+    -o "Dir::State::Lists=$work/apt/lists"
+    -o "Dir::Cache=$work/apt/cache"
+    -o "APT::Get::List-Cleanup=0"
+  )
+  say "reading the trixie source index"
+  apt-get "${opts[@]}" update -qq >/dev/null
+  say "fetching source packages libsdl3, libsdl3-image, libsdl3-ttf"
+  (cd "$work/src" && apt-get "${opts[@]}" source -qq libsdl3 libsdl3-image libsdl3-ttf >/dev/null)
+}
+
+source_dir() {
+  # The unpacked folder of one source package, e.g. libsdl3-3.2.10+ds.
+  find "$1" -maxdepth 1 -mindepth 1 -type d -name "$2-[0-9]*" | head -n 1
+}
+
+build_one() {
+  local src="$1" build="$2"; shift 2
+  cmake -S "$src" -B "$build" -G Ninja -Wno-dev \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" \
+    -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_INSTALL_LIBDIR=lib "$@" >"$build.log" 2>&1 ||
+    { tail -n 30 "$build.log" >&2; die "configuring $(basename "$src") failed (log: $build.log)"; }
+  cmake --build "$build" >>"$build.log" 2>&1 ||
+    { tail -n 30 "$build.log" >&2; die "building $(basename "$src") failed (log: $build.log)"; }
+  cmake --install "$build" >>"$build.log" 2>&1 ||
+    { tail -n 30 "$build.log" >&2; die "installing $(basename "$src") failed (log: $build.log)"; }
+}
+
+build_all() {
+  WORK_DIR=$(mktemp -d "${TMPDIR:-/tmp}/pulpsling-deps.XXXXXX")
+  trap 'rm -rf "$WORK_DIR"' EXIT
+  chmod 755 "$WORK_DIR"  # apt fetches as its own unprivileged user
+  local work="$WORK_DIR"
+  fetch_sources "$work"
+  local sdl img ttf
+  sdl=$(source_dir "$work/src" libsdl3)
+  img=$(source_dir "$work/src" libsdl3-image)
+  ttf=$(source_dir "$work/src" libsdl3-ttf)
+  [ -n "$sdl" ] && [ -n "$img" ] && [ -n "$ttf" ] || die "source packages did not unpack as expected in $work/src"
+  rm -rf "$PREFIX"
+  mkdir -p "$PREFIX"
+
+  say "building $(basename "$sdl") (about two minutes)"
+  build_one "$sdl" "$work/b-sdl" \
+    -DSDL_SHARED=ON -DSDL_STATIC=OFF -DSDL_TEST_LIBRARY=OFF -DSDL_TESTS=OFF -DSDL_EXAMPLES=OFF \
+    -DSDL_AUDIO=OFF -DSDL_WAYLAND=OFF -DSDL_VULKAN=OFF -DSDL_GPU=OFF -DSDL_RENDER_GPU=OFF \
+    -DSDL_RENDER_VULKAN=OFF -DSDL_KMSDRM=OFF -DSDL_X11=ON -DSDL_OFFSCREEN=ON -DSDL_DUMMYVIDEO=ON \
+    -DSDL_OPENGL=ON -DSDL_OPENGLES=ON -DSDL_RENDER_SW=ON -DSDL_IBUS=OFF -DSDL_DBUS=OFF \
+    -DSDL_PIPEWIRE=OFF -DSDL_PULSEAUDIO=OFF -DSDL_ALSA=OFF -DSDL_JACK=OFF -DSDL_SNDIO=OFF
+  say "building $(basename "$img")"
+  build_one "$img" "$work/b-img" \
+    -DBUILD_SHARED_LIBS=ON -DSDLIMAGE_VENDORED=OFF -DSDLIMAGE_SAMPLES=OFF -DSDLIMAGE_TESTS=OFF \
+    -DSDLIMAGE_BACKEND_STB=OFF -DSDLIMAGE_PNG=ON -DSDLIMAGE_GIF=ON \
+    -DSDLIMAGE_AVIF=OFF -DSDLIMAGE_JPG=OFF -DSDLIMAGE_JXL=OFF -DSDLIMAGE_TIF=OFF -DSDLIMAGE_WEBP=OFF \
+    -DSDLIMAGE_BMP=OFF -DSDLIMAGE_LBM=OFF -DSDLIMAGE_PCX=OFF -DSDLIMAGE_PNM=OFF -DSDLIMAGE_QOI=OFF \
+    -DSDLIMAGE_SVG=OFF -DSDLIMAGE_TGA=OFF -DSDLIMAGE_XCF=OFF -DSDLIMAGE_XPM=OFF -DSDLIMAGE_XV=OFF
+  say "building $(basename "$ttf")"
+  build_one "$ttf" "$work/b-ttf" \
+    -DBUILD_SHARED_LIBS=ON -DSDLTTF_VENDORED=OFF -DSDLTTF_SAMPLES=OFF -DSDLTTF_HARFBUZZ=ON \
+    -DSDLTTF_PLUTOSVG=OFF
+  touch "$STAMP"
+  say "installed into $PREFIX"
+}
+
+main() {
+  if [ -f "$STAMP" ]; then
+    install_packages "${BUILD_PACKAGES[@]}"
+    echo "$PREFIX"
+    return 0
+  fi
+  if [ -z "${PULPSLING_FORCE_DEPS_BUILD:-}" ] && system_has_sdl3; then
+    say "SDL3, SDL3_image and SDL3_ttf are already installed"
+    echo ""
+    return 0
+  fi
+  command -v apt-get >/dev/null ||
+    die "SDL3 >= $SDL_SERIES with SDL3_image and SDL3_ttf are not installed, and this is not a Debian or Ubuntu system; install them and build by hand (see README.md)"
+  install_packages "${BUILD_PACKAGES[@]}"
+  build_all
+  echo "$PREFIX"
+}
+
+main "$@"

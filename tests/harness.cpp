@@ -1,0 +1,156 @@
+#include "tests/harness.h"
+
+#include <SDL3_image/SDL_image.h>
+#include <SDL3_ttf/SDL_ttf.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "assets/embedded_assets.h"
+#include "save/save_file.h"
+#include "shop/skin_state.h"
+#include "ui/text.h"
+
+namespace {
+
+struct Headless {
+    SDL_Window* window = nullptr;
+    SpriteSet sprites;
+};
+
+Headless& headless() {
+    static Headless instance = [] {
+        Headless h;
+        if (!SDL_Init(SDL_INIT_VIDEO) || !TTF_Init()) {
+            ADD_FAILURE() << "SDL could not start headless: " << SDL_GetError();
+            std::abort();
+        }
+        h.window = SDL_CreateWindow("Pulpsling tests", 960, 540, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+        gRenderer = h.window ? SDL_CreateRenderer(h.window, "software") : nullptr;
+        gFont = mqOpenEmbeddedFont("ComicNeue-Regular.otf", 18.0f);
+        if (gRenderer == nullptr || gFont == nullptr) {
+            std::abort();
+        }
+        SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);
+        loadSpriteSet(gRenderer, mqEmbeddedAssetTable(), h.sprites);
+        return h;
+    }();
+    return instance;
+}
+
+SDL_Event mouseButton(SDL_EventType type, float x, float y, Uint8 button) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.down = type == SDL_EVENT_MOUSE_BUTTON_DOWN;
+    return e;
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const Rgba& c) {
+    return out << "(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
+}
+
+const SpriteSet& sharedSprites() { return headless().sprites; }
+
+void Screen::SetUp() {
+    Headless& h = headless();
+    SDL_SetWindowSize(h.window, 960, 540);
+    SDL_SyncWindow(h.window);
+    saveFolder = std::filesystem::temp_directory_path() /
+                 ("pulpsling-test-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(saveFolder);
+    setSaveBaseFolder(saveFolder);
+    activeSaveSlot = 1;
+    resetSkinState();
+    game = std::make_unique<Game>();
+    game->window = h.window;
+    game->sprites = h.sprites;  // shared textures; the fixture never releases them
+    game->rng.seed(1234);
+    SDL_SetRenderTarget(gRenderer, nullptr);
+}
+
+void Screen::TearDown() {
+    setSaveBaseFolder({});
+    std::error_code ignored;
+    std::filesystem::remove_all(saveFolder, ignored);
+}
+
+EventSource Screen::eventSource() {
+    return [this](SDL_Event& e) {
+        if (events.empty()) {
+            return false;
+        }
+        e = events.front();
+        events.pop_front();
+        return true;
+    };
+}
+
+void Screen::pressAt(float x, float y, Uint8 button) { events.push_back(mouseButton(SDL_EVENT_MOUSE_BUTTON_DOWN, x, y, button)); }
+void Screen::releaseAt(float x, float y, Uint8 button) { events.push_back(mouseButton(SDL_EVENT_MOUSE_BUTTON_UP, x, y, button)); }
+
+void Screen::touchAt(float u, float v) {
+    SDL_Event e{};
+    e.type = SDL_EVENT_FINGER_DOWN;
+    e.tfinger.x = u;
+    e.tfinger.y = v;
+    events.push_back(e);
+}
+
+void Screen::moveTo(float x, float y) {
+    SDL_Event e{};
+    e.type = SDL_EVENT_MOUSE_MOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    events.push_back(e);
+}
+
+void Screen::wheel(float notches) {
+    SDL_Event e{};
+    e.type = SDL_EVENT_MOUSE_WHEEL;
+    e.wheel.y = notches;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    events.push_back(e);
+}
+
+void Screen::key(SDL_Keycode keycode) {
+    SDL_Event e{};
+    e.type = SDL_EVENT_KEY_DOWN;
+    e.key.key = keycode;
+    e.key.down = true;
+    events.push_back(e);
+}
+
+void Screen::quit() {
+    SDL_Event e{};
+    e.type = SDL_EVENT_QUIT;
+    events.push_back(e);
+}
+
+Rgba Screen::pixel(int x, int y) {
+    const SDL_Rect area{x, y, 1, 1};
+    SDL_Surface* surface = SDL_RenderReadPixels(gRenderer, &area);
+    if (surface == nullptr) {
+        ADD_FAILURE() << "could not read pixels: " << SDL_GetError();
+        return {};
+    }
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_ReadSurfacePixel(surface, 0, 0, &r, &g, &b, &a);
+    SDL_DestroySurface(surface);
+    return Rgba{r, g, b, a};
+}
+
+void Screen::savePng(const std::string& name) {
+    SDL_Surface* surface = SDL_RenderReadPixels(gRenderer, nullptr);
+    if (surface == nullptr) {
+        return;
+    }
+    const char* folder = std::getenv("PULPSLING_TEST_PNG_DIR");
+    const std::filesystem::path path = std::filesystem::path(folder ? folder : ".") / (name + ".png");
+    IMG_SavePNG(surface, path.string().c_str());
+    SDL_DestroySurface(surface);
+}

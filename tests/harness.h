@@ -1,0 +1,48 @@
+// The headless fixture every screen test uses: SDL on the dummy video driver with a hidden
+// 960 by 540 window and the software renderer, the real font and sprites from the embedded
+// store, a temporary save folder, and helpers to build events, run frames at chosen tick
+// counts and read pixels back.
+#pragma once
+
+#include <SDL3/SDL.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <string>
+
+#include "app/game.h"
+
+struct Rgba {
+    int r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const Rgba&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Rgba& c);
+
+class Screen : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Events handed to the next frame; what a frame leaves stays for the one after.
+    std::deque<SDL_Event> events;
+    EventSource eventSource();
+
+    void pressAt(float x, float y, Uint8 button = SDL_BUTTON_LEFT);
+    void touchAt(float u, float v);
+    void releaseAt(float x, float y, Uint8 button = SDL_BUTTON_LEFT);
+    void moveTo(float x, float y);
+    void wheel(float notches);
+    void key(SDL_Keycode key);
+    void quit();
+
+    Rgba pixel(int x, int y);
+    void savePng(const std::string& name);  // into the test output folder, for a person to look at
+
+    // The save folder's base for this test; removed afterwards.
+    std::filesystem::path saveFolder;
+    std::unique_ptr<Game> game;
+};
+
+// The real SpriteSet is loaded once per test binary and shared (decoding it takes a while).
+const SpriteSet& sharedSprites();
