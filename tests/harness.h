@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "ui/text.h"
 
 struct Rgba {
     int r = 0, g = 0, b = 0, a = 0;

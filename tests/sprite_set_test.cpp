@@ -1,0 +1,137 @@
+// Loading the sprite set from an asset table, the optional pairs, the animation frames and the
+// picture choice for Yorl and the tomatoes.
+#include <SDL3_image/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <vector>
+
+#include "assets/sprite_set.h"
+#include "tests/harness.h"
+
+namespace {
+
+// A table of small stand-in pictures, built for one test.
+struct FakeAssets {
+    std::map<std::string, std::vector<unsigned char>> bytes;
+    std::vector<EmbeddedAsset> rows;
+
+    void addPicture(const std::string& name, const std::filesystem::path& scratch) {
+        SDL_Surface* surface = SDL_CreateSurface(16, 9, SDL_PIXELFORMAT_RGBA32);
+        const std::filesystem::path file = scratch / "picture.png";
+        IMG_SavePNG(surface, file.string().c_str());
+        SDL_DestroySurface(surface);
+        std::ifstream in(file, std::ios::binary);
+        bytes[name].assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::span<const EmbeddedAsset> table() {
+        rows.clear();
+        for (auto& [name, data] : bytes) {
+            rows.push_back(EmbeddedAsset{name.c_str(), data.data(), data.size()});
+        }
+        return rows;
+    }
+};
+
+struct LoadResult {
+    bool ok = false;
+    std::string err;
+};
+
+LoadResult load(FakeAssets& assets, SpriteSet& sprites) {
+    testing::internal::CaptureStderr();
+    LoadResult result;
+    result.ok = loadSpriteSet(gRenderer, assets.table(), sprites);
+    result.err = testing::internal::GetCapturedStderr();
+    return result;
+}
+
+}  // namespace
+
+class SpriteLoading : public Screen {};
+
+TEST_F(SpriteLoading, IncompletePairsAreReportedOnceAndDrawnClassic) {
+    FakeAssets assets;
+    for (const char* name : {"yorlidle.png", "yorleat.png", "skins/yorl/witch/witch_yorlidle.png",
+                             "skins/yorl/skeleton/skele-yorl.png", "skins/yorl/skeleton/skele-yorleat.png",
+                             "skins/tomato/halloween/pumpkinsplat.png"}) {
+        assets.addPicture(name, saveFolder);
+    }
+    SpriteSet sprites;
+    const LoadResult result = load(assets, sprites);
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(result.err.rfind("Witch Yorl sprites could not be loaded.\n"
+                               "Pumpkin Tomato sprites could not be loaded.\n"
+                               "Could not load tomato-splat.gif: ",
+                               0),
+              0u)
+        << result.err;
+    EXPECT_FALSE(sprites.witchSpritesReady);
+    EXPECT_TRUE(sprites.skeletonSpritesReady);
+    EXPECT_FALSE(sprites.pumpkinSpritesReady);
+    EXPECT_NE(sprites.witchIdleTexture, nullptr);  // kept, though never drawn
+    EXPECT_TRUE(sprites.splatFrames.empty());
+
+    EXPECT_EQ(yorlPicture(sprites, 1, false), sprites.yorlIdleTexture);
+    EXPECT_EQ(yorlPicture(sprites, 1, true), sprites.yorlEatTexture);
+    EXPECT_EQ(yorlPicture(sprites, 2, true), sprites.skeletonEatTexture);
+    EXPECT_EQ(yorlPicture(sprites, 7, false), sprites.yorlIdleTexture);
+    EXPECT_EQ(tomatoPicture(sprites, 1, true, 0), nullptr);  // no pumpkin pair, no animation
+    releaseSpriteSet(sprites);
+    EXPECT_EQ(sprites.witchIdleTexture, nullptr);
+}
+
+TEST_F(SpriteLoading, AMissingRequiredPictureFailsStartUp) {
+    FakeAssets assets;
+    assets.addPicture("yorlidle.png", saveFolder);
+    SpriteSet sprites;
+    const LoadResult result = load(assets, sprites);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.err.rfind("Could not load Yorl's images: ", 0), 0u) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+    releaseSpriteSet(sprites);
+}
+
+TEST_F(SpriteLoading, AnimationFramesKeepTheirOrderAndAFloorOnDelays) {
+    std::vector<SDL_Surface*> surfaces;
+    for (int i = 0; i < 5; ++i) {
+        surfaces.push_back(SDL_CreateSurface(8, 8, SDL_PIXELFORMAT_RGBA32));
+    }
+    SDL_Surface* frames[5] = {surfaces[0], nullptr, surfaces[2], surfaces[3], surfaces[4]};
+    int delays[5] = {10, 500, 0, 20, 21};
+    IMG_Animation animation{8, 8, 5, frames, delays};
+    std::vector<GifFrame> out;
+    appendAnimationFrames(gRenderer, animation, out);
+    ASSERT_EQ(out.size(), 4u);  // the frame that could not become a texture is left out
+    EXPECT_EQ(out[0].delayMs, 20);
+    EXPECT_EQ(out[1].delayMs, 20);
+    EXPECT_EQ(out[2].delayMs, 20);
+    EXPECT_EQ(out[3].delayMs, 21);
+    for (GifFrame& frame : out) {
+        SDL_DestroyTexture(frame.texture);
+    }
+    for (SDL_Surface* s : surfaces) {
+        SDL_DestroySurface(s);
+    }
+}
+
+TEST_F(SpriteLoading, TomatoPictureFollowsSkinLandingAndFrame) {
+    const SpriteSet& sprites = sharedSprites();
+    ASSERT_TRUE(sprites.pumpkinSpritesReady);
+    ASSERT_FALSE(sprites.splatFrames.empty());
+    EXPECT_EQ(tomatoPicture(sprites, 1, false, 3), sprites.pumpkinInAirTexture);
+    EXPECT_EQ(tomatoPicture(sprites, 1, true, 3), sprites.pumpkinSplatTexture);
+    EXPECT_EQ(tomatoPicture(sprites, 0, false, 3), sprites.splatFrames[3].texture);
+    EXPECT_EQ(tomatoPicture(sprites, 0, true, 100000), sprites.splatFrames.back().texture);
+    EXPECT_EQ(tomatoPicture(sprites, 0, true, -4), sprites.splatFrames.front().texture);
+}
+
+TEST_F(SpriteLoading, TheEmbeddedSetLoadsCompletely) {
+    const SpriteSet& sprites = sharedSprites();
+    EXPECT_TRUE(sprites.witchSpritesReady);
+    EXPECT_TRUE(sprites.skeletonSpritesReady);
+    EXPECT_TRUE(sprites.pumpkinSpritesReady);
+    EXPECT_EQ(sprites.splatFrames.size(), 119u);
+}
