@@ -1,0 +1,206 @@
+// One play frame: its step, the pause overlay, the resume step, and the ways out of play.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/pause.h"
+#include "app/play_screen.h"
+#include "save/save_file.h"
+#include "tests/harness.h"
+
+namespace {
+// Centres of the overlay's buttons in a 960 by 540 window.
+constexpr float kResumeX = 480.0f, kResumeY = 216.0f;
+constexpr float kMainMenuX = 480.0f, kMainMenuY = 268.0f;
+constexpr float kQuitX = 480.0f, kQuitY = 320.0f;
+constexpr float kMenuX = 750.0f, kMenuY = 34.0f;
+constexpr float kEmptyFieldX = 900.0f, kEmptyFieldY = 500.0f;
+}  // namespace
+
+class PlayFrame : public Screen {
+protected:
+    PlayOutcome frame(Uint64 now) { return playFrame(*game, now, eventSource()); }
+
+    // A world with every kind of stored moment, some of them "not set".
+    void fillWorld() {
+        game->yorl.yorlPhaseStartedAt = 9000;
+        game->yorl.lastHitAt = 9500;
+        game->yorl.yorlRestUntil = 12.0f;
+        game->helpers = {Helper{11000, 9800}, Helper{11500, 0}};
+        game->progress.helperCount = 2;
+        Tomato flying;
+        flying.start = Vec2{10.0f, 10.0f};
+        flying.target = Vec2{900.0f, 100.0f};
+        flying.flightSeconds = 1.0f;
+        flying.missed = true;
+        flying.frameStartedAt = 9990;
+        Tomato fading = flying;
+        fading.landed = true;
+        fading.fading = true;
+        fading.fadeStartedAt = 9950;
+        game->tomatoes = {flying, fading};
+    }
+};
+
+TEST_F(PlayFrame, FrameStepIsCappedAtFiftyMilliseconds) {
+    game->lastFrameTicks = 1000;
+    frame(1120);
+    EXPECT_FLOAT_EQ(game->dt, 0.05f);
+    EXPECT_EQ(game->lastFrameTicks, 1120u);
+    frame(1150);
+    EXPECT_FLOAT_EQ(game->dt, 0.03f);
+    EXPECT_EQ(game->frameNow, 1150u);
+}
+
+TEST_F(PlayFrame, MenuPausesAndTheWorldStandsStill) {
+    game->lastFrameTicks = 10000;
+    fillWorld();
+    game->shop.shopOpen = true;
+    game->savesPanelOpen = true;
+    pressAt(kMenuX, kMenuY);
+    EXPECT_EQ(frame(10010), PlayOutcome::KeepPlaying);
+    ASSERT_TRUE(game->paused);
+    EXPECT_EQ(game->pauseStartedAt, 10010u);
+    EXPECT_FALSE(game->shop.shopOpen);
+    EXPECT_FALSE(game->savesPanelOpen);
+
+    const float yorlX = game->yorl.yorlX;
+    const std::vector<Tomato> before = game->tomatoes;
+    for (Uint64 t = 10020; t < 20000; t += 500) {
+        pressAt(kEmptyFieldX, kEmptyFieldY);  // no throw while paused
+        frame(t);
+    }
+    EXPECT_EQ(game->yorl.yorlX, yorlX);
+    ASSERT_EQ(game->tomatoes.size(), before.size());
+    EXPECT_EQ(game->tomatoes[0].progress, before[0].progress);
+    EXPECT_EQ(game->tomatoes[0].frameIndex, before[0].frameIndex);
+    EXPECT_EQ(game->progress.points, 0);
+    EXPECT_EQ(game->helpers[0].throwPoseUntil, 9800u);
+    savePng("pause-overlay");
+    // The overlay darkens the white field.
+    const Rgba dimmed = pixel(300, 100);
+    EXPECT_NEAR(dimmed.r, 77, 2);
+    EXPECT_NEAR(dimmed.b, 86, 2);
+    EXPECT_EQ(pixel(480, 140), (Rgba{255, 247, 250, 255})) << "panel";
+}
+
+TEST_F(PlayFrame, ResumeMovesEveryStoredMomentByThePause) {
+    game->lastFrameTicks = 10000;
+    fillWorld();
+    pressAt(kMenuX, kMenuY);
+    frame(10000);
+    frame(11000);
+    pressAt(kResumeX, kResumeY);
+    frame(13000);  // paused for 3000 ms
+    EXPECT_FALSE(game->paused);
+    EXPECT_EQ(game->pauseStartedAt, 0u);
+    EXPECT_EQ(game->dt, 0.0f) << "the resume frame runs with a zero step";
+    EXPECT_EQ(game->lastFrameTicks, 13000u);
+    EXPECT_EQ(game->yorl.yorlPhaseStartedAt, 12000u);
+    EXPECT_EQ(game->yorl.lastHitAt, 12500u);
+    EXPECT_FLOAT_EQ(game->yorl.yorlRestUntil, 15.0f);
+    EXPECT_EQ(game->helpers[0].nextThrowAt, 14000u);
+    EXPECT_EQ(game->helpers[0].throwPoseUntil, 12800u);
+    EXPECT_EQ(game->helpers[1].nextThrowAt, 14500u);
+    EXPECT_EQ(game->helpers[1].throwPoseUntil, 0u) << "a stamp that was not set stays unset";
+    ASSERT_EQ(game->tomatoes.size(), 2u);
+    EXPECT_EQ(game->tomatoes[0].frameStartedAt, 12990u);
+    EXPECT_EQ(game->tomatoes[0].fadeStartedAt, 0u);
+    EXPECT_EQ(game->tomatoes[1].fadeStartedAt, 12950u);
+    EXPECT_EQ(game->tomatoes[0].progress, 0.0f) << "dt 0: nothing moved in the resume frame";
+}
+
+TEST_F(PlayFrame, OnlyALeftPressOrATouchWorksTheOverlay) {
+    game->lastFrameTicks = 1000;
+    pressAt(kMenuX, kMenuY);
+    frame(1000);
+    pressAt(kResumeX, kResumeY, SDL_BUTTON_RIGHT);
+    pressAt(kResumeX, kResumeY, SDL_BUTTON_MIDDLE);
+    frame(1100);
+    EXPECT_TRUE(game->paused);
+    touchAt(kResumeX / 960.0f, kResumeY / 540.0f);
+    frame(1200);
+    EXPECT_FALSE(game->paused);
+}
+
+TEST_F(PlayFrame, EscapeAndOtherKeysDoNothingInPlay) {
+    game->lastFrameTicks = 1000;
+    key(SDLK_ESCAPE);
+    key(SDLK_RETURN);
+    key(SDLK_SPACE);
+    EXPECT_EQ(frame(1016), PlayOutcome::KeepPlaying);
+    EXPECT_FALSE(game->paused);
+}
+
+TEST_F(PlayFrame, MainMenuSavesAtOnceAndAgainWhenPlayIsLeft) {
+    game->lastFrameTicks = 1000;
+    game->progress = Progress{42, 0, 0};
+    game->shop.shopScrollOffset = 80.0f;
+    game->tomatoes.push_back(Tomato{});
+    game->helpers = {Helper{5000, 0}};
+    pressAt(kMenuX, kMenuY);
+    frame(1000);
+    pressAt(kMainMenuX, kMainMenuY);
+    pressAt(kEmptyFieldX, kEmptyFieldY);  // left queued for the title screen
+    EXPECT_EQ(frame(2000), PlayOutcome::ReturnToTitle);
+    ASSERT_TRUE(std::filesystem::exists(getSavePath()));
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_TRUE(game->paused) << "still paused during the visit to the title screen";
+    EXPECT_EQ(game->shop.shopScrollOffset, 0.0f);
+
+    std::filesystem::remove(getSavePath());
+    leavePlayForTitle(*game);
+    std::ifstream in(getSavePath());
+    std::string header, points;
+    in >> header >> points;
+    EXPECT_EQ(points, "42");
+    EXPECT_TRUE(game->helpers.empty());
+    EXPECT_EQ(game->tomatoes.size(), 1u) << "thrown tomatoes stay";
+}
+
+TEST_F(PlayFrame, ComingBackFromTheTitleResumesFromThePausePress) {
+    game->lastFrameTicks = 1000;
+    game->yorl.yorlPhaseStartedAt = 900;
+    game->progress.helperCount = 3;
+    pressAt(kMenuX, kMenuY);
+    frame(1000);
+    pressAt(kMainMenuX, kMainMenuY);
+    frame(1100);
+    leavePlayForTitle(*game);
+    rearmPlayClock(*game, 6000);  // PLAY pressed again five seconds after the pause
+    EXPECT_FALSE(game->paused);
+    EXPECT_EQ(game->yorl.yorlPhaseStartedAt, 5900u);
+    EXPECT_EQ(game->lastFrameTicks, 6000u);
+    ASSERT_EQ(game->helpers.size(), 3u);
+    EXPECT_EQ(game->helpers[0].nextThrowAt, 7000u);
+    EXPECT_EQ(game->helpers[1].nextThrowAt, 7250u);
+    EXPECT_EQ(game->helpers[2].nextThrowAt, 7500u);
+}
+
+TEST_F(PlayFrame, FirstEntryRestartsTheClockWithoutShifting) {
+    game->yorl.lastHitAt = 0;
+    rearmPlayClock(*game, 4000);
+    EXPECT_EQ(game->lastFrameTicks, 4000u);
+    EXPECT_EQ(game->yorl.yorlPhaseStartedAt, 4000u);
+    frame(4003);
+    EXPECT_NEAR(game->dt, 0.003f, 1e-6f);
+}
+
+TEST_F(PlayFrame, QuitButtonAndWindowCloseFinishTheFrame) {
+    game->lastFrameTicks = 1000;
+    pressAt(kMenuX, kMenuY);
+    frame(1000);
+    pressAt(kQuitX, kQuitY);
+    pressAt(kResumeX, kResumeY);  // not taken: QUIT stops the frame's events
+    EXPECT_EQ(frame(1100), PlayOutcome::Quit);
+    EXPECT_TRUE(game->paused);
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_NE(pixel(480, 120), (Rgba{255, 255, 255, 255})) << "the frame was still drawn";
+
+    events.clear();
+    game->paused = false;
+    quit();
+    pressAt(kEmptyFieldX, kEmptyFieldY);  // a close request does not stop the frame's events
+    EXPECT_EQ(frame(1200), PlayOutcome::Quit);
+    EXPECT_EQ(game->tomatoes.size(), 1u);
+}
