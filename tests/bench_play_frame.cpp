@@ -1,0 +1,91 @@
+// Cost of one play frame with many live tomatoes: the whole frame (events, update, draw with
+// the software renderer at 960 by 540) and the tomato update alone.
+#include <benchmark/benchmark.h>
+
+#include "app/play_screen.h"
+#include "assets/embedded_assets.h"
+#include "game/play_field.h"
+#include "game/tomato.h"
+#include "tests/bench_support.h"
+#include "ui/text.h"
+
+namespace {
+
+const SpriteSet& sprites() {
+    static SpriteSet set = [] {
+        SpriteSet s;
+        loadSpriteSet(benchRenderer(), mqEmbeddedAssetTable(), s);
+        return s;
+    }();
+    return set;
+}
+
+// Hits at every stage of their flight and animation, spread over Yorl's body. None reaches its
+// scoring frame within the 64 frames a list is kept, so the count stays steady and nothing is
+// printed or saved.
+std::vector<Tomato> liveTomatoes(int count, Uint64 now, const SDL_FRect& box) {
+    std::vector<Tomato> tomatoes;
+    for (int i = 0; i < count; ++i) {
+        const float fx = 0.45f + 0.1f * static_cast<float>(i % 7) / 7.0f;
+        const float fy = 0.45f + 0.2f * static_cast<float>(i % 11) / 11.0f;
+        const Uint64 thrownAgo = static_cast<Uint64>((i * 37) % 6000);
+        throwTomato(tomatoes, Vec2{57.6f, 421.2f}, Vec2{box.x + fx * box.w, box.y + fy * box.h}, now - thrownAgo, box);
+        Tomato& t = tomatoes.back();
+        t.frameIndex = static_cast<int>(thrownAgo / 75);
+        t.progress = std::min(1.0f, static_cast<float>(thrownAgo) / 1000.0f / t.flightSeconds);
+    }
+    return tomatoes;
+}
+
+void BM_WholePlayFrame(benchmark::State& state) {
+    Game game;
+    game.window = benchWindow();
+    game.sprites = sprites();
+    game.rng.seed(7);
+    const Uint64 start = 100000;
+    const PlayField field = layoutPlayField(960, 540, game.yorl.yorlX);
+    const std::vector<Tomato> initial = liveTomatoes(static_cast<int>(state.range(0)), start, field.yorlBox);
+    const EventSource noEvents = [](SDL_Event&) { return false; };
+    Uint64 now = start;
+    int frames = 0;
+    for (auto _ : state) {
+        if (frames++ % 64 == 0) {
+            state.PauseTiming();
+            game.tomatoes = initial;
+            now = start;
+            game.lastFrameTicks = now;
+            state.ResumeTiming();
+        }
+        now += 16;
+        playFrame(game, now, noEvents);
+        SDL_RenderPresent(gRenderer);  // the renderer batches: drawing happens here
+    }
+    state.counters["tomatoes"] = static_cast<double>(game.tomatoes.size());
+}
+BENCHMARK(BM_WholePlayFrame)->Arg(0)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_TomatoUpdate(benchmark::State& state) {
+    const std::vector<GifFrame>& frames = sprites().splatFrames;
+    const SDL_FRect box{100.0f, 137.0f, 672.0f, 378.0f};
+    const Uint64 start = 100000;
+    const std::vector<Tomato> initial = liveTomatoes(static_cast<int>(state.range(0)), start, box);
+    std::vector<Tomato> tomatoes;
+    int points = 0;
+    Uint64 lastHitAt = 0;
+    Uint64 now = start;
+    int frames_ = 0;
+    for (auto _ : state) {
+        if (frames_++ % 64 == 0) {
+            state.PauseTiming();
+            tomatoes = initial;
+            now = start;
+            state.ResumeTiming();
+        }
+        now += 16;
+        benchmark::DoNotOptimize(updateTomatoes(tomatoes, TomatoWorld{now, 0.016f, box, frames}, points, lastHitAt));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_TomatoUpdate)->RangeMultiplier(10)->Range(10, 10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

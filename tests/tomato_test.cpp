@@ -1,0 +1,211 @@
+// Throwing, flight, riding on Yorl, the animation clock and scoring.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+
+#include "app/play_screen.h"
+#include "game/tomato.h"
+#include "save/save_file.h"
+#include "tests/harness.h"
+
+namespace {
+
+// Yorl's box in a 960 by 540 window with him at x = 100.
+const SDL_FRect kBox{100.0f, 137.0f, 672.0f, 378.0f};
+const Vec2 kOrigin{57.6f, 421.2f};
+const Vec2 kOnBody{436.0f, 326.0f};
+
+std::vector<GifFrame> framesWithDelays(std::initializer_list<int> delays) {
+    std::vector<GifFrame> frames;
+    for (int d : delays) {
+        frames.push_back(GifFrame{nullptr, d});
+    }
+    return frames;
+}
+
+std::string savedPoints() {
+    std::ifstream in(getSavePath());
+    std::string header, points;
+    in >> header >> points;
+    return points;
+}
+
+}  // namespace
+
+TEST(Throwing, FlightTimeFollowsTheDistanceWithAFloor) {
+    std::vector<Tomato> tomatoes;
+    throwTomato(tomatoes, kOrigin, kOrigin, 1000, kBox);
+    throwTomato(tomatoes, Vec2{0.0f, 0.0f}, Vec2{900.0f, 0.0f}, 1000, kBox);
+    throwTomato(tomatoes, Vec2{0.0f, 0.0f}, Vec2{50.0f, 0.0f}, 1000, kBox);
+    EXPECT_FLOAT_EQ(tomatoes[0].flightSeconds, 0.12f);
+    EXPECT_FLOAT_EQ(tomatoes[1].flightSeconds, 1.0f);
+    EXPECT_FLOAT_EQ(tomatoes[2].flightSeconds, 0.12f);
+    EXPECT_EQ(tomatoes[0].frameStartedAt, 1000u);
+    EXPECT_TRUE(tomatoes[0].missed);
+}
+
+TEST(Throwing, AHitIsJudgedOnceAndRidesOnYorlWhereverHeWalks) {
+    std::vector<Tomato> tomatoes;
+    throwTomato(tomatoes, kOrigin, kOnBody, 1000, kBox);
+    ASSERT_FALSE(tomatoes[0].missed);
+    EXPECT_FLOAT_EQ(tomatoes[0].stickOffset.x, 0.0f);
+    EXPECT_FLOAT_EQ(tomatoes[0].stickOffset.y, 0.0f);
+
+    // Yorl walks 300 pixels to the right while the tomato flies.
+    const std::vector<GifFrame> none;
+    SDL_FRect moved = kBox;
+    moved.x += 300.0f;
+    int points = 0;
+    Uint64 lastHitAt = 0;
+    testing::internal::CaptureStdout();
+    updateTomatoes(tomatoes, TomatoWorld{1500, 0.05f, moved, none}, points, lastHitAt);
+    while (!tomatoes.empty() && !tomatoes[0].landed) {
+        updateTomatoes(tomatoes, TomatoWorld{1600, 0.05f, moved, none}, points, lastHitAt);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Tomato Points: 1\n");
+    ASSERT_EQ(tomatoes.size(), 1u);
+    EXPECT_TRUE(tomatoes[0].stuck);
+    EXPECT_FLOAT_EQ(tomatoes[0].pos.x, kOnBody.x + 300.0f) << "stuck at its offset on the moved box";
+    EXPECT_EQ(points, 1) << "an empty animation scores on landing";
+    EXPECT_EQ(lastHitAt, 1600u);
+}
+
+TEST(Throwing, AMissLandsOnItsTargetEvenIfYorlWalksUnderIt) {
+    std::vector<Tomato> tomatoes;
+    throwTomato(tomatoes, kOrigin, Vec2{900.0f, 300.0f}, 1000, kBox);
+    ASSERT_TRUE(tomatoes[0].missed);
+    SDL_FRect moved = kBox;
+    moved.x = 450.0f;  // now his body is under the target
+    const std::vector<GifFrame> none;
+    int points = 0;
+    Uint64 lastHitAt = 0;
+    for (int i = 0; i < 40; ++i) {
+        updateTomatoes(tomatoes, TomatoWorld{1000u + 50u * static_cast<Uint64>(i), 0.05f, moved, none}, points,
+                       lastHitAt);
+    }
+    EXPECT_TRUE(tomatoes[0].landed);
+    EXPECT_FALSE(tomatoes[0].stuck);
+    EXPECT_FLOAT_EQ(tomatoes[0].pos.x, 900.0f);
+    EXPECT_FLOAT_EQ(tomatoes[0].pos.y, 300.0f);
+    EXPECT_EQ(points, 0);
+}
+
+class RealAnimation : public Screen {};
+
+TEST_F(RealAnimation, AHitScoresAtFrame105AfterSixPointSevenSeconds) {
+    const SpriteSet& sprites = sharedSprites();
+    ASSERT_EQ(sprites.splatFrames.size(), 119u);
+    EXPECT_EQ(scoringFrame(sprites.splatFrames.size()), 105);
+    std::vector<Tomato> tomatoes;
+    throwTomato(tomatoes, kOrigin, kOnBody, 10000, kBox);
+    int points = 0;
+    Uint64 lastHitAt = 0;
+    Uint64 scoredAt = 0;
+    testing::internal::CaptureStdout();
+    for (Uint64 now = 10010; now <= 20000 && scoredAt == 0; now += 10) {
+        updateTomatoes(tomatoes, TomatoWorld{now, 0.01f, kBox, sprites.splatFrames}, points, lastHitAt);
+        if (points == 1) {
+            scoredAt = now;
+            EXPECT_EQ(tomatoes[0].frameIndex, 105);
+            EXPECT_TRUE(tomatoes[0].fading);
+        }
+    }
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(scoredAt, 16700u);
+    EXPECT_EQ(lastHitAt, 16700u);
+}
+
+TEST(Scoring, TheAnimationClockAdvancesOneFramePerUpdateAndStopsAtTheEnd) {
+    const std::vector<GifFrame> frames = framesWithDelays({100, 100, 100});
+    std::vector<Tomato> tomatoes;
+    throwTomato(tomatoes, kOrigin, Vec2{900.0f, 50.0f}, 0, kBox);  // a miss
+    int points = 0;
+    Uint64 lastHitAt = 0;
+    updateTomatoes(tomatoes, TomatoWorld{1000, 0.05f, kBox, frames}, points, lastHitAt);
+    EXPECT_EQ(tomatoes[0].frameIndex, 1) << "late by 900 ms, still one frame per update";
+    updateTomatoes(tomatoes, TomatoWorld{1100, 0.05f, kBox, frames}, points, lastHitAt);
+    updateTomatoes(tomatoes, TomatoWorld{1200, 0.05f, kBox, frames}, points, lastHitAt);
+    EXPECT_EQ(tomatoes[0].frameIndex, 2);
+    EXPECT_TRUE(tomatoes[0].animDone);
+    EXPECT_FALSE(tomatoes[0].fading) << "misses never fade or score";
+    EXPECT_EQ(points, 0);
+}
+
+TEST(Scoring, TwoHitsInOneFrameGiveTwoPointsAndTwoLines) {
+    std::vector<Tomato> tomatoes;
+    throwTomato(tomatoes, kOrigin, kOnBody, 0, kBox);
+    throwTomato(tomatoes, kOrigin, Vec2{kOnBody.x + 10.0f, kOnBody.y}, 0, kBox);
+    const std::vector<GifFrame> none;
+    int points = 5;
+    Uint64 lastHitAt = 0;
+    testing::internal::CaptureStdout();
+    const int scored = updateTomatoes(tomatoes, TomatoWorld{1000, 0.5f, kBox, none}, points, lastHitAt);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Tomato Points: 6\nTomato Points: 7\n");
+    EXPECT_EQ(scored, 2);
+    EXPECT_EQ(points, 7);
+}
+
+TEST(Scoring, PointsStopAtTheLargestIntInsteadOfWrapping) {
+    std::vector<Tomato> tomatoes;
+    throwTomato(tomatoes, kOrigin, kOnBody, 0, kBox);
+    const std::vector<GifFrame> none;
+    int points = INT_MAX;
+    Uint64 lastHitAt = 0;
+    testing::internal::CaptureStdout();
+    updateTomatoes(tomatoes, TomatoWorld{1000, 0.5f, kBox, none}, points, lastHitAt);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Tomato Points: 2147483647\n");
+    EXPECT_EQ(points, INT_MAX);
+}
+
+TEST(Scoring, HitsAreDroppedOnceTheirFadeHasEndedAndMissesStay) {
+    std::vector<Tomato> tomatoes;
+    throwTomato(tomatoes, kOrigin, kOnBody, 0, kBox);
+    throwTomato(tomatoes, kOrigin, Vec2{900.0f, 50.0f}, 0, kBox);
+    const std::vector<GifFrame> none;
+    int points = 0;
+    Uint64 lastHitAt = 0;
+    testing::internal::CaptureStdout();
+    updateTomatoes(tomatoes, TomatoWorld{1000, 1.0f, kBox, none}, points, lastHitAt);
+    testing::internal::GetCapturedStdout();
+    updateTomatoes(tomatoes, TomatoWorld{2000, 0.0f, kBox, none}, points, lastHitAt);
+    EXPECT_EQ(tomatoes.size(), 2u) << "at exactly one second the fade has just ended";
+    updateTomatoes(tomatoes, TomatoWorld{2001, 0.0f, kBox, none}, points, lastHitAt);
+    ASSERT_EQ(tomatoes.size(), 1u);
+    EXPECT_TRUE(tomatoes[0].missed);
+}
+
+class PlayClicks : public Screen {
+protected:
+    PlayOutcome frame(Uint64 now) { return playFrame(*game, now, eventSource()); }
+};
+
+TEST_F(PlayClicks, LeftClicksAndTouchesAnywhereThrowRightClicksNever) {
+    game->lastFrameTicks = 1000;
+    pressAt(60.0f, 20.0f);  // on the HUD text, which is not a button
+    pressAt(500.0f, 300.0f, SDL_BUTTON_RIGHT);
+    touchAt(0.5f, 0.5f);
+    frame(1016);
+    ASSERT_EQ(game->tomatoes.size(), 2u);
+    EXPECT_FLOAT_EQ(game->tomatoes[0].target.x, 60.0f);
+    EXPECT_FLOAT_EQ(game->tomatoes[1].target.x, 480.0f);
+    EXPECT_FLOAT_EQ(game->tomatoes[1].target.y, 270.0f);
+    EXPECT_FLOAT_EQ(game->tomatoes[0].start.x, 57.6f);
+    EXPECT_FLOAT_EQ(game->tomatoes[0].start.y, 421.2f);
+}
+
+TEST_F(PlayClicks, AScoringFrameSavesTheNewTotal) {
+    game->sprites.splatFrames.clear();  // scores on landing
+    game->lastFrameTicks = 1000;
+    game->yorl.yorlPhaseStartedAt = 1000;
+    const float bodyX = game->yorl.yorlX + 0.5f * 672.0f;
+    pressAt(bodyX, 330.0f);
+    pressAt(bodyX + 20.0f, 330.0f);
+    testing::internal::CaptureStdout();
+    for (Uint64 t = 1016; t < 2000; t += 16) {  // a flight of about 0.43 s
+        frame(t);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Tomato Points: 1\nTomato Points: 2\n");
+    EXPECT_EQ(savedPoints(), "2");
+    EXPECT_EQ(game->progress.points, 2);
+}
