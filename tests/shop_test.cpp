@@ -1,0 +1,259 @@
+// The shop panel: geometry and scrolling, rows and their rules, and its place in the click order.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/play_screen.h"
+#include "save/save_file.h"
+#include "shop/shop_panel.h"
+#include "shop/skin_catalogue.h"
+#include "shop/skin_state.h"
+#include "tests/harness.h"
+
+namespace {
+
+std::string savedLine(int line) {
+    std::ifstream in(getSavePath());
+    std::string text;
+    for (int i = 0; i < line && std::getline(in, text); ++i) {
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST(ShopGeometry, PanelHeightScrollRangeAndThumb) {
+    const SpriteSet sprites;
+    const float heights[] = {200.0f, 340.0f, 400.0f, 540.0f, 589.0f, 590.0f, 1200.0f};
+    for (float h : heights) {
+        ShopState shop;
+        const ShopLayout layout = layoutShop(shop, 960.0f, h, Progress{}, sprites);
+        const float panel = std::clamp(h - 40.0f, 300.0f, 550.0f);
+        EXPECT_FLOAT_EQ(layout.panel.h, panel) << h;
+        EXPECT_FLOAT_EQ(layout.panel.x, 305.0f);
+        EXPECT_FLOAT_EQ(shop.shopScrollMax, 579.0f - panel) << h;
+        EXPECT_GT(shop.shopScrollMax, 0.0f) << "the scroll bar is always there";
+        const float view = panel - 74.0f;
+        EXPECT_FLOAT_EQ(layout.track.x, 305.0f + 337.0f);
+        EXPECT_FLOAT_EQ(layout.track.h, view);
+        EXPECT_FLOAT_EQ(layout.thumb.h, std::max(view * view / (551.0f - 46.0f), 26.0f)) << h;
+        EXPECT_FLOAT_EQ(layout.travel, view - layout.thumb.h);
+    }
+}
+
+TEST(ShopGeometry, WheelScrollsByFortyFourPixelsANotch) {
+    const SpriteSet sprites;
+    ShopState shop;
+    layoutShop(shop, 960.0f, 540.0f, Progress{}, sprites);  // scroll range 79
+    shop.shopScrollOffset = 30.0f;
+    scrollShopByWheel(shop, 1.0f);
+    EXPECT_EQ(shop.shopScrollOffset, 0.0f);
+    scrollShopByWheel(shop, -1.0f);
+    EXPECT_EQ(shop.shopScrollOffset, 44.0f);
+    scrollShopByWheel(shop, -1.0f);
+    EXPECT_EQ(shop.shopScrollOffset, 79.0f);
+}
+
+TEST(ShopGeometry, ScrollBarGrabAndDrag) {
+    const SpriteSet sprites;
+    ShopState shop;
+    shop.shopOpen = true;
+    ShopLayout layout = layoutShop(shop, 960.0f, 540.0f, Progress{}, sprites);
+    const float trackX = layout.track.x;
+    const float y = layout.track.y + layout.track.h - 10.0f;  // below the thumb
+    EXPECT_FALSE(pressShopScrollBar(shop, layout, trackX - 8.0f, y));
+    EXPECT_FALSE(pressShopScrollBar(shop, layout, trackX + 6.0f + 8.0f, y));
+    EXPECT_TRUE(pressShopScrollBar(shop, layout, trackX - 7.0f, y));
+    EXPECT_TRUE(shop.shopScrollDragging);
+    EXPECT_FLOAT_EQ(shop.shopScrollGrab, layout.thumb.h / 2.0f) << "grabbed at its middle";
+    // The thumb is centred on the pointer: its top is y - T/2, clamped to the travel.
+    const float expectedTop = std::min(y - layout.thumb.h / 2.0f, layout.track.y + layout.travel);
+    EXPECT_FLOAT_EQ(shop.shopScrollOffset, (expectedTop - layout.track.y) * shop.shopScrollMax / layout.travel);
+    setShopScrollFromThumb(shop, layout, layout.track.y + layout.track.h);
+    EXPECT_FLOAT_EQ(shop.shopScrollOffset, shop.shopScrollMax);
+
+    // A press on the thumb keeps the grab point.
+    layout = layoutShop(shop, 960.0f, 540.0f, Progress{}, sprites);
+    ASSERT_TRUE(pressShopScrollBar(shop, layout, trackX + 3.0f, layout.thumb.y + 5.0f));
+    EXPECT_FLOAT_EQ(shop.shopScrollGrab, 5.0f);
+    EXPECT_FLOAT_EQ(shop.shopScrollOffset, shop.shopScrollMax);
+
+    shop.shopOpen = false;
+    EXPECT_FALSE(pressShopScrollBar(shop, layout, trackX, y)) << "a closed shop has no scroll bar";
+}
+
+TEST(ShopGeometry, RowsPartlyOutsideTheViewCannotBeClicked) {
+    const SpriteSet sprites;
+    ShopState shop;
+    shop.shopScrollOffset = 20.0f;  // row 0 now starts 13 px above the view
+    const ShopLayout layout = layoutShop(shop, 960.0f, 540.0f, Progress{}, sprites);
+    EXPECT_FALSE(shopRowVisible(layout, 0));
+    EXPECT_TRUE(shopRowVisible(layout, 1));
+    const SDL_FRect row0 = layout.rows[0].rect;
+    EXPECT_EQ(shopRowAt(layout, row0.x + 10.0f, row0.y + row0.h - 2.0f), -1);
+    const SDL_FRect row1 = layout.rows[1].rect;
+    EXPECT_EQ(shopRowAt(layout, row1.x, row1.y), 1);
+    EXPECT_EQ(shopRowAt(layout, row1.x + row1.w, row1.y + row1.h), 1);
+}
+
+TEST(ShopRows, LabelsAndEnableRules) {
+    const SpriteSet sprites;  // no pictures: the Yorl and pumpkin looks are missing
+    struct Case {
+        Progress progress;
+        int row;
+        const char* label;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {{24, 0, 0}, 0, "HIRE KID - 25", false},
+        {{25, 0, 0}, 0, "HIRE KID - 25", true},
+        {{500, 1, 0}, 0, "HIRE KID - 25", false},
+        {{500, 0, 0}, 1, "MORE KIDS - 25", false},
+        {{49, 1, 0}, 1, "MORE KIDS - 50", false},
+        {{50, 1, 0}, 1, "MORE KIDS - 50", true},
+        {{50, 3, 0}, 1, "MORE KIDS - 100", false},
+        {{500, 0, 0}, 2, "SPEED UP - 40", false},
+        {{40, 1, 0}, 2, "SPEED UP - 40", true},
+        {{69, 1, 1}, 2, "SPEED UP - 70", false},
+        {{100, 1, 2}, 2, "SPEED UP - 100", true},
+        {{0, 0, 0}, 3, "CLASSIC HELPER - EQUIPPED", true},
+        {{49, 0, 0}, 4, "DINO HELPER - 50 TP", false},
+        {{10, 0, 0}, 5, "ROBOT HELPER - 10 TP", true},
+        {{0, 0, 0}, 6, "CLASSIC YORL - EQUIPPED", true},
+        {{999, 0, 0}, 7, "WITCH YORL - ASSETS MISSING", false},
+        {{999, 0, 0}, 8, "SKELETON YORL - ASSETS MISSING", false},
+        {{0, 0, 0}, 9, "CLASSIC TOMATO - EQUIPPED", true},
+        {{999, 0, 0}, 10, "PUMPKIN TOMATO - ASSETS MISSING", false},
+    };
+    for (const Case& c : cases) {
+        ShopState shop;
+        const ShopLayout layout = layoutShop(shop, 960.0f, 540.0f, c.progress, sprites);
+        EXPECT_EQ(layout.rows[c.row].label, c.label) << "row " << c.row;
+        EXPECT_EQ(layout.rowEnabled[c.row], c.enabled) << c.label << " with " << c.progress.points;
+    }
+}
+
+class ShopInPlay : public Screen {
+protected:
+    void SetUp() override {
+        Screen::SetUp();
+        game->lastFrameTicks = 1000;
+        game->shop.shopOpen = true;
+    }
+    // Clicks the middle of a row after scrolling it into view.
+    std::string clickRow(int row, Uint64 now = 2000) {
+        ShopLayout layout = layoutShop(game->shop, 960.0f, 540.0f, game->progress, game->sprites);
+        while (!shopRowVisible(layout, row)) {
+            game->shop.shopScrollOffset += row > 5 ? 10.0f : -10.0f;
+            layout = layoutShop(game->shop, 960.0f, 540.0f, game->progress, game->sprites);
+        }
+        const SDL_FRect r = layout.rows[row].rect;
+        pressAt(r.x + r.w / 2.0f, r.y + r.h / 2.0f);
+        testing::internal::CaptureStdout();
+        playFrame(*game, now, eventSource());
+        return testing::internal::GetCapturedStdout();
+    }
+};
+
+TEST_F(ShopInPlay, HiringTheFirstKid) {
+    game->progress.points = 24;
+    EXPECT_EQ(clickRow(0), "");
+    EXPECT_EQ(game->progress.helperCount, 0);
+    EXPECT_FALSE(std::filesystem::exists(getSavePath()));
+
+    game->progress.points = 25;
+    EXPECT_EQ(clickRow(0, 5000), "You hired your first kid!\n");
+    EXPECT_EQ(game->progress.points, 0);
+    EXPECT_EQ(game->progress.helperCount, 1);
+    ASSERT_EQ(game->helpers.size(), 1u);
+    EXPECT_EQ(game->helpers[0].nextThrowAt, 6000u);
+    EXPECT_EQ(savedLine(3), "1");
+    EXPECT_TRUE(game->shop.shopOpen);
+}
+
+TEST_F(ShopInPlay, MoreKidsAndSpeedUpgrades) {
+    game->progress = Progress{1000, 1, 0};
+    EXPECT_EQ(clickRow(1), "Helper hired! Total: 2\n");
+    EXPECT_EQ(game->progress.points, 950);
+    EXPECT_EQ(clickRow(1), "Helper hired! Total: 3\n");
+    EXPECT_EQ(game->progress.points, 875);
+    EXPECT_EQ(clickRow(2), "Throwing speed upgraded!\n");
+    EXPECT_EQ(clickRow(2), "Throwing speed upgraded!\n");
+    EXPECT_EQ(game->progress.points, 875 - 40 - 70);
+    EXPECT_EQ(game->progress.speedUpgrades, 2);
+    EXPECT_EQ(savedLine(4), "2");
+
+    game->progress = Progress{1000, 0, 0};
+    EXPECT_EQ(clickRow(2), "") << "no speed upgrade without a kid";
+    EXPECT_EQ(game->progress.points, 1000);
+}
+
+TEST_F(ShopInPlay, BuyingALookPrintsUnlockThenEquip) {
+    game->progress.points = 10;
+    EXPECT_EQ(clickRow(5), "Robot helper unlocked!\nRobot helper equipped!\n");
+    EXPECT_EQ(game->progress.points, 0);
+    EXPECT_TRUE(helperRobotUnlocked);
+    EXPECT_EQ(helperSkin, 2);
+    EXPECT_EQ(savedLine(6), "1");
+    EXPECT_EQ(savedLine(7), "2");
+    EXPECT_EQ(clickRow(3), "Classic helper equipped!\n");
+    EXPECT_EQ(clickRow(5), "Robot helper equipped!\n") << "owned: equipped for free";
+    EXPECT_EQ(clickRow(5), "Robot helper equipped!\n") << "equipped again";
+}
+
+TEST_F(ShopInPlay, TooFewPointsAndMissingPictures) {
+    game->progress.points = 40;
+    EXPECT_EQ(clickRow(7), "") << "witch with 40 points";
+    EXPECT_FALSE(witchYorlUnlocked);
+    game->progress.points = 99;
+    ShopLayout layout = layoutShop(game->shop, 960.0f, 540.0f, game->progress, game->sprites);
+    EXPECT_EQ(layout.rows[7].label, "WITCH YORL - 100 TP");
+    EXPECT_FALSE(layout.rowEnabled[7]);
+    game->progress.points = 100;
+    EXPECT_EQ(clickRow(7), "Witch Yorl unlocked!\nWitch Yorl equipped!\n");
+    EXPECT_EQ(game->progress.points, 0);
+    EXPECT_EQ(yorlSkin, 1);
+
+    game->sprites.skeletonSpritesReady = false;
+    game->progress.points = 500;
+    EXPECT_EQ(clickRow(8), "Skeleton Yorl sprites are missing!\n");
+    EXPECT_EQ(game->progress.points, 500);
+    EXPECT_FALSE(skeletonYorlUnlocked);
+}
+
+TEST_F(ShopInPlay, AnOpenShopTakesEveryClickAndThrowsNothing) {
+    pressAt(100.0f, 400.0f);   // the field
+    pressAt(330.0f, 60.0f);    // the panel, on no row
+    testing::internal::CaptureStdout();
+    playFrame(*game, 1016, eventSource());
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(game->tomatoes.empty());
+    EXPECT_TRUE(game->shop.shopOpen);
+    pressAt(850.0f, 30.0f);  // CLOSE SHOP
+    playFrame(*game, 1032, eventSource());
+    EXPECT_FALSE(game->shop.shopOpen);
+    pressAt(100.0f, 400.0f);
+    playFrame(*game, 1048, eventSource());
+    EXPECT_EQ(game->tomatoes.size(), 1u);
+}
+
+TEST_F(ShopInPlay, WheelAndScrollBarWorkWhileTheSavesPanelIsOpen) {
+    game->savesPanelOpen = true;
+    pressAt(850.0f, 30.0f);  // SHOP does not react while the saves panel is open
+    wheel(-1.0f);
+    playFrame(*game, 1016, eventSource());
+    EXPECT_TRUE(game->shop.shopOpen);
+    EXPECT_EQ(game->shop.shopScrollOffset, 44.0f);
+    savePng("shop-open-over-saves");
+
+    const ShopLayout layout = layoutShop(game->shop, 960.0f, 540.0f, game->progress, game->sprites);
+    pressAt(layout.track.x + 3.0f, layout.track.y + 2.0f);
+    moveTo(layout.track.x + 3.0f, layout.track.y + 2.0f);
+    releaseAt(layout.track.x, layout.track.y, SDL_BUTTON_RIGHT);  // only the left button ends a drag
+    playFrame(*game, 1032, eventSource());
+    EXPECT_TRUE(game->shop.shopScrollDragging);
+    EXPECT_EQ(game->shop.shopScrollOffset, 0.0f);
+    releaseAt(layout.track.x, layout.track.y);
+    playFrame(*game, 1048, eventSource());
+    EXPECT_FALSE(game->shop.shopScrollDragging);
+}
