@@ -1,0 +1,242 @@
+// The title screen's live preview, parallax, customization and credits views, and fullscreen.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "menus/customization.h"
+#include "menus/fullscreen.h"
+#include "menus/title_preview.h"
+#include "menus/title_screen.h"
+#include "save/save_file.h"
+#include "shop/skin_state.h"
+#include "tests/harness.h"
+
+class TitleScreen : public Screen {
+protected:
+    void SetUp() override {
+        Screen::SetUp();
+        visit = openTitleVisit(*game, 1000);
+    }
+    void TearDown() override {
+        closeTitleVisit(visit);
+        Screen::TearDown();
+    }
+    std::string frame(Uint64 now, float mouseX = 480.0f, float mouseY = 270.0f) {
+        testing::internal::CaptureStdout();
+        last = titleFrame(visit, *game, now, eventSource(), mouseX, mouseY);
+        return testing::internal::GetCapturedStdout();
+    }
+    Rgba previewPixel(int x, int y) {
+        SDL_SetRenderTarget(gRenderer, visit.previewTexture);
+        const Rgba c = pixel(x, y);
+        SDL_SetRenderTarget(gRenderer, nullptr);
+        return c;
+    }
+    TitleVisit visit;
+    TitleStep last = TitleStep::KeepGoing;
+};
+
+TEST_F(TitleScreen, PreviewCoversTheWindowWithRoomToDrift) {
+    const SDL_FRect r = previewRect(960.0f, 540.0f, 0.0f, 0.0f);
+    EXPECT_NEAR(r.w, 1066.67f, 0.01f);
+    EXPECT_NEAR(r.h, 600.0f, 0.01f);
+    EXPECT_NEAR(r.x, -53.33f, 0.01f);
+    EXPECT_NEAR(r.y, -30.0f, 0.01f);
+    const SDL_FRect shifted = previewRect(960.0f, 540.0f, 14.0f, -10.0f);
+    EXPECT_NEAR(shifted.x, -39.33f, 0.01f);
+    EXPECT_NEAR(shifted.y, -40.0f, 0.01f);
+    ASSERT_NE(visit.previewTexture, nullptr);
+    ASSERT_NE(visit.titleTexture, nullptr);
+    frame(1016);
+    savePng("title-screen");
+}
+
+TEST_F(TitleScreen, ParallaxFollowsTheMouseWithoutOvershooting) {
+    struct Case {
+        float mx, my, tx, ty;
+    };
+    for (const Case c : {Case{960, 270, 14, 0}, Case{0, 270, -14, 0}, Case{480, 0, 0, -10}, Case{480, 540, 0, 10},
+                         Case{5000, -5000, 14, -10}}) {
+        TitleVisit v;
+        updateParallax(v, c.mx, c.my, 960.0f, 540.0f, 5.0f);  // a slow frame: k = 0.8
+        EXPECT_FLOAT_EQ(v.shiftX, 0.8f * c.tx);
+        EXPECT_FLOAT_EQ(v.shiftY, 0.8f * c.ty);
+    }
+    TitleVisit v;
+    float previous = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        updateParallax(v, 960.0f, 270.0f, 960.0f, 540.0f, 0.016f);  // k = 0.128
+        EXPECT_GT(v.shiftX, previous);
+        EXPECT_LE(v.shiftX, 14.0f);
+        previous = v.shiftX;
+    }
+    EXPECT_NEAR(v.shiftX, 14.0f, 0.01f);
+    // Through a frame: 200 ms later, with the mouse at the right edge.
+    frame(1200, 960.0f, 270.0f);
+    EXPECT_FLOAT_EQ(visit.shiftX, 0.8f * 14.0f);
+}
+
+TEST_F(TitleScreen, ViewsAndTheirKeys) {
+    pressAt(400.0f, 300.0f);  // CUSTOMIZATION
+    frame(1016);
+    EXPECT_EQ(visit.view, MenuView::Customization);
+    savePng("title-customization");
+    key(SDLK_RETURN);
+    frame(1032);
+    EXPECT_EQ(visit.view, MenuView::MainMenu) << "Return only goes back";
+    EXPECT_EQ(last, TitleStep::KeepGoing);
+    pressAt(400.0f, 350.0f);  // CREDITS
+    frame(1048);
+    EXPECT_EQ(visit.view, MenuView::Credits);
+    savePng("title-credits");
+    pressAt(480.0f, 270.0f);  // a credit line
+    frame(1064);
+    EXPECT_EQ(visit.view, MenuView::Credits);
+    key(SDLK_ESCAPE);
+    frame(1080);
+    EXPECT_EQ(visit.view, MenuView::MainMenu);
+    EXPECT_EQ(last, TitleStep::KeepGoing) << "Escape in a view does not quit";
+    pressAt(400.0f, 350.0f);
+    pressAt(480.0f, 0.76f * 540.0f + 20.0f);  // BACK
+    frame(1096);
+    EXPECT_EQ(visit.view, MenuView::MainMenu);
+    key(SDLK_SPACE);
+    frame(1112);
+    EXPECT_EQ(last, TitleStep::Start);
+}
+
+TEST_F(TitleScreen, EquippedLooksShowInThePreviewFromTheNextFrame) {
+    // Yorl's shirt is under the preview's point (160, 90) for the classic look, the ribcage for
+    // the skeleton.
+    frame(1016);
+    const Rgba classic = previewPixel(160, 95);
+    skeletonYorlUnlocked = true;
+    yorlSkin = 2;
+    frame(1032);
+    const Rgba skeleton = previewPixel(160, 95);
+    EXPECT_NE(classic, skeleton);
+    // With the witch look selected but its pictures missing, Yorl is drawn classic.
+    yorlSkin = 1;
+    witchYorlUnlocked = true;
+    game->sprites.witchSpritesReady = false;
+    frame(1048);
+    EXPECT_EQ(previewPixel(160, 95), classic);
+}
+
+TEST_F(TitleScreen, NoAnimationNoTomatoesInThePreview) {
+    SpriteSet withoutAnimation = game->sprites;
+    withoutAnimation.splatFrames.clear();
+    ASSERT_TRUE(renderTitlePreview(visit.previewTexture, withoutAnimation));
+    SDL_SetRenderTarget(gRenderer, visit.previewTexture);
+    EXPECT_EQ(pixel(215, 142), (Rgba{245, 245, 239, 255})) << "sky where the flying tomato would be";
+    SDL_SetRenderTarget(gRenderer, nullptr);
+    ASSERT_TRUE(renderTitlePreview(visit.previewTexture, game->sprites));
+    EXPECT_NE(previewPixel(215, 142), (Rgba{245, 245, 239, 255}));
+}
+
+class Customization : public TitleScreen {
+protected:
+    void SetUp() override {
+        TitleScreen::SetUp();
+        visit.view = MenuView::Customization;
+    }
+    void press(int index) {
+        const SkinGrid grid = buildSkinGrid(960.0f, 540.0f, game->sprites, game->progress.points);
+        const SDL_FRect r = grid.skinButtons[static_cast<size_t>(index)].rect;
+        pressAt(r.x + 5.0f, r.y + 5.0f);
+    }
+};
+
+TEST_F(Customization, GridOfTwoCentredColumns) {
+    SkinGrid grid = buildSkinGrid(960.0f, 540.0f, game->sprites, 0);
+    EXPECT_FLOAT_EQ(grid.colW, 270.0f);
+    EXPECT_FLOAT_EQ(grid.left, 204.0f);
+    ASSERT_EQ(grid.skinButtons.size(), 8u);
+    const float rows[4] = {207.9f, 251.9f, 295.9f, 339.9f};
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_FLOAT_EQ(grid.skinButtons[i].rect.x, i % 2 == 0 ? 204.0f : 486.0f) << i;
+        EXPECT_NEAR(grid.skinButtons[i].rect.y, rows[i / 2], 1e-3f) << i;
+        EXPECT_FLOAT_EQ(grid.skinButtons[i].rect.w, 270.0f);
+        EXPECT_FLOAT_EQ(grid.skinButtons[i].rect.h, 38.0f);
+    }
+    EXPECT_EQ(grid.skinButtons[0].label, "CLASSIC YORL - EQUIPPED");
+    EXPECT_EQ(grid.skinButtons[1].label, "WITCH YORL - 100 TP");
+    EXPECT_FALSE(grid.skinButtonEnabled[1]);
+    EXPECT_EQ(grid.skinButtons[7].label, "ROBOT HELPER - 10 TP");
+    EXPECT_FLOAT_EQ(startSkinGrid(300.0f, 540.0f).colW, 126.0f);
+    EXPECT_FLOAT_EQ(startSkinGrid(200.0f, 540.0f).colW, 120.0f);
+}
+
+TEST_F(Customization, BuyingWithExactlyThePriceEquipsAndSaves) {
+    game->progress.points = 20;
+    press(4);  // pumpkin tomato
+    EXPECT_EQ(frame(1016), "Customization saved!\n");
+    EXPECT_EQ(game->progress.points, 0);
+    EXPECT_TRUE(pumpkinTomatoUnlocked);
+    EXPECT_EQ(tomatoSkin, 1);
+    ASSERT_TRUE(std::filesystem::exists(getSavePath()));
+    const SkinGrid grid = buildSkinGrid(960.0f, 540.0f, game->sprites, 0);
+    EXPECT_EQ(grid.skinButtons[4].label, "PUMPKIN - EQUIPPED");
+    press(3);
+    EXPECT_EQ(frame(1032), "Customization saved!\n");
+    EXPECT_EQ(buildSkinGrid(960.0f, 540.0f, game->sprites, 0).skinButtons[4].label, "PUMPKIN - OWNED");
+    press(3);
+    EXPECT_EQ(frame(1048), "Customization saved!\n") << "equipping the equipped look saves again";
+}
+
+TEST_F(Customization, DisabledEntriesDoNothing) {
+    game->progress.points = 99;
+    press(1);  // witch, 100 TP
+    EXPECT_EQ(frame(1016), "");
+    EXPECT_EQ(game->progress.points, 99);
+    skeletonYorlUnlocked = true;
+    game->sprites.skeletonSpritesReady = false;
+    EXPECT_EQ(buildSkinGrid(960.0f, 540.0f, game->sprites, 99).skinButtons[2].label, "SKELETON YORL - MISSING");
+    press(2);
+    EXPECT_EQ(frame(1032), "");
+    EXPECT_EQ(yorlSkin, 0);
+    EXPECT_FALSE(std::filesystem::exists(getSavePath()));
+}
+
+TEST_F(Customization, APressWhereBackOverlapsTheGridAppliesThenGoesBack) {
+    SDL_SetWindowSize(game->window, 960, 400);
+    SDL_SyncWindow(game->window);
+    const SkinGrid grid = buildSkinGrid(960.0f, 400.0f, game->sprites, 0);
+    const SDL_FRect robot = grid.skinButtons[7].rect;  // row 3 at y = 286
+    const float backY = 0.76f * 400.0f;                 // BACK from y = 304
+    ASSERT_LT(backY, robot.y + robot.h);
+    game->progress.points = 10;
+    pressAt(robot.x + 10.0f, backY + 2.0f);
+    EXPECT_EQ(frame(1016), "Customization saved!\n");
+    EXPECT_EQ(helperSkin, 2);
+    EXPECT_EQ(visit.view, MenuView::MainMenu);
+}
+
+TEST_F(TitleScreen, FullscreenTogglesAndTheLabelFollowsNextFrame) {
+    bool fullscreen = false;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    toggleFullscreen(game->window, fullscreen);
+    const bool first = fullscreen;
+    toggleFullscreen(game->window, fullscreen);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (!err.empty()) {
+        // The platform refused: the state and the label stay as they were.
+        EXPECT_EQ(err.rfind("Fullscreen toggle failed: ", 0), 0u) << err;
+        EXPECT_FALSE(fullscreen);
+        return;
+    }
+    EXPECT_TRUE(first);
+    EXPECT_EQ(out, "Fullscreen: ON\nFullscreen: OFF\n");
+    EXPECT_FALSE(fullscreen);
+
+    key(SDLK_F11);
+    const std::string line = frame(1016);
+    EXPECT_EQ(line, "Fullscreen: ON\n");
+    EXPECT_TRUE(game->fullscreen);
+    EXPECT_EQ(layoutTitle(*game, 960, 540).mainButtons[4].label, "FULLSCREEN: ON");
+    pressAt(400.0f, 0.42f * 540.0f + 208.0f + 20.0f);  // the FULLSCREEN button
+    EXPECT_EQ(frame(1032), "Fullscreen: OFF\n");
+    SDL_SetWindowFullscreen(game->window, false);
+}
