@@ -99,13 +99,16 @@ def draw_tomato(draw, cx, cy, r, angle):
                   (cx + r + outline) * s, (cy + r * 0.92 + outline) * s], fill=INK)
     draw.ellipse([(cx - r) * s, (cy - r * 0.92) * s, (cx + r) * s, (cy + r * 0.92) * s], fill=RED)
     draw.ellipse([(cx - r * 0.55) * s, (cy - r * 0.6) * s, (cx - r * 0.15) * s, (cy - r * 0.25) * s], fill=SHINE)
-    # A five-pointed leaf that turns as the tomato tumbles away.
-    points = []
-    for k in range(10):
-        a = angle + k * math.pi / 5
-        rr = r * (0.42 if k % 2 == 0 else 0.16)
-        points.append(((cx + rr * math.cos(a)) * s, (cy - r * 0.72 + rr * 0.5 * math.sin(a)) * s))
-    draw.polygon(points, fill=LEAF, outline=INK)
+    # The green calyx on top: five pointed sepals that turn as the tomato tumbles away.
+    top = cy - r * 0.78
+    for k in range(5):
+        a = angle + k * 2 * math.pi / 5
+        tip = ((cx + r * 0.5 * math.cos(a)) * s, (top + r * 0.2 * math.sin(a)) * s)
+        left = ((cx + r * 0.12 * math.cos(a + 0.9)) * s, (top + r * 0.06 * math.sin(a + 0.9)) * s)
+        right = ((cx + r * 0.12 * math.cos(a - 0.9)) * s, (top + r * 0.06 * math.sin(a - 0.9)) * s)
+        draw.polygon([left, tip, right], fill=LEAF, outline=INK, width=max(1, int(r * 0.04 * s)))
+    stem = r * 0.07
+    draw.ellipse([(cx - stem) * s, (top - stem) * s, (cx + stem) * s, (top + stem) * s], fill=LEAF, outline=INK)
 
 
 def draw_splat(draw, cx, cy, size, drip, seed):
@@ -140,7 +143,7 @@ def tomato_splat_frames():
         if i < 100:
             # Close and large at first, smaller as it flies away, tumbling.
             t = i / 99.0
-            r = 62.0 * (1.0 - 0.8 * t ** 0.8)
+            r = 50.0 * (1.0 - 0.76 * t ** 0.8)
             cy = 73.0 - 6.0 * t + 2.0 * math.sin(i * 0.7)
             draw_tomato(draw, 73.0, cy, r, i * 0.35)
         elif i < 105:
@@ -238,9 +241,9 @@ def contact_sheet(path):
     x += 330
     sheet.alpha_composite(Image.open(os.path.join(OUT, "icon.png")).convert("RGBA"), (x, row))
     gif = Image.open(os.path.join(OUT, "tomato-splat.gif"))
-    for k, index in enumerate((0, 50, 99, 104, 118)):
+    for k, index in enumerate((0, 30, 60, 90, 99, 102, 105, 110, 118)):
         gif.seek(index)
-        sheet.alpha_composite(gif.convert("RGBA"), (x + 80 + (k % 3) * 150, row + (k // 3) * 0))
+        sheet.alpha_composite(gif.convert("RGBA"), (k * 152, row + 190))
     os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
     sheet.save(path)
 
