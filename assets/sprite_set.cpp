@@ -30,6 +30,33 @@ IMG_Animation* loadSplatAnimation(std::span<const EmbeddedAsset> table) {
 
 }  // namespace
 
+SDL_Rect opaqueBounds(SDL_Surface* surface) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format)) {
+        return SDL_Rect{0, 0, surface->w, surface->h};
+    }
+    SDL_Surface* rgba = SDL_ConvertSurface(surface, SDL_PIXELFORMAT_RGBA32);
+    if (rgba == nullptr) {
+        return SDL_Rect{0, 0, surface->w, surface->h};
+    }
+    int left = rgba->w, top = rgba->h, right = -1, bottom = -1;
+    for (int y = 0; y < rgba->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            if (row[x * 4 + 3] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    SDL_DestroySurface(rgba);
+    if (right < 0) {
+        return SDL_Rect{0, 0, 0, 0};
+    }
+    return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
 void appendAnimationFrames(SDL_Renderer* renderer, const IMG_Animation& animation,
                            std::vector<GifFrame>& frames) {
     for (int i = 0; i < animation.count; ++i) {
@@ -41,7 +68,7 @@ void appendAnimationFrames(SDL_Renderer* renderer, const IMG_Animation& animatio
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         const int delay = animation.delays ? animation.delays[i] : 0;
-        frames.push_back(GifFrame{texture, std::max(delay, 20)});
+        frames.push_back(GifFrame{texture, std::max(delay, 20), opaqueBounds(animation.frames[i])});
     }
 }
 
@@ -121,13 +148,18 @@ SDL_Texture* yorlPicture(const SpriteSet& sprites, int yorlSkin, bool eating) {
     return eating ? sprites.yorlEatTexture : sprites.yorlIdleTexture;
 }
 
+const GifFrame* tomatoFrame(const SpriteSet& sprites, int tomatoSkin, int frameIndex) {
+    if ((tomatoSkin == 1 && sprites.pumpkinSpritesReady) || sprites.splatFrames.empty()) {
+        return nullptr;
+    }
+    const int last = static_cast<int>(sprites.splatFrames.size()) - 1;
+    return &sprites.splatFrames[static_cast<size_t>(std::clamp(frameIndex, 0, last))];
+}
+
 SDL_Texture* tomatoPicture(const SpriteSet& sprites, int tomatoSkin, bool landed, int frameIndex) {
     if (tomatoSkin == 1 && sprites.pumpkinSpritesReady) {
         return landed ? sprites.pumpkinSplatTexture : sprites.pumpkinInAirTexture;
     }
-    if (sprites.splatFrames.empty()) {
-        return nullptr;
-    }
-    const int last = static_cast<int>(sprites.splatFrames.size()) - 1;
-    return sprites.splatFrames[std::clamp(frameIndex, 0, last)].texture;
+    const GifFrame* frame = tomatoFrame(sprites, tomatoSkin, frameIndex);
+    return frame ? frame->texture : nullptr;
 }

@@ -14,6 +14,10 @@
 struct GifFrame {
     SDL_Texture* texture = nullptr;  // owned by the frame list
     int delayMs = 20;                // never below 20
+    // The part of the frame that is not fully transparent, in texture pixels. Drawing only this
+    // part looks the same and spares the renderer the empty rest of the 146 by 146 canvas,
+    // which matters with hundreds of tomatoes on screen.
+    SDL_Rect opaqueArea{};
 };
 
 struct SpriteSet {
@@ -41,12 +45,19 @@ bool loadSpriteSet(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table,
 void appendAnimationFrames(SDL_Renderer* renderer, const IMG_Animation& animation,
                            std::vector<GifFrame>& frames);
 
+// The smallest rectangle holding every pixel of the surface whose alpha is not zero; the whole
+// surface when it has no alpha, an empty rectangle when it is entirely transparent.
+SDL_Rect opaqueBounds(SDL_Surface* surface);
+
 // Destroys every texture that exists, in the shutdown order, and empties the set.
 void releaseSpriteSet(SpriteSet& sprites);
 
 // The picture of Yorl for the equipped look and pose; the classic one when the look's pictures
 // are missing.
 SDL_Texture* yorlPicture(const SpriteSet& sprites, int yorlSkin, bool eating);
+
+// The animation frame a tomato shows, or null when it shows a pumpkin picture or nothing.
+const GifFrame* tomatoFrame(const SpriteSet& sprites, int tomatoSkin, int frameIndex);
 
 // The picture of a tomato: the pumpkin pair when equipped and present, else its current frame
 // of the animation (clamped to the list), else null.

@@ -14,7 +14,8 @@ int tomatoOpacity(const Tomato& tomato, Uint64 frameNow) {
 }
 
 void drawTomato(const Tomato& tomato, const TomatoLook& look) {
-    SDL_Texture* picture = tomatoPicture(*look.sprites, look.tomatoSkin, tomato.landed, tomato.frameIndex);
+    const GifFrame* frame = tomatoFrame(*look.sprites, look.tomatoSkin, tomato.frameIndex);
+    SDL_Texture* picture = frame ? frame->texture : tomatoPicture(*look.sprites, look.tomatoSkin, tomato.landed, tomato.frameIndex);
     if (picture == nullptr) {
         // Without any picture the game still shows where tomatoes are.
         const SDL_FRect square{tomato.pos.x - 10.0f, tomato.pos.y - 10.0f, 20.0f, 20.0f};
@@ -31,6 +32,18 @@ void drawTomato(const Tomato& tomato, const TomatoLook& look) {
     // The texture is shared by every tomato, so the fade is set and undone around each draw.
     SDL_SetTextureAlphaMod(picture, static_cast<Uint8>(tomatoOpacity(tomato, look.frameNow)));
     const SDL_FRect destination{tomato.pos.x - width / 2.0f, tomato.pos.y - height / 2.0f, width, height};
-    SDL_RenderTexture(gRenderer, picture, nullptr, &destination);
+    const SDL_Rect* opaque = frame ? &frame->opaqueArea : nullptr;
+    if (opaque != nullptr) {
+        // Only the painted part of an animation frame, mapped to where it falls in the picture.
+        const float sx = width / textureWidth;
+        const float sy = height / textureHeight;
+        const SDL_FRect source{static_cast<float>(opaque->x), static_cast<float>(opaque->y),
+                               static_cast<float>(opaque->w), static_cast<float>(opaque->h)};
+        const SDL_FRect part{destination.x + source.x * sx, destination.y + source.y * sy, source.w * sx,
+                             source.h * sy};
+        SDL_RenderTexture(gRenderer, picture, &source, &part);
+    } else {
+        SDL_RenderTexture(gRenderer, picture, nullptr, &destination);
+    }
     SDL_SetTextureAlphaMod(picture, 255);
 }

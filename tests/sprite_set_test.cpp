@@ -135,3 +135,21 @@ TEST_F(SpriteLoading, TheEmbeddedSetLoadsCompletely) {
     EXPECT_TRUE(sprites.pumpkinSpritesReady);
     EXPECT_EQ(sprites.splatFrames.size(), 119u);
 }
+
+TEST(OpaqueBounds, SmallestRectangleAroundThePaintedPixels) {
+    SDL_Surface* s = SDL_CreateSurface(10, 8, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillSurfaceRect(s, nullptr, 0);
+    EXPECT_EQ(opaqueBounds(s).w, 0) << "all clear";
+    SDL_WriteSurfacePixel(s, 3, 2, 255, 0, 0, 1);
+    SDL_WriteSurfacePixel(s, 6, 5, 255, 0, 0, 255);
+    const SDL_Rect r = opaqueBounds(s);
+    EXPECT_EQ(r.x, 3);
+    EXPECT_EQ(r.y, 2);
+    EXPECT_EQ(r.w, 4);
+    EXPECT_EQ(r.h, 4);
+    SDL_DestroySurface(s);
+    SDL_Surface* opaque = SDL_CreateSurface(5, 4, SDL_PIXELFORMAT_RGB24);
+    EXPECT_EQ(opaqueBounds(opaque).w, 5);
+    EXPECT_EQ(opaqueBounds(opaque).h, 4);
+    SDL_DestroySurface(opaque);
+}
