@@ -9,6 +9,10 @@
 #
 # Prints the prefix to use as CMAKE_PREFIX_PATH on its last line of standard output
 # (empty when the libraries are found elsewhere).
+#
+# With --with-test-tools it also installs what the test suites run with: an X server and
+# input tool for the end-to-end tests, ImageMagick for their screenshots, clang for the
+# sanitizer and fuzzing builds.
 set -euo pipefail
 
 SDL_SERIES="3.2"
@@ -27,6 +31,11 @@ BUILD_PACKAGES=(
   libpng-dev libfreetype-dev libharfbuzz-dev zlib1g-dev
   fonts-comic-neue
   libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+TEST_PACKAGES=(
+  xvfb xdotool imagemagick python3
+  clang libclang-rt-14-dev
 )
 
 missing_packages() {
@@ -146,6 +155,9 @@ build_all() {
 }
 
 main() {
+  if [ "${1:-}" = "--with-test-tools" ] && command -v apt-get >/dev/null; then
+    install_packages "${TEST_PACKAGES[@]}"
+  fi
   if [ -f "$STAMP" ]; then
     install_packages "${BUILD_PACKAGES[@]}"
     echo "$PREFIX"

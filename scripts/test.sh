@@ -1,8 +1,32 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and runs every test headless.
+# Sets everything up, builds, and runs every test:
+#   1. unit and headless screen tests, and the end-to-end scenarios in a real X server;
+#   2. the unit and screen tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
+#   3. each fuzz target for a bounded time (FUZZ_SECONDS, default 60).
+# PULPSLING_QUICK_TESTS=1 runs the first step without the end-to-end scenarios, and stops there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+quick="${PULPSLING_QUICK_TESTS:-}"
+if [ -z "$quick" ]; then
+  bash scripts/setup-deps.sh --with-test-tools >/dev/null
+fi
+
+echo "== tests"
 bash scripts/build.sh
-mkdir -p "${BUILD_DIR:-build}/test-screens"
-PULPSLING_TEST_PNG_DIR="$(pwd)/${BUILD_DIR:-build}/test-screens" \
-  ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j2
+mkdir -p build/test-screens
+export PULPSLING_TEST_PNG_DIR="$(pwd)/build/test-screens"
+if [ -n "$quick" ]; then
+  ctest --test-dir build --output-on-failure -j2 -LE e2e
+  exit 0
+fi
+ctest --test-dir build --output-on-failure -j2
+
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+BUILD_DIR=build-sanitize CC=clang CXX=clang++ \
+  PULPSLING_CMAKE_ARGS="-DPULPSLING_SANITIZE=ON -DPULPSLING_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug" \
+  bash scripts/build.sh
+ctest --test-dir build-sanitize --output-on-failure -j2 -LE e2e
+
+echo "== fuzzing"
+bash scripts/fuzz.sh build-sanitize "${FUZZ_SECONDS:-60}"
+echo "all test suites passed"

@@ -1,0 +1,365 @@
+#!/usr/bin/env python3
+"""End-to-end scenarios: the built game in a real X server (Xvfb), driven by real mouse and
+keyboard input (xdotool), from a copy of the executable in a fresh folder so its saves go
+there. Each scenario checks the exit status, what the game printed and the save files.
+
+    e2e.py SCENARIO --exe PATH --close-window PATH [--screens DIR]
+"""
+import argparse
+import os
+import random
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+FRESH_SAVE = "PULPSLING_SAVE_1\n" + "0\n" * 11
+
+# Where things are in the 960 by 540 window.
+PLAY = (480, 248)
+CUSTOMIZATION = (480, 300)
+SAVE, SAVES, MENU, SHOP = (530, 34), (640, 34), (750, 34), (880, 34)
+RESUME, MAIN_MENU, QUIT = (480, 216), (480, 268), (480, 320)
+TITLE_QUIT = (480, 404)
+HIRE_KID_ROW = (480, 92)
+NEW_SAVE = (480, 354)
+SLOT = {1: (370, 198), 2: (478, 198)}
+EMPTY_FIELD = [(920, 120), (900, 100), (940, 110)]
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class XServer:
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "960x540x24", "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as f:
+            number = f.readline().strip()
+        check(number, "Xvfb did not start")
+        self.display = ":" + number
+
+    def stop(self):
+        self.proc.terminate()
+        self.proc.wait(timeout=10)
+
+
+class Game:
+    """The game running in its own folder, with what it prints collected line by line as it
+    arrives."""
+
+    def __init__(self, args, xserver, folder):
+        self.args = args
+        self.folder = folder
+        self.env = dict(os.environ, DISPLAY=xserver.display, SDL_VIDEODRIVER="x11")
+        self.env.pop("SDL_RENDER_DRIVER", None)
+        exe = os.path.join(folder, "pulpsling")
+        shutil.copy2(args.exe, exe)
+        self.proc = subprocess.Popen([exe], cwd=folder, env=self.env, stdout=subprocess.PIPE,
+                                     stderr=subprocess.PIPE, text=True)
+        self.out, self.err = [], []
+        self.lock = threading.Lock()
+        for stream, lines in ((self.proc.stdout, self.out), (self.proc.stderr, self.err)):
+            threading.Thread(target=self._collect, args=(stream, lines), daemon=True).start()
+        self.window = self._find_window()
+
+    def _collect(self, stream, lines):
+        for line in stream:
+            with self.lock:
+                lines.append((time.monotonic(), line.rstrip("\n")))
+
+    def _run(self, *command, timeout=10):
+        return subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=timeout)
+
+    def _find_window(self):
+        deadline = time.monotonic() + 15
+        while time.monotonic() < deadline:
+            found = self._run("xdotool", "search", "--name", "^Pulpsling$").stdout.split()
+            if found:
+                return found[0]
+            check(self.proc.poll() is None,
+                  f"the game ended before its window opened: status {self.proc.poll()}, {self.lines('err')}")
+            time.sleep(0.1)
+        raise Failure("the window never opened")
+
+    def lines(self, which="out"):
+        with self.lock:
+            return [line for _, line in (self.out if which == "out" else self.err)]
+
+    def wait_for_line(self, pattern, timeout):
+        deadline = time.monotonic() + timeout
+        regex = re.compile(pattern)
+        while time.monotonic() < deadline:
+            with self.lock:
+                for stamp, line in self.out:
+                    if regex.fullmatch(line):
+                        return stamp
+            time.sleep(0.05)
+        raise Failure(f"no line matching {pattern!r} within {timeout} s; stdout: {self.lines()}")
+
+    def click(self, point):
+        x, y = point
+        self._run("xdotool", "mousemove", "--window", self.window, str(x), str(y), "click", "1")
+        time.sleep(0.15)
+
+    def key(self, name):
+        self._run("xdotool", "key", name)
+        time.sleep(0.15)
+
+    def pixel(self, x, y):
+        out = self._run("import", "-window", "root", "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-").stdout
+        match = re.search(r"\((\d+),(\d+),(\d+)", out.replace(" ", ""))
+        check(match, f"could not read a pixel: {out!r}")
+        return tuple(int(v) for v in match.groups())
+
+    def wait_for_pixel(self, x, y, test, what, timeout=10):
+        deadline = time.monotonic() + timeout
+        seen = None
+        while time.monotonic() < deadline:
+            seen = self.pixel(x, y)
+            if test(seen):
+                return
+            time.sleep(0.1)
+        raise Failure(f"{what}: pixel ({x}, {y}) is {seen}")
+
+    def wait_for_title(self, after_splash=True):
+        # A new window is black, the splash light, the title screen's dimmed preview dark.
+        if after_splash:
+            self.wait_for_pixel(5, 5, lambda c: c[0] > 200, "the splash did not show", timeout=12)
+        self.wait_for_pixel(5, 5, lambda c: c[0] < 170, "the title screen did not come up", timeout=12)
+        time.sleep(0.3)
+
+    def wait_for_play(self):
+        self.wait_for_pixel(850, 20, lambda c: c == (255, 224, 235), "the play screen did not come up")
+
+    def screenshot(self, name):
+        if self.args.screens:
+            os.makedirs(self.args.screens, exist_ok=True)
+            self._run("import", "-window", "root", os.path.join(self.args.screens, name + ".png"))
+
+    def close_window(self):
+        self._run(self.args.close_window, self.window)
+
+    def wait_exit(self, timeout=15):
+        try:
+            status = self.proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            raise Failure("the game did not end")
+        time.sleep(0.2)  # let the readers take the last lines
+        return status
+
+    def kill(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+
+    def save(self, name="save.dat"):
+        path = os.path.join(self.folder, "saves", name)
+        with open(path) as f:
+            return f.read()
+
+
+def seed(folder, content, name="save.dat"):
+    os.makedirs(os.path.join(folder, "saves"), exist_ok=True)
+    with open(os.path.join(folder, "saves", name), "w") as f:
+        f.write(content)
+
+
+def save_values(text):
+    lines = text.split("\n")
+    check(len(lines) == 13 and lines[-1] == "", f"a save has twelve lines: {text!r}")
+    check(lines[0] == "PULPSLING_SAVE_1", f"bad header: {text!r}")
+    return [int(v) for v in lines[1:12]]
+
+
+def quit_from_play(game):
+    game.click(MENU)
+    game.click(QUIT)
+    check(game.wait_exit() == 0, "exit status")
+
+
+# --- Scenarios ---------------------------------------------------------------------------
+
+def first_run(args, xserver, folder):
+    game = Game(args, xserver, folder)
+    time.sleep(1.0)
+    game.screenshot("splash")
+    game.wait_for_title()
+    game.screenshot("title")
+    game.click(CUSTOMIZATION)
+    time.sleep(0.3)
+    game.screenshot("customization")
+    game.key("Escape")
+    game.click(PLAY)
+    game.wait_for_play()
+    for point in EMPTY_FIELD:
+        game.click(point)
+    time.sleep(0.5)
+    game.click(MENU)
+    time.sleep(0.3)
+    game.screenshot("pause")
+    game.click(QUIT)
+    check(game.wait_exit() == 0, "exit status")
+    check(game.lines("err") == [], f"nothing on stderr: {game.lines('err')}")
+    check(game.lines() == [], f"nothing on stdout: {game.lines()}")
+    check(game.save() == FRESH_SAVE, f"a fresh save: {game.save()!r}")
+
+
+def hire_kid(args, xserver, folder):
+    seed(folder, "PULPSLING_SAVE_1\n100\n0\n0\n" + "0\n" * 8)
+    game = Game(args, xserver, folder)
+    game.wait_for_title()
+    game.click(PLAY)
+    game.wait_for_play()
+    game.click(SHOP)
+    time.sleep(0.3)
+    game.screenshot("shop")
+    game.click(HIRE_KID_ROW)
+    hired_at = game.wait_for_line("You hired your first kid!", 3)
+    check(game.proc.poll() is None, "the line arrived while the game runs")
+    game.click(SHOP)
+    for point in EMPTY_FIELD:
+        game.click(point)
+    game.wait_for_line("Tomato Points: 76", 15)
+    game.wait_for_line("Tomato Points: 77", 10)
+    game.screenshot("play-with-kid")
+    points = save_values(game.save())[0]
+    check(points >= 77, f"the save holds the points at once: {points}")
+    quit_from_play(game)
+    check(hired_at is not None, "hired")
+    values = save_values(game.save())
+    check(values[0] >= 77 and values[1] == 1, f"saved points and kid: {values}")
+    check(game.lines()[0] == "Save loaded! Points: 100, helpers: 0, speed upgrades: 0", game.lines()[0])
+    check(game.lines("err") == [], f"stderr: {game.lines('err')}")
+
+
+def damaged_saves(args, xserver, folder):
+    cases = [
+        ("not the header", "PULPSLING SAVE\n1\n2\n3\n", "Save file format not recognized. Starting fresh."),
+        ("header only", "PULPSLING_SAVE_1\n", "Save file was incomplete. Starting fresh."),
+        ("wrong numbers", "PULPSLING_SAVE_1\nten\n1\n1\n", "Save file was incomplete. Starting fresh."),
+    ]
+    for what, content, line in cases:
+        case_folder = os.path.join(folder, what.replace(" ", "-"))
+        os.makedirs(case_folder)
+        seed(case_folder, content)
+        game = Game(args, xserver, case_folder)
+        game.wait_for_title()
+        check(game.lines("err") == [line], f"{what}: stderr {game.lines('err')}")
+        game.click(PLAY)
+        game.wait_for_play()
+        game.click(EMPTY_FIELD[0])
+        quit_from_play(game)
+        check(game.save() == FRESH_SAVE, f"{what}: a good file on quit: {game.save()!r}")
+
+
+def close_during_splash(args, xserver, folder):
+    game = Game(args, xserver, folder)
+    time.sleep(1.0)
+    game.close_window()
+    check(game.wait_exit(5) == 0, "exit status")
+    check(not os.path.exists(os.path.join(folder, "saves")), "no save file")
+    check(game.lines() == [] and game.lines("err") == [], f"{game.lines()} {game.lines('err')}")
+
+
+def save_slots(args, xserver, folder):
+    game = Game(args, xserver, folder)
+    game.wait_for_title()
+    game.click(PLAY)
+    game.wait_for_play()
+    game.click(SAVES)
+    game.click(NEW_SAVE)
+    game.wait_for_line("Created new save in slot 1!", 3)
+    check(game.save("save.dat") == FRESH_SAVE, "slot 1 written")
+    game.click(SAVES)
+    game.click(NEW_SAVE)
+    game.wait_for_line("Created new save in slot 2!", 3)
+    check(game.save("save-slot-2.dat") == FRESH_SAVE, "slot 2 written")
+    game.click(SAVES)
+    time.sleep(0.3)
+    game.screenshot("save-slots")
+    game.click(SLOT[1])
+    game.wait_for_line("Selected save slot 1!", 3)
+    game.click(SAVE)
+    game.wait_for_line("Saved slot 1!", 3)
+    game.click(MENU)
+    game.click(MAIN_MENU)
+    game.wait_for_title(after_splash=False)
+    game.click(TITLE_QUIT)
+    check(game.wait_exit() == 0, "exit status")
+    names = sorted(os.listdir(os.path.join(folder, "saves")))
+    check(names == ["save-slot-2.dat", "save.dat"], f"files on disk: {names}")
+    check(game.lines("err") == [], f"stderr: {game.lines('err')}")
+
+
+def kill_while_saving(args, xserver, folder):
+    """Kills the game with SIGKILL at random moments while a hundred kids make it save many
+    times a second; every time, the save file must be whole."""
+    rng = random.Random(int(os.environ.get("PULPSLING_E2E_SEED", "20261215")))
+    seed(folder, "PULPSLING_SAVE_1\n0\n100\n6\n" + "0\n" * 8)
+    previous = 0
+    runs = int(os.environ.get("PULPSLING_KILL_RUNS", "6"))
+    for run in range(runs):
+        game = Game(args, xserver, folder)
+        try:
+            game.wait_for_title()
+            game.click(PLAY)
+            game.wait_for_play()
+            game.wait_for_line(r"Tomato Points: \d+", 20)
+            if run == 0:
+                for point in EMPTY_FIELD:
+                    game.click(point)
+                game.screenshot("play-hundred-kids")
+            time.sleep(rng.uniform(0.0, 2.0))
+            os.kill(game.proc.pid, signal.SIGKILL)
+            game.proc.wait()
+        finally:
+            game.kill()
+        values = save_values(game.save())
+        check(values[1] == 100 and values[2] == 6, f"run {run}: {values}")
+        check(values[0] >= previous, f"run {run}: points went back from {previous} to {values[0]}")
+        previous = values[0]
+        print(f"run {run}: killed with {previous} points saved")
+
+
+SCENARIOS = {f.__name__: f for f in (first_run, hire_kid, damaged_saves, close_during_splash, save_slots,
+                                     kill_while_saving)}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    parser.add_argument("--exe", required=True)
+    parser.add_argument("--close-window", required=True)
+    parser.add_argument("--screens")
+    args = parser.parse_args()
+    xserver = XServer()
+    folder = tempfile.mkdtemp(prefix="pulpsling-e2e-")
+    try:
+        SCENARIOS[args.scenario](args, xserver, folder)
+    except Failure as failure:
+        print(f"FAILED {args.scenario}: {failure}")
+        return 1
+    finally:
+        xserver.stop()
+        shutil.rmtree(folder, ignore_errors=True)
+    print(f"passed {args.scenario}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
