@@ -75,32 +75,11 @@ void handlePress(TitleVisit& visit, Game& game, const TitleLayout& layout, float
     }
 }
 
-void drawPreview(const TitleVisit& visit, const SDL_FRect& sharp) {
-    SDL_Texture* preview = visit.previewTexture;
-    // Four faint offset copies under one sharper copy: a cheap soft focus.
-    SDL_SetTextureAlphaMod(preview, 45);
-    const float offsets[4][2] = {{-4.0f, 0.0f}, {4.0f, 0.0f}, {0.0f, -4.0f}, {0.0f, 4.0f}};
-    for (const auto& offset : offsets) {
-        const SDL_FRect soft{sharp.x + offset[0], sharp.y + offset[1], sharp.w, sharp.h};
-        SDL_RenderTexture(gRenderer, preview, nullptr, &soft);
-    }
-    SDL_SetTextureAlphaMod(preview, 220);
-    SDL_RenderTexture(gRenderer, preview, nullptr, &sharp);
-    SDL_SetTextureAlphaMod(preview, 255);
-}
-
-void drawTitleFrame(const TitleVisit& visit, const Game& game, const TitleLayout& layout) {
+void drawTitleFrame(TitleVisit& visit, const Game& game, const TitleLayout& layout) {
     const float w = layout.w;
     const float h = layout.h;
-    SDL_SetRenderDrawColor(gRenderer, 30, 32, 42, 255);
-    SDL_RenderClear(gRenderer);
-    if (visit.previewTexture != nullptr) {
-        renderTitlePreview(visit.previewTexture, game.sprites);  // on failure the last picture stays
-        drawPreview(visit, previewRect(w, h, visit.shiftX, visit.shiftY));
-    }
-    const SDL_FRect whole{0.0f, 0.0f, w, h};
-    SDL_SetRenderDrawColor(gRenderer, 15, 18, 28, 145);
-    SDL_RenderFillRect(gRenderer, &whole);
+    drawTitleBackdrop(visit.backdrop, game.sprites, static_cast<int>(w), static_cast<int>(h), visit.shiftX,
+                      visit.shiftY);
 
     if (visit.titleTexture != nullptr) {
         const SDL_FRect title{w * 0.5f - visit.titleWidth * 0.5f, h * 0.17f, visit.titleWidth, visit.titleHeight};
@@ -145,14 +124,6 @@ TitleLayout layoutTitle(const Game& game, int windowWidth, int windowHeight) {
     return layout;
 }
 
-SDL_FRect previewRect(float windowWidth, float windowHeight, float shiftX, float shiftY) {
-    const float scale = std::max((windowHeight + 60.0f) / static_cast<float>(kPreviewHeight),
-                                 (windowWidth + 60.0f) / static_cast<float>(kPreviewWidth));
-    const float width = static_cast<float>(kPreviewWidth) * scale;
-    const float height = static_cast<float>(kPreviewHeight) * scale;
-    return SDL_FRect{(windowWidth - width) * 0.5f + shiftX, (windowHeight - height) * 0.5f + shiftY, width, height};
-}
-
 void updateParallax(TitleVisit& visit, float mouseX, float mouseY, float windowWidth, float windowHeight,
                     float elapsedSeconds) {
     const float targetX = std::clamp((mouseX / windowWidth - 0.5f) * 28.0f, -14.0f, 14.0f);
@@ -164,17 +135,18 @@ void updateParallax(TitleVisit& visit, float mouseX, float mouseY, float windowW
 
 TitleVisit openTitleVisit(Game& game, Uint64 now) {
     TitleVisit visit;
-    visit.previewTexture = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+    SDL_Texture* preview = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
                                              kPreviewWidth, kPreviewHeight);
-    if (visit.previewTexture == nullptr) {
+    if (preview == nullptr) {
         sayError(std::string("Title preview unavailable: ") + SDL_GetError());
     } else {
-        SDL_SetTextureBlendMode(visit.previewTexture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(visit.previewTexture, SDL_SCALEMODE_LINEAR);
-        if (!renderTitlePreview(visit.previewTexture, game.sprites)) {
+        SDL_SetTextureBlendMode(preview, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(preview, SDL_SCALEMODE_LINEAR);
+        visit.backdrop.preview = preview;
+        if (!refreshPreview(visit.backdrop, game.sprites)) {
             sayError(std::string("Could not create title preview: ") + SDL_GetError());
-            SDL_DestroyTexture(visit.previewTexture);
-            visit.previewTexture = nullptr;
+            SDL_DestroyTexture(preview);
+            visit.backdrop.preview = nullptr;
         }
     }
     // Without the large font the title falls back to the interface font, silently.
@@ -195,10 +167,7 @@ TitleVisit openTitleVisit(Game& game, Uint64 now) {
 }
 
 void closeTitleVisit(TitleVisit& visit) {
-    if (visit.previewTexture != nullptr) {
-        SDL_DestroyTexture(visit.previewTexture);
-        visit.previewTexture = nullptr;
-    }
+    releaseTitleBackdrop(visit.backdrop);
     if (visit.titleTexture != nullptr) {
         SDL_DestroyTexture(visit.titleTexture);
         visit.titleTexture = nullptr;

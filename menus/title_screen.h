@@ -10,13 +10,14 @@
 
 #include "app/game.h"
 #include "menus/customization.h"
+#include "menus/title_backdrop.h"
 #include "ui/button.h"
 
 enum class MenuView { MainMenu, Customization, Credits };
 
 // What one visit owns; nothing of it survives the visit.
 struct TitleVisit {
-    SDL_Texture* previewTexture = nullptr;
+    TitleBackdrop backdrop;  // holds the preview texture
     TTF_Font* titleFont = nullptr;
     SDL_Texture* titleTexture = nullptr;
     float titleWidth = 0.0f;
@@ -38,10 +39,6 @@ struct TitleLayout {
 };
 
 TitleLayout layoutTitle(const Game& game, int windowWidth, int windowHeight);
-
-// The rectangle the sharp copy of the preview covers: the window with at least 30 pixels to
-// spare on every side, moved by the parallax shift.
-SDL_FRect previewRect(float windowWidth, float windowHeight, float shiftX, float shiftY);
 
 // Moves the shift toward the mouse by a share that grows with the frame time, capped at 0.8.
 void updateParallax(TitleVisit& visit, float mouseX, float mouseY, float windowWidth, float windowHeight,

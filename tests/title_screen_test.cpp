@@ -27,7 +27,7 @@ protected:
         return testing::internal::GetCapturedStdout();
     }
     Rgba previewPixel(int x, int y) {
-        SDL_SetRenderTarget(gRenderer, visit.previewTexture);
+        SDL_SetRenderTarget(gRenderer, visit.backdrop.preview);
         const Rgba c = pixel(x, y);
         SDL_SetRenderTarget(gRenderer, nullptr);
         return c;
@@ -45,7 +45,7 @@ TEST_F(TitleScreen, PreviewCoversTheWindowWithRoomToDrift) {
     const SDL_FRect shifted = previewRect(960.0f, 540.0f, 14.0f, -10.0f);
     EXPECT_NEAR(shifted.x, -39.33f, 0.01f);
     EXPECT_NEAR(shifted.y, -40.0f, 0.01f);
-    ASSERT_NE(visit.previewTexture, nullptr);
+    ASSERT_NE(visit.backdrop.preview, nullptr);
     ASSERT_NE(visit.titleTexture, nullptr);
     frame(1016);
     savePng("title-screen");
@@ -123,14 +123,29 @@ TEST_F(TitleScreen, EquippedLooksShowInThePreviewFromTheNextFrame) {
     EXPECT_EQ(previewPixel(160, 95), classic);
 }
 
+TEST_F(TitleScreen, TheWindowFollowsTheLooksAndTheShift) {
+    // Yorl's left foot in the blown-up preview, below the menu.
+    frame(1016);
+    const Rgba classic = pixel(405, 500);
+    skeletonYorlUnlocked = true;
+    yorlSkin = 2;
+    frame(1032);
+    const Rgba skeleton = pixel(405, 500);
+    EXPECT_NE(classic, skeleton) << "the composed backdrop is redrawn when the look changes";
+    // A big parallax shift moves the picture under a fixed pixel.
+    const Rgba before = pixel(405, 500);
+    frame(1400, 960.0f, 540.0f);
+    EXPECT_NE(pixel(405, 500), before);
+}
+
 TEST_F(TitleScreen, NoAnimationNoTomatoesInThePreview) {
     SpriteSet withoutAnimation = game->sprites;
     withoutAnimation.splatFrames.clear();
-    ASSERT_TRUE(renderTitlePreview(visit.previewTexture, withoutAnimation));
-    SDL_SetRenderTarget(gRenderer, visit.previewTexture);
+    ASSERT_TRUE(renderTitlePreview(visit.backdrop.preview, withoutAnimation));
+    SDL_SetRenderTarget(gRenderer, visit.backdrop.preview);
     EXPECT_EQ(pixel(215, 142), (Rgba{245, 245, 239, 255})) << "sky where the flying tomato would be";
     SDL_SetRenderTarget(gRenderer, nullptr);
-    ASSERT_TRUE(renderTitlePreview(visit.previewTexture, game->sprites));
+    ASSERT_TRUE(renderTitlePreview(visit.backdrop.preview, game->sprites));
     EXPECT_NE(previewPixel(215, 142), (Rgba{245, 245, 239, 255}));
 }
 

@@ -1,0 +1,110 @@
+#include "menus/title_backdrop.h"
+
+#include <cmath>
+
+#include "menus/title_preview.h"
+#include "shop/skin_state.h"
+#include "ui/text.h"
+
+namespace {
+
+// A shift smaller than this moves no pixel the player could see.
+constexpr float kShiftTolerance = 0.25f;
+
+int equippedLooks() { return yorlSkin * 100 + tomatoSkin * 10 + helperSkin; }
+
+// The covering rectangle: the window with at least 30 pixels to spare on every side.
+SDL_FRect coverRect(float w, float h, float shiftX, float shiftY) {
+    const float scale = std::max((h + 60.0f) / static_cast<float>(kPreviewHeight),
+                                 (w + 60.0f) / static_cast<float>(kPreviewWidth));
+    const float pw = static_cast<float>(kPreviewWidth) * scale;
+    const float ph = static_cast<float>(kPreviewHeight) * scale;
+    return SDL_FRect{(w - pw) * 0.5f + shiftX, (h - ph) * 0.5f + shiftY, pw, ph};
+}
+
+void compose(const TitleBackdrop& backdrop, int w, int h, float shiftX, float shiftY) {
+    const float fw = static_cast<float>(w);
+    const float fh = static_cast<float>(h);
+    SDL_SetRenderDrawColor(gRenderer, 30, 32, 42, 255);
+    SDL_RenderClear(gRenderer);
+    if (backdrop.preview != nullptr) {
+        const SDL_FRect sharp = coverRect(fw, fh, shiftX, shiftY);
+        // Four faint offset copies under one sharper copy: a cheap soft focus.
+        SDL_SetTextureAlphaMod(backdrop.preview, 45);
+        const float offsets[4][2] = {{-4.0f, 0.0f}, {4.0f, 0.0f}, {0.0f, -4.0f}, {0.0f, 4.0f}};
+        for (const auto& offset : offsets) {
+            const SDL_FRect soft{sharp.x + offset[0], sharp.y + offset[1], sharp.w, sharp.h};
+            SDL_RenderTexture(gRenderer, backdrop.preview, nullptr, &soft);
+        }
+        SDL_SetTextureAlphaMod(backdrop.preview, 220);
+        SDL_RenderTexture(gRenderer, backdrop.preview, nullptr, &sharp);
+        SDL_SetTextureAlphaMod(backdrop.preview, 255);
+    }
+    const SDL_FRect whole{0.0f, 0.0f, fw, fh};
+    SDL_SetRenderDrawColor(gRenderer, 15, 18, 28, 145);
+    SDL_RenderFillRect(gRenderer, &whole);
+}
+
+}  // namespace
+
+SDL_FRect previewRect(float windowWidth, float windowHeight, float shiftX, float shiftY) {
+    return coverRect(windowWidth, windowHeight, shiftX, shiftY);
+}
+
+bool refreshPreview(TitleBackdrop& backdrop, const SpriteSet& sprites) {
+    if (backdrop.preview == nullptr || backdrop.looks == equippedLooks()) {
+        return false;
+    }
+    // On failure the last picture stays, and the next frame tries again.
+    if (!renderTitlePreview(backdrop.preview, sprites)) {
+        return false;
+    }
+    backdrop.looks = equippedLooks();
+    backdrop.composedValid = false;
+    return true;
+}
+
+void drawTitleBackdrop(TitleBackdrop& backdrop, const SpriteSet& sprites, int w, int h, float shiftX, float shiftY) {
+    refreshPreview(backdrop, sprites);
+    if (backdrop.composed == nullptr || backdrop.width != w || backdrop.height != h) {
+        if (backdrop.composed != nullptr) {
+            SDL_DestroyTexture(backdrop.composed);
+        }
+        backdrop.composed = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        backdrop.width = w;
+        backdrop.height = h;
+        backdrop.composedValid = false;
+        if (backdrop.composed != nullptr) {
+            SDL_SetTextureBlendMode(backdrop.composed, SDL_BLENDMODE_NONE);
+        }
+    }
+    if (backdrop.composed == nullptr) {
+        compose(backdrop, w, h, shiftX, shiftY);  // no render targets: straight into the window
+        return;
+    }
+    const bool moved = std::fabs(shiftX - backdrop.shiftX) >= kShiftTolerance ||
+                       std::fabs(shiftY - backdrop.shiftY) >= kShiftTolerance;
+    if (!backdrop.composedValid || moved) {
+        if (!SDL_SetRenderTarget(gRenderer, backdrop.composed)) {
+            compose(backdrop, w, h, shiftX, shiftY);
+            return;
+        }
+        compose(backdrop, w, h, shiftX, shiftY);
+        SDL_SetRenderTarget(gRenderer, nullptr);
+        backdrop.shiftX = shiftX;
+        backdrop.shiftY = shiftY;
+        backdrop.composedValid = true;
+    }
+    SDL_RenderTexture(gRenderer, backdrop.composed, nullptr, nullptr);
+}
+
+void releaseTitleBackdrop(TitleBackdrop& backdrop) {
+    if (backdrop.composed != nullptr) {
+        SDL_DestroyTexture(backdrop.composed);
+        backdrop.composed = nullptr;
+    }
+    if (backdrop.preview != nullptr) {
+        SDL_DestroyTexture(backdrop.preview);
+        backdrop.preview = nullptr;
+    }
+}

@@ -1,0 +1,33 @@
+// Everything behind the title screen's title and menu: the dark background, the softened live
+// preview (four faint offset copies and one sharper copy, blown up to cover the window) and
+// the dimming. Composing it costs millions of blended pixels, yet it changes only when the
+// equipped looks, the window size or the parallax shift change, so it is composed into a
+// window-sized texture and reused while they stand still.
+#pragma once
+
+#include <SDL3/SDL.h>
+
+#include "assets/sprite_set.h"
+
+struct TitleBackdrop {
+    SDL_Texture* preview = nullptr;  // the 320 by 180 scene; null when it could not be made
+    SDL_Texture* composed = nullptr;  // window-sized; null when render targets are unavailable
+    int width = 0;
+    int height = 0;
+    int looks = -1;  // the equipped looks the preview shows, -1 before the first drawing
+    float shiftX = 0.0f;
+    float shiftY = 0.0f;
+    bool composedValid = false;
+};
+
+// The rectangle the sharp copy of the preview covers: the window with at least 30 pixels to
+// spare on every side, moved by the parallax shift.
+SDL_FRect previewRect(float windowWidth, float windowHeight, float shiftX, float shiftY);
+
+// Brings the preview up to date with the equipped looks; true when it was redrawn.
+bool refreshPreview(TitleBackdrop& backdrop, const SpriteSet& sprites);
+
+// Draws the backdrop into the window for a window of w by h and the given parallax shift.
+void drawTitleBackdrop(TitleBackdrop& backdrop, const SpriteSet& sprites, int w, int h, float shiftX, float shiftY);
+
+void releaseTitleBackdrop(TitleBackdrop& backdrop);

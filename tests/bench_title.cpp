@@ -1,0 +1,25 @@
+// Cost of one title-screen frame: the preview scene, its five copies over the window, the
+// dimming, the title and the menu, on the software renderer at 960 by 540.
+#include <benchmark/benchmark.h>
+
+#include "assets/embedded_assets.h"
+#include "menus/title_screen.h"
+#include "tests/bench_support.h"
+#include "ui/text.h"
+
+static void BM_TitleFrame(benchmark::State& state) {
+    Game game;
+    game.window = benchWindow();
+    loadSpriteSet(benchRenderer(), mqEmbeddedAssetTable(), game.sprites);
+    TitleVisit visit = openTitleVisit(game, 1000);
+    const EventSource noEvents = [](SDL_Event&) { return false; };
+    Uint64 now = 1000;
+    for (auto _ : state) {
+        now += 16;
+        titleFrame(visit, game, now, noEvents, 480.0f, 270.0f);
+        SDL_RenderPresent(gRenderer);
+    }
+    closeTitleVisit(visit);
+    releaseSpriteSet(game.sprites);
+}
+BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMillisecond);
