@@ -6,34 +6,18 @@
 #include "menus/customization.h"
 #include "menus/fullscreen.h"
 #include "menus/title_preview.h"
-#include "menus/title_screen.h"
 #include "save/save_file.h"
 #include "shop/skin_state.h"
-#include "tests/harness.h"
+#include "tests/title_fixture.h"
 
-class TitleScreen : public Screen {
+class TitleScreen : public TitleVisitScreen {
 protected:
-    void SetUp() override {
-        Screen::SetUp();
-        visit = openTitleVisit(*game, 1000);
-    }
-    void TearDown() override {
-        closeTitleVisit(visit);
-        Screen::TearDown();
-    }
-    std::string frame(Uint64 now, float mouseX = 480.0f, float mouseY = 270.0f) {
-        testing::internal::CaptureStdout();
-        last = titleFrame(visit, *game, now, eventSource(), mouseX, mouseY);
-        return testing::internal::GetCapturedStdout();
-    }
     Rgba previewPixel(int x, int y) {
         SDL_SetRenderTarget(gRenderer, visit.backdrop.preview);
         const Rgba c = pixel(x, y);
         SDL_SetRenderTarget(gRenderer, nullptr);
         return c;
     }
-    TitleVisit visit;
-    TitleStep last = TitleStep::KeepGoing;
 };
 
 TEST_F(TitleScreen, PreviewCoversTheWindowWithRoomToDrift) {

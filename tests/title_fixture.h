@@ -1,0 +1,25 @@
+// One visit to the title screen, opened on the headless harness and run a frame at a time.
+#pragma once
+
+#include "menus/title_screen.h"
+#include "tests/harness.h"
+
+class TitleVisitScreen : public Screen {
+protected:
+    void SetUp() override {
+        Screen::SetUp();
+        visit = openTitleVisit(*game, 1000);
+    }
+    void TearDown() override {
+        closeTitleVisit(visit);
+        Screen::TearDown();
+    }
+    // Runs one frame with the mouse at (mouseX, mouseY); returns what it printed.
+    std::string frame(Uint64 now, float mouseX = 480.0f, float mouseY = 270.0f) {
+        testing::internal::CaptureStdout();
+        last = titleFrame(visit, *game, now, eventSource(), mouseX, mouseY);
+        return testing::internal::GetCapturedStdout();
+    }
+    TitleVisit visit;
+    TitleStep last = TitleStep::KeepGoing;
+};
