@@ -6,7 +6,6 @@
 
 #include "app/console.h"
 #include "app/pause.h"
-#include "game/helper_figure.h"
 #include "game/hud.h"
 #include "game/play_field.h"
 #include "game/tomato_drawing.h"

@@ -52,6 +52,9 @@ void setWindowIcon(SDL_Window* window) {
 }  // namespace
 
 int runPulpsling() {
+    // Touches are handled as touches; without this SDL also turns each one into a mouse
+    // click, and a single tap would throw two tomatoes.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (!SDL_Init(SDL_INIT_VIDEO)) {
         fail("SDL error: ");
         return 1;
