@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/helper_figure.h"
+#include "game/helpers.h"
 #include "tests/harness.h"
 
 namespace {
@@ -88,4 +89,16 @@ TEST_F(HelperFigure, LinesStayOnePixelWideWhenSmall) {
         if (pixel(70, y) == Rgba{0, 0, 0, 255}) ++blackRun;
     }
     EXPECT_LE(blackRun, 2);
+}
+
+TEST_F(HelperFigure, NoKidsHiredNoneDrawnWhateverTheListHolds) {
+    SDL_SetRenderDrawColor(gRenderer, 255, 255, 255, 255);
+    SDL_RenderClear(gRenderer);
+    const std::vector<Helper> helpers = {Helper{0, 0}, Helper{0, 0}};
+    const PlayField field = layoutPlayField(960, 540, 100.0f);
+    drawHelpers(helpers, 0, 1000, field, 0);
+    EXPECT_EQ(pixel(35, 520), kWhite);
+    drawHelpers(helpers, 2, 1000, field, 0);
+    EXPECT_EQ(pixel(35, 520), (Rgba{0, 0, 0, 255})) << "the first kid's body";
+    EXPECT_EQ(pixel(925, 520), (Rgba{0, 0, 0, 255})) << "the second kid's body";
 }

@@ -55,6 +55,14 @@ TEST_F(PlayFrame, FrameStepIsCappedAtFiftyMilliseconds) {
 TEST_F(PlayFrame, MenuPausesAndTheWorldStandsStill) {
     game->lastFrameTicks = 10000;
     fillWorld();
+    // A hit one frame short of scoring: it would score in the next update.
+    Tomato ripe;
+    ripe.landed = ripe.stuck = true;
+    ripe.flightSeconds = 0.12f;
+    ripe.progress = 1.0f;
+    ripe.frameIndex = 104;
+    ripe.frameStartedAt = 1;
+    game->tomatoes.push_back(ripe);
     game->shop.shopOpen = true;
     game->savesPanelOpen = true;
     pressAt(kMenuX, kMenuY);
@@ -74,7 +82,9 @@ TEST_F(PlayFrame, MenuPausesAndTheWorldStandsStill) {
     ASSERT_EQ(game->tomatoes.size(), before.size());
     EXPECT_EQ(game->tomatoes[0].progress, before[0].progress);
     EXPECT_EQ(game->tomatoes[0].frameIndex, before[0].frameIndex);
-    EXPECT_EQ(game->progress.points, 0);
+    EXPECT_EQ(game->progress.points, 0) << "nothing scores while paused";
+    EXPECT_EQ(game->tomatoes[2].frameIndex, 104);
+    EXPECT_FALSE(std::filesystem::exists(getSavePath())) << "nothing is saved by the update";
     EXPECT_EQ(game->helpers[0].throwPoseUntil, 9800u);
     savePng("pause-overlay");
     // The overlay darkens the white field.
