@@ -221,6 +221,21 @@ TEST_F(ShopInPlay, TooFewPointsAndMissingPictures) {
     EXPECT_FALSE(skeletonYorlUnlocked);
 }
 
+TEST_F(ShopInPlay, AHalfVisibleRowIsNotDrawn) {
+    game->shop.shopScrollOffset = 20.0f;
+    playFrame(*game, 1016, eventSource());
+    const ShopLayout layout = layoutShop(game->shop, 960.0f, 540.0f, game->progress, game->sprites);
+    const SDL_FRect row0 = layout.rows[0].rect;
+    ASSERT_LT(row0.y, layout.viewTop);
+    ASSERT_GT(row0.y + row0.h, layout.viewTop + 5.0f);
+    // Inside the view, where the row's lower part would be: only the panel shows.
+    EXPECT_EQ(pixel(static_cast<int>(row0.x + 150.0f), static_cast<int>(row0.y + row0.h - 3.0f)),
+              (Rgba{255, 247, 250, 255}));
+    const SDL_FRect row1 = layout.rows[1].rect;
+    EXPECT_EQ(pixel(static_cast<int>(row1.x + 290.0f), static_cast<int>(row1.y + 3.0f)), (Rgba{225, 225, 230, 255}))
+        << "the next row is drawn (disabled with no points)";
+}
+
 TEST_F(ShopInPlay, AnOpenShopTakesEveryClickAndThrowsNothing) {
     pressAt(100.0f, 400.0f);   // the field
     pressAt(330.0f, 60.0f);    // the panel, on no row

@@ -239,3 +239,15 @@ TEST_F(TitleScreen, FullscreenTogglesAndTheLabelFollowsNextFrame) {
     EXPECT_EQ(frame(1032), "Fullscreen: OFF\n");
     SDL_SetWindowFullscreen(game->window, false);
 }
+
+TEST(Fullscreen, ARefusedRequestChangesNothing) {
+    bool fullscreen = false;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    toggleFullscreen(nullptr, fullscreen);  // no window: the platform refuses
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("Fullscreen toggle failed: ", 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+    EXPECT_FALSE(fullscreen);
+}
