@@ -84,6 +84,18 @@ SDL_Texture* mqLoadTextureFrom(std::span<const EmbeddedAsset> table, SDL_Rendere
     return IMG_LoadTexture_IO(renderer, stream, true);
 }
 
+SDL_Surface* mqLoadSurfaceFrom(std::span<const EmbeddedAsset> table, const char* name) {
+    const EmbeddedAsset* row = mqFindAssetIn(table, name);
+    if (row == nullptr) {
+        return name ? IMG_Load(name) : nullptr;
+    }
+    SDL_IOStream* stream = SDL_IOFromConstMem(row->data, static_cast<size_t>(row->size));
+    if (stream == nullptr) {
+        return nullptr;
+    }
+    return IMG_Load_IO(stream, true);
+}
+
 SDL_Texture* mqLoadTexture(SDL_Renderer* renderer, const char* name) {
     return mqLoadTextureFrom(mqEmbeddedAssetTable(), renderer, name);
 }

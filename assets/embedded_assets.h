@@ -34,5 +34,8 @@ SDL_Texture* mqLoadTextureFrom(std::span<const EmbeddedAsset> table, SDL_Rendere
                                const char* name);
 SDL_Texture* mqLoadTexture(SDL_Renderer* renderer, const char* name);
 
+// Decodes the named picture into a surface, by the same rule.
+SDL_Surface* mqLoadSurfaceFrom(std::span<const EmbeddedAsset> table, const char* name);
+
 // Opens the named font at a point size, by the same rule.
 TTF_Font* mqOpenEmbeddedFont(const char* name, float pointSize);

@@ -16,6 +16,21 @@ void destroyTexture(SDL_Texture*& texture) {
     }
 }
 
+// Decodes a picture of the set into a texture and notes its painted part.
+SDL_Texture* loadPicture(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, const char* name,
+                         std::vector<OpaqueArea>& areas) {
+    SDL_Surface* surface = mqLoadSurfaceFrom(table, name);
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (texture != nullptr) {
+        areas.push_back(OpaqueArea{texture, opaqueBounds(surface)});
+    }
+    SDL_DestroySurface(surface);
+    return texture;
+}
+
 IMG_Animation* loadSplatAnimation(std::span<const EmbeddedAsset> table) {
     const EmbeddedAsset* row = mqFindAssetIn(table, kSplatAnimationName);
     if (row == nullptr) {
@@ -34,8 +49,13 @@ SDL_Rect opaqueBounds(SDL_Surface* surface) {
     if (!SDL_ISPIXELFORMAT_ALPHA(surface->format)) {
         return SDL_Rect{0, 0, surface->w, surface->h};
     }
-    SDL_Surface* rgba = SDL_ConvertSurface(surface, SDL_PIXELFORMAT_RGBA32);
-    if (rgba == nullptr) {
+    // Decoded PNGs usually come in this layout already; only others need a converted copy.
+    const bool converted = surface->format != SDL_PIXELFORMAT_RGBA32;
+    SDL_Surface* rgba = converted ? SDL_ConvertSurface(surface, SDL_PIXELFORMAT_RGBA32) : surface;
+    if (rgba == nullptr || !SDL_LockSurface(rgba)) {
+        if (converted && rgba != nullptr) {
+            SDL_DestroySurface(rgba);
+        }
         return SDL_Rect{0, 0, surface->w, surface->h};
     }
     int left = rgba->w, top = rgba->h, right = -1, bottom = -1;
@@ -50,7 +70,10 @@ SDL_Rect opaqueBounds(SDL_Surface* surface) {
             }
         }
     }
-    SDL_DestroySurface(rgba);
+    SDL_UnlockSurface(rgba);
+    if (converted) {
+        SDL_DestroySurface(rgba);
+    }
     if (right < 0) {
         return SDL_Rect{0, 0, 0, 0};
     }
@@ -73,19 +96,19 @@ void appendAnimationFrames(SDL_Renderer* renderer, const IMG_Animation& animatio
 }
 
 bool loadSpriteSet(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, SpriteSet& sprites) {
-    sprites.yorlIdleTexture = mqLoadTextureFrom(table, renderer, "yorlidle.png");
-    sprites.yorlEatTexture = mqLoadTextureFrom(table, renderer, "yorleat.png");
+    sprites.yorlIdleTexture = loadPicture(renderer, table, "yorlidle.png", sprites.opaqueAreas);
+    sprites.yorlEatTexture = loadPicture(renderer, table, "yorleat.png", sprites.opaqueAreas);
     if (sprites.yorlIdleTexture == nullptr || sprites.yorlEatTexture == nullptr) {
         sayError(std::string("Could not load Yorl's images: ") + SDL_GetError());
         return false;
     }
 
-    sprites.witchIdleTexture = mqLoadTextureFrom(table, renderer, "skins/yorl/witch/witch_yorlidle.png");
-    sprites.witchEatTexture = mqLoadTextureFrom(table, renderer, "skins/yorl/witch/witch_yorleat.png");
-    sprites.skeletonIdleTexture = mqLoadTextureFrom(table, renderer, "skins/yorl/skeleton/skele-yorl.png");
-    sprites.skeletonEatTexture = mqLoadTextureFrom(table, renderer, "skins/yorl/skeleton/skele-yorleat.png");
-    sprites.pumpkinInAirTexture = mqLoadTextureFrom(table, renderer, "skins/tomato/halloween/pumpkininair.png");
-    sprites.pumpkinSplatTexture = mqLoadTextureFrom(table, renderer, "skins/tomato/halloween/pumpkinsplat.png");
+    sprites.witchIdleTexture = loadPicture(renderer, table, "skins/yorl/witch/witch_yorlidle.png", sprites.opaqueAreas);
+    sprites.witchEatTexture = loadPicture(renderer, table, "skins/yorl/witch/witch_yorleat.png", sprites.opaqueAreas);
+    sprites.skeletonIdleTexture = loadPicture(renderer, table, "skins/yorl/skeleton/skele-yorl.png", sprites.opaqueAreas);
+    sprites.skeletonEatTexture = loadPicture(renderer, table, "skins/yorl/skeleton/skele-yorleat.png", sprites.opaqueAreas);
+    sprites.pumpkinInAirTexture = loadPicture(renderer, table, "skins/tomato/halloween/pumpkininair.png", sprites.opaqueAreas);
+    sprites.pumpkinSplatTexture = loadPicture(renderer, table, "skins/tomato/halloween/pumpkinsplat.png", sprites.opaqueAreas);
 
     sprites.witchSpritesReady = sprites.witchIdleTexture && sprites.witchEatTexture;
     sprites.skeletonSpritesReady = sprites.skeletonIdleTexture && sprites.skeletonEatTexture;
@@ -136,6 +159,16 @@ void releaseSpriteSet(SpriteSet& sprites) {
     sprites.witchSpritesReady = false;
     sprites.skeletonSpritesReady = false;
     sprites.pumpkinSpritesReady = false;
+    sprites.opaqueAreas.clear();
+}
+
+const SDL_Rect* opaqueAreaOf(const SpriteSet& sprites, SDL_Texture* texture) {
+    for (const OpaqueArea& entry : sprites.opaqueAreas) {
+        if (entry.texture == texture) {
+            return &entry.area;
+        }
+    }
+    return nullptr;
 }
 
 SDL_Texture* yorlPicture(const SpriteSet& sprites, int yorlSkin, bool eating) {

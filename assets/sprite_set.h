@@ -20,6 +20,12 @@ struct GifFrame {
     SDL_Rect opaqueArea{};
 };
 
+// The painted part of one of the set's pictures, found when it was decoded.
+struct OpaqueArea {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect area{};
+};
+
 struct SpriteSet {
     SDL_Texture* yorlIdleTexture = nullptr;
     SDL_Texture* yorlEatTexture = nullptr;
@@ -33,6 +39,7 @@ struct SpriteSet {
     bool skeletonSpritesReady = false;
     bool pumpkinSpritesReady = false;
     std::vector<GifFrame> splatFrames;
+    std::vector<OpaqueArea> opaqueAreas;  // one per loaded picture texture
 };
 
 // Fills the set from the given asset table (the embedded one in the game). Returns false,
@@ -48,6 +55,9 @@ void appendAnimationFrames(SDL_Renderer* renderer, const IMG_Animation& animatio
 // The smallest rectangle holding every pixel of the surface whose alpha is not zero; the whole
 // surface when it has no alpha, an empty rectangle when it is entirely transparent.
 SDL_Rect opaqueBounds(SDL_Surface* surface);
+
+// The painted part of a picture of the set, or null when it is not one of them.
+const SDL_Rect* opaqueAreaOf(const SpriteSet& sprites, SDL_Texture* texture);
 
 // Destroys every texture that exists, in the shutdown order, and empties the set.
 void releaseSpriteSet(SpriteSet& sprites);

@@ -1,5 +1,6 @@
 #include "game/tomato_drawing.h"
 
+#include "ui/painted_part.h"
 #include "ui/text.h"
 
 int tomatoOpacity(const Tomato& tomato, Uint64 frameNow) {
@@ -32,16 +33,9 @@ void drawTomato(const Tomato& tomato, const TomatoLook& look) {
     // The texture is shared by every tomato, so the fade is set and undone around each draw.
     SDL_SetTextureAlphaMod(picture, static_cast<Uint8>(tomatoOpacity(tomato, look.frameNow)));
     const SDL_FRect destination{tomato.pos.x - width / 2.0f, tomato.pos.y - height / 2.0f, width, height};
-    const SDL_Rect* opaque = frame ? &frame->opaqueArea : nullptr;
-    if (opaque != nullptr) {
-        // Only the painted part of an animation frame, mapped to where it falls in the picture.
-        const float sx = width / textureWidth;
-        const float sy = height / textureHeight;
-        const SDL_FRect source{static_cast<float>(opaque->x), static_cast<float>(opaque->y),
-                               static_cast<float>(opaque->w), static_cast<float>(opaque->h)};
-        const SDL_FRect part{destination.x + source.x * sx, destination.y + source.y * sy, source.w * sx,
-                             source.h * sy};
-        SDL_RenderTexture(gRenderer, picture, &source, &part);
+    const SDL_Rect* painted = frame ? &frame->opaqueArea : opaqueAreaOf(*look.sprites, picture);
+    if (painted != nullptr) {
+        renderPaintedPart(picture, *painted, destination);
     } else {
         SDL_RenderTexture(gRenderer, picture, nullptr, &destination);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/painted_part.h"
 #include "ui/text.h"
 
 void updateYorl(YorlState& yorl, Uint64 frameNow, float dt, float windowWidth, float yorlWidth,
@@ -42,7 +43,13 @@ bool yorlIsEating(const YorlState& yorl, Uint64 frameNow) {
 
 void drawYorl(const SpriteSet& sprites, int yorlSkin, bool eating, const SDL_FRect& yorlBox) {
     SDL_Texture* picture = yorlPicture(sprites, yorlSkin, eating);
-    if (picture != nullptr) {
+    if (picture == nullptr) {
+        return;
+    }
+    // Yorl fills about a third of his canvas; the rest need not be blended.
+    if (const SDL_Rect* painted = opaqueAreaOf(sprites, picture)) {
+        renderPaintedPart(picture, *painted, yorlBox);
+    } else {
         SDL_RenderTexture(gRenderer, picture, nullptr, &yorlBox);
     }
 }

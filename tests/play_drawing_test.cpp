@@ -3,6 +3,7 @@
 
 #include "app/play_screen.h"
 #include "game/tomato_drawing.h"
+#include "game/yorl.h"
 #include "shop/skin_state.h"
 #include "tests/harness.h"
 
@@ -128,4 +129,29 @@ TEST_F(PlayDrawing, HeadsUpDisplayOnAFirstStart) {
         }
     }
     EXPECT_TRUE(found);
+}
+
+TEST_F(PlayDrawing, DrawingOnlyThePaintedPartLooksTheSame) {
+    const SpriteSet& sprites = game->sprites;
+    const SDL_Rect* painted = opaqueAreaOf(sprites, sprites.yorlIdleTexture);
+    ASSERT_NE(painted, nullptr);
+    EXPECT_GT(painted->w, 0);
+    EXPECT_LT(painted->w * painted->h, 1920 * 1080 / 2) << "Yorl fills well under half his canvas";
+    const SDL_FRect box{100.0f, 137.0f, 672.0f, 378.0f};
+    drawYorl(sprites, 0, false, box);
+    std::vector<Rgba> cropped;
+    for (int y = 140; y < 515; y += 7)
+        for (int x = 100; x < 772; x += 7) cropped.push_back(pixel(x, y));
+    SDL_SetRenderDrawColor(gRenderer, 255, 255, 255, 255);
+    SDL_RenderClear(gRenderer);
+    SDL_RenderTexture(gRenderer, sprites.yorlIdleTexture, nullptr, &box);
+    size_t i = 0, differing = 0;
+    for (int y = 140; y < 515; y += 7)
+        for (int x = 100; x < 772; x += 7) {
+            const Rgba whole = pixel(x, y);
+            const Rgba part = cropped[i++];
+            differing += std::abs(whole.r - part.r) + std::abs(whole.g - part.g) + std::abs(whole.b - part.b) > 30;
+        }
+    // Sampling positions can differ by a fraction of a pixel along the outline; nothing else.
+    EXPECT_LT(differing, cropped.size() / 50) << differing << " of " << cropped.size();
 }
