@@ -71,9 +71,8 @@ const EmbeddedAsset* mqFindEmbeddedAsset(const char* name) {
     return mqFindAssetIn(mqEmbeddedAssetTable(), name);
 }
 
-SDL_Texture* mqLoadTextureFrom(std::span<const EmbeddedAsset> table, SDL_Renderer* renderer,
-                               const char* name) {
-    const EmbeddedAsset* row = mqFindAssetIn(table, name);
+SDL_Texture* mqLoadTexture(SDL_Renderer* renderer, const char* name) {
+    const EmbeddedAsset* row = mqFindEmbeddedAsset(name);
     if (row == nullptr) {
         return name ? IMG_LoadTexture(renderer, name) : nullptr;
     }
@@ -94,10 +93,6 @@ SDL_Surface* mqLoadSurfaceFrom(std::span<const EmbeddedAsset> table, const char*
         return nullptr;
     }
     return IMG_Load_IO(stream, true);
-}
-
-SDL_Texture* mqLoadTexture(SDL_Renderer* renderer, const char* name) {
-    return mqLoadTextureFrom(mqEmbeddedAssetTable(), renderer, name);
 }
 
 TTF_Font* mqOpenEmbeddedFont(const char* name, float pointSize) {

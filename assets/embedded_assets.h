@@ -28,10 +28,8 @@ std::span<const EmbeddedAsset> mqEmbeddedAssetTable();
 const EmbeddedAsset* mqFindAssetIn(std::span<const EmbeddedAsset> table, const char* name);
 const EmbeddedAsset* mqFindEmbeddedAsset(const char* name);
 
-// Decodes the named picture, from the table when it is there, else from disk with the
+// Decodes the named picture, from the store when it is there, else from disk with the
 // caller's own name. Null on failure, with SDL's error text describing it.
-SDL_Texture* mqLoadTextureFrom(std::span<const EmbeddedAsset> table, SDL_Renderer* renderer,
-                               const char* name);
 SDL_Texture* mqLoadTexture(SDL_Renderer* renderer, const char* name);
 
 // Decodes the named picture into a surface, by the same rule.

@@ -1,5 +1,6 @@
 #include "menus/title_backdrop.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "menus/title_preview.h"
@@ -13,22 +14,13 @@ constexpr float kShiftTolerance = 0.25f;
 
 int equippedLooks() { return yorlSkin * 100 + tomatoSkin * 10 + helperSkin; }
 
-// The covering rectangle: the window with at least 30 pixels to spare on every side.
-SDL_FRect coverRect(float w, float h, float shiftX, float shiftY) {
-    const float scale = std::max((h + 60.0f) / static_cast<float>(kPreviewHeight),
-                                 (w + 60.0f) / static_cast<float>(kPreviewWidth));
-    const float pw = static_cast<float>(kPreviewWidth) * scale;
-    const float ph = static_cast<float>(kPreviewHeight) * scale;
-    return SDL_FRect{(w - pw) * 0.5f + shiftX, (h - ph) * 0.5f + shiftY, pw, ph};
-}
-
 void compose(const TitleBackdrop& backdrop, int w, int h, float shiftX, float shiftY) {
     const float fw = static_cast<float>(w);
     const float fh = static_cast<float>(h);
     SDL_SetRenderDrawColor(gRenderer, 30, 32, 42, 255);
     SDL_RenderClear(gRenderer);
     if (backdrop.preview != nullptr) {
-        const SDL_FRect sharp = coverRect(fw, fh, shiftX, shiftY);
+        const SDL_FRect sharp = previewRect(fw, fh, shiftX, shiftY);
         // Four faint offset copies under one sharper copy: a cheap soft focus.
         SDL_SetTextureAlphaMod(backdrop.preview, 45);
         const float offsets[4][2] = {{-4.0f, 0.0f}, {4.0f, 0.0f}, {0.0f, -4.0f}, {0.0f, 4.0f}};
@@ -48,7 +40,11 @@ void compose(const TitleBackdrop& backdrop, int w, int h, float shiftX, float sh
 }  // namespace
 
 SDL_FRect previewRect(float windowWidth, float windowHeight, float shiftX, float shiftY) {
-    return coverRect(windowWidth, windowHeight, shiftX, shiftY);
+    const float scale = std::max((windowHeight + 60.0f) / static_cast<float>(kPreviewHeight),
+                                 (windowWidth + 60.0f) / static_cast<float>(kPreviewWidth));
+    const float width = static_cast<float>(kPreviewWidth) * scale;
+    const float height = static_cast<float>(kPreviewHeight) * scale;
+    return SDL_FRect{(windowWidth - width) * 0.5f + shiftX, (windowHeight - height) * 0.5f + shiftY, width, height};
 }
 
 bool refreshPreview(TitleBackdrop& backdrop, const SpriteSet& sprites) {

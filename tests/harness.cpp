@@ -149,8 +149,11 @@ void Screen::savePng(const std::string& name) {
     if (surface == nullptr) {
         return;
     }
+    // scripts/test.sh points this at build/test-screens; a test run by hand writes to the
+    // temporary folder, never into the source tree.
     const char* folder = std::getenv("PULPSLING_TEST_PNG_DIR");
-    const std::filesystem::path path = std::filesystem::path(folder ? folder : ".") / (name + ".png");
+    const std::filesystem::path path =
+        (folder ? std::filesystem::path(folder) : std::filesystem::temp_directory_path()) / (name + ".png");
     IMG_SavePNG(surface, path.string().c_str());
     SDL_DestroySurface(surface);
 }
