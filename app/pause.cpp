@@ -2,14 +2,6 @@
 
 #include "ui/text.h"
 
-namespace {
-void moveStamp(Uint64& stamp, Uint64 by) {
-    if (stamp != 0) {
-        stamp += by;
-    }
-}
-}  // namespace
-
 PauseLayout layoutPause(int windowWidth, int windowHeight) {
     const float w = static_cast<float>(windowWidth);
     const float cx = w * 0.5f;
@@ -23,42 +15,26 @@ PauseLayout layoutPause(int windowWidth, int windowHeight) {
     return layout;
 }
 
-void pauseGame(Game& game, Uint64 now) {
-    game.pauseStartedAt = now;
-    game.paused = true;
+void pauseGame(Game& game, Uint64 tick) {
+    pauseClock(game.clock, tick);
     game.shop.shopOpen = false;
     game.savesPanelOpen = false;
     game.shop.shopScrollDragging = false;
 }
 
-void applyResumeStep(Game& game, Uint64 now) {
-    const Uint64 d = now - game.pauseStartedAt;
-    game.yorl.yorlPhaseStartedAt += d;
-    moveStamp(game.yorl.lastHitAt, d);
-    game.yorl.yorlRestUntil += static_cast<float>(d) / 1000.0f;
-    for (Helper& helper : game.helpers) {
-        moveStamp(helper.nextThrowAt, d);
-        moveStamp(helper.throwPoseUntil, d);
-    }
-    for (Tomato& tomato : game.tomatoes) {
-        moveStamp(tomato.frameStartedAt, d);
-        moveStamp(tomato.fadeStartedAt, d);
-    }
-    game.paused = false;
-    game.pauseStartedAt = 0;
-    game.lastFrameTicks = now;
-}
+void resumeGame(Game& game, Uint64 tick) { resumeClock(game.clock, tick); }
 
-void drawPauseOverlay(const PauseLayout& layout, int windowWidth, int windowHeight) {
+void drawPauseOverlay(DrawContext& draw, const PauseLayout& layout, int windowWidth, int windowHeight) {
+    SDL_Renderer* const renderer = draw.renderer;
     const SDL_FRect whole{0.0f, 0.0f, static_cast<float>(windowWidth), static_cast<float>(windowHeight)};
-    SDL_SetRenderDrawColor(gRenderer, 10, 12, 22, 185);
-    SDL_RenderFillRect(gRenderer, &whole);
-    SDL_SetRenderDrawColor(gRenderer, 255, 247, 250, 255);
-    SDL_RenderFillRect(gRenderer, &layout.panel);
-    SDL_SetRenderDrawColor(gRenderer, 240, 125, 155, 255);
-    SDL_RenderRect(gRenderer, &layout.panel);
-    drawText(layout.panel.x + 125.0f, layout.panel.y + 22.0f, "PAUSED", SDL_Color{210, 55, 85, 255});
-    drawButton(layout.resumeButton, true);
-    drawButton(layout.mainMenuButton, true);
-    drawButton(layout.quitButton, true);
+    SDL_SetRenderDrawColor(renderer, 10, 12, 22, 185);
+    SDL_RenderFillRect(renderer, &whole);
+    SDL_SetRenderDrawColor(renderer, 255, 247, 250, 255);
+    SDL_RenderFillRect(renderer, &layout.panel);
+    SDL_SetRenderDrawColor(renderer, 240, 125, 155, 255);
+    SDL_RenderRect(renderer, &layout.panel);
+    drawText(draw, layout.panel.x + 125.0f, layout.panel.y + 22.0f, "PAUSED", SDL_Color{210, 55, 85, 255});
+    drawButton(draw, layout.resumeButton, true);
+    drawButton(draw, layout.mainMenuButton, true);
+    drawButton(draw, layout.quitButton, true);
 }

@@ -1,12 +1,12 @@
-// The pause overlay and the resume step. While paused the world stands still; leaving the
-// pause moves every stored moment forward by the time spent paused, so scheduled events keep
-// their relative timing.
+// The pause overlay. While paused the play clock stands still, so the world does too and every
+// scheduled moment keeps its distance to "now".
 #pragma once
 
 #include <SDL3/SDL.h>
 
 #include "app/game.h"
 #include "ui/button.h"
+#include "ui/draw_context.h"
 
 struct PauseLayout {
     Button menuButton;  // in the top bar; opens the overlay
@@ -18,10 +18,10 @@ struct PauseLayout {
 
 PauseLayout layoutPause(int windowWidth, int windowHeight);
 
-void pauseGame(Game& game, Uint64 now);
+// Stops the play clock at the tick and closes the panels.
+void pauseGame(Game& game, Uint64 tick);
 
-// Every stored moment of the world moves forward by now − pauseStartedAt; stamps that are 0
-// ("not set") stay 0. A new stored moment must be added here.
-void applyResumeStep(Game& game, Uint64 now);
+// Starts the play clock again at the tick; the next frame step starts there.
+void resumeGame(Game& game, Uint64 tick);
 
-void drawPauseOverlay(const PauseLayout& layout, int windowWidth, int windowHeight);
+void drawPauseOverlay(DrawContext& draw, const PauseLayout& layout, int windowWidth, int windowHeight);

@@ -4,15 +4,18 @@
 #include <array>
 #include <string>
 
-#include "app/console.h"
 #include "app/pause.h"
+#include "base/log.h"
+#include "game/helper_figure.h"
 #include "game/hud.h"
 #include "game/play_field.h"
+#include "game/skin_pictures.h"
 #include "game/tomato_drawing.h"
+#include "game/yorl_drawing.h"
 #include "menus/fullscreen.h"
+#include "save/record_purchase.h"
 #include "save/save_file.h"
 #include "save/save_slots.h"
-#include "shop/skin_state.h"
 #include "ui/text.h"
 
 namespace {
@@ -35,23 +38,23 @@ struct FrameFlags {
 
 PlayLayout layoutPlayScreen(Game& game) {
     PlayLayout layout;
-    SDL_GetWindowSize(game.window, &layout.w, &layout.h);
+    SDL_GetWindowSize(game.window.window, &layout.w, &layout.h);
     const float w = static_cast<float>(layout.w);
     const float h = static_cast<float>(layout.h);
     layout.field = layoutPlayField(layout.w, layout.h, game.yorl.yorlX);
     layout.pause = layoutPause(layout.w, layout.h);
-    layout.saves = layoutSavesPanel(game.savesPanelOpen, w, h);
+    layout.saves = layoutSavesPanel(game.saves, game.savesPanelOpen, w, h);
     layout.shop = layoutShop(game.shop, w, h, game.progress, game.sprites);
     return layout;
 }
 
 void pressWhilePaused(Game& game, const PlayLayout& layout, float x, float y, Uint64 now, FrameFlags& flags) {
     if (insideButton(x, y, layout.pause.resumeButton.rect)) {
-        applyResumeStep(game, now);
-        game.frameNow = now;
+        resumeGame(game, now);
+        game.frameNow = playTimeAt(game.clock, now);
         game.dt = 0.0f;
     } else if (insideButton(x, y, layout.pause.mainMenuButton.rect)) {
-        saveGame(game.progress.points, game.progress.helperCount, game.progress.speedUpgrades);
+        saveGame(game.saves, game.progress);
         game.shop.shopScrollOffset = 0.0f;
         game.shop.shopOpen = false;
         game.savesPanelOpen = false;
@@ -67,12 +70,12 @@ void pressWhilePaused(Game& game, const PlayLayout& layout, float x, float y, Ui
 void pressSavesPanel(Game& game, const PlayLayout& layout, float x, float y) {
     for (int i = 0; i < 9; ++i) {
         if (insideButton(x, y, layout.saves.slotButtons[i].rect)) {
-            selectSaveSlot(i + 1, game.progress, game.helpers, game.frameNow);
+            selectSaveSlot(game.saves, i + 1, game.progress, game.helpers, game.frameNow);
             game.savesPanelOpen = false;
             return;
         }
     }
-    if (insideButton(x, y, layout.saves.newSaveButton.rect) && makeNewSave(game.progress, game.helpers)) {
+    if (insideButton(x, y, layout.saves.newSaveButton.rect) && makeNewSave(game.saves, game.progress, game.helpers)) {
         game.savesPanelOpen = false;
     }
 }
@@ -82,7 +85,7 @@ void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMous
     if (fromMouse && pressShopScrollBar(game.shop, layout.shop, x, y)) {
         return;
     }
-    if (game.paused) {
+    if (game.clock.paused) {
         pressWhilePaused(game, layout, x, y, now, flags);
         return;
     }
@@ -95,8 +98,9 @@ void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMous
         return;
     }
     if (insideButton(x, y, layout.saves.saveButton.rect)) {
-        saveGame(game.progress.points, game.progress.helperCount, game.progress.speedUpgrades);
-        sayInfo("Saved slot " + std::to_string(activeSaveSlot) + "!");
+        if (saveGame(game.saves, game.progress)) {
+            sayInfo("Saved slot " + std::to_string(game.saves.activeSlot) + "!");
+        }
         return;
     }
     if (game.savesPanelOpen) {
@@ -110,7 +114,9 @@ void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMous
     if (game.shop.shopOpen) {
         const int row = shopRowAt(layout.shop, x, y);
         if (row >= 0) {
-            applyShopRow(row, ShopPurchase{game.progress, game.helpers, game.frameNow, game.sprites});
+            const Purchase purchase =
+                buyShopRow(row, ShopPurchase{game.progress, game.helpers, game.frameNow, skinPicturesReady(game.sprites)});
+            recordPurchase(purchase, game.saves, game.progress);
         }
         return;
     }
@@ -124,7 +130,7 @@ void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, U
             break;
         case SDL_EVENT_KEY_DOWN:
             if (event.key.key == SDLK_F11) {
-                toggleFullscreen(game.window, game.fullscreen);
+                toggleFullscreen(game.window);
             }
             break;
         case SDL_EVENT_MOUSE_WHEEL:
@@ -162,28 +168,30 @@ void updateWorld(Game& game, const PlayLayout& layout) {
     const PlayField moved = layoutPlayField(layout.w, layout.h, game.yorl.yorlX);
     updateHelpers(game.helpers, game.progress.helperCount, game.progress.speedUpgrades, game.frameNow, moved,
                   game.tomatoes);
-    const TomatoWorld world{game.frameNow, game.dt, moved.yorlBox, game.sprites.splatFrames};
+    const TomatoWorld world{game.frameNow, game.dt, moved.yorlBox, game.sprites.splatDelaysMs};
     if (updateTomatoes(game.tomatoes, world, game.progress.points, game.yorl.lastHitAt) > 0) {
-        saveGame(game.progress.points, game.progress.helperCount, game.progress.speedUpgrades);
+        saveGame(game.saves, game.progress);
     }
 }
 
 void drawPlayScreen(Game& game, PlayLayout& layout) {
+    DrawContext& draw = game.draw;
+    const Skins& skins = game.progress.skins;
     const PlayField field = layoutPlayField(layout.w, layout.h, game.yorl.yorlX);
-    SDL_SetRenderDrawColor(gRenderer, 255, 255, 255, 255);
-    SDL_RenderClear(gRenderer);
+    SDL_SetRenderDrawColor(draw.renderer, 255, 255, 255, 255);
+    SDL_RenderClear(draw.renderer);
 
-    const TomatoLook look{&game.sprites, tomatoSkin, layout.w, game.frameNow};
+    const TomatoScene scene{&game.sprites, skins.tomato, layout.w, game.frameNow};
     for (const Tomato& tomato : game.tomatoes) {
         if (tomato.missed) {
-            drawTomato(tomato, look);  // misses lie behind Yorl and the kids
+            drawTomato(draw, tomato, scene);  // misses lie behind Yorl and the kids
         }
     }
-    drawYorl(game.sprites, yorlSkin, yorlIsEating(game.yorl, game.frameNow), field.yorlBox);
-    drawHelpers(game.helpers, game.progress.helperCount, game.frameNow, field, helperSkin);
+    drawYorl(draw, game.sprites, skins.yorl, yorlIsEating(game.yorl, game.frameNow), field.yorlBox);
+    drawHelpers(draw, game.helpers, game.progress.helperCount, game.frameNow, field, skins.helper);
     for (const Tomato& tomato : game.tomatoes) {
         if (!tomato.missed) {
-            drawTomato(tomato, look);
+            drawTomato(draw, tomato, scene);
         }
     }
 
@@ -192,28 +200,26 @@ void drawPlayScreen(Game& game, PlayLayout& layout) {
     layout.saves.savesButton.label = game.savesPanelOpen ? "CLOSE" : "SAVES";
     const std::array<Button, 4> topBar = {shopButton(game.shop, w), layout.saves.saveButton,
                                           layout.saves.savesButton, layout.pause.menuButton};
-    drawHud(game.progress, activeSaveSlot, topBar);
+    drawHud(draw, game.progress, game.saves.activeSlot, topBar);
 
     if (game.savesPanelOpen) {
-        drawSavesPanel(layout.saves);
+        drawSavesPanel(draw, layout.saves);
     }
     if (game.shop.shopOpen) {
         labelShopRows(layout.shop, game.progress, game.sprites);
-        drawShop(game.shop, layout.shop, game.progress.points);
+        drawShop(draw, game.shop, layout.shop, game.progress.points);
     }
-    if (game.paused) {
-        drawPauseOverlay(layout.pause, layout.w, layout.h);
+    if (game.clock.paused) {
+        drawPauseOverlay(draw, layout.pause, layout.w, layout.h);
     }
 }
 
 }  // namespace
 
 PlayOutcome playFrame(Game& game, Uint64 now, const EventSource& nextEvent) {
-    textCacheNewFrame();
-    game.frameNow = now;
-    const float step = static_cast<float>(now - game.lastFrameTicks) / 1000.0f;
-    game.lastFrameTicks = now;
-    game.dt = std::min(step, kMaxFrameStep);
+    textCacheNewFrame(game.draw);
+    game.dt = advanceClock(game.clock, now);
+    game.frameNow = playTimeAt(game.clock, now);
 
     PlayLayout layout = layoutPlayScreen(game);
     FrameFlags flags;
@@ -222,7 +228,7 @@ PlayOutcome playFrame(Game& game, Uint64 now, const EventSource& nextEvent) {
         handleEvent(game, layout, event, now, flags);
     }
 
-    if (!game.paused) {
+    if (!game.clock.paused) {
         updateWorld(game, layout);
     }
     drawPlayScreen(game, layout);
@@ -234,13 +240,13 @@ PlayOutcome playFrame(Game& game, Uint64 now, const EventSource& nextEvent) {
 }
 
 void rearmPlayClock(Game& game, Uint64 now) {
-    if (game.paused) {
-        applyResumeStep(game, now);  // the player left through MAIN MENU
+    if (game.clock.paused) {
+        resumeGame(game, now);  // the player left through MAIN MENU
     } else {
-        game.lastFrameTicks = now;
-        game.yorl.yorlPhaseStartedAt = now;
+        game.clock.lastTick = now;
+        game.yorl.yorlPhaseStartedAt = playTimeAt(game.clock, now);
     }
-    scheduleHelpers(game.helpers, game.progress.helperCount, game.lastFrameTicks);
+    scheduleHelpers(game.helpers, game.progress.helperCount, playTimeAt(game.clock, now));
 }
 
 void enterPlay(Game& game) {
@@ -250,7 +256,7 @@ void enterPlay(Game& game) {
 }
 
 void leavePlayForTitle(Game& game) {
-    saveGame(game.progress.points, game.progress.helperCount, game.progress.speedUpgrades);
+    saveGame(game.saves, game.progress);
     game.helpers.clear();
     game.shop.shopScrollOffset = 0.0f;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/game.h"
+#include "ui/event_source.h"
 
 enum class PlayOutcome { KeepPlaying, ReturnToTitle, Quit };
 

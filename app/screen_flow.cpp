@@ -2,7 +2,6 @@
 
 #include "app/play_screen.h"
 #include "menus/title_screen.h"
-#include "ui/text.h"
 
 namespace {
 constexpr Uint32 kPlayRestMs = 8;
@@ -10,7 +9,8 @@ constexpr Uint32 kPlayRestMs = 8;
 
 void runScreenFlow(Game& game) {
     for (;;) {
-        const bool start = runTitleScreen(game);
+        TitleWorld title = titleWorldOf(game);
+        const bool start = runTitleScreen(title);
         rearmPlayClock(game, SDL_GetTicks());
         if (!start) {
             return;
@@ -20,7 +20,7 @@ void runScreenFlow(Game& game) {
         PlayOutcome outcome = PlayOutcome::KeepPlaying;
         while (outcome == PlayOutcome::KeepPlaying) {
             outcome = playFrame(game, SDL_GetTicks(), events);
-            SDL_RenderPresent(gRenderer);
+            SDL_RenderPresent(game.draw.renderer);
             SDL_Delay(kPlayRestMs);
         }
         if (outcome == PlayOutcome::Quit) {

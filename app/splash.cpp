@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/console.h"
 #include "assets/embedded_assets.h"
-#include "ui/text.h"
+#include "base/log.h"
+#include "ui/sdl_handles.h"
 
 SDL_FRect splashRect(float pictureWidth, float pictureHeight, int windowWidth, int windowHeight) {
     const float w = static_cast<float>(windowWidth);
@@ -27,8 +27,9 @@ int splashOpacity(Uint64 elapsedMs) {
     return static_cast<int>((1.0f - (3.0f - 2.0f * t) * t * t) * 255.0f);
 }
 
-bool showSplash(SDL_Window* window) {
-    SDL_Texture* splash = mqLoadTexture(gRenderer, "SPLASH.png");
+bool showSplash(SDL_Renderer* renderer, SDL_Window* window) {
+    const TextureHandle picture{mqLoadTexture(renderer, "SPLASH.png")};
+    SDL_Texture* const splash = picture.get();
     if (splash == nullptr) {
         sayError(std::string("Could not load SPLASH.png: ") + SDL_GetError());
         return true;
@@ -51,16 +52,14 @@ bool showSplash(SDL_Window* window) {
             quit = quit || event.type == SDL_EVENT_QUIT;
         }
         if (quit) {
-            SDL_DestroyTexture(splash);
             return false;
         }
         SDL_SetTextureAlphaMod(splash, static_cast<Uint8>(splashOpacity(SDL_GetTicks() - startedAt)));
-        SDL_SetRenderDrawColor(gRenderer, 255, 255, 255, 255);
-        SDL_RenderClear(gRenderer);
-        SDL_RenderTexture(gRenderer, splash, nullptr, &destination);
-        SDL_RenderPresent(gRenderer);
+        SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderTexture(renderer, splash, nullptr, &destination);
+        SDL_RenderPresent(renderer);
         SDL_Delay(16);
     }
-    SDL_DestroyTexture(splash);
     return true;
 }

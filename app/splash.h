@@ -14,4 +14,4 @@ int splashOpacity(Uint64 elapsedMs);
 
 // Shows the splash. Returns false when the window was closed meanwhile; keys and clicks do not
 // shorten it. A missing picture is reported and skipped.
-bool showSplash(SDL_Window* window);
+bool showSplash(SDL_Renderer* renderer, SDL_Window* window);

@@ -8,45 +8,52 @@
 #include <random>
 #include <string>
 
-#include "app/console.h"
 #include "app/game.h"
 #include "app/screen_flow.h"
 #include "app/splash.h"
 #include "assets/embedded_assets.h"
+#include "base/log.h"
 #include "save/save_file.h"
-#include "ui/text.h"
+#include "ui/sdl_handles.h"
 
 namespace {
 
 void fail(const std::string& prefix) { sayError(prefix + SDL_GetError()); }
 
-void closeFontAndLibraries() {
-    TTF_CloseFont(gFont);
-    gFont = nullptr;
-    TTF_Quit();
-    SDL_Quit();
-}
+// The libraries as holders too, so they are shut down last, after everything made with them.
+struct SdlLibrary {
+    bool started = SDL_Init(SDL_INIT_VIDEO);
+    ~SdlLibrary() {
+        if (started) {
+            SDL_Quit();
+        }
+    }
+};
+struct FontLibrary {
+    bool started = TTF_Init();
+    ~FontLibrary() {
+        if (started) {
+            TTF_Quit();
+        }
+    }
+};
 
-// The early exits: the renderer and window go first, then the (still empty) text cache.
-void releaseEarly(SDL_Window* window) {
-    SDL_DestroyRenderer(gRenderer);
-    gRenderer = nullptr;
-    SDL_DestroyWindow(window);
-    clearTextCache();
-    closeFontAndLibraries();
-}
+// The sprite set's textures go before the renderer that made them.
+struct SpriteSetRelease {
+    SpriteSet& sprites;
+    ~SpriteSetRelease() { releaseSpriteSet(sprites); }
+};
 
 void setWindowIcon(SDL_Window* window) {
     SDL_IOStream* stream = SDL_IOFromConstMem(embedded_icon_png, embedded_icon_png_size);
-    SDL_Surface* icon = stream ? IMG_Load_IO(stream, true) : nullptr;
+    const SurfaceHandle icon{stream ? IMG_Load_IO(stream, true) : nullptr};
     if (icon == nullptr) {
         fail("Failed to load icon.png: ");
         return;
     }
     if (window != nullptr) {
-        SDL_SetWindowIcon(window, icon);
+        SDL_SetWindowIcon(window, icon.get());
     }
-    SDL_DestroySurface(icon);
 }
 
 }  // namespace
@@ -55,70 +62,62 @@ int runPulpsling() {
     // Touches are handled as touches; without this SDL also turns each one into a mouse
     // click, and a single tap would throw two tomatoes.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    if (!SDL_Init(SDL_INIT_VIDEO)) {
+    // Declared in creation order: every return below releases what exists, in reverse.
+    const SdlLibrary sdl;
+    if (!sdl.started) {
         fail("SDL error: ");
         return 1;
     }
-    if (!TTF_Init()) {
+    const FontLibrary ttf;
+    if (!ttf.started) {
         fail("SDL_ttf error: ");
-        SDL_Quit();
         return 1;
     }
-    gFont = mqOpenEmbeddedFont("ComicNeue-Regular.otf", 18.0f);
-    if (gFont == nullptr) {
+    const FontHandle font{mqOpenEmbeddedFont("ComicNeue-Regular.otf", 18.0f)};
+    if (font == nullptr) {
         fail("Could not open Comic Neue font: ");
-        TTF_Quit();
-        SDL_Quit();
         return 1;
     }
-
-    // The game state lives on the heap: the animation and lists are not small.
-    auto game = std::make_unique<Game>();
-    game->window = SDL_CreateWindow("Pulpsling", 960, 540, SDL_WINDOW_RESIZABLE);
-    setWindowIcon(game->window);
-    if (game->window == nullptr) {
+    const WindowHandle window{SDL_CreateWindow("Pulpsling", 960, 540, SDL_WINDOW_RESIZABLE)};
+    setWindowIcon(window.get());
+    if (window == nullptr) {
         fail("");
-        closeFontAndLibraries();
         return 1;
     }
-    gRenderer = SDL_CreateRenderer(game->window, nullptr);
-    if (gRenderer == nullptr) {
+    const RendererHandle renderer{SDL_CreateRenderer(window.get(), nullptr)};
+    if (renderer == nullptr) {
         fail("");
-        SDL_DestroyWindow(game->window);
-        closeFontAndLibraries();
         return 1;
     }
-    SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);
-    game->fullscreen = (SDL_GetWindowFlags(game->window) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
 
-    if (!showSplash(game->window)) {
-        releaseEarly(game->window);
+    // The game record lives on the heap: the animation and lists are not small.
+    const auto game = std::make_unique<Game>();
+    game->window = WindowState{window.get(), (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0};
+    game->draw.renderer = renderer.get();
+    game->draw.font = font.get();
+    const SpriteSetRelease releaseSprites{game->sprites};
+
+    if (!showSplash(renderer.get(), window.get())) {
         return 0;
     }
-    if (!loadSpriteSet(gRenderer, mqEmbeddedAssetTable(), game->sprites)) {
-        releaseSpriteSet(game->sprites);
-        releaseEarly(game->window);
+    if (!loadSpriteSet(renderer.get(), mqEmbeddedAssetTable(), game->sprites)) {
         return 1;
     }
 
     std::random_device randomSource("default");  // kept open until exit
     game->rng.seed(randomSource());
 
+    game->saves = SaveStore{programFolder(), 1};
     game->progress = Progress{};
-    loadGame(game->progress.points, game->progress.helperCount, game->progress.speedUpgrades);
+    loadGame(game->saves, game->progress);
     const Uint64 now = SDL_GetTicks();
-    game->lastFrameTicks = now;
+    game->clock.lastTick = now;
     game->yorl.yorlPhaseStartedAt = now;
 
     runScreenFlow(*game);
 
     // Every ordinary end saves, so the active slot's file always exists afterwards.
-    saveGame(game->progress.points, game->progress.helperCount, game->progress.speedUpgrades);
-    releaseSpriteSet(game->sprites);
-    clearTextCache();
-    SDL_DestroyRenderer(gRenderer);
-    gRenderer = nullptr;
-    SDL_DestroyWindow(game->window);
-    closeFontAndLibraries();
+    saveGame(game->saves, game->progress);
     return 0;
 }

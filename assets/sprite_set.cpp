@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/console.h"
+#include "base/log.h"
 
 namespace {
 
@@ -80,8 +80,7 @@ SDL_Rect opaqueBounds(SDL_Surface* surface) {
     return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
-void appendAnimationFrames(SDL_Renderer* renderer, const IMG_Animation& animation,
-                           std::vector<GifFrame>& frames) {
+void appendAnimationFrames(SDL_Renderer* renderer, const IMG_Animation& animation, SpriteSet& sprites) {
     for (int i = 0; i < animation.count; ++i) {
         SDL_Texture* texture = animation.frames[i]
                                    ? SDL_CreateTextureFromSurface(renderer, animation.frames[i])
@@ -91,7 +90,8 @@ void appendAnimationFrames(SDL_Renderer* renderer, const IMG_Animation& animatio
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         const int delay = animation.delays ? animation.delays[i] : 0;
-        frames.push_back(GifFrame{texture, std::max(delay, 20), opaqueBounds(animation.frames[i])});
+        sprites.splatFrames.push_back(GifFrame{texture, std::max(delay, 20), opaqueBounds(animation.frames[i])});
+        sprites.splatDelaysMs.push_back(sprites.splatFrames.back().delayMs);
     }
 }
 
@@ -138,7 +138,7 @@ bool loadSpriteSet(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table,
         sayError(std::string("Could not load tomato-splat.gif: ") + SDL_GetError());
         return true;
     }
-    appendAnimationFrames(renderer, *animation, sprites.splatFrames);
+    appendAnimationFrames(renderer, *animation, sprites);
     IMG_FreeAnimation(animation);
     return true;
 }
@@ -148,6 +148,7 @@ void releaseSpriteSet(SpriteSet& sprites) {
         destroyTexture(frame.texture);
     }
     sprites.splatFrames.clear();
+    sprites.splatDelaysMs.clear();
     destroyTexture(sprites.yorlIdleTexture);
     destroyTexture(sprites.yorlEatTexture);
     destroyTexture(sprites.witchIdleTexture);
@@ -169,30 +170,4 @@ const SDL_Rect* opaqueAreaOf(const SpriteSet& sprites, SDL_Texture* texture) {
         }
     }
     return nullptr;
-}
-
-SDL_Texture* yorlPicture(const SpriteSet& sprites, int yorlSkin, bool eating) {
-    if (yorlSkin == 1 && sprites.witchSpritesReady) {
-        return eating ? sprites.witchEatTexture : sprites.witchIdleTexture;
-    }
-    if (yorlSkin == 2 && sprites.skeletonSpritesReady) {
-        return eating ? sprites.skeletonEatTexture : sprites.skeletonIdleTexture;
-    }
-    return eating ? sprites.yorlEatTexture : sprites.yorlIdleTexture;
-}
-
-const GifFrame* tomatoFrame(const SpriteSet& sprites, int tomatoSkin, int frameIndex) {
-    if ((tomatoSkin == 1 && sprites.pumpkinSpritesReady) || sprites.splatFrames.empty()) {
-        return nullptr;
-    }
-    const int last = static_cast<int>(sprites.splatFrames.size()) - 1;
-    return &sprites.splatFrames[static_cast<size_t>(std::clamp(frameIndex, 0, last))];
-}
-
-SDL_Texture* tomatoPicture(const SpriteSet& sprites, int tomatoSkin, bool landed, int frameIndex) {
-    if (tomatoSkin == 1 && sprites.pumpkinSpritesReady) {
-        return landed ? sprites.pumpkinSplatTexture : sprites.pumpkinInAirTexture;
-    }
-    const GifFrame* frame = tomatoFrame(sprites, tomatoSkin, frameIndex);
-    return frame ? frame->texture : nullptr;
 }

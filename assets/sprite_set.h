@@ -39,6 +39,7 @@ struct SpriteSet {
     bool skeletonSpritesReady = false;
     bool pumpkinSpritesReady = false;
     std::vector<GifFrame> splatFrames;
+    std::vector<int> splatDelaysMs;  // the frames' delays again, for the rules that time them
     std::vector<OpaqueArea> opaqueAreas;  // one per loaded picture texture
 };
 
@@ -47,10 +48,9 @@ struct SpriteSet {
 // ends start-up.
 bool loadSpriteSet(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, SpriteSet& sprites);
 
-// Turns decoded animation frames into textures. A frame that cannot become a texture is left
-// out without a gap; delays of 20 ms or less become 20 ms.
-void appendAnimationFrames(SDL_Renderer* renderer, const IMG_Animation& animation,
-                           std::vector<GifFrame>& frames);
+// Turns decoded animation frames into textures and notes their delays. A frame that cannot
+// become a texture is left out without a gap; delays of 20 ms or less become 20 ms.
+void appendAnimationFrames(SDL_Renderer* renderer, const IMG_Animation& animation, SpriteSet& sprites);
 
 // The smallest rectangle holding every pixel of the surface whose alpha is not zero; the whole
 // surface when it has no alpha, an empty rectangle when it is entirely transparent.
@@ -61,14 +61,3 @@ const SDL_Rect* opaqueAreaOf(const SpriteSet& sprites, SDL_Texture* texture);
 
 // Destroys every texture that exists, in the shutdown order, and empties the set.
 void releaseSpriteSet(SpriteSet& sprites);
-
-// The picture of Yorl for the equipped look and pose; the classic one when the look's pictures
-// are missing.
-SDL_Texture* yorlPicture(const SpriteSet& sprites, int yorlSkin, bool eating);
-
-// The animation frame a tomato shows, or null when it shows a pumpkin picture or nothing.
-const GifFrame* tomatoFrame(const SpriteSet& sprites, int tomatoSkin, int frameIndex);
-
-// The picture of a tomato: the pumpkin pair when equipped and present, else its current frame
-// of the animation (clamped to the list), else null.
-SDL_Texture* tomatoPicture(const SpriteSet& sprites, int tomatoSkin, bool landed, int frameIndex);

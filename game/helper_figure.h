@@ -3,6 +3,18 @@
 // screen's preview.
 #pragma once
 
+#include <vector>
+
+#include "game/helpers.h"
+#include "game/play_field.h"
+#include "game/skins.h"
+#include "ui/draw_context.h"
+
 // feetX is the figure's centre line, feetY the ground line its feet end on; every length is a
-// multiple of scale. Skins other than 1 (dino) and 2 (robot) draw the classic look.
-void drawHelper(float feetX, float feetY, float scale, bool throwing, int skin);
+// multiple of scale.
+void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool throwing, HelperSkin skin);
+
+// The hired kids in their slots along the bottom edge, each in its throwing pose for a moment
+// after a throw.
+void drawHelpers(DrawContext& draw, const std::vector<Helper>& helpers, int helperCount, Uint64 frameNow,
+                 const PlayField& field, HelperSkin skin);

@@ -1,8 +1,5 @@
 #include "game/helpers.h"
 
-#include <algorithm>
-
-#include "game/helper_figure.h"
 
 float helperSlotX(int index, float windowWidth) {
     const float step = static_cast<float>(index / 2) * 42.0f;
@@ -44,14 +41,5 @@ void updateHelpers(std::vector<Helper>& helpers, int helperCount, int speedUpgra
         throwTomato(tomatoes, Vec2{helperSlotX(i, field.w), field.h - 55.0f}, aim, frameNow, field.yorlBox);
         // Timed from this frame, not from when it was due: lateness carries over.
         helper.nextThrowAt = frameNow + interval;
-    }
-}
-
-void drawHelpers(const std::vector<Helper>& helpers, int helperCount, Uint64 frameNow,
-                 const PlayField& field, int skin) {
-    const int shown = std::min(helperCount, static_cast<int>(helpers.size()));
-    for (int i = 0; i < shown; ++i) {
-        const bool throwing = frameNow < helpers[static_cast<size_t>(i)].throwPoseUntil;
-        drawHelper(helperSlotX(i, field.w), field.h + 5.0f, 1.0f, throwing, skin);
     }
 }

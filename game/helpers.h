@@ -2,7 +2,7 @@
 // point of his body, so every helper tomato is a hit; speed upgrades shorten the interval.
 #pragma once
 
-#include <SDL3/SDL.h>
+#include <SDL3/SDL_stdinc.h>
 
 #include <vector>
 
@@ -33,6 +33,3 @@ void addHelper(std::vector<Helper>& helpers, Uint64 frameNow);
 
 void updateHelpers(std::vector<Helper>& helpers, int helperCount, int speedUpgrades,
                    Uint64 frameNow, const PlayField& field, std::vector<Tomato>& tomatoes);
-
-void drawHelpers(const std::vector<Helper>& helpers, int helperCount, Uint64 frameNow,
-                 const PlayField& field, int skin);

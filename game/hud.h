@@ -6,5 +6,6 @@
 
 #include "game/progress.h"
 #include "ui/button.h"
+#include "ui/draw_context.h"
 
-void drawHud(const Progress& progress, int activeSlot, std::span<const Button> topBarButtons);
+void drawHud(DrawContext& draw, const Progress& progress, int activeSlot, std::span<const Button> topBarButtons);

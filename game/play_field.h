@@ -2,12 +2,9 @@
 // resize takes effect at once. Only Yorl's left edge persists between frames.
 #pragma once
 
-#include <SDL3/SDL.h>
+#include <SDL3/SDL_rect.h>
 
-struct Vec2 {
-    float x = 0.0f;
-    float y = 0.0f;
-};
+#include "base/geometry.h"
 
 struct PlayField {
     float w = 0.0f;  // window width in pixels

@@ -3,13 +3,21 @@
 // landed for the rest of the run.
 #pragma once
 
-#include <SDL3/SDL.h>
+#include <SDL3/SDL_rect.h>
+#include <SDL3/SDL_stdinc.h>
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
-#include "assets/sprite_set.h"
-#include "game/play_field.h"
+#include "base/geometry.h"
+
+enum class TomatoPhase {
+    Flying,  // on its way; whether it hits was judged at the throw
+    Missed,  // lying on the field where it landed, for good
+    Stuck,   // riding on Yorl, waiting for its animation to ripen
+    Fading,  // scored; fading out, then dropped
+};
 
 struct Tomato {
     Vec2 start;
@@ -18,15 +26,11 @@ struct Tomato {
     float progress = 0.0f;
     float flightSeconds = 0.0f;
     Vec2 stickOffset;  // a hit's target minus the centre of Yorl's box at the throw
-    Uint64 frameStartedAt = 0;  // tick at which the current animation frame began
-    Uint64 fadeStartedAt = 0;   // 0 while not fading
-    int frameIndex = 0;
-    bool landed = false;
-    bool stuck = false;
-    bool fading = false;
-    bool animDone = false;
-    bool missed = false;
-    bool scored = false;
+    Uint64 frameStartedAt = 0;  // play time at which the current animation frame began
+    Uint64 fadeStartedAt = 0;   // play time at which it scored; 0 until then
+    int frameIndex = 0;         // one past the last frame once the animation has ended
+    TomatoPhase phase = TomatoPhase::Flying;
+    bool missed = false;  // the throw's judgement: it will not (or did not) hit Yorl
 };
 
 constexpr float kTomatoSpeed = 900.0f;  // pixels per second
@@ -42,7 +46,7 @@ struct TomatoWorld {
     Uint64 frameNow = 0;
     float dt = 0.0f;
     SDL_FRect yorlBox{};
-    std::span<const GifFrame> splatFrames;
+    std::span<const int> frameDelaysMs;  // the burst animation's delays, one per frame
 };
 
 // Advances every tomato by one frame: flight, riding on Yorl, the animation clock and scoring.
@@ -54,3 +58,8 @@ int updateTomatoes(std::vector<Tomato>& tomatoes, const TomatoWorld& world, int&
 
 // The animation frame at which a stuck tomato scores.
 int scoringFrame(std::size_t frameCount);
+
+inline bool tomatoLanded(const Tomato& tomato) { return tomato.phase != TomatoPhase::Flying; }
+inline bool tomatoAnimationEnded(const Tomato& tomato, std::size_t frameCount) {
+    return tomato.frameIndex >= static_cast<int>(frameCount);
+}

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "assets/sprite_set.h"
+#include "game/skins.h"
 #include "game/tomato.h"
+#include "ui/draw_context.h"
 
-struct TomatoLook {
+struct TomatoScene {
     const SpriteSet* sprites = nullptr;
-    int tomatoSkin = 0;
+    TomatoSkin skin = TomatoSkin::Classic;
     int windowWidth = 0;
     Uint64 frameNow = 0;
 };
@@ -15,4 +17,4 @@ struct TomatoLook {
 // 255 while not fading, then falling to 0 over one second.
 int tomatoOpacity(const Tomato& tomato, Uint64 frameNow);
 
-void drawTomato(const Tomato& tomato, const TomatoLook& look);
+void drawTomato(DrawContext& draw, const Tomato& tomato, const TomatoScene& scene);

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/painted_part.h"
-#include "ui/text.h"
 
 void updateYorl(YorlState& yorl, Uint64 frameNow, float dt, float windowWidth, float yorlWidth,
                 std::mt19937& rng) {
@@ -39,17 +37,4 @@ void updateYorl(YorlState& yorl, Uint64 frameNow, float dt, float windowWidth, f
 
 bool yorlIsEating(const YorlState& yorl, Uint64 frameNow) {
     return yorl.lastHitAt != 0 && frameNow >= yorl.lastHitAt && frameNow - yorl.lastHitAt < kEatingMs;
-}
-
-void drawYorl(const SpriteSet& sprites, int yorlSkin, bool eating, const SDL_FRect& yorlBox) {
-    SDL_Texture* picture = yorlPicture(sprites, yorlSkin, eating);
-    if (picture == nullptr) {
-        return;
-    }
-    // Yorl fills about a third of his canvas; the rest need not be blended.
-    if (const SDL_Rect* painted = opaqueAreaOf(sprites, picture)) {
-        renderPaintedPart(picture, *painted, yorlBox);
-    } else {
-        SDL_RenderTexture(gRenderer, picture, nullptr, &yorlBox);
-    }
 }

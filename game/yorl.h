@@ -2,11 +2,9 @@
 // rests, bounces off walls near the window's edges, and eats for a second after each point.
 #pragma once
 
-#include <SDL3/SDL.h>
+#include <SDL3/SDL_stdinc.h>
 
 #include <random>
-
-#include "assets/sprite_set.h"
 
 struct YorlState {
     float yorlX = 100.0f;  // left edge of his box, window pixels; survives visits to the title
@@ -24,6 +22,3 @@ void updateYorl(YorlState& yorl, Uint64 frameNow, float dt, float windowWidth, f
                 std::mt19937& rng);
 
 bool yorlIsEating(const YorlState& yorl, Uint64 frameNow);
-
-// Draws his picture for the equipped look and pose, stretched over his box.
-void drawYorl(const SpriteSet& sprites, int yorlSkin, bool eating, const SDL_FRect& yorlBox);

@@ -1,4 +1,6 @@
 // The credits view of the title screen: a heading and three credit lines above BACK.
 #pragma once
 
-void drawCredits(float windowWidth, float windowHeight);
+#include "ui/draw_context.h"
+
+void drawCredits(DrawContext& draw, float windowWidth, float windowHeight);

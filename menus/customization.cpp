@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/skin_pictures.h"
 #include "shop/skin_catalogue.h"
 #include "ui/text.h"
 
@@ -24,30 +25,30 @@ void addSkinButton(SkinGrid& grid, const std::string& label, bool enabled) {
     grid.skinButtonEnabled.push_back(enabled);
 }
 
-SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& sprites, int points) {
+SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& sprites, const Progress& progress) {
     SkinGrid grid = startSkinGrid(windowWidth, windowHeight);
     for (int look = 0; look < kSkinLookCount; ++look) {
-        const SkinButtonState state = skinButtonState(look, SkinScreen::Customization, sprites, points);
+        const SkinButtonState state = skinButtonState(look, SkinScreen::Customization, skinPicturesReady(sprites), progress);
         addSkinButton(grid, state.label, state.enabled);
     }
     return grid;
 }
 
-void pressCustomization(const SkinGrid& grid, float x, float y, Progress& progress) {
+Purchase pressCustomization(const SkinGrid& grid, float x, float y, Progress& progress) {
     for (size_t i = 0; i < grid.skinButtons.size(); ++i) {
         if (insideButton(x, y, grid.skinButtons[i].rect)) {
-            applyCustomizationChoice(static_cast<int>(i), grid.skinButtonEnabled[i], progress);
-            return;
+            return applyCustomizationChoice(static_cast<int>(i), grid.skinButtonEnabled[i], progress);
         }
     }
+    return {};
 }
 
-void drawCustomization(const SkinGrid& grid, int points) {
+void drawCustomization(DrawContext& draw, const SkinGrid& grid, int points) {
     const float w = grid.windowWidth;
     const float h = grid.windowHeight;
-    drawText(w * 0.5f - 85.0f, h * 0.25f, "CUSTOMIZATION", SDL_Color{255, 239, 185, 255});
-    drawText(w * 0.5f - 105.0f, h * 0.32f, "TOMATO POINTS: " + std::to_string(points), SDL_Color{255, 245, 220, 255});
+    drawText(draw, w * 0.5f - 85.0f, h * 0.25f, "CUSTOMIZATION", SDL_Color{255, 239, 185, 255});
+    drawText(draw, w * 0.5f - 105.0f, h * 0.32f, "TOMATO POINTS: " + std::to_string(points), SDL_Color{255, 245, 220, 255});
     for (size_t i = 0; i < grid.skinButtons.size(); ++i) {
-        drawButton(grid.skinButtons[i], grid.skinButtonEnabled[i]);
+        drawButton(draw, grid.skinButtons[i], grid.skinButtonEnabled[i]);
     }
 }

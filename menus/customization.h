@@ -7,7 +7,9 @@
 
 #include "assets/sprite_set.h"
 #include "game/progress.h"
+#include "shop/purchase.h"
 #include "ui/button.h"
+#include "ui/draw_context.h"
 
 struct SkinGrid {
     float windowWidth = 0.0f;
@@ -25,10 +27,10 @@ SkinGrid startSkinGrid(float windowWidth, float windowHeight);
 void addSkinButton(SkinGrid& grid, const std::string& label, bool enabled);
 
 // The eight buttons with this frame's labels and enable flags.
-SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& sprites, int points);
+SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& sprites, const Progress& progress);
 
-// A press in the view: the first button under it applies its look when enabled. The caller
-// checks BACK afterwards, in every case.
-void pressCustomization(const SkinGrid& grid, float x, float y, Progress& progress);
+// A press in the view: the first button under it applies its look when enabled; the caller
+// saves and reports what it did, then checks BACK, in every case.
+Purchase pressCustomization(const SkinGrid& grid, float x, float y, Progress& progress);
 
-void drawCustomization(const SkinGrid& grid, int points);
+void drawCustomization(DrawContext& draw, const SkinGrid& grid, int points);

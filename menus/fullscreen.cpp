@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "app/console.h"
+#include "base/log.h"
 
-void toggleFullscreen(SDL_Window* window, bool& fullscreen) {
-    const bool want = !fullscreen;
-    if (!SDL_SetWindowFullscreen(window, want)) {
+void toggleFullscreen(WindowState& window) {
+    const bool want = !window.fullscreen;
+    if (!SDL_SetWindowFullscreen(window.window, want)) {
         sayError(std::string("Fullscreen toggle failed: ") + SDL_GetError());
         return;
     }
-    fullscreen = want;
-    sayInfo(fullscreen ? "Fullscreen: ON" : "Fullscreen: OFF");
+    window.fullscreen = want;
+    sayInfo(window.fullscreen ? "Fullscreen: ON" : "Fullscreen: OFF");
 }

@@ -3,6 +3,10 @@
 
 #include <SDL3/SDL.h>
 
-// `fullscreen` follows only requests the platform accepted; a refusal is reported and changes
-// nothing.
-void toggleFullscreen(SDL_Window* window, bool& fullscreen);
+struct WindowState {
+    SDL_Window* window = nullptr;  // lent by start-up
+    bool fullscreen = false;       // follows only requests the platform accepted
+};
+
+// A refusal is reported and changes nothing.
+void toggleFullscreen(WindowState& window);

@@ -4,21 +4,17 @@
 #include <cmath>
 
 #include "menus/title_preview.h"
-#include "shop/skin_state.h"
-#include "ui/text.h"
 
 namespace {
 
 // A shift smaller than this moves no pixel the player could see.
 constexpr float kShiftTolerance = 0.25f;
 
-int equippedLooks() { return yorlSkin * 100 + tomatoSkin * 10 + helperSkin; }
-
-void compose(const TitleBackdrop& backdrop, int w, int h, float shiftX, float shiftY) {
+void compose(SDL_Renderer* renderer, const TitleBackdrop& backdrop, int w, int h, float shiftX, float shiftY) {
     const float fw = static_cast<float>(w);
     const float fh = static_cast<float>(h);
-    SDL_SetRenderDrawColor(gRenderer, 30, 32, 42, 255);
-    SDL_RenderClear(gRenderer);
+    SDL_SetRenderDrawColor(renderer, 30, 32, 42, 255);
+    SDL_RenderClear(renderer);
     if (backdrop.preview != nullptr) {
         const SDL_FRect sharp = previewRect(fw, fh, shiftX, shiftY);
         // Four faint offset copies under one sharper copy: a cheap soft focus.
@@ -26,15 +22,15 @@ void compose(const TitleBackdrop& backdrop, int w, int h, float shiftX, float sh
         const float offsets[4][2] = {{-4.0f, 0.0f}, {4.0f, 0.0f}, {0.0f, -4.0f}, {0.0f, 4.0f}};
         for (const auto& offset : offsets) {
             const SDL_FRect soft{sharp.x + offset[0], sharp.y + offset[1], sharp.w, sharp.h};
-            SDL_RenderTexture(gRenderer, backdrop.preview, nullptr, &soft);
+            SDL_RenderTexture(renderer, backdrop.preview, nullptr, &soft);
         }
         SDL_SetTextureAlphaMod(backdrop.preview, 220);
-        SDL_RenderTexture(gRenderer, backdrop.preview, nullptr, &sharp);
+        SDL_RenderTexture(renderer, backdrop.preview, nullptr, &sharp);
         SDL_SetTextureAlphaMod(backdrop.preview, 255);
     }
     const SDL_FRect whole{0.0f, 0.0f, fw, fh};
-    SDL_SetRenderDrawColor(gRenderer, 15, 18, 28, 145);
-    SDL_RenderFillRect(gRenderer, &whole);
+    SDL_SetRenderDrawColor(renderer, 15, 18, 28, 145);
+    SDL_RenderFillRect(renderer, &whole);
 }
 
 }  // namespace
@@ -47,26 +43,29 @@ SDL_FRect previewRect(float windowWidth, float windowHeight, float shiftX, float
     return SDL_FRect{(windowWidth - width) * 0.5f + shiftX, (windowHeight - height) * 0.5f + shiftY, width, height};
 }
 
-bool refreshPreview(TitleBackdrop& backdrop, const SpriteSet& sprites) {
-    if (backdrop.preview == nullptr || backdrop.looks == equippedLooks()) {
+bool refreshPreview(DrawContext& draw, TitleBackdrop& backdrop, const SpriteSet& sprites, const Skins& skins) {
+    if (backdrop.preview == nullptr || (backdrop.previewDrawn && backdrop.previewSkins == skins)) {
         return false;
     }
     // On failure the last picture stays, and the next frame tries again.
-    if (!renderTitlePreview(backdrop.preview, sprites)) {
+    if (!renderTitlePreview(draw, backdrop.preview, sprites, skins)) {
         return false;
     }
-    backdrop.looks = equippedLooks();
+    backdrop.previewDrawn = true;
+    backdrop.previewSkins = skins;
     backdrop.composedValid = false;
     return true;
 }
 
-void drawTitleBackdrop(TitleBackdrop& backdrop, const SpriteSet& sprites, int w, int h, float shiftX, float shiftY) {
-    refreshPreview(backdrop, sprites);
+void drawTitleBackdrop(DrawContext& draw, TitleBackdrop& backdrop, const SpriteSet& sprites, const Skins& skins,
+                       int w, int h, float shiftX, float shiftY) {
+    SDL_Renderer* const renderer = draw.renderer;
+    refreshPreview(draw, backdrop, sprites, skins);
     if (backdrop.composed == nullptr || backdrop.width != w || backdrop.height != h) {
         if (backdrop.composed != nullptr) {
             SDL_DestroyTexture(backdrop.composed);
         }
-        backdrop.composed = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        backdrop.composed = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
         backdrop.width = w;
         backdrop.height = h;
         backdrop.composedValid = false;
@@ -75,23 +74,23 @@ void drawTitleBackdrop(TitleBackdrop& backdrop, const SpriteSet& sprites, int w,
         }
     }
     if (backdrop.composed == nullptr) {
-        compose(backdrop, w, h, shiftX, shiftY);  // no render targets: straight into the window
+        compose(renderer, backdrop, w, h, shiftX, shiftY);  // no render targets: straight into the window
         return;
     }
     const bool moved = std::fabs(shiftX - backdrop.shiftX) >= kShiftTolerance ||
                        std::fabs(shiftY - backdrop.shiftY) >= kShiftTolerance;
     if (!backdrop.composedValid || moved) {
-        if (!SDL_SetRenderTarget(gRenderer, backdrop.composed)) {
-            compose(backdrop, w, h, shiftX, shiftY);
+        if (!SDL_SetRenderTarget(renderer, backdrop.composed)) {
+            compose(renderer, backdrop, w, h, shiftX, shiftY);
             return;
         }
-        compose(backdrop, w, h, shiftX, shiftY);
-        SDL_SetRenderTarget(gRenderer, nullptr);
+        compose(renderer, backdrop, w, h, shiftX, shiftY);
+        SDL_SetRenderTarget(renderer, nullptr);
         backdrop.shiftX = shiftX;
         backdrop.shiftY = shiftY;
         backdrop.composedValid = true;
     }
-    SDL_RenderTexture(gRenderer, backdrop.composed, nullptr, nullptr);
+    SDL_RenderTexture(renderer, backdrop.composed, nullptr, nullptr);
 }
 
 void releaseTitleBackdrop(TitleBackdrop& backdrop) {

@@ -8,13 +8,16 @@
 #include <SDL3/SDL.h>
 
 #include "assets/sprite_set.h"
+#include "game/skins.h"
+#include "ui/draw_context.h"
 
 struct TitleBackdrop {
     SDL_Texture* preview = nullptr;  // the 320 by 180 scene; null when it could not be made
     SDL_Texture* composed = nullptr;  // window-sized; null when render targets are unavailable
     int width = 0;
     int height = 0;
-    int looks = -1;  // the equipped looks the preview shows, -1 before the first drawing
+    bool previewDrawn = false;
+    Skins previewSkins;  // the looks the preview shows once drawn
     float shiftX = 0.0f;
     float shiftY = 0.0f;
     bool composedValid = false;
@@ -25,9 +28,10 @@ struct TitleBackdrop {
 SDL_FRect previewRect(float windowWidth, float windowHeight, float shiftX, float shiftY);
 
 // Brings the preview up to date with the equipped looks; true when it was redrawn.
-bool refreshPreview(TitleBackdrop& backdrop, const SpriteSet& sprites);
+bool refreshPreview(DrawContext& draw, TitleBackdrop& backdrop, const SpriteSet& sprites, const Skins& skins);
 
 // Draws the backdrop into the window for a window of w by h and the given parallax shift.
-void drawTitleBackdrop(TitleBackdrop& backdrop, const SpriteSet& sprites, int w, int h, float shiftX, float shiftY);
+void drawTitleBackdrop(DrawContext& draw, TitleBackdrop& backdrop, const SpriteSet& sprites, const Skins& skins,
+                       int w, int h, float shiftX, float shiftY);
 
 void releaseTitleBackdrop(TitleBackdrop& backdrop);

@@ -5,10 +5,12 @@
 #include <SDL3/SDL.h>
 
 #include "assets/sprite_set.h"
+#include "game/skins.h"
+#include "ui/draw_context.h"
 
 constexpr int kPreviewWidth = 320;
 constexpr int kPreviewHeight = 180;
 
 // Draws the scene into the texture and makes the window the render target again. False, with
 // nothing drawn, when the texture cannot be made the render target.
-bool renderTitlePreview(SDL_Texture* preview, const SpriteSet& sprites);
+bool renderTitlePreview(DrawContext& draw, SDL_Texture* preview, const SpriteSet& sprites, const Skins& skins);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/console.h"
 #include "assets/embedded_assets.h"
+#include "base/log.h"
 #include "menus/credits.h"
-#include "menus/fullscreen.h"
 #include "menus/title_preview.h"
+#include "save/record_purchase.h"
 #include "ui/text.h"
 
 namespace {
@@ -17,11 +17,11 @@ constexpr SDL_Color kTitleColour{255, 239, 185, 255};
 const char* const kTitleText = "MUNCHQUAKE";
 const char* const kTagline = "Sling tomatoes. Feed the Yorl!";
 
-void handleKey(TitleVisit& visit, Game& game, SDL_Keycode key) {
+void handleKey(TitleVisit& visit, TitleWorld& world, SDL_Keycode key) {
     const bool inSubView = visit.view != MenuView::MainMenu;
     switch (key) {
         case SDLK_F11:
-            toggleFullscreen(game.window, game.fullscreen);
+            toggleFullscreen(world.window);
             break;
         case SDLK_ESCAPE:
             if (inSubView) {
@@ -43,26 +43,25 @@ void handleKey(TitleVisit& visit, Game& game, SDL_Keycode key) {
     }
 }
 
-void handlePress(TitleVisit& visit, Game& game, const TitleLayout& layout, float x, float y) {
+void handlePress(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout, float x, float y) {
     switch (visit.view) {
         case MenuView::MainMenu: {
-            // Tested in this order: PLAY, CUSTOMIZATION, CREDITS, FULLSCREEN, QUIT.
-            const auto& b = layout.mainButtons;
-            if (insideButton(x, y, b[0].rect)) {
+            const MainMenuButtons& menu = layout.menu;
+            if (insideButton(x, y, menu.play.rect)) {
                 visit.startRequested = true;
-            } else if (insideButton(x, y, b[1].rect)) {
+            } else if (insideButton(x, y, menu.customization.rect)) {
                 visit.view = MenuView::Customization;
-            } else if (insideButton(x, y, b[2].rect)) {
+            } else if (insideButton(x, y, menu.credits.rect)) {
                 visit.view = MenuView::Credits;
-            } else if (insideButton(x, y, b[4].rect)) {
-                toggleFullscreen(game.window, game.fullscreen);
-            } else if (insideButton(x, y, b[3].rect)) {
+            } else if (insideButton(x, y, menu.fullscreen.rect)) {
+                toggleFullscreen(world.window);
+            } else if (insideButton(x, y, menu.quit.rect)) {
                 visit.keepRunning = false;
             }
             break;
         }
         case MenuView::Customization:
-            pressCustomization(layout.skins, x, y, game.progress);
+            recordPurchase(pressCustomization(layout.skins, x, y, world.progress), world.saves, world.progress);
             if (insideButton(x, y, layout.backButton.rect)) {
                 visit.view = MenuView::MainMenu;
             }
@@ -75,51 +74,57 @@ void handlePress(TitleVisit& visit, Game& game, const TitleLayout& layout, float
     }
 }
 
-void drawTitleFrame(TitleVisit& visit, const Game& game, const TitleLayout& layout) {
+void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout) {
+    DrawContext& draw = world.draw;
     const float w = layout.w;
     const float h = layout.h;
-    drawTitleBackdrop(visit.backdrop, game.sprites, static_cast<int>(w), static_cast<int>(h), visit.shiftX,
-                      visit.shiftY);
+    drawTitleBackdrop(draw, visit.backdrop, world.sprites, world.progress.skins, static_cast<int>(w),
+                      static_cast<int>(h), visit.shiftX, visit.shiftY);
 
     if (visit.titleTexture != nullptr) {
         const SDL_FRect title{w * 0.5f - visit.titleWidth * 0.5f, h * 0.17f, visit.titleWidth, visit.titleHeight};
-        SDL_RenderTexture(gRenderer, visit.titleTexture, nullptr, &title);
+        SDL_RenderTexture(draw.renderer, visit.titleTexture, nullptr, &title);
     } else {
-        drawText(w * 0.5f - 90.0f, h * 0.2f, kTitleText, kTitleColour);
+        drawText(draw, w * 0.5f - 90.0f, h * 0.2f, kTitleText, kTitleColour);
     }
 
     switch (visit.view) {
         case MenuView::MainMenu:
-            drawText(w * 0.5f - 135.0f, h * 0.29f, kTagline, SDL_Color{255, 245, 220, 255});
-            for (const Button& button : layout.mainButtons) {
-                drawButton(button, true);
+            drawText(draw, w * 0.5f - 135.0f, h * 0.29f, kTagline, SDL_Color{255, 245, 220, 255});
+            for (const Button* button : {&layout.menu.play, &layout.menu.customization, &layout.menu.credits,
+                                         &layout.menu.quit, &layout.menu.fullscreen}) {
+                drawButton(draw, *button, true);
             }
             break;
         case MenuView::Customization:
-            drawCustomization(layout.skins, game.progress.points);
-            drawButton(layout.backButton, true);
+            drawCustomization(draw, layout.skins, world.progress.points);
+            drawButton(draw, layout.backButton, true);
             break;
         case MenuView::Credits:
-            drawCredits(w, h);
-            drawButton(layout.backButton, true);
+            drawCredits(draw, w, h);
+            drawButton(draw, layout.backButton, true);
             break;
     }
 }
 
 }  // namespace
 
-TitleLayout layoutTitle(const Game& game, int windowWidth, int windowHeight) {
+TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeight) {
     TitleLayout layout;
     layout.w = static_cast<float>(windowWidth);
     layout.h = static_cast<float>(windowHeight);
     const float x = layout.w * 0.5f - 140.0f;
     const float top = layout.h * 0.42f;
-    const char* labels[5] = {"PLAY", "CUSTOMIZATION", "CREDITS", "QUIT",
-                             game.fullscreen ? "FULLSCREEN: ON" : "FULLSCREEN: OFF"};
-    for (int i = 0; i < 5; ++i) {
-        layout.mainButtons[i] = Button{SDL_FRect{x, top + 52.0f * static_cast<float>(i), 280.0f, 44.0f}, labels[i]};
-    }
-    layout.skins = buildSkinGrid(layout.w, layout.h, game.sprites, game.progress.points);
+    // Stacked top to bottom: PLAY, CUSTOMIZATION, CREDITS, QUIT, FULLSCREEN.
+    auto row = [&](int index, std::string label) {
+        return Button{SDL_FRect{x, top + 52.0f * static_cast<float>(index), 280.0f, 44.0f}, std::move(label)};
+    };
+    layout.menu.play = row(0, "PLAY");
+    layout.menu.customization = row(1, "CUSTOMIZATION");
+    layout.menu.credits = row(2, "CREDITS");
+    layout.menu.quit = row(3, "QUIT");
+    layout.menu.fullscreen = row(4, world.window.fullscreen ? "FULLSCREEN: ON" : "FULLSCREEN: OFF");
+    layout.skins = buildSkinGrid(layout.w, layout.h, world.sprites, world.progress);
     layout.backButton = Button{SDL_FRect{layout.w * 0.5f - 120.0f, layout.h * 0.76f, 240.0f, 44.0f}, "BACK"};
     return layout;
 }
@@ -133,9 +138,9 @@ void updateParallax(TitleVisit& visit, float mouseX, float mouseY, float windowW
     visit.shiftY += (targetY - visit.shiftY) * k;
 }
 
-TitleVisit openTitleVisit(Game& game, Uint64 now) {
+TitleVisit openTitleVisit(TitleWorld& world, Uint64 now) {
     TitleVisit visit;
-    SDL_Texture* preview = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+    SDL_Texture* preview = SDL_CreateTexture(world.draw.renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
                                              kPreviewWidth, kPreviewHeight);
     if (preview == nullptr) {
         sayError(std::string("Title preview unavailable: ") + SDL_GetError());
@@ -143,7 +148,7 @@ TitleVisit openTitleVisit(Game& game, Uint64 now) {
         SDL_SetTextureBlendMode(preview, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(preview, SDL_SCALEMODE_LINEAR);
         visit.backdrop.preview = preview;
-        if (!refreshPreview(visit.backdrop, game.sprites)) {
+        if (!refreshPreview(world.draw, visit.backdrop, world.sprites, world.progress.skins)) {
             sayError(std::string("Could not create title preview: ") + SDL_GetError());
             SDL_DestroyTexture(preview);
             visit.backdrop.preview = nullptr;
@@ -154,7 +159,7 @@ TitleVisit openTitleVisit(Game& game, Uint64 now) {
     if (visit.titleFont != nullptr) {
         SDL_Surface* surface = TTF_RenderText_Blended(visit.titleFont, kTitleText, 0, kTitleColour);
         if (surface != nullptr) {
-            visit.titleTexture = SDL_CreateTextureFromSurface(gRenderer, surface);
+            visit.titleTexture = SDL_CreateTextureFromSurface(world.draw.renderer, surface);
             if (visit.titleTexture != nullptr) {
                 visit.titleWidth = static_cast<float>(surface->w);
                 visit.titleHeight = static_cast<float>(surface->h);
@@ -178,16 +183,16 @@ void closeTitleVisit(TitleVisit& visit) {
     }
 }
 
-TitleStep titleFrame(TitleVisit& visit, Game& game, Uint64 now, const EventSource& nextEvent, float mouseX,
+TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const EventSource& nextEvent, float mouseX,
                      float mouseY) {
     int windowWidth = 0;
     int windowHeight = 0;
-    SDL_GetWindowSize(game.window, &windowWidth, &windowHeight);
+    SDL_GetWindowSize(world.window.window, &windowWidth, &windowHeight);
     if (windowWidth < 1 || windowHeight < 1) {
         return TitleStep::KeepGoing;  // minimised: nothing to lay out or draw
     }
-    textCacheNewFrame();
-    const TitleLayout layout = layoutTitle(game, windowWidth, windowHeight);
+    textCacheNewFrame(world.draw);
+    const TitleLayout layout = layoutTitle(world, windowWidth, windowHeight);
 
     SDL_Event event;
     while (nextEvent(event)) {
@@ -196,11 +201,11 @@ TitleStep titleFrame(TitleVisit& visit, Game& game, Uint64 now, const EventSourc
             break;  // the visit ends at once; what is queued behind stays queued
         }
         if (event.type == SDL_EVENT_KEY_DOWN) {
-            handleKey(visit, game, event.key.key);
+            handleKey(visit, world, event.key.key);
         } else if (event.type == SDL_EVENT_MOUSE_BUTTON_DOWN && event.button.button == SDL_BUTTON_LEFT) {
-            handlePress(visit, game, layout, event.button.x, event.button.y);
+            handlePress(visit, world, layout, event.button.x, event.button.y);
         } else if (event.type == SDL_EVENT_FINGER_DOWN) {
-            handlePress(visit, game, layout, event.tfinger.x * layout.w, event.tfinger.y * layout.h);
+            handlePress(visit, world, layout, event.tfinger.x * layout.w, event.tfinger.y * layout.h);
         }
     }
     // A quit wins over a start requested in the same frame.
@@ -214,22 +219,22 @@ TitleStep titleFrame(TitleVisit& visit, Game& game, Uint64 now, const EventSourc
     const float elapsed = static_cast<float>(now - visit.previousFrameTick) / 1000.0f;
     updateParallax(visit, mouseX, mouseY, layout.w, layout.h, elapsed);
     // Labels were fixed before this frame's events; a change shows from the next frame on.
-    drawTitleFrame(visit, game, layout);
+    drawTitleFrame(visit, world, layout);
     visit.previousFrameTick = now;
     return TitleStep::KeepGoing;
 }
 
-bool runTitleScreen(Game& game) {
-    TitleVisit visit = openTitleVisit(game, SDL_GetTicks());
+bool runTitleScreen(TitleWorld& world) {
+    TitleVisit visit = openTitleVisit(world, SDL_GetTicks());
     const EventSource events = sdlEventQueue();
     TitleStep step = TitleStep::KeepGoing;
     while (step == TitleStep::KeepGoing) {
         float mouseX = 0.0f;
         float mouseY = 0.0f;
         SDL_GetMouseState(&mouseX, &mouseY);
-        step = titleFrame(visit, game, SDL_GetTicks(), events, mouseX, mouseY);
+        step = titleFrame(visit, world, SDL_GetTicks(), events, mouseX, mouseY);
         if (step == TitleStep::KeepGoing) {
-            SDL_RenderPresent(gRenderer);
+            SDL_RenderPresent(world.draw.renderer);
         }
         SDL_Delay(kTitlePassMs);
     }

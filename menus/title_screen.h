@@ -6,14 +6,26 @@
 #include <SDL3/SDL.h>
 #include <SDL3_ttf/SDL_ttf.h>
 
-#include <array>
-
-#include "app/game.h"
+#include "assets/sprite_set.h"
+#include "game/progress.h"
 #include "menus/customization.h"
+#include "menus/fullscreen.h"
 #include "menus/title_backdrop.h"
+#include "save/save_file.h"
 #include "ui/button.h"
+#include "ui/draw_context.h"
+#include "ui/event_source.h"
 
 enum class MenuView { MainMenu, Customization, Credits };
+
+// What the title screen works on, lent by the game's record for one visit.
+struct TitleWorld {
+    DrawContext& draw;
+    WindowState& window;
+    const SpriteSet& sprites;
+    Progress& progress;
+    const SaveStore& saves;
+};
 
 // What one visit owns; nothing of it survives the visit.
 struct TitleVisit {
@@ -30,28 +42,37 @@ struct TitleVisit {
     bool keepRunning = true;
 };
 
+// The main menu's buttons, tested for a press in the order they are declared here.
+struct MainMenuButtons {
+    Button play;
+    Button customization;
+    Button credits;
+    Button fullscreen;
+    Button quit;
+};
+
 struct TitleLayout {
     float w = 0.0f;
     float h = 0.0f;
-    std::array<Button, 5> mainButtons{};  // PLAY, CUSTOMIZATION, CREDITS, QUIT, FULLSCREEN
+    MainMenuButtons menu;
     SkinGrid skins;
     Button backButton;
 };
 
-TitleLayout layoutTitle(const Game& game, int windowWidth, int windowHeight);
+TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeight);
 
 // Moves the shift toward the mouse by a share that grows with the frame time, capped at 0.8.
 void updateParallax(TitleVisit& visit, float mouseX, float mouseY, float windowWidth, float windowHeight,
                     float elapsedSeconds);
 
-TitleVisit openTitleVisit(Game& game, Uint64 now);
+TitleVisit openTitleVisit(TitleWorld& world, Uint64 now);
 void closeTitleVisit(TitleVisit& visit);
 
 enum class TitleStep { KeepGoing, Start, Quit };
 
 // One pass: events, then (unless the visit ends) parallax and drawing. The caller presents.
-TitleStep titleFrame(TitleVisit& visit, Game& game, Uint64 now, const EventSource& nextEvent, float mouseX,
+TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const EventSource& nextEvent, float mouseX,
                      float mouseY);
 
 // A whole visit with its own loop at one pass per 16 ms. True to start the game.
-bool runTitleScreen(Game& game);
+bool runTitleScreen(TitleWorld& world);

@@ -1,25 +1,28 @@
-// The save files: one small text file per slot in the "saves" folder beside the program.
-// A save is written to a ".tmp" file and renamed over the old one, so an interrupted write
-// never damages the previous save.
+// The save files on disk: one per slot in the "saves" folder beside the program. A save is
+// written to a ".tmp" file and renamed over the old one, so an interrupted write never damages
+// the previous save. The twelve lines themselves are save_format.h's business.
 #pragma once
 
 #include <filesystem>
 
-// The slot (1 to 9) that every save and load uses.
-extern int activeSaveSlot;
+#include "game/progress.h"
 
-// Folder that holds "saves"; by default the program's own folder. Tests point it at a
-// temporary folder so they never write beside the real executable. An empty path restores
-// the default.
-void setSaveBaseFolder(const std::filesystem::path& folder);
+// Where the slots live and which one every save and load uses.
+struct SaveStore {
+    std::filesystem::path baseFolder;  // holds "saves"; the program's own folder in the game
+    int activeSlot = 1;                // 1 to 9
+};
 
-std::filesystem::path getSavePathForSlot(int slot);
-std::filesystem::path getSavePath();
+// The program's folder as SDL reports it, or "." when it reports none.
+std::filesystem::path programFolder();
 
-// Writes the active slot from the counters and the skin state. Failures are reported on
-// standard error and absorbed; the previous save file then stays as it was.
-void saveGame(int points, int helperCount, int speedUpgrades);
+std::filesystem::path getSavePathForSlot(const SaveStore& store, int slot);
+std::filesystem::path getSavePath(const SaveStore& store);
 
-// Resets the skin state, then reads the active slot. The counters are only written when the
-// file is good; a missing file leaves them as the caller set them.
-void loadGame(int& points, int& helperCount, int& speedUpgrades);
+// Writes the active slot. Failures are reported on standard error and absorbed; the previous
+// save file then stays as it was. True when the file was written.
+bool saveGame(const SaveStore& store, const Progress& progress);
+
+// Reads the active slot into `progress`. The skins are reset first; the counters are only
+// written when the file is good, so a missing or damaged file leaves them as the caller set them.
+void loadGame(const SaveStore& store, Progress& progress);

@@ -4,25 +4,23 @@
 #include <string>
 #include <system_error>
 
-#include "app/console.h"
-#include "save/save_file.h"
-#include "shop/skin_state.h"
+#include "base/log.h"
 #include "ui/text.h"
 
 namespace {
 constexpr int kSlotCount = 9;
 }
 
-bool saveSlotOccupied(int slot) {
+bool saveSlotOccupied(const SaveStore& store, int slot) {
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(getSavePathForSlot(slot), error);
+    const std::filesystem::file_status status = std::filesystem::symlink_status(getSavePathForSlot(store, slot), error);
     if (error) {
         return error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory;
     }
     return std::filesystem::exists(status);
 }
 
-SavesPanelLayout layoutSavesPanel(bool panelOpen, float windowWidth, float windowHeight) {
+SavesPanelLayout layoutSavesPanel(const SaveStore& store, bool panelOpen, float windowWidth, float windowHeight) {
     SavesPanelLayout layout;
     layout.saveButton = Button{SDL_FRect{windowWidth - 480.0f, 12.0f, 100.0f, 44.0f}, "SAVE"};
     layout.savesButton = Button{SDL_FRect{windowWidth - 370.0f, 12.0f, 100.0f, 44.0f}, panelOpen ? "CLOSE" : "SAVES"};
@@ -31,9 +29,9 @@ SavesPanelLayout layoutSavesPanel(bool panelOpen, float windowWidth, float windo
         const float column = static_cast<float>((i - 1) % 3);
         const float row = static_cast<float>((i - 1) / 3);
         std::string label = "SLOT " + std::to_string(i);
-        if (i == activeSaveSlot) {
+        if (i == store.activeSlot) {
             label += " *";
-        } else if (saveSlotOccupied(i)) {
+        } else if (saveSlotOccupied(store, i)) {
             label += " +";
         }
         layout.slotButtons[i - 1] = Button{
@@ -44,19 +42,19 @@ SavesPanelLayout layoutSavesPanel(bool panelOpen, float windowWidth, float windo
     return layout;
 }
 
-void selectSaveSlot(int slot, Progress& progress, std::vector<Helper>& helpers, Uint64 frameNow) {
+void selectSaveSlot(SaveStore& store, int slot, Progress& progress, std::vector<Helper>& helpers, Uint64 frameNow) {
     // The slot being left needs no save: every change was saved when it happened.
-    activeSaveSlot = slot;
+    store.activeSlot = slot;
     progress = Progress{};
-    loadGame(progress.points, progress.helperCount, progress.speedUpgrades);
+    loadGame(store, progress);
     scheduleHelpers(helpers, progress.helperCount, frameNow);
     sayInfo("Selected save slot " + std::to_string(slot) + "!");
 }
 
-bool makeNewSave(Progress& progress, std::vector<Helper>& helpers) {
+bool makeNewSave(SaveStore& store, Progress& progress, std::vector<Helper>& helpers) {
     int freeSlot = 0;
     for (int slot = 1; slot <= kSlotCount && freeSlot == 0; ++slot) {
-        if (!saveSlotOccupied(slot)) {
+        if (!saveSlotOccupied(store, slot)) {
             freeSlot = slot;
         }
     }
@@ -64,24 +62,24 @@ bool makeNewSave(Progress& progress, std::vector<Helper>& helpers) {
         sayInfo("All 9 save slots are occupied!");
         return false;
     }
-    activeSaveSlot = freeSlot;
-    resetSkinState();
+    store.activeSlot = freeSlot;
     progress = Progress{};
     helpers.clear();
-    saveGame(0, 0, 0);
-    sayInfo("Created new save in slot " + std::to_string(freeSlot) + "!");
+    if (saveGame(store, progress)) {
+        sayInfo("Created new save in slot " + std::to_string(freeSlot) + "!");
+    }
     return true;
 }
 
-void drawSavesPanel(const SavesPanelLayout& layout) {
-    SDL_SetRenderDrawColor(gRenderer, 255, 247, 250, 255);
-    SDL_RenderFillRect(gRenderer, &layout.panel);
-    SDL_SetRenderDrawColor(gRenderer, 240, 125, 155, 255);
-    SDL_RenderRect(gRenderer, &layout.panel);
-    drawText(layout.panel.x + 20.0f, layout.panel.y + 12.0f, "CHOOSE SAVE SLOT", SDL_Color{210, 55, 85, 255});
+void drawSavesPanel(DrawContext& draw, const SavesPanelLayout& layout) {
+    SDL_SetRenderDrawColor(draw.renderer, 255, 247, 250, 255);
+    SDL_RenderFillRect(draw.renderer, &layout.panel);
+    SDL_SetRenderDrawColor(draw.renderer, 240, 125, 155, 255);
+    SDL_RenderRect(draw.renderer, &layout.panel);
+    drawText(draw, layout.panel.x + 20.0f, layout.panel.y + 12.0f, "CHOOSE SAVE SLOT", SDL_Color{210, 55, 85, 255});
     for (const Button& slot : layout.slotButtons) {
-        drawButton(slot, true);
+        drawButton(draw, slot, true);
     }
-    drawButton(layout.newSaveButton, true);
-    drawText(layout.panel.x + 20.0f, layout.panel.y + 257.0f, "* = selected   + = saved", SDL_Color{100, 80, 100, 255});
+    drawButton(draw, layout.newSaveButton, true);
+    drawText(draw, layout.panel.x + 20.0f, layout.panel.y + 257.0f, "* = selected   + = saved", SDL_Color{100, 80, 100, 255});
 }

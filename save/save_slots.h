@@ -9,7 +9,9 @@
 
 #include "game/helpers.h"
 #include "game/progress.h"
+#include "save/save_file.h"
 #include "ui/button.h"
+#include "ui/draw_context.h"
 
 struct SavesPanelLayout {
     Button saveButton;
@@ -21,17 +23,17 @@ struct SavesPanelLayout {
 
 // Rebuilds the buttons and the slot labels for this frame; the markers come from the disk, so
 // every slot other than the active one is probed (a metadata query, no file is opened).
-SavesPanelLayout layoutSavesPanel(bool panelOpen, float windowWidth, float windowHeight);
+SavesPanelLayout layoutSavesPanel(const SaveStore& store, bool panelOpen, float windowWidth, float windowHeight);
 
 // Whether anything exists at the slot's save path. A probe that fails for another reason than
 // absence counts as occupied: something is there, and it must not be overwritten by NEW SAVE.
-bool saveSlotOccupied(int slot);
+bool saveSlotOccupied(const SaveStore& store, int slot);
 
 // Makes `slot` active and loads it; kids are scheduled afresh from frameNow.
-void selectSaveSlot(int slot, Progress& progress, std::vector<Helper>& helpers, Uint64 frameNow);
+void selectSaveSlot(SaveStore& store, int slot, Progress& progress, std::vector<Helper>& helpers, Uint64 frameNow);
 
 // Starts an empty game in the lowest free slot and writes it. False, after telling the player,
 // when all nine are taken.
-bool makeNewSave(Progress& progress, std::vector<Helper>& helpers);
+bool makeNewSave(SaveStore& store, Progress& progress, std::vector<Helper>& helpers);
 
-void drawSavesPanel(const SavesPanelLayout& layout);
+void drawSavesPanel(DrawContext& draw, const SavesPanelLayout& layout);

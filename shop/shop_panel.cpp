@@ -3,23 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/console.h"
-#include "save/save_file.h"
-#include "shop/skin_catalogue.h"
+#include "game/skin_pictures.h"
 #include "ui/text.h"
-
-namespace {
-
-constexpr int kHireFirstKidPrice = 25;
-
-int moreKidsPrice(int helperCount) { return (helperCount + 1) * 25; }
-int speedUpPrice(int speedUpgrades) { return 40 + 30 * speedUpgrades; }
-
-void saveProgress(const Progress& progress) {
-    saveGame(progress.points, progress.helperCount, progress.speedUpgrades);
-}
-
-}  // namespace
 
 SDL_FRect shopButtonRect(float windowWidth) { return SDL_FRect{windowWidth - 150.0f, 12.0f, 135.0f, 44.0f}; }
 
@@ -63,16 +48,10 @@ ShopLayout layoutShop(ShopState& shop, float windowWidth, float windowHeight, co
 }
 
 void labelShopRows(ShopLayout& layout, const Progress& progress, const SpriteSet& sprites) {
-    layout.rows[0].label = "HIRE KID - " + std::to_string(kHireFirstKidPrice);
-    layout.rowEnabled[0] = progress.helperCount == 0 && progress.points >= kHireFirstKidPrice;
-    layout.rows[1].label = "MORE KIDS - " + std::to_string(moreKidsPrice(progress.helperCount));
-    layout.rowEnabled[1] = progress.helperCount >= 1 && progress.points >= moreKidsPrice(progress.helperCount);
-    layout.rows[2].label = "SPEED UP - " + std::to_string(speedUpPrice(progress.speedUpgrades));
-    layout.rowEnabled[2] = progress.helperCount >= 1 && progress.points >= speedUpPrice(progress.speedUpgrades);
-    for (int i = 0; i < kSkinLookCount; ++i) {
-        SkinButtonState state = skinButtonState(kShopLookOrder[i], SkinScreen::Shop, sprites, progress.points);
-        layout.rows[3 + i].label = std::move(state.label);
-        layout.rowEnabled[3 + i] = state.enabled;
+    const std::array<ShopRow, kShopRowCount> rows = shopRows(progress, skinPicturesReady(sprites));
+    for (int row = 0; row < kShopRowCount; ++row) {
+        layout.rows[row].label = rows[row].label;
+        layout.rowEnabled[row] = rows[row].enabled;
     }
 }
 
@@ -119,65 +98,28 @@ int shopRowAt(const ShopLayout& layout, float x, float y) {
     return -1;
 }
 
-void applyShopRow(int row, ShopPurchase purchase) {
-    Progress& progress = purchase.progress;
-    switch (row) {
-        case 0:
-            if (progress.helperCount == 0 && progress.points >= kHireFirstKidPrice) {
-                progress.points -= kHireFirstKidPrice;
-                progress.helperCount = 1;
-                addHelper(purchase.helpers, purchase.frameNow);
-                saveProgress(progress);
-                sayInfo("You hired your first kid!");
-            }
-            return;
-        case 1:
-            if (progress.helperCount >= 1 && progress.points >= moreKidsPrice(progress.helperCount)) {
-                progress.helperCount += 1;
-                progress.points -= 25 * progress.helperCount;
-                addHelper(purchase.helpers, purchase.frameNow);
-                saveProgress(progress);
-                sayInfo("Helper hired! Total: " + std::to_string(progress.helperCount));
-            }
-            return;
-        case 2:
-            if (progress.helperCount >= 1 && progress.points >= speedUpPrice(progress.speedUpgrades)) {
-                progress.points -= speedUpPrice(progress.speedUpgrades);
-                progress.speedUpgrades += 1;
-                saveProgress(progress);
-                sayInfo("Throwing speed upgraded!");
-            }
-            return;
-        default:
-            if (row >= 3 && row < kShopRowCount) {
-                applyShopChoice(kShopLookOrder[row - 3], purchase.sprites, progress);
-            }
-            return;
-    }
-}
-
-void drawShop(const ShopState& shop, const ShopLayout& layout, int points) {
+void drawShop(DrawContext& draw, const ShopState& shop, const ShopLayout& layout, int points) {
     if (!shop.shopOpen) {
         return;
     }
     const SDL_FRect& panel = layout.panel;
-    SDL_SetRenderDrawColor(gRenderer, 255, 247, 250, 255);
-    SDL_RenderFillRect(gRenderer, &panel);
-    SDL_SetRenderDrawColor(gRenderer, 240, 125, 155, 255);
-    SDL_RenderRect(gRenderer, &panel);
-    drawText(panel.x + 18.0f, panel.y + 10.0f, "TOMATO SHOP", SDL_Color{210, 55, 85, 255});
-    drawText(panel.x + 18.0f, panel.y + 31.0f, "Points: " + std::to_string(points), SDL_Color{25, 25, 35, 255});
+    SDL_SetRenderDrawColor(draw.renderer, 255, 247, 250, 255);
+    SDL_RenderFillRect(draw.renderer, &panel);
+    SDL_SetRenderDrawColor(draw.renderer, 240, 125, 155, 255);
+    SDL_RenderRect(draw.renderer, &panel);
+    drawText(draw, panel.x + 18.0f, panel.y + 10.0f, "TOMATO SHOP", SDL_Color{210, 55, 85, 255});
+    drawText(draw, panel.x + 18.0f, panel.y + 31.0f, "Points: " + std::to_string(points), SDL_Color{25, 25, 35, 255});
     for (int row = 0; row < kShopRowCount; ++row) {
         if (shopRowVisible(layout, row)) {
-            drawButton(layout.rows[row], layout.rowEnabled[row]);
+            drawButton(draw, layout.rows[row], layout.rowEnabled[row]);
         }
     }
-    drawText(panel.x + 25.0f, panel.y + panel.h - 22.0f, "Helpers, Yorl and tomatoes have separate skins!",
+    drawText(draw, panel.x + 25.0f, panel.y + panel.h - 22.0f, "Helpers, Yorl and tomatoes have separate skins!",
              SDL_Color{80, 70, 90, 255});
     if (shop.shopScrollMax > 0.0f) {
-        SDL_SetRenderDrawColor(gRenderer, 220, 210, 220, 255);
-        SDL_RenderFillRect(gRenderer, &layout.track);
-        SDL_SetRenderDrawColor(gRenderer, 210, 75, 125, 255);
-        SDL_RenderFillRect(gRenderer, &layout.thumb);
+        SDL_SetRenderDrawColor(draw.renderer, 220, 210, 220, 255);
+        SDL_RenderFillRect(draw.renderer, &layout.track);
+        SDL_SetRenderDrawColor(draw.renderer, 210, 75, 125, 255);
+        SDL_RenderFillRect(draw.renderer, &layout.thumb);
     }
 }

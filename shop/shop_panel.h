@@ -6,12 +6,12 @@
 #include <SDL3/SDL.h>
 
 #include <array>
-#include <vector>
 
 #include "assets/sprite_set.h"
-#include "game/helpers.h"
 #include "game/progress.h"
+#include "shop/shop_rules.h"
 #include "ui/button.h"
+#include "ui/draw_context.h"
 
 struct ShopState {
     bool shopOpen = false;
@@ -21,7 +21,6 @@ struct ShopState {
     float shopScrollGrab = 0.0f;  // thumb top to the point where it was grabbed
 };
 
-constexpr int kShopRowCount = 11;
 constexpr float kWheelNotchPixels = 44.0f;
 constexpr float kScrollBarSlack = 7.0f;  // a press this close beside the track still grabs it
 
@@ -57,14 +56,4 @@ bool pressShopScrollBar(ShopState& shop, const ShopLayout& layout, float x, floa
 int shopRowAt(const ShopLayout& layout, float x, float y);
 bool shopRowVisible(const ShopLayout& layout, int row);
 
-struct ShopPurchase {
-    Progress& progress;
-    std::vector<Helper>& helpers;
-    Uint64 frameNow;
-    const SpriteSet& sprites;
-};
-
-// Does what a row does when clicked; each action checks its own condition.
-void applyShopRow(int row, ShopPurchase purchase);
-
-void drawShop(const ShopState& shop, const ShopLayout& layout, int points);
+void drawShop(DrawContext& draw, const ShopState& shop, const ShopLayout& layout, int points);

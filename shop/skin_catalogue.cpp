@@ -1,18 +1,25 @@
 #include "shop/skin_catalogue.h"
 
-#include "app/console.h"
-#include "save/save_file.h"
-#include "shop/skin_state.h"
-
 namespace {
 
 enum class Pictures { None, Witch, Skeleton, Pumpkin };
 
+// How a look is read from and written into the skins record.
+struct Selection {
+    bool (*isEquipped)(const Skins&);
+    void (*equip)(Skins&);
+};
+
+template <auto Member, auto Value>
+constexpr Selection select() {
+    return Selection{[](const Skins& skins) { return skins.*Member == Value; },
+                     [](Skins& skins) { skins.*Member = Value; }};
+}
+
 struct SkinLook {
-    int* selection;    // the family's equipped look
-    int value;         // what the selection holds when this look is equipped
-    int price;         // 0: free
-    bool* bought;      // null for free looks
+    Selection selection;
+    int price;                // 0: free
+    bool Skins::*bought;      // null for free looks
     Pictures pictures;
     const char* name;               // "WITCH YORL"
     const char* customizationName;  // wording of the bought states on the customization screen
@@ -21,42 +28,51 @@ struct SkinLook {
 
 const SkinLook& lookAt(int look) {
     static const SkinLook looks[kSkinLookCount] = {
-        {&yorlSkin, 0, 0, nullptr, Pictures::None, "CLASSIC YORL", "CLASSIC YORL", "Classic Yorl"},
-        {&yorlSkin, 1, 100, &witchYorlUnlocked, Pictures::Witch, "WITCH YORL", "WITCH YORL", "Witch Yorl"},
-        {&yorlSkin, 2, 75, &skeletonYorlUnlocked, Pictures::Skeleton, "SKELETON YORL", "SKELETON YORL", "Skeleton Yorl"},
-        {&tomatoSkin, 0, 0, nullptr, Pictures::None, "CLASSIC TOMATO", "CLASSIC TOMATO", "Classic Tomato"},
-        {&tomatoSkin, 1, 20, &pumpkinTomatoUnlocked, Pictures::Pumpkin, "PUMPKIN TOMATO", "PUMPKIN", "Pumpkin Tomato"},
-        {&helperSkin, 0, 0, nullptr, Pictures::None, "CLASSIC HELPER", "CLASSIC HELPER", "Classic helper"},
-        {&helperSkin, 1, 50, &helperDinoUnlocked, Pictures::None, "DINO HELPER", "DINO HELPER", "Dino helper"},
-        {&helperSkin, 2, 10, &helperRobotUnlocked, Pictures::None, "ROBOT HELPER", "ROBOT HELPER", "Robot helper"},
+        {select<&Skins::yorl, YorlSkin::Classic>(), 0, nullptr, Pictures::None, "CLASSIC YORL", "CLASSIC YORL", "Classic Yorl"},
+        {select<&Skins::yorl, YorlSkin::Witch>(), 100, &Skins::witchYorlUnlocked, Pictures::Witch, "WITCH YORL", "WITCH YORL",
+         "Witch Yorl"},
+        {select<&Skins::yorl, YorlSkin::Skeleton>(), 75, &Skins::skeletonYorlUnlocked, Pictures::Skeleton, "SKELETON YORL",
+         "SKELETON YORL", "Skeleton Yorl"},
+        {select<&Skins::tomato, TomatoSkin::Classic>(), 0, nullptr, Pictures::None, "CLASSIC TOMATO", "CLASSIC TOMATO",
+         "Classic Tomato"},
+        {select<&Skins::tomato, TomatoSkin::Pumpkin>(), 20, &Skins::pumpkinTomatoUnlocked, Pictures::Pumpkin, "PUMPKIN TOMATO",
+         "PUMPKIN", "Pumpkin Tomato"},
+        {select<&Skins::helper, HelperSkin::Classic>(), 0, nullptr, Pictures::None, "CLASSIC HELPER", "CLASSIC HELPER",
+         "Classic helper"},
+        {select<&Skins::helper, HelperSkin::Dino>(), 50, &Skins::helperDinoUnlocked, Pictures::None, "DINO HELPER", "DINO HELPER",
+         "Dino helper"},
+        {select<&Skins::helper, HelperSkin::Robot>(), 10, &Skins::helperRobotUnlocked, Pictures::None, "ROBOT HELPER",
+         "ROBOT HELPER", "Robot helper"},
     };
     return looks[look];
 }
 
-bool picturesReady(const SkinLook& look, const SpriteSet& sprites) {
+bool picturesReady(const SkinLook& look, const SkinPicturesReady& ready) {
     switch (look.pictures) {
         case Pictures::Witch:
-            return sprites.witchSpritesReady;
+            return ready.witch;
         case Pictures::Skeleton:
-            return sprites.skeletonSpritesReady;
+            return ready.skeleton;
         case Pictures::Pumpkin:
-            return sprites.pumpkinSpritesReady;
+            return ready.pumpkin;
         case Pictures::None:
             break;
     }
     return true;
 }
 
+bool isBought(const SkinLook& look, const Skins& skins) { return look.bought == nullptr || skins.*look.bought; }
+
 // Charges for a look not yet bought. False when the points do not reach its price.
 bool buyIfNeeded(const SkinLook& look, Progress& progress) {
-    if (look.bought == nullptr || *look.bought) {
+    if (isBought(look, progress.skins)) {
         return true;
     }
     if (progress.points < look.price) {
         return false;
     }
     progress.points -= look.price;
-    *look.bought = true;
+    progress.skins.*look.bought = true;
     return true;
 }
 
@@ -64,52 +80,47 @@ bool buyIfNeeded(const SkinLook& look, Progress& progress) {
 
 int skinPrice(int look) { return lookAt(look).price; }
 
-SkinButtonState skinButtonState(int look, SkinScreen screen, const SpriteSet& sprites, int points) {
+SkinButtonState skinButtonState(int look, SkinScreen screen, const SkinPicturesReady& pictures,
+                                const Progress& progress) {
     const SkinLook& entry = lookAt(look);
     const std::string name = entry.name;
     const std::string boughtName = screen == SkinScreen::Customization ? entry.customizationName : entry.name;
-    const bool equipped = *entry.selection == entry.value;
+    const bool equipped = entry.selection.isEquipped(progress.skins);
 
     if (entry.bought == nullptr) {
         return {name + (equipped ? " - EQUIPPED" : " - FREE"), true};
     }
-    if (!picturesReady(entry, sprites)) {
+    if (!picturesReady(entry, pictures)) {
         return {name + (screen == SkinScreen::Customization ? " - MISSING" : " - ASSETS MISSING"), false};
     }
-    if (!*entry.bought) {
-        return {name + " - " + std::to_string(entry.price) + " TP", points >= entry.price};
+    if (!isBought(entry, progress.skins)) {
+        return {name + " - " + std::to_string(entry.price) + " TP", progress.points >= entry.price};
     }
     return {boughtName + (equipped ? " - EQUIPPED" : " - OWNED"), true};
 }
 
-void applyCustomizationChoice(int look, bool enabled, Progress& progress) {
+Purchase applyCustomizationChoice(int look, bool enabled, Progress& progress) {
     if (!enabled) {
-        return;
+        return {};
     }
     const SkinLook& entry = lookAt(look);
     if (!buyIfNeeded(entry, progress)) {
-        return;
+        return {};
     }
-    *entry.selection = entry.value;
-    saveGame(progress.points, progress.helperCount, progress.speedUpgrades);
-    sayInfo("Customization saved!");
+    entry.selection.equip(progress.skins);
+    return Purchase{true, "", "Customization saved!", true};
 }
 
-void applyShopChoice(int look, const SpriteSet& sprites, Progress& progress) {
+Purchase applyShopChoice(int look, const SkinPicturesReady& pictures, Progress& progress) {
     const SkinLook& entry = lookAt(look);
     const std::string messageName = entry.messageName;
-    if (!picturesReady(entry, sprites)) {
-        sayInfo(messageName + " sprites are missing!");
-        return;
+    if (!picturesReady(entry, pictures)) {
+        return Purchase{false, messageName + " sprites are missing!", ""};
     }
-    const bool wasBought = entry.bought == nullptr || *entry.bought;
+    const bool wasBought = isBought(entry, progress.skins);
     if (!buyIfNeeded(entry, progress)) {
-        return;
+        return {};
     }
-    if (!wasBought) {
-        sayInfo(messageName + " unlocked!");
-    }
-    *entry.selection = entry.value;
-    saveGame(progress.points, progress.helperCount, progress.speedUpgrades);
-    sayInfo(messageName + " equipped!");
+    entry.selection.equip(progress.skins);
+    return Purchase{true, wasBought ? "" : messageName + " unlocked!", messageName + " equipped!"};
 }

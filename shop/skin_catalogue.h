@@ -3,11 +3,11 @@
 // catalogue; only their wording differs.
 #pragma once
 
-#include <array>
 #include <string>
 
-#include "assets/sprite_set.h"
 #include "game/progress.h"
+#include "game/skins.h"
+#include "shop/purchase.h"
 
 // Indices in the customization screen's order.
 enum SkinLookIndex {
@@ -22,10 +22,6 @@ enum SkinLookIndex {
     kSkinLookCount
 };
 
-// The shop lists the helper looks first.
-constexpr std::array<int, kSkinLookCount> kShopLookOrder = {
-    kClassicHelper, kDinoHelper, kRobotHelper, kClassicYorl, kWitchYorl, kSkeletonYorl, kClassicTomato, kPumpkinTomato};
-
 enum class SkinScreen { Customization, Shop };
 
 struct SkinButtonState {
@@ -35,10 +31,11 @@ struct SkinButtonState {
 
 int skinPrice(int look);  // 0 for the free looks
 
-SkinButtonState skinButtonState(int look, SkinScreen screen, const SpriteSet& sprites, int points);
+SkinButtonState skinButtonState(int look, SkinScreen screen, const SkinPicturesReady& pictures,
+                                const Progress& progress);
 
 // A press on look `look` of the customization screen whose button was built enabled or not.
-void applyCustomizationChoice(int look, bool enabled, Progress& progress);
+Purchase applyCustomizationChoice(int look, bool enabled, Progress& progress);
 
 // A press on a look's row in the shop; the row's enabled look is not consulted.
-void applyShopChoice(int look, const SpriteSet& sprites, Progress& progress);
+Purchase applyShopChoice(int look, const SkinPicturesReady& pictures, Progress& progress);

@@ -79,7 +79,7 @@ TEST(AssetStore, LookupPassesAndTieBreaks) {
 class AssetLoaders : public Screen {};
 
 TEST_F(AssetLoaders, LoadEmbeddedPicturesAndFont) {
-    SDL_Texture* splash = mqLoadTexture(gRenderer, "SPLASH.png");
+    SDL_Texture* splash = mqLoadTexture(testRenderer(), "SPLASH.png");
     ASSERT_NE(splash, nullptr) << SDL_GetError();
     float w = 0, h = 0;
     SDL_GetTextureSize(splash, &w, &h);
@@ -93,8 +93,8 @@ TEST_F(AssetLoaders, LoadEmbeddedPicturesAndFont) {
 }
 
 TEST_F(AssetLoaders, NamesNotCarriedFallThroughToDisk) {
-    EXPECT_EQ(mqLoadTexture(gRenderer, nullptr), nullptr);
-    EXPECT_EQ(mqLoadTexture(gRenderer, ""), nullptr);
+    EXPECT_EQ(mqLoadTexture(testRenderer(), nullptr), nullptr);
+    EXPECT_EQ(mqLoadTexture(testRenderer(), ""), nullptr);
     EXPECT_EQ(mqOpenEmbeddedFont("", 18.0f), nullptr);
 
     // A picture beside the program with a name the store does not carry is read from disk,
@@ -103,11 +103,11 @@ TEST_F(AssetLoaders, NamesNotCarriedFallThroughToDisk) {
     SDL_Surface* surface = SDL_CreateSurface(4, 2, SDL_PIXELFORMAT_RGBA32);
     ASSERT_TRUE(IMG_SavePNG(surface, file.string().c_str()));
     SDL_DestroySurface(surface);
-    SDL_Texture* texture = mqLoadTexture(gRenderer, file.string().c_str());
+    SDL_Texture* texture = mqLoadTexture(testRenderer(), file.string().c_str());
     ASSERT_NE(texture, nullptr) << SDL_GetError();
     float w = 0, h = 0;
     SDL_GetTextureSize(texture, &w, &h);
     EXPECT_EQ(w, 4.0f);
     SDL_DestroyTexture(texture);
-    EXPECT_EQ(mqLoadTexture(gRenderer, (saveFolder / "Missing.png").string().c_str()), nullptr);
+    EXPECT_EQ(mqLoadTexture(testRenderer(), (saveFolder / "Missing.png").string().c_str()), nullptr);
 }

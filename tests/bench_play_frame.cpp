@@ -7,7 +7,6 @@
 #include "game/play_field.h"
 #include "game/tomato.h"
 #include "tests/bench_support.h"
-#include "ui/text.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ std::vector<Tomato> liveTomatoes(int count, Uint64 now, const SDL_FRect& box) {
 
 void BM_WholePlayFrame(benchmark::State& state) {
     Game game;
-    game.window = benchWindow();
+    useBenchWindow(game);
     game.sprites = sprites();
     game.rng.seed(7);
     const Uint64 start = 100000;
@@ -53,19 +52,19 @@ void BM_WholePlayFrame(benchmark::State& state) {
             state.PauseTiming();
             game.tomatoes = initial;
             now = start;
-            game.lastFrameTicks = now;
+            game.clock.lastTick = now;
             state.ResumeTiming();
         }
         now += 16;
         playFrame(game, now, noEvents);
-        SDL_RenderPresent(gRenderer);  // the renderer batches: drawing happens here
+        SDL_RenderPresent(game.draw.renderer);  // the renderer batches: drawing happens here
     }
     state.counters["tomatoes"] = static_cast<double>(game.tomatoes.size());
 }
 BENCHMARK(BM_WholePlayFrame)->Arg(0)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_TomatoUpdate(benchmark::State& state) {
-    const std::vector<GifFrame>& frames = sprites().splatFrames;
+    const std::vector<int>& frames = sprites().splatDelaysMs;
     const SDL_FRect box{100.0f, 137.0f, 672.0f, 378.0f};
     const Uint64 start = 100000;
     const std::vector<Tomato> initial = liveTomatoes(static_cast<int>(state.range(0)), start, box);

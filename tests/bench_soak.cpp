@@ -40,17 +40,18 @@ void BM_OneHourWithAHundredKids(benchmark::State& state) {
     const char* stepText = std::getenv("PULPSLING_SOAK_STEP_MS");
     const Uint64 stepMs = stepText ? std::strtoull(stepText, nullptr, 10) : 50;
     const auto saves = std::filesystem::temp_directory_path() / "pulpsling-soak";
-    setSaveBaseFolder(saves);
     // Each point prints a line; the run scores a million of them.
     std::FILE* quiet = std::freopen("/dev/null", "w", stdout);
     (void)quiet;
 
     for (auto _ : state) {
         Game game;
-        game.window = benchWindow();
+        useBenchWindow(game);
+        game.saves = SaveStore{saves, 1};
         loadSpriteSet(benchRenderer(), mqEmbeddedAssetTable(), game.sprites);
         game.rng.seed(99);
-        game.progress = Progress{0, 100, 6};
+        game.progress.helperCount = 100;
+        game.progress.speedUpgrades = 6;
         const Uint64 start = 1000;
         rearmPlayClock(game, start);
         enterPlay(game);
@@ -63,11 +64,11 @@ void BM_OneHourWithAHundredKids(benchmark::State& state) {
         for (Uint64 i = 1; i <= frames; ++i) {
             const Uint64 begin = SDL_GetTicksNS();
             playFrame(game, start + i * stepMs, noEvents);
-            SDL_RenderPresent(gRenderer);
+            SDL_RenderPresent(game.draw.renderer);
             windowNs += static_cast<double>(SDL_GetTicksNS() - begin);
             if (i % perMinute == 0) {
                 const Window now{windowNs / static_cast<double>(perMinute) / 1e6, game.tomatoes.size(),
-                                 gTextCache.entries.size(), peakMemoryKb()};
+                                 game.draw.textCache.entries.size(), peakMemoryKb()};
                 if (i / perMinute == 2) first = now;  // the minute after the first
                 last = now;
                 windowNs = 0.0;

@@ -5,10 +5,11 @@
 #include <cstdlib>
 
 #include "assets/embedded_assets.h"
-#include "ui/text.h"
 
 namespace {
 SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+TTF_Font* font = nullptr;
 
 void start() {
     if (window != nullptr) {
@@ -19,21 +20,33 @@ void start() {
         std::abort();
     }
     window = SDL_CreateWindow("Pulpsling benchmark", 960, 540, SDL_WINDOW_HIDDEN);
-    gRenderer = SDL_CreateRenderer(window, "software");
-    gFont = mqOpenEmbeddedFont("ComicNeue-Regular.otf", 18.0f);
-    if (gRenderer == nullptr || gFont == nullptr) {
+    renderer = SDL_CreateRenderer(window, "software");
+    font = mqOpenEmbeddedFont("ComicNeue-Regular.otf", 18.0f);
+    if (renderer == nullptr || font == nullptr) {
         std::abort();
     }
-    SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 }  // namespace
 
 SDL_Renderer* benchRenderer() {
     start();
-    return gRenderer;
+    return renderer;
 }
 
 SDL_Window* benchWindow() {
     start();
     return window;
+}
+
+TTF_Font* benchFont() {
+    start();
+    return font;
+}
+
+void useBenchWindow(Game& game) {
+    start();
+    game.window = WindowState{window, false};
+    game.draw.renderer = renderer;
+    game.draw.font = font;
 }

@@ -5,19 +5,19 @@
 #include "assets/embedded_assets.h"
 #include "menus/title_screen.h"
 #include "tests/bench_support.h"
-#include "ui/text.h"
 
 static void BM_TitleFrame(benchmark::State& state) {
     Game game;
-    game.window = benchWindow();
+    useBenchWindow(game);
     loadSpriteSet(benchRenderer(), mqEmbeddedAssetTable(), game.sprites);
-    TitleVisit visit = openTitleVisit(game, 1000);
+    TitleWorld world = titleWorldOf(game);
+    TitleVisit visit = openTitleVisit(world, 1000);
     const EventSource noEvents = [](SDL_Event&) { return false; };
     Uint64 now = 1000;
     for (auto _ : state) {
         now += 16;
-        titleFrame(visit, game, now, noEvents, 480.0f, 270.0f);
-        SDL_RenderPresent(gRenderer);
+        titleFrame(visit, world, now, noEvents, 480.0f, 270.0f);
+        SDL_RenderPresent(game.draw.renderer);
     }
     closeTitleVisit(visit);
     releaseSpriteSet(game.sprites);

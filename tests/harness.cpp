@@ -6,15 +6,18 @@
 #include <cstdlib>
 #include <random>
 
+#include <fstream>
+#include <sstream>
+
 #include "assets/embedded_assets.h"
 #include "save/save_file.h"
-#include "shop/skin_state.h"
-#include "ui/text.h"
 
 namespace {
 
 struct Headless {
     SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    TTF_Font* font = nullptr;
     SpriteSet sprites;
 };
 
@@ -26,13 +29,13 @@ Headless& headless() {
             std::abort();
         }
         h.window = SDL_CreateWindow("Pulpsling tests", 960, 540, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
-        gRenderer = h.window ? SDL_CreateRenderer(h.window, "software") : nullptr;
-        gFont = mqOpenEmbeddedFont("ComicNeue-Regular.otf", 18.0f);
-        if (gRenderer == nullptr || gFont == nullptr) {
+        h.renderer = h.window ? SDL_CreateRenderer(h.window, "software") : nullptr;
+        h.font = mqOpenEmbeddedFont("ComicNeue-Regular.otf", 18.0f);
+        if (h.renderer == nullptr || h.font == nullptr) {
             std::abort();
         }
-        SDL_SetRenderDrawBlendMode(gRenderer, SDL_BLENDMODE_BLEND);
-        loadSpriteSet(gRenderer, mqEmbeddedAssetTable(), h.sprites);
+        SDL_SetRenderDrawBlendMode(h.renderer, SDL_BLENDMODE_BLEND);
+        loadSpriteSet(h.renderer, mqEmbeddedAssetTable(), h.sprites);
         return h;
     }();
     return instance;
@@ -55,6 +58,8 @@ std::ostream& operator<<(std::ostream& out, const Rgba& c) {
 }
 
 const SpriteSet& sharedSprites() { return headless().sprites; }
+SDL_Renderer* testRenderer() { return headless().renderer; }
+TTF_Font* testFont() { return headless().font; }
 
 void Screen::SetUp() {
     Headless& h = headless();
@@ -63,20 +68,35 @@ void Screen::SetUp() {
     saveFolder = std::filesystem::temp_directory_path() /
                  ("pulpsling-test-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(saveFolder);
-    setSaveBaseFolder(saveFolder);
-    activeSaveSlot = 1;
-    resetSkinState();
     game = std::make_unique<Game>();
-    game->window = h.window;
+    game->window = WindowState{h.window, false};
+    game->draw.renderer = h.renderer;
+    game->draw.font = h.font;
     game->sprites = h.sprites;  // shared textures; the fixture never releases them
+    game->saves = SaveStore{saveFolder, 1};
     game->rng.seed(1234);
-    SDL_SetRenderTarget(gRenderer, nullptr);
+    SDL_SetRenderTarget(h.renderer, nullptr);
 }
 
 void Screen::TearDown() {
-    setSaveBaseFolder({});
+    titleWorld.reset();
+    game.reset();
     std::error_code ignored;
     std::filesystem::remove_all(saveFolder, ignored);
+}
+
+TitleWorld& Screen::title() {
+    if (titleWorld == nullptr) {
+        titleWorld = std::make_unique<TitleWorld>(titleWorldOf(*game));
+    }
+    return *titleWorld;
+}
+
+std::string Screen::savedFile() const {
+    std::ifstream in(getSavePath(game->saves), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 EventSource Screen::eventSource() {
@@ -133,7 +153,7 @@ void Screen::quit() {
 
 Rgba Screen::pixel(int x, int y) {
     const SDL_Rect area{x, y, 1, 1};
-    SDL_Surface* surface = SDL_RenderReadPixels(gRenderer, &area);
+    SDL_Surface* surface = SDL_RenderReadPixels(testRenderer(), &area);
     if (surface == nullptr) {
         ADD_FAILURE() << "could not read pixels: " << SDL_GetError();
         return {};
@@ -145,7 +165,7 @@ Rgba Screen::pixel(int x, int y) {
 }
 
 void Screen::savePng(const std::string& name) {
-    SDL_Surface* surface = SDL_RenderReadPixels(gRenderer, nullptr);
+    SDL_Surface* surface = SDL_RenderReadPixels(testRenderer(), nullptr);
     if (surface == nullptr) {
         return;
     }

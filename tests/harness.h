@@ -14,6 +14,20 @@
 #include "app/game.h"
 #include "ui/text.h"
 
+// The headless renderer and interface font every test shares; each test's game record
+// borrows them through its own drawing context.
+SDL_Renderer* testRenderer();
+TTF_Font* testFont();
+
+// A progress record with these counters and no looks bought.
+inline Progress counters(int points, int helperCount, int speedUpgrades) {
+    Progress progress;
+    progress.points = points;
+    progress.helperCount = helperCount;
+    progress.speedUpgrades = speedUpgrades;
+    return progress;
+}
+
 struct Rgba {
     int r = 0, g = 0, b = 0, a = 0;
     bool operator==(const Rgba&) const = default;
@@ -40,9 +54,16 @@ protected:
     Rgba pixel(int x, int y);
     void savePng(const std::string& name);  // into the test output folder, for a person to look at
 
-    // The save folder's base for this test; removed afterwards.
+    // The save folder's base for this test; removed afterwards. The game record saves there.
     std::filesystem::path saveFolder;
     std::unique_ptr<Game> game;
+
+    // What the title screen borrows from the record.
+    TitleWorld& title();
+    std::string savedFile() const;  // the active slot's file, or "" when there is none
+
+private:
+    std::unique_ptr<TitleWorld> titleWorld;
 };
 
 // The real SpriteSet is loaded once per test binary and shared (decoding it takes a while).

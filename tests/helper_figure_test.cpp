@@ -13,10 +13,10 @@ const Rgba kWhite{255, 255, 255, 255};
 
 class HelperFigure : public Screen {
 protected:
-    void draw(bool throwing, int skin) {
-        SDL_SetRenderDrawColor(gRenderer, 255, 255, 255, 255);
-        SDL_RenderClear(gRenderer);
-        drawHelper(kFeetX, kFeetY, 1.0f, throwing, skin);
+    void draw(bool throwing, HelperSkin skin) {
+        SDL_SetRenderDrawColor(testRenderer(), 255, 255, 255, 255);
+        SDL_RenderClear(testRenderer());
+        drawHelper(game->draw, kFeetX, kFeetY, 1.0f, throwing, skin);
     }
     // Topmost row with any non-white pixel in the column range.
     int topRow(int x0, int x1) {
@@ -36,7 +36,7 @@ TEST_F(HelperFigure, HeadHaloAndArmsStandingAndThrowing) {
         int lift, reach;
     };
     for (const Case c : {Case{false, 0, 22}, Case{true, 18, 30}}) {
-        draw(c.throwing, 0);
+        draw(c.throwing, HelperSkin::Classic);
         const int head = static_cast<int>(kFeetY) - 49 - c.lift;
         EXPECT_EQ(pixel(200, head), (Rgba{0, 0, 0, 255})) << "head top, throwing " << c.throwing;
         EXPECT_NE(pixel(200, head - 1), (Rgba{0, 0, 0, 255}));
@@ -51,14 +51,14 @@ TEST_F(HelperFigure, HeadHaloAndArmsStandingAndThrowing) {
 }
 
 TEST_F(HelperFigure, UnknownSkinsDrawClassic) {
-    for (int skin : {3, -1}) {
-        draw(false, skin);
+    for (int skin : {3, -1}) {  // what a damaged record could hold
+        draw(false, static_cast<HelperSkin>(skin));
         EXPECT_EQ(pixel(200, 262), (Rgba{0, 0, 0, 255})) << skin;
     }
 }
 
 TEST_F(HelperFigure, DinoAndRobotFeatures) {
-    draw(false, 1);
+    draw(false, HelperSkin::Dino);
     const int bodyTop = 300 - 29;
     const int headY = bodyTop - 20, headX = 190;
     EXPECT_EQ(pixel(200, bodyTop + 15), (Rgba{90, 180, 75, 255})) << "dino body";
@@ -67,7 +67,7 @@ TEST_F(HelperFigure, DinoAndRobotFeatures) {
     EXPECT_EQ(pixel(200 - 19, bodyTop + 10), (Rgba{35, 105, 45, 255})) << "dino tail tip";
     savePng("helper-dino");
 
-    draw(false, 2);
+    draw(false, HelperSkin::Robot);
     EXPECT_EQ(pixel(200, bodyTop + 20), (Rgba{155, 170, 185, 255})) << "robot body";
     EXPECT_EQ(pixel(200, headY - 9), (Rgba{235, 75, 75, 255})) << "antenna light";
     EXPECT_EQ(pixel(200, headY - 5), (Rgba{55, 75, 100, 255})) << "antenna";
@@ -79,9 +79,9 @@ TEST_F(HelperFigure, DinoAndRobotFeatures) {
 }
 
 TEST_F(HelperFigure, LinesStayOnePixelWideWhenSmall) {
-    SDL_SetRenderDrawColor(gRenderer, 255, 255, 255, 255);
-    SDL_RenderClear(gRenderer);
-    drawHelper(100.0f, 100.0f, 0.45f, true, 0);
+    SDL_SetRenderDrawColor(testRenderer(), 255, 255, 255, 255);
+    SDL_RenderClear(testRenderer());
+    drawHelper(game->draw, 100.0f, 100.0f, 0.45f, true, HelperSkin::Classic);
     // The throwing arm at scale 0.45: one pixel thick, so a pixel just off the line is halo
     // or white, never the line colour.
     int blackRun = 0;
@@ -92,13 +92,13 @@ TEST_F(HelperFigure, LinesStayOnePixelWideWhenSmall) {
 }
 
 TEST_F(HelperFigure, NoKidsHiredNoneDrawnWhateverTheListHolds) {
-    SDL_SetRenderDrawColor(gRenderer, 255, 255, 255, 255);
-    SDL_RenderClear(gRenderer);
+    SDL_SetRenderDrawColor(testRenderer(), 255, 255, 255, 255);
+    SDL_RenderClear(testRenderer());
     const std::vector<Helper> helpers = {Helper{0, 0}, Helper{0, 0}};
     const PlayField field = layoutPlayField(960, 540, 100.0f);
-    drawHelpers(helpers, 0, 1000, field, 0);
+    drawHelpers(game->draw, helpers, 0, 1000, field, HelperSkin::Classic);
     EXPECT_EQ(pixel(35, 520), kWhite);
-    drawHelpers(helpers, 2, 1000, field, 0);
+    drawHelpers(game->draw, helpers, 2, 1000, field, HelperSkin::Classic);
     EXPECT_EQ(pixel(35, 520), (Rgba{0, 0, 0, 255})) << "the first kid's body";
     EXPECT_EQ(pixel(925, 520), (Rgba{0, 0, 0, 255})) << "the second kid's body";
 }

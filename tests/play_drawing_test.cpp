@@ -3,16 +3,16 @@
 
 #include "app/play_screen.h"
 #include "game/tomato_drawing.h"
-#include "game/yorl.h"
-#include "shop/skin_state.h"
+#include "game/skin_pictures.h"
+#include "game/yorl_drawing.h"
 #include "tests/harness.h"
 
 class PlayDrawing : public Screen {
 protected:
     void SetUp() override {
         Screen::SetUp();
-        SDL_SetRenderDrawColor(gRenderer, 255, 255, 255, 255);
-        SDL_RenderClear(gRenderer);
+        SDL_SetRenderDrawColor(testRenderer(), 255, 255, 255, 255);
+        SDL_RenderClear(testRenderer());
     }
     // The widest run of non-white pixels on row y.
     int inkWidth(int y) {
@@ -39,8 +39,8 @@ TEST_F(PlayDrawing, TomatoesAreSizedToTheWindow) {
         int frame;
         float expectedWidth, expectedHeight;
     };
-    const TomatoLook classic{&game->sprites, 0, 960, 1000};
-    SDL_Texture* first = tomatoPicture(game->sprites, 0, false, 0);
+    const TomatoScene classic{&game->sprites, TomatoSkin::Classic, 960, 1000};
+    SDL_Texture* first = tomatoPicture(game->sprites, TomatoSkin::Classic, false, 0);
     float tw = 0, th = 0;
     SDL_GetTextureSize(first, &tw, &th);
     EXPECT_EQ(tw, 146.0f);
@@ -48,20 +48,20 @@ TEST_F(PlayDrawing, TomatoesAreSizedToTheWindow) {
 
     // Frame 0 of the animation spans most of its canvas: the drawn tomato is about 153.6 px
     // times the share of the canvas it fills.
-    drawTomato(tomatoAt(480.0f, 270.0f), classic);
+    drawTomato(game->draw, tomatoAt(480.0f, 270.0f), classic);
     const int width = inkWidth(270);
     EXPECT_GT(width, 100);
     EXPECT_LE(width, 154);
 
     // The fall-back square is exactly 20 by 20.
     SpriteSet empty;
-    const TomatoLook plain{&empty, 0, 960, 1000};
-    SDL_SetRenderDrawColor(gRenderer, 255, 255, 255, 255);
-    SDL_RenderClear(gRenderer);
+    const TomatoScene plain{&empty, TomatoSkin::Classic, 960, 1000};
+    SDL_SetRenderDrawColor(testRenderer(), 255, 255, 255, 255);
+    SDL_RenderClear(testRenderer());
     Tomato fadingHit = tomatoAt(100.0f, 100.0f);
-    fadingHit.fading = true;
+    fadingHit.phase = TomatoPhase::Fading;
     fadingHit.fadeStartedAt = 1;  // the square never fades
-    drawTomato(fadingHit, plain);
+    drawTomato(game->draw, fadingHit, plain);
     EXPECT_EQ(pixel(90, 90), (Rgba{220, 40, 40, 255}));
     EXPECT_EQ(pixel(109, 109), (Rgba{220, 40, 40, 255}));
     EXPECT_EQ(pixel(110, 100), (Rgba{255, 255, 255, 255}));
@@ -69,55 +69,55 @@ TEST_F(PlayDrawing, TomatoesAreSizedToTheWindow) {
 }
 
 TEST_F(PlayDrawing, PumpkinKeepsItsSixteenByNineShape) {
-    pumpkinTomatoUnlocked = true;
-    const TomatoLook pumpkin{&game->sprites, 1, 960, 1000};
-    SDL_Texture* inAir = tomatoPicture(game->sprites, 1, false, 0);
+    game->progress.skins.pumpkinTomatoUnlocked = true;
+    const TomatoScene pumpkin{&game->sprites, TomatoSkin::Pumpkin, 960, 1000};
+    SDL_Texture* inAir = tomatoPicture(game->sprites, TomatoSkin::Pumpkin, false, 0);
     ASSERT_EQ(inAir, game->sprites.pumpkinInAirTexture);
     // Whatever the art, the picture is stretched to 153.6 by 86.4: a 16:9 canvas at 0.16 w.
     float tw = 0, th = 0;
     SDL_GetTextureSize(inAir, &tw, &th);
     EXPECT_FLOAT_EQ(0.16f * 960.0f * th / tw, 86.4f);
-    drawTomato(tomatoAt(480.0f, 270.0f), pumpkin);
+    drawTomato(game->draw, tomatoAt(480.0f, 270.0f), pumpkin);
     EXPECT_NE(pixel(480, 270), (Rgba{255, 255, 255, 255}));
     EXPECT_EQ(pixel(480, 270 - 44), (Rgba{255, 255, 255, 255})) << "nothing above the 86.4 px box";
 }
 
 TEST_F(PlayDrawing, FadeFallsToHalfAfterHalfASecondAndToNothingAfterOne) {
     Tomato t;
-    t.fading = true;
+    t.phase = TomatoPhase::Fading;
     t.fadeStartedAt = 10000;
     EXPECT_EQ(tomatoOpacity(t, 10000), 255);
     EXPECT_EQ(tomatoOpacity(t, 10500), 127);
     EXPECT_EQ(tomatoOpacity(t, 11000), 0);
     EXPECT_EQ(tomatoOpacity(t, 15000), 0);
-    t.fading = false;
+    t.phase = TomatoPhase::Stuck;
     EXPECT_EQ(tomatoOpacity(t, 15000), 255);
 
     // Drawn half-faded, then a second tomato on the same texture is drawn at full strength.
-    const TomatoLook classic{&game->sprites, 0, 960, 10500};
+    const TomatoScene classic{&game->sprites, TomatoSkin::Classic, 960, 10500};
     Tomato faded = tomatoAt(200.0f, 270.0f);
-    faded.fading = true;
+    faded.phase = TomatoPhase::Fading;
     faded.fadeStartedAt = 10000;
-    drawTomato(faded, classic);
-    drawTomato(tomatoAt(700.0f, 270.0f), classic);
+    drawTomato(game->draw, faded, classic);
+    drawTomato(game->draw, tomatoAt(700.0f, 270.0f), classic);
     const Rgba half = pixel(200, 270);
     const Rgba full = pixel(700, 270);
     EXPECT_GT(half.r, full.r - 1);
     EXPECT_GT(half.g, full.g + 40) << "the faded one shows the white field through";
     Uint8 alpha = 0;
-    SDL_GetTextureAlphaMod(tomatoPicture(game->sprites, 0, false, 0), &alpha);
+    SDL_GetTextureAlphaMod(tomatoPicture(game->sprites, TomatoSkin::Classic, false, 0), &alpha);
     EXPECT_EQ(alpha, 255);
 }
 
 TEST_F(PlayDrawing, HeadsUpDisplayOnAFirstStart) {
-    game->lastFrameTicks = 1000;
-    clearTextCache();
+    game->clock.lastTick = 1000;
+    clearTextCache(game->draw);
     playFrame(*game, 1016, eventSource());
     savePng("play-first-start");
     for (const char* line : {"TOMATO POINTS: 0", "HELPERS: 0", "SAVE SLOT: 1"}) {
-        EXPECT_EQ(gTextCache.entries.count(textCacheKey(line, SDL_Color{210, 55, 85, 255})) +
-                      gTextCache.entries.count(textCacheKey(line, SDL_Color{65, 65, 90, 255})) +
-                      gTextCache.entries.count(textCacheKey(line, SDL_Color{120, 90, 120, 255})),
+        EXPECT_EQ(game->draw.textCache.entries.count(textCacheKey(line, SDL_Color{210, 55, 85, 255})) +
+                      game->draw.textCache.entries.count(textCacheKey(line, SDL_Color{65, 65, 90, 255})) +
+                      game->draw.textCache.entries.count(textCacheKey(line, SDL_Color{120, 90, 120, 255})),
                   1u)
             << line;
     }
@@ -138,13 +138,13 @@ TEST_F(PlayDrawing, DrawingOnlyThePaintedPartLooksTheSame) {
     EXPECT_GT(painted->w, 0);
     EXPECT_LT(painted->w * painted->h, 1920 * 1080 / 2) << "Yorl fills well under half his canvas";
     const SDL_FRect box{100.0f, 137.0f, 672.0f, 378.0f};
-    drawYorl(sprites, 0, false, box);
+    drawYorl(game->draw, sprites, YorlSkin::Classic, false, box);
     std::vector<Rgba> cropped;
     for (int y = 140; y < 515; y += 7)
         for (int x = 100; x < 772; x += 7) cropped.push_back(pixel(x, y));
-    SDL_SetRenderDrawColor(gRenderer, 255, 255, 255, 255);
-    SDL_RenderClear(gRenderer);
-    SDL_RenderTexture(gRenderer, sprites.yorlIdleTexture, nullptr, &box);
+    SDL_SetRenderDrawColor(testRenderer(), 255, 255, 255, 255);
+    SDL_RenderClear(testRenderer());
+    SDL_RenderTexture(testRenderer(), sprites.yorlIdleTexture, nullptr, &box);
     size_t i = 0, differing = 0;
     for (int y = 140; y < 515; y += 7)
         for (int x = 100; x < 772; x += 7) {

@@ -35,29 +35,28 @@ protected:
         flying.missed = true;
         flying.frameStartedAt = 9990;
         Tomato fading = flying;
-        fading.landed = true;
-        fading.fading = true;
+        fading.phase = TomatoPhase::Fading;
         fading.fadeStartedAt = 9950;
         game->tomatoes = {flying, fading};
     }
 };
 
 TEST_F(PlayFrame, FrameStepIsCappedAtFiftyMilliseconds) {
-    game->lastFrameTicks = 1000;
+    game->clock.lastTick = 1000;
     frame(1120);
     EXPECT_FLOAT_EQ(game->dt, 0.05f);
-    EXPECT_EQ(game->lastFrameTicks, 1120u);
+    EXPECT_EQ(game->clock.lastTick, 1120u);
     frame(1150);
     EXPECT_FLOAT_EQ(game->dt, 0.03f);
     EXPECT_EQ(game->frameNow, 1150u);
 }
 
 TEST_F(PlayFrame, MenuPausesAndTheWorldStandsStill) {
-    game->lastFrameTicks = 10000;
+    game->clock.lastTick = 10000;
     fillWorld();
     // A hit one frame short of scoring: it would score in the next update.
     Tomato ripe;
-    ripe.landed = ripe.stuck = true;
+    ripe.phase = TomatoPhase::Stuck;
     ripe.flightSeconds = 0.12f;
     ripe.progress = 1.0f;
     ripe.frameIndex = 104;
@@ -67,8 +66,8 @@ TEST_F(PlayFrame, MenuPausesAndTheWorldStandsStill) {
     game->savesPanelOpen = true;
     pressAt(kMenuX, kMenuY);
     EXPECT_EQ(frame(10010), PlayOutcome::KeepPlaying);
-    ASSERT_TRUE(game->paused);
-    EXPECT_EQ(game->pauseStartedAt, 10010u);
+    ASSERT_TRUE(game->clock.paused);
+    EXPECT_EQ(game->clock.pausedAtTick, 10010u);
     EXPECT_FALSE(game->shop.shopOpen);
     EXPECT_FALSE(game->savesPanelOpen);
 
@@ -84,7 +83,7 @@ TEST_F(PlayFrame, MenuPausesAndTheWorldStandsStill) {
     EXPECT_EQ(game->tomatoes[0].frameIndex, before[0].frameIndex);
     EXPECT_EQ(game->progress.points, 0) << "nothing scores while paused";
     EXPECT_EQ(game->tomatoes[2].frameIndex, 104);
-    EXPECT_FALSE(std::filesystem::exists(getSavePath())) << "nothing is saved by the update";
+    EXPECT_FALSE(std::filesystem::exists(getSavePath(game->saves))) << "nothing is saved by the update";
     EXPECT_EQ(game->helpers[0].throwPoseUntil, 9800u);
     savePng("pause-overlay");
     // The overlay darkens the white field.
@@ -94,57 +93,66 @@ TEST_F(PlayFrame, MenuPausesAndTheWorldStandsStill) {
     EXPECT_EQ(pixel(480, 140), (Rgba{255, 247, 250, 255})) << "panel";
 }
 
-TEST_F(PlayFrame, ResumeMovesEveryStoredMomentByThePause) {
-    game->lastFrameTicks = 10000;
+TEST_F(PlayFrame, ResumeKeepsEveryStoredMomentAsFarAheadAsAtThePause) {
+    game->clock.lastTick = 10000;
     fillWorld();
     pressAt(kMenuX, kMenuY);
     frame(10000);
+    const YorlState yorl = game->yorl;
+    const std::vector<Helper> helpers = game->helpers;
+    const std::vector<Tomato> tomatoes = game->tomatoes;
     frame(11000);
     pressAt(kResumeX, kResumeY);
     frame(13000);  // paused for 3000 ms
-    EXPECT_FALSE(game->paused);
-    EXPECT_EQ(game->pauseStartedAt, 0u);
+    EXPECT_FALSE(game->clock.paused);
     EXPECT_EQ(game->dt, 0.0f) << "the resume frame runs with a zero step";
-    EXPECT_EQ(game->lastFrameTicks, 13000u);
-    EXPECT_EQ(game->yorl.yorlPhaseStartedAt, 12000u);
-    EXPECT_EQ(game->yorl.lastHitAt, 12500u);
-    EXPECT_FLOAT_EQ(game->yorl.yorlRestUntil, 15.0f);
-    EXPECT_EQ(game->helpers[0].nextThrowAt, 14000u);
-    EXPECT_EQ(game->helpers[0].throwPoseUntil, 12800u);
-    EXPECT_EQ(game->helpers[1].nextThrowAt, 14500u);
+    EXPECT_EQ(game->clock.lastTick, 13000u);
+    // The play clock stood still: "now" is where the pause began, and no stored moment moved.
+    EXPECT_EQ(game->frameNow, 10000u);
+    EXPECT_EQ(game->yorl.yorlPhaseStartedAt, yorl.yorlPhaseStartedAt);
+    EXPECT_EQ(game->yorl.lastHitAt, yorl.lastHitAt);
+    EXPECT_EQ(game->yorl.yorlRestUntil, yorl.yorlRestUntil);
+    ASSERT_EQ(game->helpers.size(), 2u);
     EXPECT_EQ(game->helpers[1].throwPoseUntil, 0u) << "a stamp that was not set stays unset";
     ASSERT_EQ(game->tomatoes.size(), 2u);
-    EXPECT_EQ(game->tomatoes[0].frameStartedAt, 12990u);
+    EXPECT_EQ(game->tomatoes[0].frameStartedAt, tomatoes[0].frameStartedAt);
     EXPECT_EQ(game->tomatoes[0].fadeStartedAt, 0u);
-    EXPECT_EQ(game->tomatoes[1].fadeStartedAt, 12950u);
+    EXPECT_EQ(game->tomatoes[1].fadeStartedAt, tomatoes[1].fadeStartedAt);
     EXPECT_EQ(game->tomatoes[0].progress, 0.0f) << "dt 0: nothing moved in the resume frame";
+
+    // What was due a second after the pause began happens a second after the resume.
+    frame(13990);
+    EXPECT_EQ(game->helpers[0].throwPoseUntil, helpers[0].throwPoseUntil) << "the first kid's throw is not due yet";
+    frame(14000);
+    EXPECT_EQ(game->helpers[0].throwPoseUntil, game->frameNow + kThrowPoseMs) << "due 1000 ms after the pause";
+    EXPECT_EQ(game->frameNow, 11000u);
 }
 
 TEST_F(PlayFrame, OnlyALeftPressOrATouchWorksTheOverlay) {
-    game->lastFrameTicks = 1000;
+    game->clock.lastTick = 1000;
     pressAt(kMenuX, kMenuY);
     frame(1000);
     pressAt(kResumeX, kResumeY, SDL_BUTTON_RIGHT);
     pressAt(kResumeX, kResumeY, SDL_BUTTON_MIDDLE);
     frame(1100);
-    EXPECT_TRUE(game->paused);
+    EXPECT_TRUE(game->clock.paused);
     touchAt(kResumeX / 960.0f, kResumeY / 540.0f);
     frame(1200);
-    EXPECT_FALSE(game->paused);
+    EXPECT_FALSE(game->clock.paused);
 }
 
 TEST_F(PlayFrame, EscapeAndOtherKeysDoNothingInPlay) {
-    game->lastFrameTicks = 1000;
+    game->clock.lastTick = 1000;
     key(SDLK_ESCAPE);
     key(SDLK_RETURN);
     key(SDLK_SPACE);
     EXPECT_EQ(frame(1016), PlayOutcome::KeepPlaying);
-    EXPECT_FALSE(game->paused);
+    EXPECT_FALSE(game->clock.paused);
 }
 
 TEST_F(PlayFrame, MainMenuSavesAtOnceAndAgainWhenPlayIsLeft) {
-    game->lastFrameTicks = 1000;
-    game->progress = Progress{42, 0, 0};
+    game->clock.lastTick = 1000;
+    game->progress = counters(42, 0, 0);
     game->shop.shopScrollOffset = 80.0f;
     game->tomatoes.push_back(Tomato{});
     game->helpers = {Helper{5000, 0}};
@@ -153,14 +161,14 @@ TEST_F(PlayFrame, MainMenuSavesAtOnceAndAgainWhenPlayIsLeft) {
     pressAt(kMainMenuX, kMainMenuY);
     pressAt(kEmptyFieldX, kEmptyFieldY);  // left queued for the title screen
     EXPECT_EQ(frame(2000), PlayOutcome::ReturnToTitle);
-    ASSERT_TRUE(std::filesystem::exists(getSavePath()));
+    ASSERT_TRUE(std::filesystem::exists(getSavePath(game->saves)));
     EXPECT_EQ(events.size(), 1u);
-    EXPECT_TRUE(game->paused) << "still paused during the visit to the title screen";
+    EXPECT_TRUE(game->clock.paused) << "still paused during the visit to the title screen";
     EXPECT_EQ(game->shop.shopScrollOffset, 0.0f);
 
-    std::filesystem::remove(getSavePath());
+    std::filesystem::remove(getSavePath(game->saves));
     leavePlayForTitle(*game);
-    std::ifstream in(getSavePath());
+    std::ifstream in(getSavePath(game->saves));
     std::string header, points;
     in >> header >> points;
     EXPECT_EQ(points, "42");
@@ -169,7 +177,7 @@ TEST_F(PlayFrame, MainMenuSavesAtOnceAndAgainWhenPlayIsLeft) {
 }
 
 TEST_F(PlayFrame, ComingBackFromTheTitleResumesFromThePausePress) {
-    game->lastFrameTicks = 1000;
+    game->clock.lastTick = 1000;
     game->yorl.yorlPhaseStartedAt = 900;
     game->progress.helperCount = 3;
     pressAt(kMenuX, kMenuY);
@@ -178,37 +186,40 @@ TEST_F(PlayFrame, ComingBackFromTheTitleResumesFromThePausePress) {
     frame(1100);
     leavePlayForTitle(*game);
     rearmPlayClock(*game, 6000);  // PLAY pressed again five seconds after the pause
-    EXPECT_FALSE(game->paused);
-    EXPECT_EQ(game->yorl.yorlPhaseStartedAt, 5900u);
-    EXPECT_EQ(game->lastFrameTicks, 6000u);
+    EXPECT_FALSE(game->clock.paused);
+    EXPECT_EQ(game->clock.lastTick, 6000u);
+    // Five seconds at the title do not count: play time goes on from the pause press.
+    const Uint64 now = playTimeAt(game->clock, 6000);
+    EXPECT_EQ(now, 1000u);
+    EXPECT_EQ(game->yorl.yorlPhaseStartedAt, 900u);
     ASSERT_EQ(game->helpers.size(), 3u);
-    EXPECT_EQ(game->helpers[0].nextThrowAt, 7000u);
-    EXPECT_EQ(game->helpers[1].nextThrowAt, 7250u);
-    EXPECT_EQ(game->helpers[2].nextThrowAt, 7500u);
+    EXPECT_EQ(game->helpers[0].nextThrowAt, now + 1000u);
+    EXPECT_EQ(game->helpers[1].nextThrowAt, now + 1250u);
+    EXPECT_EQ(game->helpers[2].nextThrowAt, now + 1500u);
 }
 
 TEST_F(PlayFrame, FirstEntryRestartsTheClockWithoutShifting) {
     game->yorl.lastHitAt = 0;
     rearmPlayClock(*game, 4000);
-    EXPECT_EQ(game->lastFrameTicks, 4000u);
+    EXPECT_EQ(game->clock.lastTick, 4000u);
     EXPECT_EQ(game->yorl.yorlPhaseStartedAt, 4000u);
     frame(4003);
     EXPECT_NEAR(game->dt, 0.003f, 1e-6f);
 }
 
 TEST_F(PlayFrame, QuitButtonAndWindowCloseFinishTheFrame) {
-    game->lastFrameTicks = 1000;
+    game->clock.lastTick = 1000;
     pressAt(kMenuX, kMenuY);
     frame(1000);
     pressAt(kQuitX, kQuitY);
     pressAt(kResumeX, kResumeY);  // not taken: QUIT stops the frame's events
     EXPECT_EQ(frame(1100), PlayOutcome::Quit);
-    EXPECT_TRUE(game->paused);
+    EXPECT_TRUE(game->clock.paused);
     EXPECT_EQ(events.size(), 1u);
     EXPECT_NE(pixel(480, 120), (Rgba{255, 255, 255, 255})) << "the frame was still drawn";
 
     events.clear();
-    game->paused = false;
+    game->clock.paused = false;
     quit();
     pressAt(kEmptyFieldX, kEmptyFieldY);  // a close request does not stop the frame's events
     EXPECT_EQ(frame(1200), PlayOutcome::Quit);

@@ -15,14 +15,14 @@
 class SaveCrash : public Screen {};
 
 TEST_F(SaveCrash, KilledWhileSavingLeavesAWholeSave) {
-    saveGame(0, 1, 0);
+    saveGame(game->saves, counters(0, 1, 0));
     std::mt19937 rng(20261215);
     for (int run = 0; run < 150; ++run) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int points = 1;; ++points) {
-                saveGame(points, points % 100, 7);
+                saveGame(game->saves, counters(points, points % 100, 7));
             }
         }
         usleep(std::uniform_int_distribution<useconds_t>(200, 20000)(rng));
@@ -30,7 +30,7 @@ TEST_F(SaveCrash, KilledWhileSavingLeavesAWholeSave) {
         int status = 0;
         waitpid(child, &status, 0);
 
-        std::ifstream in(getSavePath());
+        std::ifstream in(getSavePath(game->saves));
         std::stringstream buffer;
         buffer << in.rdbuf();
         const std::string text = buffer.str();

@@ -1,14 +1,12 @@
-// Save files: paths, the twelve-line format, writing through a temporary file, and reading
-// with validation, clamping and skin consistency.
+// Save files: the twelve-line format as pure functions (records in, records out), then the
+// file layer: paths, writing through a temporary file, and reading with its messages.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "save/save_file.h"
-#include "shop/skin_state.h"
+#include "save/save_format.h"
 #include "tests/harness.h"
 
 namespace {
@@ -25,243 +23,259 @@ void writeFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-struct Loaded {
-    int points = 7, helpers = 8, speed = 9;  // what the caller put in
-    int yorl = -1, tomato = -1, helper = -1;
-    bool dino = false, robot = false, witch = false, pumpkin = false, skeleton = false;
-    std::string out, err;
-};
-
-Loaded loadFrom(const std::string& content) {
-    writeFile(getSavePath(), content);
-    Loaded result;
-    // Left over from an earlier load: loading must reset it first.
-    yorlSkin = 2;
-    witchYorlUnlocked = true;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    loadGame(result.points, result.helpers, result.speed);
-    result.out = testing::internal::GetCapturedStdout();
-    result.err = testing::internal::GetCapturedStderr();
-    result.yorl = yorlSkin;
-    result.tomato = tomatoSkin;
-    result.helper = helperSkin;
-    result.dino = helperDinoUnlocked;
-    result.robot = helperRobotUnlocked;
-    result.witch = witchYorlUnlocked;
-    result.pumpkin = pumpkinTomatoUnlocked;
-    result.skeleton = skeletonYorlUnlocked;
-    return result;
-}
-
 std::string saveWith(const std::string& counters, const std::string& skins) {
     return "PULPSLING_SAVE_1\n" + counters + skins;
 }
 
+Progress everythingBought() {
+    Progress p = counters(1234, 5, 6);
+    p.skins = Skins{YorlSkin::Witch, TomatoSkin::Pumpkin, HelperSkin::Robot, true, true, true, false, true};
+    return p;
+}
+
 }  // namespace
 
-class SaveFiles : public Screen {};
+// --- The format ---------------------------------------------------------------------------------
 
-TEST_F(SaveFiles, PathsOfTheSlots) {
-    EXPECT_EQ(getSavePathForSlot(1), saveFolder / "saves" / "save.dat");
-    EXPECT_EQ(getSavePathForSlot(2), saveFolder / "saves" / "save-slot-2.dat");
-    EXPECT_EQ(getSavePathForSlot(9), saveFolder / "saves" / "save-slot-9.dat");
-    activeSaveSlot = 4;
-    EXPECT_EQ(getSavePath(), saveFolder / "saves" / "save-slot-4.dat");
-    EXPECT_FALSE(std::filesystem::exists(saveFolder / "saves"));  // nothing touched on disk
+TEST(SaveFormat, FreshSaveIsHeaderAndElevenZeros) {
+    EXPECT_EQ(formatSave(Progress{}), "PULPSLING_SAVE_1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
 }
 
-TEST_F(SaveFiles, FreshSaveIsHeaderAndElevenZeros) {
-    saveGame(0, 0, 0);
-    EXPECT_EQ(readFile(getSavePath()), "PULPSLING_SAVE_1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
-    EXPECT_FALSE(std::filesystem::exists(getSavePath().string() + ".tmp"));
+TEST(SaveFormat, NegativeCountersAreWrittenAsZeroAndFlagsAsOneOrZero) {
+    Progress p = counters(-3, 2, 4);
+    p.skins.helperDinoUnlocked = true;
+    p.skins.helper = HelperSkin::Dino;
+    p.skins.skeletonYorlUnlocked = true;
+    EXPECT_EQ(formatSave(p), "PULPSLING_SAVE_1\n0\n2\n4\n1\n0\n1\n0\n0\n0\n0\n1\n");
 }
 
-TEST_F(SaveFiles, NegativeCountersAreWrittenAsZeroAndFlagsAsOneOrZero) {
-    helperDinoUnlocked = true;
-    helperSkin = 1;
-    skeletonYorlUnlocked = true;
-    saveGame(-3, 2, 4);
-    EXPECT_EQ(readFile(getSavePath()), "PULPSLING_SAVE_1\n0\n2\n4\n1\n0\n1\n0\n0\n0\n0\n1\n");
-}
-
-TEST_F(SaveFiles, SaveThenLoadRestoresEverything) {
-    helperRobotUnlocked = true;
-    helperSkin = 2;
-    witchYorlUnlocked = true;
-    yorlSkin = 1;
-    pumpkinTomatoUnlocked = true;
-    tomatoSkin = 1;
-    skeletonYorlUnlocked = true;
-    saveGame(1234, 5, 6);
-    resetSkinState();
-    int points = 0, helpers = 0, speed = 0;
-    testing::internal::CaptureStdout();
-    loadGame(points, helpers, speed);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Save loaded! Points: 1234, helpers: 5, speed upgrades: 6\n");
-    EXPECT_EQ(points, 1234);
-    EXPECT_EQ(helpers, 5);
-    EXPECT_EQ(speed, 6);
-    EXPECT_EQ(yorlSkin, 1);
-    EXPECT_EQ(tomatoSkin, 1);
-    EXPECT_EQ(helperSkin, 2);
-    EXPECT_TRUE(helperRobotUnlocked && witchYorlUnlocked && pumpkinTomatoUnlocked && skeletonYorlUnlocked);
-    EXPECT_FALSE(helperDinoUnlocked);
-}
-
-TEST_F(SaveFiles, MissingFileLeavesDefaultsSilently) {
-    int points = 0, helpers = 0, speed = 0;
-    yorlSkin = 2;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    loadGame(points, helpers, speed);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(points, 0);
-    EXPECT_EQ(yorlSkin, 0);
-}
-
-TEST_F(SaveFiles, DamagedFilesAreReportedAndLeaveDefaults) {
-    const std::string notRecognised = "Save file format not recognized. Starting fresh.\n";
-    const std::string incomplete = "Save file was incomplete. Starting fresh.\n";
+TEST(SaveFormat, EachOfLinesFiveToTwelveHoldsItsOwnField) {
+    // One field set at a time: a writer that swapped two lines would put the 1 elsewhere.
     struct Case {
-        std::string content;
-        std::string err;
+        void (*set)(Skins&);
+        int line;  // 1-based
+        int value;
     };
     const Case cases[] = {
-        {"", notRecognised},
-        {"PULPSLING_SAVE_1 \n1\n2\n3\n", notRecognised},
-        {"PULPSLING_SAVE_2\n1\n2\n3\n", notRecognised},
-        {"hello\n", notRecognised},
-        {"PULPSLING_SAVE_1\n", incomplete},
-        {"PULPSLING_SAVE_1\n5\n1\n", incomplete},
-        {"PULPSLING_SAVE_1\nlots\n1\n1\n", incomplete},
-        {"PULPSLING_SAVE_1\n99999999999\n1\n1\n", incomplete},  // does not fit 32 bits
+        {[](Skins& s) { s.helperDinoUnlocked = true; }, 5, 1},
+        {[](Skins& s) { s.helperRobotUnlocked = true; }, 6, 1},
+        {[](Skins& s) { s.helper = HelperSkin::Robot; }, 7, 2},
+        {[](Skins& s) { s.witchYorlUnlocked = true; }, 8, 1},
+        {[](Skins& s) { s.pumpkinTomatoUnlocked = true; }, 9, 1},
+        {[](Skins& s) { s.yorl = YorlSkin::Skeleton; }, 10, 2},
+        {[](Skins& s) { s.tomato = TomatoSkin::Pumpkin; }, 11, 1},
+        {[](Skins& s) { s.skeletonYorlUnlocked = true; }, 12, 1},
     };
     for (const Case& c : cases) {
-        const Loaded loaded = loadFrom(c.content);
-        EXPECT_EQ(loaded.err, c.err) << c.content;
-        EXPECT_EQ(loaded.out, "") << c.content;
-        EXPECT_EQ(loaded.points, 7) << "counters untouched: " << c.content;
-        EXPECT_EQ(loaded.helpers, 8);
-        EXPECT_EQ(loaded.speed, 9);
-        EXPECT_EQ(loaded.yorl, 0) << "skins at defaults: " << c.content;
-        EXPECT_FALSE(loaded.witch);
+        Progress p;
+        c.set(p.skins);
+        std::istringstream lines(formatSave(p));
+        std::string line;
+        for (int n = 1; std::getline(lines, line); ++n) {
+            EXPECT_EQ(line, n == 1 ? "PULPSLING_SAVE_1" : std::to_string(n == c.line ? c.value : 0))
+                << "line " << n << " with line " << c.line << " set";
+        }
     }
 }
 
-TEST_F(SaveFiles, CountersAreClampedAndMissingSkinValuesReadAsZero) {
-    Loaded loaded = loadFrom(saveWith("-5\n250\n101\n", ""));
-    EXPECT_EQ(loaded.err, "");
-    EXPECT_EQ(loaded.out, "Save loaded! Points: 0, helpers: 100, speed upgrades: 100\n");
-    EXPECT_EQ(loaded.points, 0);
-    EXPECT_EQ(loaded.helpers, 100);
-    EXPECT_EQ(loaded.speed, 100);
-    EXPECT_EQ(loaded.yorl, 0);
-
-    // A value that is not a number stops the reading: it and every later value stay 0.
-    loaded = loadFrom(saveWith("1\n1\n1\n", "1\nx\n2\n1\n1\n2\n1\n1\n"));
-    EXPECT_TRUE(loaded.dino);
-    EXPECT_FALSE(loaded.robot);
-    EXPECT_FALSE(loaded.skeleton);
-    EXPECT_EQ(loaded.helper, 0);
+TEST(SaveFormat, WhatIsWrittenReadsBackAsTheSameRecord) {
+    const Progress saved = everythingBought();
+    const ParsedSave parsed = parseSave(formatSave(saved));
+    EXPECT_EQ(parsed.verdict, SaveVerdict::Loaded);
+    EXPECT_EQ(parsed.progress, saved);
 }
 
-TEST_F(SaveFiles, SkinSelectionsAreMadeConsistentWithWhatWasBought) {
+TEST(SaveFormat, DamagedFilesAreRejectedWithAFreshRecord) {
+    struct Case {
+        std::string content;
+        SaveVerdict verdict;
+    };
+    const Case cases[] = {
+        {"", SaveVerdict::NotRecognized},
+        {"PULPSLING_SAVE_1 \n1\n2\n3\n", SaveVerdict::NotRecognized},
+        {"PULPSLING_SAVE_2\n1\n2\n3\n", SaveVerdict::NotRecognized},
+        {"hello\n", SaveVerdict::NotRecognized},
+        {"PULPSLING_SAVE_1\n", SaveVerdict::Incomplete},
+        {"PULPSLING_SAVE_1\n5\n1\n", SaveVerdict::Incomplete},
+        {"PULPSLING_SAVE_1\nlots\n1\n1\n", SaveVerdict::Incomplete},
+        {"PULPSLING_SAVE_1\n99999999999\n1\n1\n", SaveVerdict::Incomplete},  // does not fit 32 bits
+    };
+    for (const Case& c : cases) {
+        const ParsedSave parsed = parseSave(c.content);
+        EXPECT_EQ(parsed.verdict, c.verdict) << c.content;
+        EXPECT_EQ(parsed.progress, Progress{}) << c.content;
+    }
+}
+
+TEST(SaveFormat, CountersAreClampedAndMissingSkinValuesReadAsZero) {
+    ParsedSave parsed = parseSave(saveWith("-5\n250\n101\n", ""));
+    EXPECT_EQ(parsed.verdict, SaveVerdict::Loaded);
+    EXPECT_EQ(parsed.progress, (counters(0, 100, 100)));
+
+    // A value that is not a number stops the reading: it and every later value stay 0.
+    parsed = parseSave(saveWith("1\n1\n1\n", "1\nx\n2\n1\n1\n2\n1\n1\n"));
+    EXPECT_TRUE(parsed.progress.skins.helperDinoUnlocked);
+    EXPECT_FALSE(parsed.progress.skins.helperRobotUnlocked);
+    EXPECT_FALSE(parsed.progress.skins.skeletonYorlUnlocked);
+    EXPECT_EQ(parsed.progress.skins.helper, HelperSkin::Classic);
+}
+
+TEST(SaveFormat, SkinSelectionsAreMadeConsistentWithWhatWasBought) {
     // Lines 5..12: dino, robot, helperSkin, witch, pumpkin, yorlSkin, tomatoSkin, skeleton.
     struct Case {
         std::string skins;
-        int yorl, tomato, helper;
+        YorlSkin yorl;
+        TomatoSkin tomato;
+        HelperSkin helper;
     };
+    using Y = YorlSkin;
+    using T = TomatoSkin;
+    using H = HelperSkin;
     const Case cases[] = {
-        {"0\n0\n0\n0\n0\n2\n0\n0\n", 0, 0, 0},   // skeleton selected but not bought
-        {"0\n0\n0\n0\n0\n7\n0\n1\n", 2, 0, 0},   // 7 clamps to skeleton, which is bought
-        {"0\n0\n0\n1\n0\n1\n0\n0\n", 1, 0, 0},   // witch bought and selected
-        {"0\n0\n0\n0\n0\n1\n0\n0\n", 0, 0, 0},   // witch not bought
-        {"0\n0\n0\n0\n0\n-4\n0\n0\n", 0, 0, 0},  // negative clamps to classic
-        {"0\n0\n0\n0\n0\n0\n1\n0\n", 0, 0, 0},   // pumpkin not bought
-        {"0\n0\n0\n0\n1\n0\n5\n0\n", 0, 1, 0},   // pumpkin bought, 5 clamps to 1
-        {"1\n0\n1\n0\n0\n0\n0\n0\n", 0, 0, 1},   // dino
-        {"1\n0\n2\n0\n0\n0\n0\n0\n", 0, 0, 0},   // robot selected, only dino bought
-        {"0\n1\n9\n0\n0\n0\n0\n0\n", 0, 0, 2},   // 9 clamps to robot, bought
+        {"0\n0\n0\n0\n0\n2\n0\n0\n", Y::Classic, T::Classic, H::Classic},   // skeleton selected but not bought
+        {"0\n0\n0\n0\n0\n7\n0\n1\n", Y::Skeleton, T::Classic, H::Classic},  // 7 clamps to skeleton, bought
+        {"0\n0\n0\n1\n0\n1\n0\n0\n", Y::Witch, T::Classic, H::Classic},     // witch bought and selected
+        {"0\n0\n0\n0\n0\n1\n0\n0\n", Y::Classic, T::Classic, H::Classic},   // witch not bought
+        {"0\n0\n0\n0\n0\n-4\n0\n0\n", Y::Classic, T::Classic, H::Classic},  // negative clamps to classic
+        {"0\n0\n0\n0\n0\n0\n1\n0\n", Y::Classic, T::Classic, H::Classic},   // pumpkin not bought
+        {"0\n0\n0\n0\n1\n0\n5\n0\n", Y::Classic, T::Pumpkin, H::Classic},   // pumpkin bought, 5 clamps to 1
+        {"1\n0\n1\n0\n0\n0\n0\n0\n", Y::Classic, T::Classic, H::Dino},      // dino
+        {"1\n0\n2\n0\n0\n0\n0\n0\n", Y::Classic, T::Classic, H::Classic},   // robot selected, only dino bought
+        {"0\n1\n9\n0\n0\n0\n0\n0\n", Y::Classic, T::Classic, H::Robot},     // 9 clamps to robot, bought
     };
     for (const Case& c : cases) {
-        const Loaded loaded = loadFrom(saveWith("1\n0\n0\n", c.skins));
-        EXPECT_EQ(loaded.yorl, c.yorl) << c.skins;
-        EXPECT_EQ(loaded.tomato, c.tomato) << c.skins;
-        EXPECT_EQ(loaded.helper, c.helper) << c.skins;
-        EXPECT_TRUE(skinStateIsConsistent()) << c.skins;
+        const Skins skins = parseSave(saveWith("1\n0\n0\n", c.skins)).progress.skins;
+        EXPECT_EQ(skins.yorl, c.yorl) << c.skins;
+        EXPECT_EQ(skins.tomato, c.tomato) << c.skins;
+        EXPECT_EQ(skins.helper, c.helper) << c.skins;
+        EXPECT_TRUE(skinsAreConsistent(skins)) << c.skins;
     }
 }
 
-TEST_F(SaveFiles, AFlagOfFiveLoadsTrueAndIsWrittenBackAsOne) {
-    const Loaded loaded = loadFrom(saveWith("3\n0\n0\n", "5\n0\n0\n0\n0\n0\n0\n0\n"));
-    EXPECT_TRUE(loaded.dino);
-    saveGame(3, 0, 0);
-    EXPECT_EQ(readFile(getSavePath()), "PULPSLING_SAVE_1\n3\n0\n0\n1\n0\n0\n0\n0\n0\n0\n0\n");
+TEST(SaveFormat, AFlagOfFiveLoadsTrueAndIsWrittenBackAsOne) {
+    const ParsedSave parsed = parseSave(saveWith("3\n0\n0\n", "5\n0\n0\n0\n0\n0\n0\n0\n"));
+    EXPECT_TRUE(parsed.progress.skins.helperDinoUnlocked);
+    EXPECT_EQ(formatSave(parsed.progress), "PULPSLING_SAVE_1\n3\n0\n0\n1\n0\n0\n0\n0\n0\n0\n0\n");
 }
 
-TEST_F(SaveFiles, FilesWithWindowsLineEndsLoad) {
-    const Loaded loaded = loadFrom("PULPSLING_SAVE_1\r\n42\r\n2\r\n1\r\n1\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
-    EXPECT_EQ(loaded.err, "");
-    EXPECT_EQ(loaded.points, 42);
-    EXPECT_EQ(loaded.helpers, 2);
-    EXPECT_EQ(loaded.helper, 1);
+TEST(SaveFormat, FilesWithWindowsLineEndsLoad) {
+    const ParsedSave parsed =
+        parseSave("PULPSLING_SAVE_1\r\n42\r\n2\r\n1\r\n1\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    EXPECT_EQ(parsed.verdict, SaveVerdict::Loaded);
+    EXPECT_EQ(parsed.progress.points, 42);
+    EXPECT_EQ(parsed.progress.helperCount, 2);
+    EXPECT_EQ(parsed.progress.skins.helper, HelperSkin::Dino);
+}
+
+// --- The files ----------------------------------------------------------------------------------
+
+class SaveFiles : public Screen {
+protected:
+    struct Loaded {
+        Progress progress;
+        std::string out, err;
+    };
+    // Loads `content` as the active slot into a record that already holds other values.
+    Loaded loadFrom(const std::string& content) {
+        writeFile(getSavePath(game->saves), content);
+        Loaded result;
+        result.progress = counters(7, 8, 9);
+        result.progress.skins.yorl = YorlSkin::Skeleton;  // left over: loading must reset it first
+        result.progress.skins.skeletonYorlUnlocked = true;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        loadGame(game->saves, result.progress);
+        result.out = testing::internal::GetCapturedStdout();
+        result.err = testing::internal::GetCapturedStderr();
+        return result;
+    }
+};
+
+TEST_F(SaveFiles, PathsOfTheSlots) {
+    EXPECT_EQ(getSavePathForSlot(game->saves, 1), saveFolder / "saves" / "save.dat");
+    EXPECT_EQ(getSavePathForSlot(game->saves, 2), saveFolder / "saves" / "save-slot-2.dat");
+    EXPECT_EQ(getSavePathForSlot(game->saves, 9), saveFolder / "saves" / "save-slot-9.dat");
+    game->saves.activeSlot = 4;
+    EXPECT_EQ(getSavePath(game->saves), saveFolder / "saves" / "save-slot-4.dat");
+    EXPECT_FALSE(std::filesystem::exists(saveFolder / "saves"));  // nothing touched on disk
+}
+
+TEST_F(SaveFiles, SaveThenLoadRestoresEverything) {
+    EXPECT_TRUE(saveGame(game->saves, everythingBought()));
+    EXPECT_EQ(readFile(getSavePath(game->saves)), formatSave(everythingBought()));
+    EXPECT_FALSE(std::filesystem::exists(getSavePath(game->saves).string() + ".tmp"));
+    Progress loaded;
+    testing::internal::CaptureStdout();
+    loadGame(game->saves, loaded);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Save loaded! Points: 1234, helpers: 5, speed upgrades: 6\n");
+    EXPECT_EQ(loaded, everythingBought());
+}
+
+TEST_F(SaveFiles, MissingFileLeavesDefaultsSilently) {
+    Progress progress;
+    progress.skins.yorl = YorlSkin::Skeleton;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    loadGame(game->saves, progress);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(progress, Progress{});
+}
+
+TEST_F(SaveFiles, DamagedFilesAreReportedAndLeaveTheCountersAsTheCallerSetThem) {
+    const std::string notRecognised = "Save file format not recognized. Starting fresh.\n";
+    const std::string incomplete = "Save file was incomplete. Starting fresh.\n";
+    for (const auto& [content, err] : {std::pair{std::string("hello\n"), notRecognised},
+                                       std::pair{std::string("PULPSLING_SAVE_1\n5\n1\n"), incomplete}}) {
+        const Loaded loaded = loadFrom(content);
+        EXPECT_EQ(loaded.err, err) << content;
+        EXPECT_EQ(loaded.out, "") << content;
+        EXPECT_EQ(loaded.progress, (counters(7, 8, 9))) << "counters untouched, skins at defaults: " << content;
+    }
+    const Loaded good = loadFrom(saveWith("-5\n250\n101\n", ""));
+    EXPECT_EQ(good.err, "");
+    EXPECT_EQ(good.out, "Save loaded! Points: 0, helpers: 100, speed upgrades: 100\n");
 }
 
 TEST_F(SaveFiles, FolderThatCannotBeCreatedIsReported) {
     // A plain file where the save folder should be: creating the folder fails for anyone.
     writeFile(saveFolder / "saves", "not a folder");
     testing::internal::CaptureStderr();
-    saveGame(6, 0, 0);
+    EXPECT_FALSE(saveGame(game->saves, counters(6, 0, 0)));
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err.rfind("Save failed: ", 0), 0u) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_EQ(readFile(saveFolder / "saves"), "not a folder");
 }
 
-TEST_F(SaveFiles, ReadOnlyFolderKeepsThePreviousSave) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "permission bits do not stop root";
-    }
-    saveGame(5, 0, 0);
-    const std::string before = readFile(getSavePath());
-    chmod((saveFolder / "saves").c_str(), 0555);
-    testing::internal::CaptureStderr();
-    saveGame(6, 0, 0);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open save file for writing.\n");
-    chmod((saveFolder / "saves").c_str(), 0755);
-    EXPECT_EQ(readFile(getSavePath()), before);
-}
-
 TEST_F(SaveFiles, TemporaryFileThatCannotBeOpenedLeavesThePreviousSave) {
-    saveGame(5, 0, 0);
-    const std::string before = readFile(getSavePath());
+    saveGame(game->saves, counters(5, 0, 0));
+    const std::string before = readFile(getSavePath(game->saves));
     // A folder where the temporary file should go: opening it for writing fails for anyone.
-    std::filesystem::create_directories(getSavePath().string() + ".tmp");
+    std::filesystem::create_directories(getSavePath(game->saves).string() + ".tmp");
     testing::internal::CaptureStderr();
-    saveGame(6, 0, 0);
+    EXPECT_FALSE(saveGame(game->saves, counters(6, 0, 0)));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open save file for writing.\n");
-    EXPECT_EQ(readFile(getSavePath()), before);
+    EXPECT_EQ(readFile(getSavePath(game->saves)), before);
 }
 
 TEST_F(SaveFiles, LeftoverTemporaryFileIsOverwritten) {
-    writeFile(getSavePath().string() + ".tmp", "half a save from a crash, much longer than a real one ...........");
-    saveGame(11, 1, 0);
-    EXPECT_EQ(readFile(getSavePath()), "PULPSLING_SAVE_1\n11\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
-    EXPECT_FALSE(std::filesystem::exists(getSavePath().string() + ".tmp"));
+    writeFile(getSavePath(game->saves).string() + ".tmp", "half a save from a crash, much longer than a real one .......");
+    saveGame(game->saves, counters(11, 1, 0));
+    EXPECT_EQ(readFile(getSavePath(game->saves)), "PULPSLING_SAVE_1\n11\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
+    EXPECT_FALSE(std::filesystem::exists(getSavePath(game->saves).string() + ".tmp"));
 }
 
 TEST_F(SaveFiles, FullWriteReportsFailureAndKeepsPreviousSave) {
     if (!std::filesystem::exists("/dev/full")) {
         GTEST_SKIP() << "no /dev/full";
     }
-    saveGame(5, 0, 0);
-    const std::string before = readFile(getSavePath());
+    saveGame(game->saves, counters(5, 0, 0));
+    const std::string before = readFile(getSavePath(game->saves));
     // The temporary file is a link to a device that refuses every write.
-    std::filesystem::create_symlink("/dev/full", getSavePath().string() + ".tmp");
+    std::filesystem::create_symlink("/dev/full", getSavePath(game->saves).string() + ".tmp");
     testing::internal::CaptureStderr();
-    saveGame(6, 0, 0);
+    EXPECT_FALSE(saveGame(game->saves, counters(6, 0, 0)));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not finish writing save file.\n");
-    EXPECT_EQ(readFile(getSavePath()), before);
+    EXPECT_EQ(readFile(getSavePath(game->saves)), before);
 }

@@ -6,13 +6,13 @@
 #include "app/play_screen.h"
 #include "save/save_file.h"
 #include "save/save_slots.h"
-#include "shop/skin_state.h"
 #include "tests/harness.h"
 
 namespace {
 
-void writeSave(int slot, const std::string& counters, const std::string& skins = "0\n0\n0\n0\n0\n0\n0\n0\n") {
-    const std::filesystem::path path = getSavePathForSlot(slot);
+void writeSave(const SaveStore& saves, int slot, const std::string& counters,
+               const std::string& skins = "0\n0\n0\n0\n0\n0\n0\n0\n") {
+    const std::filesystem::path path = getSavePathForSlot(saves, slot);
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << "PULPSLING_SAVE_1\n" << counters << skins;
 }
@@ -34,7 +34,7 @@ class SaveSlots : public Screen {
 protected:
     void SetUp() override {
         Screen::SetUp();
-        game->lastFrameTicks = 1000;
+        game->clock.lastTick = 1000;
     }
     std::string frame(Uint64 now) {
         testing::internal::CaptureStdout();
@@ -42,7 +42,7 @@ protected:
         return testing::internal::GetCapturedStdout();
     }
     std::vector<std::string> labels() {
-        const SavesPanelLayout layout = layoutSavesPanel(true, 960.0f, 540.0f);
+        const SavesPanelLayout layout = layoutSavesPanel(game->saves, true, 960.0f, 540.0f);
         std::vector<std::string> out;
         for (const Button& b : layout.slotButtons) out.push_back(b.label);
         return out;
@@ -58,15 +58,15 @@ TEST_F(SaveSlots, FirstRunMarksOnlyTheActiveSlotAndNewSavePicksIt) {
     savePng("save-slot-panel");
     pressAt(kNewSaveX, kNewSaveY);
     EXPECT_EQ(frame(1032), "Created new save in slot 1!\n");
-    EXPECT_EQ(activeSaveSlot, 1);
-    EXPECT_EQ(readAll(getSavePathForSlot(1)), "PULPSLING_SAVE_1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
+    EXPECT_EQ(game->saves.activeSlot, 1);
+    EXPECT_EQ(readAll(getSavePathForSlot(game->saves, 1)), "PULPSLING_SAVE_1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
     EXPECT_FALSE(game->savesPanelOpen);
 }
 
 TEST_F(SaveSlots, MarkersShowSavedAndActiveSlots) {
-    writeSave(1, "1\n0\n0\n");
-    writeSave(2, "1\n0\n0\n");
-    activeSaveSlot = 2;
+    writeSave(game->saves, 1, "1\n0\n0\n");
+    writeSave(game->saves, 2, "1\n0\n0\n");
+    game->saves.activeSlot = 2;
     const std::vector<std::string> l = labels();
     EXPECT_EQ(l[0], "SLOT 1 +");
     EXPECT_EQ(l[1], "SLOT 2 *");
@@ -74,20 +74,20 @@ TEST_F(SaveSlots, MarkersShowSavedAndActiveSlots) {
 }
 
 TEST_F(SaveSlots, NewSaveTakesTheLowestFreeSlotAndStartsEmpty) {
-    for (int s = 1; s <= 3; ++s) writeSave(s, "50\n2\n1\n");
-    game->progress = Progress{50, 2, 1};
+    for (int s = 1; s <= 3; ++s) writeSave(game->saves, s, "50\n2\n1\n");
+    game->progress = counters(50, 2, 1);
     game->helpers = {Helper{5000, 0}, Helper{5250, 0}};
-    helperRobotUnlocked = true;
-    helperSkin = 2;
+    game->progress.skins.helperRobotUnlocked = true;
+    game->progress.skins.helper = HelperSkin::Robot;
     game->savesPanelOpen = true;
     pressAt(kNewSaveX, kNewSaveY);
     EXPECT_EQ(frame(1016), "Created new save in slot 4!\n");
-    EXPECT_EQ(activeSaveSlot, 4);
+    EXPECT_EQ(game->saves.activeSlot, 4);
     EXPECT_EQ(game->progress.points, 0);
     EXPECT_TRUE(game->helpers.empty());
-    EXPECT_EQ(helperSkin, 0);
-    EXPECT_FALSE(helperRobotUnlocked);
-    EXPECT_EQ(readAll(getSavePathForSlot(4)), "PULPSLING_SAVE_1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
+    EXPECT_EQ(game->progress.skins.helper, HelperSkin::Classic);
+    EXPECT_FALSE(game->progress.skins.helperRobotUnlocked);
+    EXPECT_EQ(readAll(getSavePathForSlot(game->saves, 4)), "PULPSLING_SAVE_1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
     const std::vector<std::string> l = labels();
     EXPECT_EQ(l[3], "SLOT 4 *");
     EXPECT_EQ(l[0], "SLOT 1 +");
@@ -95,23 +95,23 @@ TEST_F(SaveSlots, NewSaveTakesTheLowestFreeSlotAndStartsEmpty) {
 }
 
 TEST_F(SaveSlots, AllNineTakenLeavesThePanelOpen) {
-    for (int s = 1; s <= 9; ++s) writeSave(s, "1\n0\n0\n");
+    for (int s = 1; s <= 9; ++s) writeSave(game->saves, s, "1\n0\n0\n");
     game->savesPanelOpen = true;
     pressAt(kNewSaveX, kNewSaveY);
     EXPECT_EQ(frame(1016), "All 9 save slots are occupied!\n");
     EXPECT_TRUE(game->savesPanelOpen);
-    EXPECT_EQ(activeSaveSlot, 1);
+    EXPECT_EQ(game->saves.activeSlot, 1);
 }
 
 TEST_F(SaveSlots, SelectingASlotLoadsItAndSchedulesItsKids) {
-    writeSave(5, "300\n3\n2\n", "0\n1\n2\n0\n0\n0\n0\n0\n");
+    writeSave(game->saves, 5, "300\n3\n2\n", "0\n1\n2\n0\n0\n0\n0\n0\n");
     game->savesPanelOpen = true;
     pressAt(slotX(5), slotY(5));
     const std::string out = frame(4000);
     EXPECT_EQ(out, "Save loaded! Points: 300, helpers: 3, speed upgrades: 2\nSelected save slot 5!\n");
-    EXPECT_EQ(activeSaveSlot, 5);
+    EXPECT_EQ(game->saves.activeSlot, 5);
     EXPECT_EQ(game->progress.points, 300);
-    EXPECT_EQ(helperSkin, 2);
+    EXPECT_EQ(game->progress.skins.helper, HelperSkin::Robot);
     ASSERT_EQ(game->helpers.size(), 3u);
     EXPECT_EQ(game->helpers[0].nextThrowAt, 5000u);
     EXPECT_EQ(game->helpers[1].nextThrowAt, 5250u);
@@ -120,26 +120,26 @@ TEST_F(SaveSlots, SelectingASlotLoadsItAndSchedulesItsKids) {
 }
 
 TEST_F(SaveSlots, SelectingAnEmptySlotStartsFreshWithoutWritingIt) {
-    game->progress = Progress{80, 2, 0};
+    game->progress = counters(80, 2, 0);
     game->helpers = {Helper{5000, 0}, Helper{5250, 0}};
-    witchYorlUnlocked = true;
-    yorlSkin = 1;
+    game->progress.skins.witchYorlUnlocked = true;
+    game->progress.skins.yorl = YorlSkin::Witch;
     game->savesPanelOpen = true;
     pressAt(slotX(6), slotY(6));
     EXPECT_EQ(frame(1016), "Selected save slot 6!\n");
     EXPECT_EQ(game->progress.points, 0);
     EXPECT_EQ(game->progress.helperCount, 0);
     EXPECT_TRUE(game->helpers.empty());
-    EXPECT_EQ(yorlSkin, 0);
-    EXPECT_FALSE(witchYorlUnlocked);
-    EXPECT_FALSE(std::filesystem::exists(getSavePathForSlot(6)));
+    EXPECT_EQ(game->progress.skins.yorl, YorlSkin::Classic);
+    EXPECT_FALSE(game->progress.skins.witchYorlUnlocked);
+    EXPECT_FALSE(std::filesystem::exists(getSavePathForSlot(game->saves, 6)));
 }
 
 TEST_F(SaveSlots, SaveButtonWritesTheActiveSlot) {
-    game->progress = Progress{12, 0, 0};
+    game->progress = counters(12, 0, 0);
     pressAt(kSaveX, kTopY);
     EXPECT_EQ(frame(1016), "Saved slot 1!\n");
-    EXPECT_EQ(readAll(getSavePathForSlot(1)).substr(0, 20), "PULPSLING_SAVE_1\n12\n");
+    EXPECT_EQ(readAll(getSavePathForSlot(game->saves, 1)).substr(0, 20), "PULPSLING_SAVE_1\n12\n");
 }
 
 TEST_F(SaveSlots, TheOpenPanelTakesEveryOtherClick) {
@@ -158,13 +158,12 @@ TEST_F(SaveSlots, TheOpenPanelTakesEveryOtherClick) {
 
 TEST_F(SaveSlots, AnyEntryCountsAsTakenAndBrokenPathsDoNotStopTheProbe) {
     std::filesystem::create_directories(saveFolder / "saves");
-    EXPECT_FALSE(saveSlotOccupied(2));
-    std::ofstream(getSavePathForSlot(2)) << "x";
-    EXPECT_TRUE(saveSlotOccupied(2));
-    std::filesystem::create_symlink(saveFolder / "nowhere", getSavePathForSlot(3));
-    EXPECT_TRUE(saveSlotOccupied(3)) << "a dangling link is still an entry";
+    EXPECT_FALSE(saveSlotOccupied(game->saves, 2));
+    std::ofstream(getSavePathForSlot(game->saves, 2)) << "x";
+    EXPECT_TRUE(saveSlotOccupied(game->saves, 2));
+    std::filesystem::create_symlink(saveFolder / "nowhere", getSavePathForSlot(game->saves, 3));
+    EXPECT_TRUE(saveSlotOccupied(game->saves, 3)) << "a dangling link is still an entry";
     // A path through a plain file fails with "not a directory": that slot is simply absent.
-    setSaveBaseFolder(getSavePathForSlot(2));
-    EXPECT_FALSE(saveSlotOccupied(3));
-    setSaveBaseFolder(saveFolder);
+    const SaveStore throughAFile{getSavePathForSlot(game->saves, 2), 1};
+    EXPECT_FALSE(saveSlotOccupied(throughAFile, 3));
 }

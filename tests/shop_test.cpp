@@ -7,13 +7,12 @@
 #include "save/save_file.h"
 #include "shop/shop_panel.h"
 #include "shop/skin_catalogue.h"
-#include "shop/skin_state.h"
 #include "tests/harness.h"
 
 namespace {
 
-std::string savedLine(int line) {
-    std::ifstream in(getSavePath());
+std::string savedLine(const SaveStore& saves, int line) {
+    std::ifstream in(getSavePath(saves));
     std::string text;
     for (int i = 0; i < line && std::getline(in, text); ++i) {
     }
@@ -105,25 +104,25 @@ TEST(ShopRows, LabelsAndEnableRules) {
         bool enabled;
     };
     const Case cases[] = {
-        {{24, 0, 0}, 0, "HIRE KID - 25", false},
-        {{25, 0, 0}, 0, "HIRE KID - 25", true},
-        {{500, 1, 0}, 0, "HIRE KID - 25", false},
-        {{500, 0, 0}, 1, "MORE KIDS - 25", false},
-        {{49, 1, 0}, 1, "MORE KIDS - 50", false},
-        {{50, 1, 0}, 1, "MORE KIDS - 50", true},
-        {{50, 3, 0}, 1, "MORE KIDS - 100", false},
-        {{500, 0, 0}, 2, "SPEED UP - 40", false},
-        {{40, 1, 0}, 2, "SPEED UP - 40", true},
-        {{69, 1, 1}, 2, "SPEED UP - 70", false},
-        {{100, 1, 2}, 2, "SPEED UP - 100", true},
-        {{0, 0, 0}, 3, "CLASSIC HELPER - EQUIPPED", true},
-        {{49, 0, 0}, 4, "DINO HELPER - 50 TP", false},
-        {{10, 0, 0}, 5, "ROBOT HELPER - 10 TP", true},
-        {{0, 0, 0}, 6, "CLASSIC YORL - EQUIPPED", true},
-        {{999, 0, 0}, 7, "WITCH YORL - ASSETS MISSING", false},
-        {{999, 0, 0}, 8, "SKELETON YORL - ASSETS MISSING", false},
-        {{0, 0, 0}, 9, "CLASSIC TOMATO - EQUIPPED", true},
-        {{999, 0, 0}, 10, "PUMPKIN TOMATO - ASSETS MISSING", false},
+        {counters(24, 0, 0), 0, "HIRE KID - 25", false},
+        {counters(25, 0, 0), 0, "HIRE KID - 25", true},
+        {counters(500, 1, 0), 0, "HIRE KID - 25", false},
+        {counters(500, 0, 0), 1, "MORE KIDS - 25", false},
+        {counters(49, 1, 0), 1, "MORE KIDS - 50", false},
+        {counters(50, 1, 0), 1, "MORE KIDS - 50", true},
+        {counters(50, 3, 0), 1, "MORE KIDS - 100", false},
+        {counters(500, 0, 0), 2, "SPEED UP - 40", false},
+        {counters(40, 1, 0), 2, "SPEED UP - 40", true},
+        {counters(69, 1, 1), 2, "SPEED UP - 70", false},
+        {counters(100, 1, 2), 2, "SPEED UP - 100", true},
+        {counters(0, 0, 0), 3, "CLASSIC HELPER - EQUIPPED", true},
+        {counters(49, 0, 0), 4, "DINO HELPER - 50 TP", false},
+        {counters(10, 0, 0), 5, "ROBOT HELPER - 10 TP", true},
+        {counters(0, 0, 0), 6, "CLASSIC YORL - EQUIPPED", true},
+        {counters(999, 0, 0), 7, "WITCH YORL - ASSETS MISSING", false},
+        {counters(999, 0, 0), 8, "SKELETON YORL - ASSETS MISSING", false},
+        {counters(0, 0, 0), 9, "CLASSIC TOMATO - EQUIPPED", true},
+        {counters(999, 0, 0), 10, "PUMPKIN TOMATO - ASSETS MISSING", false},
     };
     for (const Case& c : cases) {
         ShopState shop;
@@ -137,7 +136,7 @@ class ShopInPlay : public Screen {
 protected:
     void SetUp() override {
         Screen::SetUp();
-        game->lastFrameTicks = 1000;
+        game->clock.lastTick = 1000;
         game->shop.shopOpen = true;
     }
     // Clicks the middle of a row after scrolling it into view.
@@ -159,7 +158,7 @@ TEST_F(ShopInPlay, HiringTheFirstKid) {
     game->progress.points = 24;
     EXPECT_EQ(clickRow(0), "");
     EXPECT_EQ(game->progress.helperCount, 0);
-    EXPECT_FALSE(std::filesystem::exists(getSavePath()));
+    EXPECT_FALSE(std::filesystem::exists(getSavePath(game->saves)));
 
     game->progress.points = 25;
     EXPECT_EQ(clickRow(0, 5000), "You hired your first kid!\n");
@@ -167,12 +166,12 @@ TEST_F(ShopInPlay, HiringTheFirstKid) {
     EXPECT_EQ(game->progress.helperCount, 1);
     ASSERT_EQ(game->helpers.size(), 1u);
     EXPECT_EQ(game->helpers[0].nextThrowAt, 6000u);
-    EXPECT_EQ(savedLine(3), "1");
+    EXPECT_EQ(savedLine(game->saves, 3), "1");
     EXPECT_TRUE(game->shop.shopOpen);
 }
 
 TEST_F(ShopInPlay, MoreKidsAndSpeedUpgrades) {
-    game->progress = Progress{1000, 1, 0};
+    game->progress = counters(1000, 1, 0);
     EXPECT_EQ(clickRow(1), "Helper hired! Total: 2\n");
     EXPECT_EQ(game->progress.points, 950);
     EXPECT_EQ(clickRow(1), "Helper hired! Total: 3\n");
@@ -181,9 +180,9 @@ TEST_F(ShopInPlay, MoreKidsAndSpeedUpgrades) {
     EXPECT_EQ(clickRow(2), "Throwing speed upgraded!\n");
     EXPECT_EQ(game->progress.points, 875 - 40 - 70);
     EXPECT_EQ(game->progress.speedUpgrades, 2);
-    EXPECT_EQ(savedLine(4), "2");
+    EXPECT_EQ(savedLine(game->saves, 4), "2");
 
-    game->progress = Progress{1000, 0, 0};
+    game->progress = counters(1000, 0, 0);
     EXPECT_EQ(clickRow(2), "") << "no speed upgrade without a kid";
     EXPECT_EQ(game->progress.points, 1000);
 }
@@ -192,10 +191,10 @@ TEST_F(ShopInPlay, BuyingALookPrintsUnlockThenEquip) {
     game->progress.points = 10;
     EXPECT_EQ(clickRow(5), "Robot helper unlocked!\nRobot helper equipped!\n");
     EXPECT_EQ(game->progress.points, 0);
-    EXPECT_TRUE(helperRobotUnlocked);
-    EXPECT_EQ(helperSkin, 2);
-    EXPECT_EQ(savedLine(6), "1");
-    EXPECT_EQ(savedLine(7), "2");
+    EXPECT_TRUE(game->progress.skins.helperRobotUnlocked);
+    EXPECT_EQ(game->progress.skins.helper, HelperSkin::Robot);
+    EXPECT_EQ(savedLine(game->saves, 6), "1");
+    EXPECT_EQ(savedLine(game->saves, 7), "2");
     EXPECT_EQ(clickRow(3), "Classic helper equipped!\n");
     EXPECT_EQ(clickRow(5), "Robot helper equipped!\n") << "owned: equipped for free";
     EXPECT_EQ(clickRow(5), "Robot helper equipped!\n") << "equipped again";
@@ -204,7 +203,7 @@ TEST_F(ShopInPlay, BuyingALookPrintsUnlockThenEquip) {
 TEST_F(ShopInPlay, TooFewPointsAndMissingPictures) {
     game->progress.points = 40;
     EXPECT_EQ(clickRow(7), "") << "witch with 40 points";
-    EXPECT_FALSE(witchYorlUnlocked);
+    EXPECT_FALSE(game->progress.skins.witchYorlUnlocked);
     game->progress.points = 99;
     ShopLayout layout = layoutShop(game->shop, 960.0f, 540.0f, game->progress, game->sprites);
     EXPECT_EQ(layout.rows[7].label, "WITCH YORL - 100 TP");
@@ -212,13 +211,13 @@ TEST_F(ShopInPlay, TooFewPointsAndMissingPictures) {
     game->progress.points = 100;
     EXPECT_EQ(clickRow(7), "Witch Yorl unlocked!\nWitch Yorl equipped!\n");
     EXPECT_EQ(game->progress.points, 0);
-    EXPECT_EQ(yorlSkin, 1);
+    EXPECT_EQ(game->progress.skins.yorl, YorlSkin::Witch);
 
     game->sprites.skeletonSpritesReady = false;
     game->progress.points = 500;
     EXPECT_EQ(clickRow(8), "Skeleton Yorl sprites are missing!\n");
     EXPECT_EQ(game->progress.points, 500);
-    EXPECT_FALSE(skeletonYorlUnlocked);
+    EXPECT_FALSE(game->progress.skins.skeletonYorlUnlocked);
 }
 
 TEST_F(ShopInPlay, AHalfVisibleRowIsNotDrawn) {

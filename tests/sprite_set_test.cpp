@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/sprite_set.h"
+#include "game/skin_pictures.h"
 #include "tests/harness.h"
 
 namespace {
@@ -43,7 +44,7 @@ struct LoadResult {
 LoadResult load(FakeAssets& assets, SpriteSet& sprites) {
     testing::internal::CaptureStderr();
     LoadResult result;
-    result.ok = loadSpriteSet(gRenderer, assets.table(), sprites);
+    result.ok = loadSpriteSet(testRenderer(), assets.table(), sprites);
     result.err = testing::internal::GetCapturedStderr();
     return result;
 }
@@ -74,11 +75,11 @@ TEST_F(SpriteLoading, IncompletePairsAreReportedOnceAndDrawnClassic) {
     EXPECT_NE(sprites.witchIdleTexture, nullptr);  // kept, though never drawn
     EXPECT_TRUE(sprites.splatFrames.empty());
 
-    EXPECT_EQ(yorlPicture(sprites, 1, false), sprites.yorlIdleTexture);
-    EXPECT_EQ(yorlPicture(sprites, 1, true), sprites.yorlEatTexture);
-    EXPECT_EQ(yorlPicture(sprites, 2, true), sprites.skeletonEatTexture);
-    EXPECT_EQ(yorlPicture(sprites, 7, false), sprites.yorlIdleTexture);
-    EXPECT_EQ(tomatoPicture(sprites, 1, true, 0), nullptr);  // no pumpkin pair, no animation
+    EXPECT_EQ(yorlPicture(sprites, YorlSkin::Witch, false), sprites.yorlIdleTexture);
+    EXPECT_EQ(yorlPicture(sprites, YorlSkin::Witch, true), sprites.yorlEatTexture);
+    EXPECT_EQ(yorlPicture(sprites, YorlSkin::Skeleton, true), sprites.skeletonEatTexture);
+    EXPECT_EQ(yorlPicture(sprites, static_cast<YorlSkin>(7), false), sprites.yorlIdleTexture);
+    EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Pumpkin, true, 0), nullptr);  // no pumpkin pair, no animation
     releaseSpriteSet(sprites);
     EXPECT_EQ(sprites.witchIdleTexture, nullptr);
 }
@@ -102,16 +103,16 @@ TEST_F(SpriteLoading, AnimationFramesKeepTheirOrderAndAFloorOnDelays) {
     SDL_Surface* frames[5] = {surfaces[0], nullptr, surfaces[2], surfaces[3], surfaces[4]};
     int delays[5] = {10, 500, 0, 20, 21};
     IMG_Animation animation{8, 8, 5, frames, delays};
-    std::vector<GifFrame> out;
-    appendAnimationFrames(gRenderer, animation, out);
+    SpriteSet sprites;
+    appendAnimationFrames(testRenderer(), animation, sprites);
+    std::vector<GifFrame>& out = sprites.splatFrames;
     ASSERT_EQ(out.size(), 4u);  // the frame that could not become a texture is left out
+    EXPECT_EQ(sprites.splatDelaysMs, (std::vector<int>{20, 20, 20, 21}));
     EXPECT_EQ(out[0].delayMs, 20);
     EXPECT_EQ(out[1].delayMs, 20);
     EXPECT_EQ(out[2].delayMs, 20);
     EXPECT_EQ(out[3].delayMs, 21);
-    for (GifFrame& frame : out) {
-        SDL_DestroyTexture(frame.texture);
-    }
+    releaseSpriteSet(sprites);
     for (SDL_Surface* s : surfaces) {
         SDL_DestroySurface(s);
     }
@@ -121,11 +122,11 @@ TEST_F(SpriteLoading, TomatoPictureFollowsSkinLandingAndFrame) {
     const SpriteSet& sprites = sharedSprites();
     ASSERT_TRUE(sprites.pumpkinSpritesReady);
     ASSERT_FALSE(sprites.splatFrames.empty());
-    EXPECT_EQ(tomatoPicture(sprites, 1, false, 3), sprites.pumpkinInAirTexture);
-    EXPECT_EQ(tomatoPicture(sprites, 1, true, 3), sprites.pumpkinSplatTexture);
-    EXPECT_EQ(tomatoPicture(sprites, 0, false, 3), sprites.splatFrames[3].texture);
-    EXPECT_EQ(tomatoPicture(sprites, 0, true, 100000), sprites.splatFrames.back().texture);
-    EXPECT_EQ(tomatoPicture(sprites, 0, true, -4), sprites.splatFrames.front().texture);
+    EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Pumpkin, false, 3), sprites.pumpkinInAirTexture);
+    EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Pumpkin, true, 3), sprites.pumpkinSplatTexture);
+    EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Classic, false, 3), sprites.splatFrames[3].texture);
+    EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Classic, true, 100000), sprites.splatFrames.back().texture);
+    EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Classic, true, -4), sprites.splatFrames.front().texture);
 }
 
 TEST_F(SpriteLoading, TheEmbeddedSetLoadsCompletely) {

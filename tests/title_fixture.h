@@ -8,7 +8,7 @@ class TitleVisitScreen : public Screen {
 protected:
     void SetUp() override {
         Screen::SetUp();
-        visit = openTitleVisit(*game, 1000);
+        visit = openTitleVisit(title(), 1000);
     }
     void TearDown() override {
         closeTitleVisit(visit);
@@ -17,7 +17,7 @@ protected:
     // Runs one frame with the mouse at (mouseX, mouseY); returns what it printed.
     std::string frame(Uint64 now, float mouseX = 480.0f, float mouseY = 270.0f) {
         testing::internal::CaptureStdout();
-        last = titleFrame(visit, *game, now, eventSource(), mouseX, mouseY);
+        last = titleFrame(visit, title(), now, eventSource(), mouseX, mouseY);
         return testing::internal::GetCapturedStdout();
     }
     TitleVisit visit;

@@ -6,14 +6,16 @@
 class TitleMenu : public TitleVisitScreen {};
 
 TEST_F(TitleMenu, ButtonsStandInOneCentredColumn) {
-    const TitleLayout layout = layoutTitle(*game, 960, 540);
+    const TitleLayout layout = layoutTitle(title(), 960, 540);
+    const MainMenuButtons& menu = layout.menu;
+    const Button* topToBottom[5] = {&menu.play, &menu.customization, &menu.credits, &menu.quit, &menu.fullscreen};
     const char* labels[5] = {"PLAY", "CUSTOMIZATION", "CREDITS", "QUIT", "FULLSCREEN: OFF"};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(layout.mainButtons[i].label, labels[i]);
-        EXPECT_FLOAT_EQ(layout.mainButtons[i].rect.x, 340.0f);
-        EXPECT_FLOAT_EQ(layout.mainButtons[i].rect.y, 226.8f + 52.0f * static_cast<float>(i));
-        EXPECT_FLOAT_EQ(layout.mainButtons[i].rect.w, 280.0f);
-        EXPECT_FLOAT_EQ(layout.mainButtons[i].rect.h, 44.0f);
+        EXPECT_EQ(topToBottom[i]->label, labels[i]);
+        EXPECT_FLOAT_EQ(topToBottom[i]->rect.x, 340.0f);
+        EXPECT_FLOAT_EQ(topToBottom[i]->rect.y, 226.8f + 52.0f * static_cast<float>(i));
+        EXPECT_FLOAT_EQ(topToBottom[i]->rect.w, 280.0f);
+        EXPECT_FLOAT_EQ(topToBottom[i]->rect.h, 44.0f);
     }
     frame(1016);
     EXPECT_EQ(last, TitleStep::KeepGoing);

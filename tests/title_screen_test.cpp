@@ -7,15 +7,14 @@
 #include "menus/fullscreen.h"
 #include "menus/title_preview.h"
 #include "save/save_file.h"
-#include "shop/skin_state.h"
 #include "tests/title_fixture.h"
 
 class TitleScreen : public TitleVisitScreen {
 protected:
     Rgba previewPixel(int x, int y) {
-        SDL_SetRenderTarget(gRenderer, visit.backdrop.preview);
+        SDL_SetRenderTarget(testRenderer(), visit.backdrop.preview);
         const Rgba c = pixel(x, y);
-        SDL_SetRenderTarget(gRenderer, nullptr);
+        SDL_SetRenderTarget(testRenderer(), nullptr);
         return c;
     }
 };
@@ -94,14 +93,14 @@ TEST_F(TitleScreen, EquippedLooksShowInThePreviewFromTheNextFrame) {
     // the skeleton.
     frame(1016);
     const Rgba classic = previewPixel(160, 95);
-    skeletonYorlUnlocked = true;
-    yorlSkin = 2;
+    game->progress.skins.skeletonYorlUnlocked = true;
+    game->progress.skins.yorl = YorlSkin::Skeleton;
     frame(1032);
     const Rgba skeleton = previewPixel(160, 95);
     EXPECT_NE(classic, skeleton);
     // With the witch look selected but its pictures missing, Yorl is drawn classic.
-    yorlSkin = 1;
-    witchYorlUnlocked = true;
+    game->progress.skins.yorl = YorlSkin::Witch;
+    game->progress.skins.witchYorlUnlocked = true;
     game->sprites.witchSpritesReady = false;
     frame(1048);
     EXPECT_EQ(previewPixel(160, 95), classic);
@@ -111,8 +110,8 @@ TEST_F(TitleScreen, TheWindowFollowsTheLooksAndTheShift) {
     // Yorl's left foot in the blown-up preview, below the menu.
     frame(1016);
     const Rgba classic = pixel(405, 500);
-    skeletonYorlUnlocked = true;
-    yorlSkin = 2;
+    game->progress.skins.skeletonYorlUnlocked = true;
+    game->progress.skins.yorl = YorlSkin::Skeleton;
     frame(1032);
     const Rgba skeleton = pixel(405, 500);
     EXPECT_NE(classic, skeleton) << "the composed backdrop is redrawn when the look changes";
@@ -125,11 +124,11 @@ TEST_F(TitleScreen, TheWindowFollowsTheLooksAndTheShift) {
 TEST_F(TitleScreen, NoAnimationNoTomatoesInThePreview) {
     SpriteSet withoutAnimation = game->sprites;
     withoutAnimation.splatFrames.clear();
-    ASSERT_TRUE(renderTitlePreview(visit.backdrop.preview, withoutAnimation));
-    SDL_SetRenderTarget(gRenderer, visit.backdrop.preview);
+    ASSERT_TRUE(renderTitlePreview(game->draw, visit.backdrop.preview, withoutAnimation, game->progress.skins));
+    SDL_SetRenderTarget(testRenderer(), visit.backdrop.preview);
     EXPECT_EQ(pixel(215, 142), (Rgba{245, 245, 239, 255})) << "sky where the flying tomato would be";
-    SDL_SetRenderTarget(gRenderer, nullptr);
-    ASSERT_TRUE(renderTitlePreview(visit.backdrop.preview, game->sprites));
+    SDL_SetRenderTarget(testRenderer(), nullptr);
+    ASSERT_TRUE(renderTitlePreview(game->draw, visit.backdrop.preview, game->sprites, game->progress.skins));
     EXPECT_NE(previewPixel(215, 142), (Rgba{245, 245, 239, 255}));
 }
 
@@ -140,14 +139,14 @@ protected:
         visit.view = MenuView::Customization;
     }
     void press(int index) {
-        const SkinGrid grid = buildSkinGrid(960.0f, 540.0f, game->sprites, game->progress.points);
+        const SkinGrid grid = buildSkinGrid(960.0f, 540.0f, game->sprites, game->progress);
         const SDL_FRect r = grid.skinButtons[static_cast<size_t>(index)].rect;
         pressAt(r.x + 5.0f, r.y + 5.0f);
     }
 };
 
 TEST_F(Customization, GridOfTwoCentredColumns) {
-    SkinGrid grid = buildSkinGrid(960.0f, 540.0f, game->sprites, 0);
+    SkinGrid grid = buildSkinGrid(960.0f, 540.0f, game->sprites, game->progress);
     EXPECT_FLOAT_EQ(grid.colW, 270.0f);
     EXPECT_FLOAT_EQ(grid.left, 204.0f);
     ASSERT_EQ(grid.skinButtons.size(), 8u);
@@ -171,14 +170,14 @@ TEST_F(Customization, BuyingWithExactlyThePriceEquipsAndSaves) {
     press(4);  // pumpkin tomato
     EXPECT_EQ(frame(1016), "Customization saved!\n");
     EXPECT_EQ(game->progress.points, 0);
-    EXPECT_TRUE(pumpkinTomatoUnlocked);
-    EXPECT_EQ(tomatoSkin, 1);
-    ASSERT_TRUE(std::filesystem::exists(getSavePath()));
-    const SkinGrid grid = buildSkinGrid(960.0f, 540.0f, game->sprites, 0);
+    EXPECT_TRUE(game->progress.skins.pumpkinTomatoUnlocked);
+    EXPECT_EQ(game->progress.skins.tomato, TomatoSkin::Pumpkin);
+    ASSERT_TRUE(std::filesystem::exists(getSavePath(game->saves)));
+    const SkinGrid grid = buildSkinGrid(960.0f, 540.0f, game->sprites, game->progress);
     EXPECT_EQ(grid.skinButtons[4].label, "PUMPKIN - EQUIPPED");
     press(3);
     EXPECT_EQ(frame(1032), "Customization saved!\n");
-    EXPECT_EQ(buildSkinGrid(960.0f, 540.0f, game->sprites, 0).skinButtons[4].label, "PUMPKIN - OWNED");
+    EXPECT_EQ(buildSkinGrid(960.0f, 540.0f, game->sprites, game->progress).skinButtons[4].label, "PUMPKIN - OWNED");
     press(3);
     EXPECT_EQ(frame(1048), "Customization saved!\n") << "equipping the equipped look saves again";
 }
@@ -188,66 +187,66 @@ TEST_F(Customization, DisabledEntriesDoNothing) {
     press(1);  // witch, 100 TP
     EXPECT_EQ(frame(1016), "");
     EXPECT_EQ(game->progress.points, 99);
-    skeletonYorlUnlocked = true;
+    game->progress.skins.skeletonYorlUnlocked = true;
     game->sprites.skeletonSpritesReady = false;
-    EXPECT_EQ(buildSkinGrid(960.0f, 540.0f, game->sprites, 99).skinButtons[2].label, "SKELETON YORL - MISSING");
+    EXPECT_EQ(buildSkinGrid(960.0f, 540.0f, game->sprites, game->progress).skinButtons[2].label, "SKELETON YORL - MISSING");
     press(2);
     EXPECT_EQ(frame(1032), "");
-    EXPECT_EQ(yorlSkin, 0);
-    EXPECT_FALSE(std::filesystem::exists(getSavePath()));
+    EXPECT_EQ(game->progress.skins.yorl, YorlSkin::Classic);
+    EXPECT_FALSE(std::filesystem::exists(getSavePath(game->saves)));
 }
 
 TEST_F(Customization, APressWhereBackOverlapsTheGridAppliesThenGoesBack) {
-    SDL_SetWindowSize(game->window, 960, 400);
-    SDL_SyncWindow(game->window);
-    const SkinGrid grid = buildSkinGrid(960.0f, 400.0f, game->sprites, 0);
+    SDL_SetWindowSize(game->window.window, 960, 400);
+    SDL_SyncWindow(game->window.window);
+    const SkinGrid grid = buildSkinGrid(960.0f, 400.0f, game->sprites, game->progress);
     const SDL_FRect robot = grid.skinButtons[7].rect;  // row 3 at y = 286
     const float backY = 0.76f * 400.0f;                 // BACK from y = 304
     ASSERT_LT(backY, robot.y + robot.h);
     game->progress.points = 10;
     pressAt(robot.x + 10.0f, backY + 2.0f);
     EXPECT_EQ(frame(1016), "Customization saved!\n");
-    EXPECT_EQ(helperSkin, 2);
+    EXPECT_EQ(game->progress.skins.helper, HelperSkin::Robot);
     EXPECT_EQ(visit.view, MenuView::MainMenu);
 }
 
 TEST_F(TitleScreen, FullscreenTogglesAndTheLabelFollowsNextFrame) {
-    bool fullscreen = false;
+    WindowState& window = game->window;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    toggleFullscreen(game->window, fullscreen);
-    const bool first = fullscreen;
-    toggleFullscreen(game->window, fullscreen);
+    toggleFullscreen(window);
+    const bool first = window.fullscreen;
+    toggleFullscreen(window);
     const std::string out = testing::internal::GetCapturedStdout();
     const std::string err = testing::internal::GetCapturedStderr();
     if (!err.empty()) {
         // The platform refused: the state and the label stay as they were.
         EXPECT_EQ(err.rfind("Fullscreen toggle failed: ", 0), 0u) << err;
-        EXPECT_FALSE(fullscreen);
+        EXPECT_FALSE(window.fullscreen);
         return;
     }
     EXPECT_TRUE(first);
     EXPECT_EQ(out, "Fullscreen: ON\nFullscreen: OFF\n");
-    EXPECT_FALSE(fullscreen);
+    EXPECT_FALSE(window.fullscreen);
 
     key(SDLK_F11);
     const std::string line = frame(1016);
     EXPECT_EQ(line, "Fullscreen: ON\n");
-    EXPECT_TRUE(game->fullscreen);
-    EXPECT_EQ(layoutTitle(*game, 960, 540).mainButtons[4].label, "FULLSCREEN: ON");
+    EXPECT_TRUE(game->window.fullscreen);
+    EXPECT_EQ(layoutTitle(title(), 960, 540).menu.fullscreen.label, "FULLSCREEN: ON");
     pressAt(400.0f, 0.42f * 540.0f + 208.0f + 20.0f);  // the FULLSCREEN button
     EXPECT_EQ(frame(1032), "Fullscreen: OFF\n");
-    SDL_SetWindowFullscreen(game->window, false);
+    SDL_SetWindowFullscreen(game->window.window, false);
 }
 
 TEST(Fullscreen, ARefusedRequestChangesNothing) {
-    bool fullscreen = false;
+    WindowState noWindow;  // no window: the platform refuses
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    toggleFullscreen(nullptr, fullscreen);  // no window: the platform refuses
+    toggleFullscreen(noWindow);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err.rfind("Fullscreen toggle failed: ", 0), 0u) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
-    EXPECT_FALSE(fullscreen);
+    EXPECT_FALSE(noWindow.fullscreen);
 }

@@ -16,16 +16,8 @@ const SDL_FRect kBox{100.0f, 137.0f, 672.0f, 378.0f};
 const Vec2 kOrigin{57.6f, 421.2f};
 const Vec2 kOnBody{436.0f, 326.0f};
 
-std::vector<GifFrame> framesWithDelays(std::initializer_list<int> delays) {
-    std::vector<GifFrame> frames;
-    for (int d : delays) {
-        frames.push_back(GifFrame{nullptr, d});
-    }
-    return frames;
-}
-
-std::string savedPoints() {
-    std::ifstream in(getSavePath());
+std::string savedPoints(const SaveStore& saves) {
+    std::ifstream in(getSavePath(saves));
     std::string header, points;
     in >> header >> points;
     return points;
@@ -53,19 +45,19 @@ TEST(Throwing, AHitIsJudgedOnceAndRidesOnYorlWhereverHeWalks) {
     EXPECT_FLOAT_EQ(tomatoes[0].stickOffset.y, 0.0f);
 
     // Yorl walks 300 pixels to the right while the tomato flies.
-    const std::vector<GifFrame> none;
+    const std::vector<int> none;
     SDL_FRect moved = kBox;
     moved.x += 300.0f;
     int points = 0;
     Uint64 lastHitAt = 0;
     testing::internal::CaptureStdout();
     updateTomatoes(tomatoes, TomatoWorld{1500, 0.05f, moved, none}, points, lastHitAt);
-    while (!tomatoes.empty() && !tomatoes[0].landed) {
+    while (!tomatoes.empty() && !tomatoLanded(tomatoes[0])) {
         updateTomatoes(tomatoes, TomatoWorld{1600, 0.05f, moved, none}, points, lastHitAt);
     }
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Tomato Points: 1\n");
     ASSERT_EQ(tomatoes.size(), 1u);
-    EXPECT_TRUE(tomatoes[0].stuck);
+    EXPECT_EQ(tomatoes[0].phase, TomatoPhase::Fading) << "stuck, and scored at once";
     EXPECT_FLOAT_EQ(tomatoes[0].pos.x, kOnBody.x + 300.0f) << "stuck at its offset on the moved box";
     EXPECT_EQ(points, 1) << "an empty animation scores on landing";
     EXPECT_EQ(lastHitAt, 1600u);
@@ -77,15 +69,14 @@ TEST(Throwing, AMissLandsOnItsTargetEvenIfYorlWalksUnderIt) {
     ASSERT_TRUE(tomatoes[0].missed);
     SDL_FRect moved = kBox;
     moved.x = 450.0f;  // now his body is under the target
-    const std::vector<GifFrame> none;
+    const std::vector<int> none;
     int points = 0;
     Uint64 lastHitAt = 0;
     for (int i = 0; i < 40; ++i) {
         updateTomatoes(tomatoes, TomatoWorld{1000u + 50u * static_cast<Uint64>(i), 0.05f, moved, none}, points,
                        lastHitAt);
     }
-    EXPECT_TRUE(tomatoes[0].landed);
-    EXPECT_FALSE(tomatoes[0].stuck);
+    EXPECT_EQ(tomatoes[0].phase, TomatoPhase::Missed);
     EXPECT_FLOAT_EQ(tomatoes[0].pos.x, 900.0f);
     EXPECT_FLOAT_EQ(tomatoes[0].pos.y, 300.0f);
     EXPECT_EQ(points, 0);
@@ -104,11 +95,11 @@ TEST_F(RealAnimation, AHitScoresAtFrame105AfterSixPointSevenSeconds) {
     Uint64 scoredAt = 0;
     testing::internal::CaptureStdout();
     for (Uint64 now = 10010; now <= 20000 && scoredAt == 0; now += 10) {
-        updateTomatoes(tomatoes, TomatoWorld{now, 0.01f, kBox, sprites.splatFrames}, points, lastHitAt);
+        updateTomatoes(tomatoes, TomatoWorld{now, 0.01f, kBox, sprites.splatDelaysMs}, points, lastHitAt);
         if (points == 1) {
             scoredAt = now;
             EXPECT_EQ(tomatoes[0].frameIndex, 105);
-            EXPECT_TRUE(tomatoes[0].fading);
+            EXPECT_EQ(tomatoes[0].phase, TomatoPhase::Fading);
         }
     }
     testing::internal::GetCapturedStdout();
@@ -117,7 +108,7 @@ TEST_F(RealAnimation, AHitScoresAtFrame105AfterSixPointSevenSeconds) {
 }
 
 TEST(Scoring, TheAnimationClockAdvancesOneFramePerUpdateAndStopsAtTheEnd) {
-    const std::vector<GifFrame> frames = framesWithDelays({100, 100, 100});
+    const std::vector<int> frames = {100, 100, 100};
     std::vector<Tomato> tomatoes;
     throwTomato(tomatoes, kOrigin, Vec2{900.0f, 50.0f}, 0, kBox);  // a miss
     int points = 0;
@@ -126,9 +117,10 @@ TEST(Scoring, TheAnimationClockAdvancesOneFramePerUpdateAndStopsAtTheEnd) {
     EXPECT_EQ(tomatoes[0].frameIndex, 1) << "late by 900 ms, still one frame per update";
     updateTomatoes(tomatoes, TomatoWorld{1100, 0.05f, kBox, frames}, points, lastHitAt);
     updateTomatoes(tomatoes, TomatoWorld{1200, 0.05f, kBox, frames}, points, lastHitAt);
-    EXPECT_EQ(tomatoes[0].frameIndex, 2);
-    EXPECT_TRUE(tomatoes[0].animDone);
-    EXPECT_FALSE(tomatoes[0].fading) << "misses never fade or score";
+    EXPECT_TRUE(tomatoAnimationEnded(tomatoes[0], frames.size()));
+    updateTomatoes(tomatoes, TomatoWorld{5000, 0.05f, kBox, frames}, points, lastHitAt);
+    EXPECT_TRUE(tomatoAnimationEnded(tomatoes[0], frames.size())) << "an ended animation stays ended";
+    EXPECT_NE(tomatoes[0].phase, TomatoPhase::Fading) << "misses never fade or score";
     EXPECT_EQ(points, 0);
 }
 
@@ -136,7 +128,7 @@ TEST(Scoring, TwoHitsInOneFrameGiveTwoPointsAndTwoLines) {
     std::vector<Tomato> tomatoes;
     throwTomato(tomatoes, kOrigin, kOnBody, 0, kBox);
     throwTomato(tomatoes, kOrigin, Vec2{kOnBody.x + 10.0f, kOnBody.y}, 0, kBox);
-    const std::vector<GifFrame> none;
+    const std::vector<int> none;
     int points = 5;
     Uint64 lastHitAt = 0;
     testing::internal::CaptureStdout();
@@ -149,7 +141,7 @@ TEST(Scoring, TwoHitsInOneFrameGiveTwoPointsAndTwoLines) {
 TEST(Scoring, PointsStopAtTheLargestIntInsteadOfWrapping) {
     std::vector<Tomato> tomatoes;
     throwTomato(tomatoes, kOrigin, kOnBody, 0, kBox);
-    const std::vector<GifFrame> none;
+    const std::vector<int> none;
     int points = INT_MAX;
     Uint64 lastHitAt = 0;
     testing::internal::CaptureStdout();
@@ -162,7 +154,7 @@ TEST(Scoring, HitsAreDroppedOnceTheirFadeHasEndedAndMissesStay) {
     std::vector<Tomato> tomatoes;
     throwTomato(tomatoes, kOrigin, kOnBody, 0, kBox);
     throwTomato(tomatoes, kOrigin, Vec2{900.0f, 50.0f}, 0, kBox);
-    const std::vector<GifFrame> none;
+    const std::vector<int> none;
     int points = 0;
     Uint64 lastHitAt = 0;
     testing::internal::CaptureStdout();
@@ -181,7 +173,7 @@ protected:
 };
 
 TEST_F(PlayClicks, LeftClicksAndTouchesAnywhereThrowRightClicksNever) {
-    game->lastFrameTicks = 1000;
+    game->clock.lastTick = 1000;
     pressAt(60.0f, 20.0f);  // on the HUD text, which is not a button
     pressAt(500.0f, 300.0f, SDL_BUTTON_RIGHT);
     touchAt(0.5f, 0.5f);
@@ -196,7 +188,8 @@ TEST_F(PlayClicks, LeftClicksAndTouchesAnywhereThrowRightClicksNever) {
 
 TEST_F(PlayClicks, AScoringFrameSavesTheNewTotal) {
     game->sprites.splatFrames.clear();  // scores on landing
-    game->lastFrameTicks = 1000;
+    game->sprites.splatDelaysMs.clear();
+    game->clock.lastTick = 1000;
     game->yorl.yorlPhaseStartedAt = 1000;
     const float bodyX = game->yorl.yorlX + 0.5f * 672.0f;
     pressAt(bodyX, 330.0f);
@@ -206,6 +199,6 @@ TEST_F(PlayClicks, AScoringFrameSavesTheNewTotal) {
         frame(t);
     }
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Tomato Points: 1\nTomato Points: 2\n");
-    EXPECT_EQ(savedPoints(), "2");
+    EXPECT_EQ(savedPoints(game->saves), "2");
     EXPECT_EQ(game->progress.points, 2);
 }

@@ -79,7 +79,7 @@ TEST(Yorl, EatsForTheThousandMillisecondsAfterAHit) {
 class YorlOnScreen : public Screen {};
 
 TEST_F(YorlOnScreen, KeepsHisPlaceAcrossAVisitToTheTitle) {
-    game->lastFrameTicks = 1000;
+    game->clock.lastTick = 1000;
     game->yorl.yorlPhaseStartedAt = 1000;
     for (Uint64 t = 1016; t < 2000; t += 16) {
         playFrame(*game, t, eventSource());

@@ -10,14 +10,14 @@ constexpr SDL_Color kDisabledFill{225, 225, 230, 255};
 constexpr SDL_Color kDisabledText{130, 130, 135, 255};
 }  // namespace
 
-void drawButton(const Button& button, bool enabled) {
+void drawButton(DrawContext& draw, const Button& button, bool enabled) {
     const SDL_Color fill = enabled ? kEnabledFill : kDisabledFill;
-    SDL_SetRenderDrawColor(gRenderer, fill.r, fill.g, fill.b, fill.a);
-    SDL_RenderFillRect(gRenderer, &button.rect);
-    SDL_SetRenderDrawColor(gRenderer, kOutline.r, kOutline.g, kOutline.b, kOutline.a);
-    SDL_RenderRect(gRenderer, &button.rect);
+    SDL_SetRenderDrawColor(draw.renderer, fill.r, fill.g, fill.b, fill.a);
+    SDL_RenderFillRect(draw.renderer, &button.rect);
+    SDL_SetRenderDrawColor(draw.renderer, kOutline.r, kOutline.g, kOutline.b, kOutline.a);
+    SDL_RenderRect(draw.renderer, &button.rect);
     // Left-aligned with a 10-pixel inset, centred for one 22-pixel line of the interface font.
-    drawText(button.rect.x + 10.0f, button.rect.y + (button.rect.h - 22.0f) * 0.5f, button.label,
+    drawText(draw, button.rect.x + 10.0f, button.rect.y + (button.rect.h - 22.0f) * 0.5f, button.label,
              enabled ? kEnabledText : kDisabledText);
 }
 

@@ -7,12 +7,14 @@
 
 #include <string>
 
+#include "ui/draw_context.h"
+
 struct Button {
     SDL_FRect rect{};
     std::string label;
 };
 
-void drawButton(const Button& button, bool enabled);
+void drawButton(DrawContext& draw, const Button& button, bool enabled);
 
 // Edges included; a not-a-number coordinate is never inside.
 bool insideButton(float x, float y, const SDL_FRect& rect);

@@ -7,4 +7,4 @@
 
 // Draws `painted` (in texture pixels) of `texture` where it falls when the whole texture is
 // stretched over `destination`.
-void renderPaintedPart(SDL_Texture* texture, const SDL_Rect& painted, const SDL_FRect& destination);
+void renderPaintedPart(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& painted, const SDL_FRect& destination);

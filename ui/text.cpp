@@ -1,22 +1,17 @@
 #include "ui/text.h"
 
-#include "app/console.h"
-
-SDL_Renderer* gRenderer = nullptr;
-TTF_Font* gFont = nullptr;
-TextCache gTextCache;
+#include "base/log.h"
 
 namespace {
 
-void evictIfFull() {
-    while (gTextCache.entries.size() >= gTextCache.capacity && !gTextCache.order.empty()) {
-        auto oldest = gTextCache.entries.find(gTextCache.order.back());
-        if (oldest->second.lastDrawnFrame == gTextCache.frame) {
+void evictIfFull(TextCache& cache) {
+    while (cache.entries.size() >= cache.capacity && !cache.order.empty()) {
+        auto oldest = cache.entries.find(cache.order.back());
+        if (oldest->second.lastDrawnFrame == cache.frame) {
             return;  // everything cached was drawn this frame; its textures are still needed
         }
-        SDL_DestroyTexture(oldest->second.text.texture);
-        gTextCache.entries.erase(oldest);
-        gTextCache.order.pop_back();
+        cache.entries.erase(oldest);
+        cache.order.pop_back();
     }
 }
 
@@ -30,46 +25,41 @@ std::string textCacheKey(const std::string& text, SDL_Color color) {
     return key;
 }
 
-void textCacheNewFrame() { ++gTextCache.frame; }
+void textCacheNewFrame(DrawContext& draw) { ++draw.textCache.frame; }
 
-void drawText(float x, float y, const std::string& text, SDL_Color color) {
-    if (gFont == nullptr || gRenderer == nullptr || text.empty()) {
+void drawText(DrawContext& draw, float x, float y, const std::string& text, SDL_Color color) {
+    if (draw.font == nullptr || draw.renderer == nullptr || text.empty()) {
         return;
     }
+    TextCache& cache = draw.textCache;
     std::string key = textCacheKey(text, color);
-    auto found = gTextCache.entries.find(key);
-    if (found == gTextCache.entries.end()) {
-        SDL_Surface* surface = TTF_RenderText_Blended(gFont, text.data(), text.size(), color);
+    auto found = cache.entries.find(key);
+    if (found == cache.entries.end()) {
+        SurfaceHandle surface{TTF_RenderText_Blended(draw.font, text.data(), text.size(), color)};
         if (surface == nullptr) {
             sayError(std::string("Text rendering failed: ") + SDL_GetError());
             return;
         }
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(gRenderer, surface);
-        const float width = static_cast<float>(surface->w);
-        const float height = static_cast<float>(surface->h);
-        SDL_DestroySurface(surface);
+        TextureHandle texture{SDL_CreateTextureFromSurface(draw.renderer, surface.get())};
         if (texture == nullptr) {
             return;
         }
-        evictIfFull();
-        gTextCache.order.push_front(key);
-        TextCache::Entry entry{CachedText{texture, width, height}, gTextCache.order.begin(), 0};
-        found = gTextCache.entries.emplace(std::move(key), entry).first;
+        const float width = static_cast<float>(surface->w);
+        const float height = static_cast<float>(surface->h);
+        evictIfFull(cache);
+        cache.order.push_front(key);
+        TextCache::Entry entry{CachedText{std::move(texture), width, height}, cache.order.begin(), 0};
+        found = cache.entries.emplace(std::move(key), std::move(entry)).first;
     } else {
-        gTextCache.order.splice(gTextCache.order.begin(), gTextCache.order, found->second.recency);
+        cache.order.splice(cache.order.begin(), cache.order, found->second.recency);
     }
-    found->second.lastDrawnFrame = gTextCache.frame;
+    found->second.lastDrawnFrame = cache.frame;
     const CachedText& cached = found->second.text;
     const SDL_FRect destination{x, y, cached.width, cached.height};
-    SDL_RenderTexture(gRenderer, cached.texture, nullptr, &destination);
+    SDL_RenderTexture(draw.renderer, cached.texture.get(), nullptr, &destination);
 }
 
-void clearTextCache() {
-    for (auto& [key, entry] : gTextCache.entries) {
-        if (entry.text.texture != nullptr) {
-            SDL_DestroyTexture(entry.text.texture);
-        }
-    }
-    gTextCache.entries.clear();
-    gTextCache.order.clear();
+void clearTextCache(DrawContext& draw) {
+    draw.textCache.entries.clear();
+    draw.textCache.order.clear();
 }

@@ -1,45 +1,30 @@
-// Fuzz target: any bytes as the active slot's save file. Loading must never crash, hang or
-// break the rules the rest of the game relies on: counters in range, and no look equipped
-// that was not bought.
-#include <unistd.h>
-
+// Fuzz target: any bytes as a save file, parsed in memory. Parsing must never crash or hang,
+// must keep the rules the rest of the game relies on (counters in range, no look equipped
+// that was not bought, a rejected file gives a fresh record), and whatever it accepts must be
+// written back by the writer as a file that parses to the same record.
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <string_view>
 
-#include "save/save_file.h"
-#include "shop/skin_state.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char pattern[] = "/tmp/pulpsling-fuzz-XXXXXX";
-    const char* folder = mkdtemp(pattern);
-    if (folder == nullptr) {
-        std::abort();
-    }
-    setSaveBaseFolder(folder);
-    std::filesystem::create_directories(getSavePath().parent_path());
-    return 0;
-}
+#include "save/save_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    {
-        std::ofstream out(getSavePath(), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    const ParsedSave parsed = parseSave(std::string_view(reinterpret_cast<const char*>(data), size));
+    const Progress& p = parsed.progress;
+    if (parsed.verdict != SaveVerdict::Loaded) {
+        if (!(p == Progress{})) {
+            std::abort();
+        }
+        return 0;
     }
-    // What the caller put in stays when the file is rejected.
-    int points = -7, helperCount = -7, speedUpgrades = -7;
-    yorlSkin = 2;
-    helperDinoUnlocked = true;
-    loadGame(points, helperCount, speedUpgrades);
-    const bool rejected = points == -7 && helperCount == -7 && speedUpgrades == -7;
-    const bool inRange = points >= 0 && helperCount >= 0 && helperCount <= 100 && speedUpgrades >= 0 &&
-                         speedUpgrades <= 100;
-    if (!skinStateIsConsistent() || !(rejected || inRange)) {
+    const bool inRange = p.points >= 0 && p.helperCount >= 0 && p.helperCount <= 100 && p.speedUpgrades >= 0 &&
+                         p.speedUpgrades <= 100;
+    if (!inRange || !skinsAreConsistent(p.skins)) {
         std::abort();
     }
-    if (rejected && (yorlSkin != 0 || helperDinoUnlocked)) {
-        std::abort();  // a rejected file leaves the defaults
+    const ParsedSave again = parseSave(formatSave(p));
+    if (again.verdict != SaveVerdict::Loaded || !(again.progress == p)) {
+        std::abort();
     }
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "app/console.h"
+#include "base/log.h"
 
 #include <iostream>
 

@@ -1,4 +1,4 @@
-#include "app/game.h"
+#include "ui/event_source.h"
 
 EventSource sdlEventQueue() {
     return [](SDL_Event& event) { return SDL_PollEvent(&event); };

@@ -1,0 +1,42 @@
+// What every drawing function needs: the renderer, the interface font and the cache of
+// rendered strings. Start-up lends the renderer and font for the whole run; the cache owns its
+// textures. Tests make their own context.
+#pragma once
+
+#include <SDL3/SDL.h>
+#include <SDL3_ttf/SDL_ttf.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <string>
+#include <unordered_map>
+
+#include "ui/sdl_handles.h"
+
+struct CachedText {
+    TextureHandle texture;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+// Keyed by the text, a 0x1F separator and the colour as "r,g,b,a". Bounded: a long idle
+// session shows a new points total every few frames, so the least recently drawn entries are
+// evicted once the cache is full; entries drawn in the current frame are never evicted.
+struct TextCache {
+    struct Entry {
+        CachedText text;
+        std::list<std::string>::iterator recency;  // position in `order`
+        std::uint64_t lastDrawnFrame = 0;
+    };
+    std::unordered_map<std::string, Entry> entries;
+    std::list<std::string> order;  // most recently drawn first
+    std::size_t capacity = 256;
+    std::uint64_t frame = 1;
+};
+
+struct DrawContext {
+    SDL_Renderer* renderer = nullptr;  // lent by start-up
+    TTF_Font* font = nullptr;          // the 18-point interface font, lent by start-up
+    TextCache textCache;
+};
