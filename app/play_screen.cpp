@@ -170,7 +170,7 @@ void updateWorld(Game& game, const PlayLayout& layout) {
                   game.tomatoes);
     const TomatoWorld world{game.frameNow, game.dt, moved.yorlBox, game.sprites.splatDelaysMs};
     if (updateTomatoes(game.tomatoes, world, game.progress.points, game.yorl.lastHitAt) > 0) {
-        saveGame(game.saves, game.progress);
+        saveGameSoon(game.saves, game.progress);
     }
 }
 

@@ -1,10 +1,15 @@
 #include "base/log.h"
 
 #include <iostream>
+#include <string>
 
 namespace {
+// The line and its end go out in one write, so lines from the save writer's thread and the
+// game's never mix within a line.
 void writeLine(std::ostream& out, std::string_view line) {
-    out << line << '\n';
+    std::string whole(line);
+    whole += '\n';
+    out.write(whole.data(), static_cast<std::streamsize>(whole.size()));
     out.flush();
 }
 }  // namespace

@@ -24,7 +24,7 @@ struct TitleWorld {
     WindowState& window;
     const SpriteSet& sprites;
     Progress& progress;
-    const SaveStore& saves;
+    SaveStore& saves;
 };
 
 // What one visit owns; nothing of it survives the visit.

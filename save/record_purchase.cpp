@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 
-void recordPurchase(const Purchase& purchase, const SaveStore& store, const Progress& progress) {
+void recordPurchase(const Purchase& purchase, SaveStore& store, const Progress& progress) {
     if (!purchase.beforeSave.empty()) {
         sayInfo(purchase.beforeSave);
     }

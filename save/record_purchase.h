@@ -6,4 +6,4 @@
 #include "save/save_file.h"
 #include "shop/purchase.h"
 
-void recordPurchase(const Purchase& purchase, const SaveStore& store, const Progress& progress);
+void recordPurchase(const Purchase& purchase, SaveStore& store, const Progress& progress);

@@ -3,12 +3,42 @@
 #include <SDL3/SDL_filesystem.h>
 
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "base/log.h"
+#include "save/file_io.h"
 #include "save/save_format.h"
+
+namespace {
+
+// Before the first write over a file the game could not read, that file is moved aside. False
+// when it could not be: then nothing may be written over it.
+bool keepRejectedFile(SaveStore& store, const std::filesystem::path& path) {
+    if (!store.keepBeforeWriting) {
+        return true;
+    }
+    const std::filesystem::path kept = moveAside(path);
+    if (kept.empty()) {
+        sayError("Could not move the unreadable save file aside; it was not overwritten.");
+        return false;
+    }
+    sayError("Kept the save file that could not be read as " + kept.string());
+    store.keepBeforeWriting = false;
+    return true;
+}
+
+// Everything before the bytes are written: the folder, and the file that must not be lost.
+bool prepareToWrite(SaveStore& store, const std::filesystem::path& path) {
+    try {
+        std::filesystem::create_directories(path.parent_path());
+    } catch (const std::exception& e) {
+        sayError(std::string("Save failed: ") + e.what());
+        return false;
+    }
+    return keepRejectedFile(store, path);
+}
+
+}  // namespace
 
 std::filesystem::path programFolder() {
     const char* base = SDL_GetBasePath();  // owned by SDL
@@ -25,53 +55,54 @@ std::filesystem::path getSavePathForSlot(const SaveStore& store, int slot) {
 
 std::filesystem::path getSavePath(const SaveStore& store) { return getSavePathForSlot(store, store.activeSlot); }
 
-bool saveGame(const SaveStore& store, const Progress& progress) {
-    try {
-        const std::filesystem::path path = getSavePath(store);
-        std::filesystem::create_directories(path.parent_path());
-        const std::filesystem::path temporary = path.string() + ".tmp";
-
-        std::ofstream out(temporary, std::ios::out | std::ios::trunc);
-        if (!out.is_open()) {
-            sayError("Could not open save file for writing.");
-            return false;
-        }
-        out << formatSave(progress);
-        out.close();
-        if (out.fail()) {
-            sayError("Could not finish writing save file.");
-            return false;
-        }
-        std::filesystem::rename(temporary, path);
-        return true;
-    } catch (const std::exception& e) {
-        sayError(std::string("Save failed: ") + e.what());
+bool saveGame(SaveStore& store, const Progress& progress) {
+    // An older save still waiting is written first, so the files change in the order asked.
+    finishPendingSaves(store);
+    const std::filesystem::path path = getSavePath(store);
+    if (!prepareToWrite(store, path)) {
         return false;
     }
+    return replaceFile(path, formatSave(progress), Flush::Yes);
 }
 
-void loadGame(const SaveStore& store, Progress& progress) {
-    progress.skins = Skins{};
-    try {
-        std::ifstream in(getSavePath(store), std::ios::binary);
-        if (!in.is_open()) {
-            return;
-        }
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        const ParsedSave parsed = parseSave(bytes);
-        switch (parsed.verdict) {
-            case SaveVerdict::NotRecognized:
-                sayError("Save file format not recognized. Starting fresh.");
-                return;
-            case SaveVerdict::Incomplete:
-                sayError("Save file was incomplete. Starting fresh.");
-                return;
-            case SaveVerdict::Loaded:
-                break;
-        }
-        progress = parsed.progress;
-        sayInfo(loadedLine(progress));
-    } catch (const std::exception& e) {
-        sayError(std::string("Load failed: ") + e.what());
+void saveGameSoon(SaveStore& store, const Progress& progress) {
+    const std::filesystem::path path = getSavePath(store);
+    if (!prepareToWrite(store, path)) {
+        return;
     }
+    handOver(*store.writer, PendingSave{path, formatSave(progress)});
+}
+
+void finishPendingSaves(SaveStore& store) { finishWriting(*store.writer); }
+
+void loadGame(SaveStore& store, Progress& progress) {
+    finishPendingSaves(store);  // the disk holds the newest save before it is read
+    progress.skins = Skins{};
+    store.keepBeforeWriting = false;
+    const FileRead file = readRegularFile(getSavePath(store));
+    switch (file.status) {
+        case ReadStatus::Missing:
+            return;
+        case ReadStatus::Unreadable:
+            sayError("Save file could not be read (" + file.problem + "). Starting fresh.");
+            store.keepBeforeWriting = true;
+            return;
+        case ReadStatus::Read:
+            break;
+    }
+    const ParsedSave parsed = parseSave(file.bytes);
+    switch (parsed.verdict) {
+        case SaveVerdict::NotRecognized:
+            sayError("Save file format not recognized. Starting fresh.");
+            store.keepBeforeWriting = true;
+            return;
+        case SaveVerdict::Incomplete:
+            sayError("Save file was incomplete. Starting fresh.");
+            store.keepBeforeWriting = true;
+            return;
+        case SaveVerdict::Loaded:
+            break;
+    }
+    progress = parsed.progress;
+    sayInfo(loadedLine(progress));
 }

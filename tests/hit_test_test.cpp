@@ -40,6 +40,12 @@ TEST(HitTest, FigureOnTheWorkedExampleBox) {
         {"beyond the left arm's end", 328.48f - limb - 1.0f, 352.46f, false},
         {"left foot", 368.8f, 480.98f, true},
         {"right foot", fx(0.60f), fy(0.91f), true},
+        {"right arm's middle", fx(0.615f), fy(0.50f), true},
+        {"right arm's end", fx(0.66f), fy(0.57f), true},
+        {"beyond the right arm's end", fx(0.66f) + limb + 1.0f, fy(0.57f), false},
+        {"right leg's middle", fx(0.575f), fy(0.795f), true},
+        {"left leg's middle", fx(0.425f), fy(0.795f), true},
+        {"between the legs", fx(0.5f), fy(0.85f), false},
         {"below the feet", fx(0.40f), fy(0.91f) + limb + 1.0f, false},
         {"beside the left arm, well off", (ax + bx) / 2 + nx * (limb + 2.0f), (ay + by) / 2 + ny * (limb + 2.0f), false},
     };

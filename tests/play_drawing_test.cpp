@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/play_screen.h"
-#include "game/tomato_drawing.h"
 #include "game/skin_pictures.h"
+#include "game/tomato_drawing.h"
 #include "game/yorl_drawing.h"
 #include "tests/harness.h"
 
@@ -154,4 +154,27 @@ TEST_F(PlayDrawing, DrawingOnlyThePaintedPartLooksTheSame) {
         }
     // Sampling positions can differ by a fraction of a pixel along the outline; nothing else.
     EXPECT_LT(differing, cropped.size() / 50) << differing << " of " << cropped.size();
+}
+
+TEST_F(PlayDrawing, MissesLieBehindYorlAndHitsInFrontOfHim) {
+    // One frame with a zero step, so Yorl stands at x = 100 and nothing moves.
+    const SDL_FRect box = layoutPlayField(960, 540, game->yorl.yorlX).yorlBox;
+    const Vec2 body{box.x + 0.5f * box.w, box.y + 0.52f * box.h};
+    auto frameWith = [&](std::vector<Tomato> tomatoes) {
+        game->tomatoes = std::move(tomatoes);
+        game->clock.lastTick = 5000;
+        playFrame(*game, 5000, eventSource());
+        return pixel(static_cast<int>(body.x), static_cast<int>(body.y));
+    };
+    const Rgba bare = frameWith({});
+    Tomato miss = tomatoAt(body.x, body.y);
+    miss.missed = true;
+    miss.phase = TomatoPhase::Missed;
+    EXPECT_EQ(frameWith({miss}), bare) << "Yorl's body covers a miss under him";
+    Tomato hit = tomatoAt(body.x, body.y);
+    hit.phase = TomatoPhase::Stuck;
+    hit.stickOffset = Vec2{0.0f, body.y - (box.y + 0.5f * box.h)};
+    const Rgba withHit = frameWith({hit});
+    EXPECT_NE(withHit, bare) << "a hit is drawn over him";
+    savePng("hit-in-front-of-yorl");
 }

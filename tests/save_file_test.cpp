@@ -1,8 +1,13 @@
 // Save files: the twelve-line format as pure functions (records in, records out), then the
 // file layer: paths, writing through a temporary file, and reading with its messages.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "save/save_file.h"
@@ -21,6 +26,24 @@ std::string readFile(const std::filesystem::path& path) {
 void writeFile(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
+}
+
+// Runs `body` as the unprivileged user "nobody", whom permission bits do stop (root they do
+// not), in a child process whose standard error goes to `errFile`; returns the body's status.
+// Run by a plain user, the tests are that user already and run the body in a child all the same.
+int runUnprivileged(const std::filesystem::path& errFile, const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        dup2(err, STDERR_FILENO);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            _exit(99);
+        }
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
 }
 
 std::string saveWith(const std::string& counters, const std::string& skins) {
@@ -278,4 +301,133 @@ TEST_F(SaveFiles, FullWriteReportsFailureAndKeepsPreviousSave) {
     EXPECT_FALSE(saveGame(game->saves, counters(6, 0, 0)));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not finish writing save file.\n");
     EXPECT_EQ(readFile(getSavePath(game->saves)), before);
+}
+
+// --- What a player must never lose ------------------------------------------------------------
+
+TEST_F(SaveFiles, AFileTheGameCannotReadIsKeptBeforeTheFirstSaveOverIt) {
+    // Kinds of file a player could bring along, most of them still holding readable values.
+    const std::string damaged[] = {
+        "PULPSLING_SAVE_1 \n500\n1\n1\n",
+        "PULPSLING_SAVE_0\n500\n1\n1\n",
+        "PULPSLING_SAVE_2\n500\n1\n1\n0\n0\n0\n0\n0\n0\n0\n0\n",
+        "\xEF\xBB\xBFPULPSLING_SAVE_1\n500\n1\n1\n",
+        "PULPSLING_SAVE_1\r500\r1\r1\r",
+        std::string("PULPSLING\0SAVE_1\n500\n1\n1\n", 27),
+        "\x89PNG\r\n\x1a\n\x00\x01",
+        "PULPSLING_SAVE_1\n99999999999\n1\n1\n",
+        "PULPSLING_SAVE_1\n500x\n1\n1\n",
+        "PULPSLING_SAVE_1\n500.5\n1\n1\n",
+        "PULPSLING_SAVE_1\n500\n",
+    };
+    const std::filesystem::path path = getSavePath(game->saves);
+    int kept = 0;
+    for (const std::string& bytes : damaged) {
+        writeFile(path, bytes);
+        Progress progress;
+        testing::internal::CaptureStderr();
+        loadGame(game->saves, progress);
+        EXPECT_TRUE(saveGame(game->saves, counters(3, 0, 0)));
+        const std::string err = testing::internal::GetCapturedStderr();
+        ++kept;
+        const std::filesystem::path keptAs = path.string() + ".rejected-" + std::to_string(kept);
+        EXPECT_NE(err.find("Starting fresh.\nKept the save file that could not be read as " + keptAs.string() + "\n"),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(readFile(keptAs), bytes) << "kept byte for byte";
+        EXPECT_EQ(readFile(path), formatSave(counters(3, 0, 0)));
+        EXPECT_TRUE(saveGame(game->saves, counters(4, 0, 0)));
+        EXPECT_FALSE(std::filesystem::exists(path.string() + ".rejected-" + std::to_string(kept + 1)))
+            << "only the file that was read is kept, once";
+    }
+}
+
+TEST_F(SaveFiles, AFileThePlayerCannotReadIsReportedAndKept) {
+    const std::filesystem::path path = getSavePath(game->saves);
+    writeFile(path, formatSave(counters(900, 2, 1)));
+    chmod(path.c_str(), 0000);
+    chmod(path.parent_path().c_str(), 0777);
+    const std::filesystem::path err = saveFolder / "stderr.txt";
+    const int status = runUnprivileged(err, [&] {
+        Progress progress;
+        loadGame(game->saves, progress);
+        return saveGame(game->saves, counters(1, 0, 0)) ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(readFile(err), "Save file could not be read (Permission denied). Starting fresh.\n"
+                             "Kept the save file that could not be read as " +
+                                 path.string() + ".rejected-1\n");
+    EXPECT_EQ(readFile(path.string() + ".rejected-1"), formatSave(counters(900, 2, 1)));
+}
+
+TEST_F(SaveFiles, AReadOnlyFolderKeepsThePreviousSaveAndSaysSo) {
+    saveGame(game->saves, counters(5, 0, 0));
+    const std::string before = readFile(getSavePath(game->saves));
+    chmod((saveFolder / "saves").c_str(), 0555);
+    const std::filesystem::path err = saveFolder / "stderr.txt";
+    const int status = runUnprivileged(err, [&] { return saveGame(game->saves, counters(6, 0, 0)) ? 0 : 1; });
+    chmod((saveFolder / "saves").c_str(), 0755);
+    EXPECT_EQ(status, 1) << "the save reports that it failed";
+    EXPECT_EQ(readFile(err), "Could not open save file for writing.\n");
+    EXPECT_EQ(readFile(getSavePath(game->saves)), before);
+}
+
+TEST_F(SaveFiles, AFailedWriteLeavesNoTemporaryFile) {
+    if (!std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    std::filesystem::create_directories(saveFolder / "saves");
+    std::filesystem::create_symlink("/dev/full", getSavePath(game->saves).string() + ".tmp");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(saveGame(game->saves, counters(6, 0, 0)));
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(getSavePath(game->saves).string() + ".tmp")));
+    EXPECT_FALSE(std::filesystem::exists(getSavePath(game->saves)));
+}
+
+TEST_F(SaveFiles, ALinkAtTheSavePathIsWrittenThrough) {
+    const std::filesystem::path elsewhere = saveFolder / "cloud" / "pulpsling.dat";
+    writeFile(elsewhere, formatSave(counters(40, 1, 0)));
+    std::filesystem::create_directories(saveFolder / "saves");
+    std::filesystem::create_symlink("../cloud/pulpsling.dat", getSavePath(game->saves));
+    Progress progress;
+    testing::internal::CaptureStdout();
+    loadGame(game->saves, progress);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(progress.points, 40);
+    EXPECT_TRUE(saveGame(game->saves, counters(41, 1, 0)));
+    EXPECT_TRUE(std::filesystem::is_symlink(getSavePath(game->saves))) << "the link stays a link";
+    EXPECT_EQ(readFile(elsewhere), formatSave(counters(41, 1, 0)));
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.string() + ".tmp"));
+}
+
+TEST_F(SaveFiles, AFifoAtTheSavePathIsNeverOpenedAndIsKept) {
+    std::filesystem::create_directories(saveFolder / "saves");
+    const std::filesystem::path path = getSavePath(game->saves);
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    Progress progress;
+    testing::internal::CaptureStderr();
+    loadGame(game->saves, progress);  // would block for ever if it opened the FIFO to read
+    EXPECT_TRUE(saveGame(game->saves, counters(2, 0, 0)));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Save file could not be read (not a regular file). Starting fresh.\n"
+              "Kept the save file that could not be read as " + path.string() + ".rejected-1\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(path.string() + ".rejected-1"));
+    EXPECT_EQ(readFile(path), formatSave(counters(2, 0, 0)));
+}
+
+TEST_F(SaveFiles, ScoringSavesArriveWithinAboutASecondAndInOrder) {
+    game->saves.writer->spacing = std::chrono::milliseconds(200);
+    for (int points = 1; points <= 50; ++points) {
+        saveGameSoon(game->saves, counters(points, 0, 0));
+    }
+    // The newest is on the disk without anything else asking for it.
+    for (int waited = 0; waited < 300 && readFile(getSavePath(game->saves)) != formatSave(counters(50, 0, 0));
+         ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(readFile(getSavePath(game->saves)), formatSave(counters(50, 0, 0)));
+    saveGameSoon(game->saves, counters(51, 0, 0));
+    EXPECT_TRUE(saveGame(game->saves, counters(60, 1, 0))) << "an explicit save goes after what waits";
+    EXPECT_EQ(readFile(getSavePath(game->saves)), formatSave(counters(60, 1, 0)));
 }

@@ -167,3 +167,19 @@ TEST_F(SaveSlots, AnyEntryCountsAsTakenAndBrokenPathsDoNotStopTheProbe) {
     const SaveStore throughAFile{getSavePathForSlot(game->saves, 2), 1};
     EXPECT_FALSE(saveSlotOccupied(throughAFile, 3));
 }
+
+TEST_F(SaveSlots, SuccessIsReportedOnlyAfterTheFileWasWritten) {
+    // A folder where a save's temporary file should go: writing it fails for anyone.
+    std::filesystem::create_directories(getSavePathForSlot(game->saves, 1).string() + ".tmp");
+    pressAt(kSaveX, kTopY);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(frame(1016), "") << "no \"Saved slot 1!\" after a failed save";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open save file for writing.\n");
+
+    game->savesPanelOpen = true;
+    pressAt(kNewSaveX, kNewSaveY);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(frame(1032), "") << "no \"Created new save\" after a failed save";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open save file for writing.\n");
+    EXPECT_FALSE(std::filesystem::exists(getSavePathForSlot(game->saves, 1)));
+}

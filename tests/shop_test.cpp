@@ -132,6 +132,25 @@ TEST(ShopRows, LabelsAndEnableRules) {
     }
 }
 
+TEST(ShopRows, PricesAndWordingWithEveryPicturePresent) {
+    const SkinPicturesReady all;
+    Progress skeleton = counters(75, 0, 0);
+    EXPECT_EQ(shopRows(skeleton, all)[8].label, "SKELETON YORL - 75 TP");
+    EXPECT_TRUE(shopRows(skeleton, all)[8].enabled);
+    skeleton.points = 74;
+    EXPECT_FALSE(shopRows(skeleton, all)[8].enabled);
+    EXPECT_EQ(skinPrice(kSkeletonYorl), 75);
+
+    // A bought pumpkin is named in full in the shop, and shortly on the customization screen.
+    Progress pumpkin;
+    pumpkin.skins.pumpkinTomatoUnlocked = true;
+    EXPECT_EQ(shopRows(pumpkin, all)[10].label, "PUMPKIN TOMATO - OWNED");
+    EXPECT_EQ(skinButtonState(kPumpkinTomato, SkinScreen::Customization, all, pumpkin).label, "PUMPKIN - OWNED");
+    pumpkin.skins.tomato = TomatoSkin::Pumpkin;
+    EXPECT_EQ(shopRows(pumpkin, all)[10].label, "PUMPKIN TOMATO - EQUIPPED");
+    EXPECT_EQ(shopRows(pumpkin, all)[9].label, "CLASSIC TOMATO - FREE");
+}
+
 class ShopInPlay : public Screen {
 protected:
     void SetUp() override {

@@ -182,6 +182,16 @@ TEST_F(Customization, BuyingWithExactlyThePriceEquipsAndSaves) {
     EXPECT_EQ(frame(1048), "Customization saved!\n") << "equipping the equipped look saves again";
 }
 
+TEST_F(Customization, NoSavedLineWhenTheSaveFailed) {
+    std::filesystem::create_directories(getSavePath(game->saves).string() + ".tmp");
+    game->progress.points = 20;
+    press(4);  // pumpkin tomato
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(frame(1016), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open save file for writing.\n");
+    EXPECT_EQ(game->progress.skins.tomato, TomatoSkin::Pumpkin) << "bought and equipped all the same";
+}
+
 TEST_F(Customization, DisabledEntriesDoNothing) {
     game->progress.points = 99;
     press(1);  // witch, 100 TP

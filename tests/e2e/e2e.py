@@ -11,6 +11,7 @@ import random
 import re
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -237,8 +238,12 @@ def hire_kid(args, xserver, folder):
     game.wait_for_line("Tomato Points: 76", 15)
     game.wait_for_line("Tomato Points: 77", 10)
     game.screenshot("play-with-kid")
+    # Scoring saves are flushed to the disk on their own thread, at most about once a second.
+    deadline = time.monotonic() + 2.5
+    while save_values(game.save())[0] < 77 and time.monotonic() < deadline:
+        time.sleep(0.1)
     points = save_values(game.save())[0]
-    check(points >= 77, f"the save holds the points at once: {points}")
+    check(points >= 77, f"the save holds the points within about a second: {points}")
     quit_from_play(game)
     check(hired_at is not None, "hired")
     values = save_values(game.save())
@@ -248,15 +253,25 @@ def hire_kid(args, xserver, folder):
 
 
 def damaged_saves(args, xserver, folder):
+    """A file the game cannot read is reported, and kept under a name of its own before the
+    first save would overwrite it."""
+    newer = "PULPSLING_SAVE_2\n800\n3\n2\n" + "0\n" * 8
     cases = [
         ("not the header", "PULPSLING SAVE\n1\n2\n3\n", "Save file format not recognized. Starting fresh."),
         ("header only", "PULPSLING_SAVE_1\n", "Save file was incomplete. Starting fresh."),
         ("wrong numbers", "PULPSLING_SAVE_1\nten\n1\n1\n", "Save file was incomplete. Starting fresh."),
+        ("a newer version", newer, "Save file format not recognized. Starting fresh."),
+        ("byte-order mark", "\ufeff" + FRESH_SAVE, "Save file format not recognized. Starting fresh."),
+        ("fifo", None, "Save file could not be read (not a regular file). Starting fresh."),
     ]
     for what, content, line in cases:
         case_folder = os.path.join(folder, what.replace(" ", "-"))
-        os.makedirs(case_folder)
-        seed(case_folder, content)
+        os.makedirs(os.path.join(case_folder, "saves"))
+        saved = os.path.join(case_folder, "saves", "save.dat")
+        if content is None:
+            os.mkfifo(saved)  # would hold a game that opened it to read before looking
+        else:
+            seed(case_folder, content)
         game = Game(args, xserver, case_folder)
         game.wait_for_title()
         check(game.lines("err") == [line], f"{what}: stderr {game.lines('err')}")
@@ -265,6 +280,81 @@ def damaged_saves(args, xserver, folder):
         game.click(EMPTY_FIELD[0])
         quit_from_play(game)
         check(game.save() == FRESH_SAVE, f"{what}: a good file on quit: {game.save()!r}")
+        kept = saved + ".rejected-1"
+        check(game.lines("err")[1:] == [f"Kept the save file that could not be read as {kept}"],
+              f"{what}: stderr {game.lines('err')}")
+        if content is None:
+            check(stat.S_ISFIFO(os.lstat(kept).st_mode), f"{what}: the FIFO is kept")
+        else:
+            with open(kept) as f:
+                check(f.read() == content, f"{what}: kept as it was")
+
+
+def trusted_saves(args, xserver, folder):
+    """A save reports success only after the file was written, a link at the save path keeps
+    working, and quitting at the title on a fresh folder writes a save."""
+    # Quitting at the title.
+    fresh = os.path.join(folder, "fresh")
+    os.makedirs(fresh)
+    game = Game(args, xserver, fresh)
+    game.wait_for_title()
+    game.click(TITLE_QUIT)
+    check(game.wait_exit() == 0, "exit status")
+    check(game.save() == FRESH_SAVE, f"quitting at the title saves: {game.save()!r}")
+
+    # A save that cannot be written: a folder where its temporary file must go.
+    failing = os.path.join(folder, "failing")
+    seed(failing, "PULPSLING_SAVE_1\n9\n0\n0\n" + "0\n" * 8)
+    os.makedirs(os.path.join(failing, "saves", "save.dat.tmp"))
+    game = Game(args, xserver, failing)
+    game.wait_for_title()
+    game.click(PLAY)
+    game.wait_for_play()
+    game.click(SAVE)
+    time.sleep(0.5)
+    quit_from_play(game)
+    check(not any(line.startswith("Saved slot") for line in game.lines()), f"no success line: {game.lines()}")
+    check(game.lines("err")[:1] == ["Could not open save file for writing."], f"stderr {game.lines('err')}")
+    check(save_values(game.save())[0] == 9, "the previous save is untouched")
+
+    # A link at the save path: written through, and still a link.
+    linked = os.path.join(folder, "linked")
+    os.makedirs(os.path.join(linked, "saves"))
+    os.makedirs(os.path.join(linked, "synced"))
+    target = os.path.join(linked, "synced", "pulpsling.dat")
+    with open(target, "w") as f:
+        f.write("PULPSLING_SAVE_1\n30\n0\n0\n" + "0\n" * 8)
+    os.symlink("../synced/pulpsling.dat", os.path.join(linked, "saves", "save.dat"))
+    game = Game(args, xserver, linked)
+    game.wait_for_title()
+    game.click(PLAY)
+    game.wait_for_play()
+    game.click(SAVE)
+    game.wait_for_line("Saved slot 1!", 3)
+    quit_from_play(game)
+    check(os.path.islink(os.path.join(linked, "saves", "save.dat")), "the link stays a link")
+    with open(target) as f:
+        check(save_values(f.read())[0] == 30, "the link's target holds the save")
+    check(game.lines("err") == [], f"stderr {game.lines('err')}")
+
+
+def splash_ignores_input(args, xserver, folder):
+    """Keys and clicks during the splash change nothing: the title comes up on its main menu
+    and nothing was saved or printed."""
+    game = Game(args, xserver, folder)
+    time.sleep(0.8)
+    for point in (PLAY, CUSTOMIZATION, TITLE_QUIT):
+        game.click(point)
+    for name in ("Return", "space", "Escape"):
+        game.key(name)
+    game.wait_for_title()
+    check(game.proc.poll() is None, "still running after Escape during the splash")
+    check(not os.path.exists(os.path.join(folder, "saves")), "nothing saved during the splash")
+    game.screenshot("title-after-splash-input")
+    game.click(PLAY)
+    game.wait_for_play()
+    quit_from_play(game)
+    check(game.lines() == [] and game.lines("err") == [], f"{game.lines()} {game.lines('err')}")
 
 
 def close_during_splash(args, xserver, folder):
@@ -336,8 +426,8 @@ def kill_while_saving(args, xserver, folder):
         print(f"run {run}: killed with {previous} points saved")
 
 
-SCENARIOS = {f.__name__: f for f in (first_run, hire_kid, damaged_saves, close_during_splash, save_slots,
-                                     kill_while_saving)}
+SCENARIOS = {f.__name__: f for f in (first_run, hire_kid, damaged_saves, trusted_saves, splash_ignores_input,
+                                     close_during_splash, save_slots, kill_while_saving)}
 
 
 def main():

@@ -1,0 +1,35 @@
+// The few file operations a save needs, done so that a save can be trusted: a new file is
+// written beside the old one, flushed when asked, and renamed over it; a link at the save path
+// is written through to its target; a file that is not a regular file is never opened for
+// reading; and a file that could not be read is moved aside under a name of its own instead of
+// being overwritten. Failures are reported on standard error with the game's own lines.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+enum class Flush { No, Yes };
+
+// Writes `bytes` to `path` through "<path>.tmp" and a rename. With Flush::Yes the data reach
+// the disk before the rename and the rename itself after it. A link at `path` is followed, so
+// its target is replaced (in the target's own folder). No ".tmp" is left after a failure.
+bool replaceFile(const std::filesystem::path& path, const std::string& bytes, Flush flush);
+
+enum class ReadStatus {
+    Read,        // `bytes` holds the file
+    Missing,     // nothing at the path
+    Unreadable,  // something is there but could not be read; `problem` says why
+};
+
+struct FileRead {
+    ReadStatus status = ReadStatus::Missing;
+    std::string bytes;
+    std::string problem;  // for Unreadable: "Permission denied", "not a regular file", ...
+};
+
+// Reads a regular file; FIFOs, devices and folders are reported, never opened for reading.
+FileRead readRegularFile(const std::filesystem::path& path);
+
+// Moves whatever is at `path` to "<path>.rejected-N", the lowest N not taken, and returns the
+// new name; an empty path when it could not be moved.
+std::filesystem::path moveAside(const std::filesystem::path& path);
