@@ -14,6 +14,8 @@
 #include "save/save_format.h"
 #include "tests/harness.h"
 
+using namespace std::string_literals;
+
 namespace {
 
 std::string readFile(const std::filesystem::path& path) {
@@ -313,7 +315,7 @@ TEST_F(SaveFiles, AFileTheGameCannotReadIsKeptBeforeTheFirstSaveOverIt) {
         "PULPSLING_SAVE_2\n500\n1\n1\n0\n0\n0\n0\n0\n0\n0\n0\n",
         "\xEF\xBB\xBFPULPSLING_SAVE_1\n500\n1\n1\n",
         "PULPSLING_SAVE_1\r500\r1\r1\r",
-        std::string("PULPSLING\0SAVE_1\n500\n1\n1\n", 27),
+        "PULPSLING\0SAVE_1\n500\n1\n1\n"s,
         "\x89PNG\r\n\x1a\n\x00\x01",
         "PULPSLING_SAVE_1\n99999999999\n1\n1\n",
         "PULPSLING_SAVE_1\n500x\n1\n1\n",
