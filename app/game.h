@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/sprite_set.h"
+#include "game/field_drawing.h"
 #include "game/helpers.h"
 #include "game/play_clock.h"
 #include "game/progress.h"
@@ -28,10 +29,12 @@ struct Game {
     SaveStore saves;
     Progress progress;
     std::vector<Tomato> tomatoes;
+    std::vector<Vec2> settledMisses;  // misses that can no longer change, in drawing order
     std::vector<Helper> helpers;
     YorlState yorl;
     ShopState shop;
     bool savesPanelOpen = false;
+    FieldDrawing fieldDrawing;
 
     // Every stored moment of the world is a play time in milliseconds, 0 meaning "not set".
     PlayClock clock;

@@ -6,12 +6,10 @@
 
 #include "app/pause.h"
 #include "base/log.h"
-#include "game/helper_figure.h"
+#include "game/field_drawing.h"
 #include "game/hud.h"
 #include "game/play_field.h"
 #include "game/skin_pictures.h"
-#include "game/tomato_drawing.h"
-#include "game/yorl_drawing.h"
 #include "menus/fullscreen.h"
 #include "save/record_purchase.h"
 #include "save/save_file.h"
@@ -172,28 +170,16 @@ void updateWorld(Game& game, const PlayLayout& layout) {
     if (updateTomatoes(game.tomatoes, world, game.progress.points, game.yorl.lastHitAt) > 0) {
         saveGameSoon(game.saves, game.progress);
     }
+    settleMisses(game.tomatoes, game.sprites.splatDelaysMs.size(), game.settledMisses);
 }
 
 void drawPlayScreen(Game& game, PlayLayout& layout) {
     DrawContext& draw = game.draw;
-    const Skins& skins = game.progress.skins;
     const PlayField field = layoutPlayField(layout.w, layout.h, game.yorl.yorlX);
-    SDL_SetRenderDrawColor(draw.renderer, 255, 255, 255, 255);
-    SDL_RenderClear(draw.renderer);
-
-    const TomatoScene scene{&game.sprites, skins.tomato, layout.w, game.frameNow};
-    for (const Tomato& tomato : game.tomatoes) {
-        if (tomato.missed) {
-            drawTomato(draw, tomato, scene);  // misses lie behind Yorl and the kids
-        }
-    }
-    drawYorl(draw, game.sprites, skins.yorl, yorlIsEating(game.yorl, game.frameNow), field.yorlBox);
-    drawHelpers(draw, game.helpers, game.progress.helperCount, game.frameNow, field, skins.helper);
-    for (const Tomato& tomato : game.tomatoes) {
-        if (!tomato.missed) {
-            drawTomato(draw, tomato, scene);
-        }
-    }
+    const FieldScene scene{game.sprites,      game.progress.skins, field,   game.frameNow,
+                           game.tomatoes,     game.settledMisses,  game.yorl, game.helpers,
+                           game.progress.helperCount};
+    drawField(draw, game.fieldDrawing, scene, FieldDrawingWay::Fast);
 
     // Labels show the state after this frame's clicks and points.
     const float w = static_cast<float>(layout.w);

@@ -5,7 +5,7 @@
 
 #include "assets/embedded_assets.h"
 #include "base/log.h"
-#include "ui/sdl_handles.h"
+#include "assets/sdl_handles.h"
 
 SDL_FRect splashRect(float pictureWidth, float pictureHeight, int windowWidth, int windowHeight) {
     const float w = static_cast<float>(windowWidth);

@@ -14,7 +14,7 @@
 #include "assets/embedded_assets.h"
 #include "base/log.h"
 #include "save/save_file.h"
-#include "ui/sdl_handles.h"
+#include "assets/sdl_handles.h"
 
 namespace {
 

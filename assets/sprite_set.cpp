@@ -8,30 +8,139 @@
 namespace {
 
 const char* const kSplatAnimationName = "tomato-splat.gif";
+constexpr int kMargin = 1;       // transparent pixels kept around a painted part, for filtering
+constexpr int kSheetGap = 2;     // between frames on the animation's sheet
+constexpr int kSheetWidth = 1024;
+constexpr int kErosion = 2;      // see OpaqueRun
 
-void destroyTexture(SDL_Texture*& texture) {
-    if (texture != nullptr) {
-        SDL_DestroyTexture(texture);
-        texture = nullptr;
+// --- Reading pixels -----------------------------------------------------------------------------
+
+SurfaceHandle asRgba(SDL_Surface* surface) {
+    if (surface->format == SDL_PIXELFORMAT_RGBA32) {
+        return SurfaceHandle{SDL_DuplicateSurface(surface)};
     }
+    return SurfaceHandle{SDL_ConvertSurface(surface, SDL_PIXELFORMAT_RGBA32)};
 }
 
-// Decodes a picture of the set into a texture and notes its painted part.
-SDL_Texture* loadPicture(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, const char* name,
-                         std::vector<OpaqueArea>& areas) {
-    SDL_Surface* surface = mqLoadSurfaceFrom(table, name);
-    if (surface == nullptr) {
-        return nullptr;
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    if (texture != nullptr) {
-        areas.push_back(OpaqueArea{texture, opaqueBounds(surface)});
-    }
-    SDL_DestroySurface(surface);
-    return texture;
+const Uint8* alphaRow(const SDL_Surface* rgba, int y) {
+    return static_cast<const Uint8*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch) + 3;
 }
 
-IMG_Animation* loadSplatAnimation(std::span<const EmbeddedAsset> table) {
+// The longest run of each row whose pixels, and every pixel within kErosion of them, are fully
+// opaque. Worked out for the tomato pictures only: they are the ones drawn over each other.
+std::vector<OpaqueRun> opaqueRuns(const SDL_Surface* rgba) {
+    const int w = rgba->w;
+    const int h = rgba->h;
+    // Horizontal pass: how far each pixel's opaque neighbourhood reaches along its row.
+    std::vector<Uint8> across(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    for (int y = 0; y < h; ++y) {
+        const Uint8* alpha = alphaRow(rgba, y);
+        int run = 0;
+        std::vector<int> runEnd(static_cast<size_t>(w), 0);
+        for (int x = w - 1; x >= 0; --x) {
+            run = alpha[static_cast<size_t>(x) * 4] == 255 ? run + 1 : 0;
+            runEnd[static_cast<size_t>(x)] = run;  // opaque pixels from x rightwards
+        }
+        int left = 0;
+        for (int x = 0; x < w; ++x) {
+            left = alpha[static_cast<size_t>(x) * 4] == 255 ? left + 1 : 0;  // opaque pixels up to x
+            across[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
+                left > kErosion && runEnd[static_cast<size_t>(x)] > kErosion ? 1 : 0;
+        }
+    }
+    std::vector<OpaqueRun> runs(static_cast<size_t>(h));
+    for (int y = kErosion; y < h - kErosion; ++y) {
+        int bestLeft = 0, bestLength = 0, length = 0;
+        for (int x = 0; x < w; ++x) {
+            bool inside = true;
+            for (int dy = -kErosion; dy <= kErosion && inside; ++dy) {
+                inside = across[static_cast<size_t>(y + dy) * static_cast<size_t>(w) + static_cast<size_t>(x)] != 0;
+            }
+            length = inside ? length + 1 : 0;
+            if (length > bestLength) {
+                bestLength = length;
+                bestLeft = x - length + 1;
+            }
+        }
+        if (bestLength > 0) {
+            runs[static_cast<size_t>(y)] = OpaqueRun{static_cast<std::int16_t>(bestLeft),
+                                                     static_cast<std::int16_t>(bestLeft + bestLength - 1)};
+        }
+    }
+    return runs;
+}
+
+// Each row's painted extent: everything of the row that drawing the picture can touch.
+std::vector<OpaqueRun> paintedRuns(const SDL_Surface* rgba) {
+    std::vector<OpaqueRun> runs(static_cast<size_t>(rgba->h));
+    for (int y = 0; y < rgba->h; ++y) {
+        const Uint8* alpha = alphaRow(rgba, y);
+        int left = -1, right = -1;
+        for (int x = 0; x < rgba->w; ++x) {
+            if (alpha[static_cast<size_t>(x) * 4] != 0) {
+                left = left < 0 ? x : left;
+                right = x;
+            }
+        }
+        if (left >= 0) {
+            runs[static_cast<size_t>(y)] = OpaqueRun{static_cast<std::int16_t>(left), static_cast<std::int16_t>(right)};
+        }
+    }
+    return runs;
+}
+
+// --- Cutting pictures -----------------------------------------------------------------------------
+
+enum class Runs { Skip, Work };
+
+// Cuts a decoded canvas down to what is kept of it and notes where the painted part lies.
+DecodedPicture cut(SDL_Surface* canvas, PictureKeeping keeping, Runs runs) {
+    DecodedPicture picture;
+    picture.layout.canvasWidth = canvas->w;
+    picture.layout.canvasHeight = canvas->h;
+    picture.layout.painted = opaqueBounds(canvas);
+    if (runs == Runs::Work) {
+        if (SurfaceHandle rgba = asRgba(canvas)) {
+            picture.layout.opaqueRows = opaqueRuns(rgba.get());
+            picture.layout.paintedRows = paintedRuns(rgba.get());
+        }
+    }
+    if (keeping == PictureKeeping::WholeCanvas) {
+        picture.surface.reset(SDL_DuplicateSurface(canvas));
+        picture.layout.source = picture.layout.painted;
+        return picture;
+    }
+    const SDL_Rect& p = picture.layout.painted;
+    SDL_Rect kept{0, 0, 1, 1};  // a picture with nothing painted keeps one clear pixel
+    if (p.w > 0 && p.h > 0) {
+        const int left = std::max(p.x - kMargin, 0);
+        const int top = std::max(p.y - kMargin, 0);
+        kept = SDL_Rect{left, top, std::min(p.x + p.w + kMargin, canvas->w) - left,
+                        std::min(p.y + p.h + kMargin, canvas->h) - top};
+    }
+    picture.surface.reset(SDL_CreateSurface(kept.w, kept.h, SDL_PIXELFORMAT_RGBA32));
+    if (picture.surface == nullptr) {
+        picture.error = SDL_GetError();
+        return picture;
+    }
+    SDL_SetSurfaceBlendMode(canvas, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(canvas, &kept, picture.surface.get(), nullptr);
+    picture.layout.source = SDL_Rect{p.x - kept.x, p.y - kept.y, p.w, p.h};
+    return picture;
+}
+
+DecodedPicture decodePicture(std::span<const EmbeddedAsset> table, const char* name, PictureKeeping keeping,
+                             Runs runs) {
+    const SurfaceHandle canvas{mqLoadSurfaceFrom(table, name)};
+    if (canvas == nullptr) {
+        DecodedPicture missing;
+        missing.error = SDL_GetError();  // this thread's error text, kept for the main thread
+        return missing;
+    }
+    return cut(canvas.get(), keeping, runs);
+}
+
+IMG_Animation* decodeSplatAnimation(std::span<const EmbeddedAsset> table) {
     const EmbeddedAsset* row = mqFindAssetIn(table, kSplatAnimationName);
     if (row == nullptr) {
         return IMG_LoadAnimation(kSplatAnimationName);
@@ -43,26 +152,79 @@ IMG_Animation* loadSplatAnimation(std::span<const EmbeddedAsset> table) {
     return IMG_LoadAnimation_IO(stream, true);
 }
 
+// Packs the frames' kept parts into one surface, row by row, and points each frame at its place.
+void packFrames(DecodedSprites& decoded) {
+    int x = 0, y = 0, rowHeight = 0;
+    std::vector<SDL_Point> places;
+    for (const DecodedPicture& frame : decoded.frames) {
+        const int w = frame.surface->w;
+        const int h = frame.surface->h;
+        if (x > 0 && x + w > kSheetWidth) {
+            x = 0;
+            y += rowHeight + kSheetGap;
+            rowHeight = 0;
+        }
+        places.push_back(SDL_Point{x, y});
+        x += w + kSheetGap;
+        rowHeight = std::max(rowHeight, h);
+    }
+    SurfaceHandle sheet{SDL_CreateSurface(kSheetWidth, std::max(y + rowHeight, 1), SDL_PIXELFORMAT_RGBA32)};
+    if (sheet == nullptr) {
+        return;  // the frames keep their own surfaces
+    }
+    SDL_FillSurfaceRect(sheet.get(), nullptr, 0);
+    for (size_t i = 0; i < decoded.frames.size(); ++i) {
+        DecodedPicture& frame = decoded.frames[i];
+        SDL_Rect place{places[i].x, places[i].y, frame.surface->w, frame.surface->h};
+        SDL_SetSurfaceBlendMode(frame.surface.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(frame.surface.get(), nullptr, sheet.get(), &place);
+        frame.layout.source.x += place.x;
+        frame.layout.source.y += place.y;
+        frame.surface.reset();
+    }
+    decoded.frameSheet = std::move(sheet);
+}
+
+// --- Making textures ------------------------------------------------------------------------------
+
+SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface, SpriteSet& sprites) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        sprites.owned.push_back(texture);
+    }
+    return texture;
+}
+
+// True when the picture became a texture; its pixels are freed either way.
+bool make(SDL_Renderer* renderer, DecodedPicture& decoded, Picture& picture, SpriteSet& sprites) {
+    if (decoded.surface == nullptr) {
+        return false;
+    }
+    picture = decoded.layout;
+    picture.texture = makeTexture(renderer, decoded.surface.get(), sprites);
+    if (picture.texture == nullptr) {
+        decoded.error = SDL_GetError();
+    }
+    decoded.surface.reset();
+    return picture.texture != nullptr;
+}
+
 }  // namespace
 
 SDL_Rect opaqueBounds(SDL_Surface* surface) {
     if (!SDL_ISPIXELFORMAT_ALPHA(surface->format)) {
         return SDL_Rect{0, 0, surface->w, surface->h};
     }
-    // Decoded PNGs usually come in this layout already; only others need a converted copy.
-    const bool converted = surface->format != SDL_PIXELFORMAT_RGBA32;
-    SDL_Surface* rgba = converted ? SDL_ConvertSurface(surface, SDL_PIXELFORMAT_RGBA32) : surface;
-    if (rgba == nullptr || !SDL_LockSurface(rgba)) {
-        if (converted && rgba != nullptr) {
-            SDL_DestroySurface(rgba);
-        }
+    const SurfaceHandle rgba = asRgba(surface);
+    if (rgba == nullptr) {
         return SDL_Rect{0, 0, surface->w, surface->h};
     }
     int left = rgba->w, top = rgba->h, right = -1, bottom = -1;
     for (int y = 0; y < rgba->h; ++y) {
-        const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        const Uint8* alpha = alphaRow(rgba.get(), y);
         for (int x = 0; x < rgba->w; ++x) {
-            if (row[x * 4 + 3] != 0) {
+            if (alpha[static_cast<size_t>(x) * 4] != 0) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -70,104 +232,112 @@ SDL_Rect opaqueBounds(SDL_Surface* surface) {
             }
         }
     }
-    SDL_UnlockSurface(rgba);
-    if (converted) {
-        SDL_DestroySurface(rgba);
-    }
     if (right < 0) {
         return SDL_Rect{0, 0, 0, 0};
     }
     return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
-void appendAnimationFrames(SDL_Renderer* renderer, const IMG_Animation& animation, SpriteSet& sprites) {
+void decodeAnimationFrames(const IMG_Animation& animation, PictureKeeping keeping, DecodedSprites& decoded) {
     for (int i = 0; i < animation.count; ++i) {
-        SDL_Texture* texture = animation.frames[i]
-                                   ? SDL_CreateTextureFromSurface(renderer, animation.frames[i])
-                                   : nullptr;
-        if (texture == nullptr) {
+        if (animation.frames[i] == nullptr) {
             continue;
         }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        DecodedPicture frame = cut(animation.frames[i], keeping, Runs::Work);
+        if (frame.surface == nullptr) {
+            continue;
+        }
         const int delay = animation.delays ? animation.delays[i] : 0;
-        sprites.splatFrames.push_back(GifFrame{texture, std::max(delay, 20), opaqueBounds(animation.frames[i])});
-        sprites.splatDelaysMs.push_back(sprites.splatFrames.back().delayMs);
+        decoded.frames.push_back(std::move(frame));
+        decoded.delaysMs.push_back(std::max(delay, 20));
+    }
+    if (keeping == PictureKeeping::PaintedPart && !decoded.frames.empty()) {
+        packFrames(decoded);
     }
 }
 
-bool loadSpriteSet(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, SpriteSet& sprites) {
-    sprites.yorlIdleTexture = loadPicture(renderer, table, "yorlidle.png", sprites.opaqueAreas);
-    sprites.yorlEatTexture = loadPicture(renderer, table, "yorleat.png", sprites.opaqueAreas);
-    if (sprites.yorlIdleTexture == nullptr || sprites.yorlEatTexture == nullptr) {
-        sayError(std::string("Could not load Yorl's images: ") + SDL_GetError());
+DecodedSprites decodeSprites(std::span<const EmbeddedAsset> table, PictureKeeping keeping) {
+    DecodedSprites d;
+    d.yorlIdle = decodePicture(table, "yorlidle.png", keeping, Runs::Skip);
+    d.yorlEat = decodePicture(table, "yorleat.png", keeping, Runs::Skip);
+    d.witchIdle = decodePicture(table, "skins/yorl/witch/witch_yorlidle.png", keeping, Runs::Skip);
+    d.witchEat = decodePicture(table, "skins/yorl/witch/witch_yorleat.png", keeping, Runs::Skip);
+    d.skeletonIdle = decodePicture(table, "skins/yorl/skeleton/skele-yorl.png", keeping, Runs::Skip);
+    d.skeletonEat = decodePicture(table, "skins/yorl/skeleton/skele-yorleat.png", keeping, Runs::Skip);
+    d.pumpkinInAir = decodePicture(table, "skins/tomato/halloween/pumpkininair.png", keeping, Runs::Work);
+    d.pumpkinSplat = decodePicture(table, "skins/tomato/halloween/pumpkinsplat.png", keeping, Runs::Work);
+    IMG_Animation* animation = decodeSplatAnimation(table);
+    if (animation == nullptr) {
+        d.animationError = std::string("Could not load tomato-splat.gif: ") + SDL_GetError();
+        return d;
+    }
+    decodeAnimationFrames(*animation, keeping, d);
+    IMG_FreeAnimation(animation);
+    return d;
+}
+
+bool makeSpriteSet(SDL_Renderer* renderer, DecodedSprites& d, SpriteSet& sprites) {
+    const bool idle = make(renderer, d.yorlIdle, sprites.yorlIdle, sprites);
+    const bool eat = make(renderer, d.yorlEat, sprites.yorlEat, sprites);
+    if (!idle || !eat) {
+        sayError("Could not load Yorl's images: " + (eat ? d.yorlIdle.error : d.yorlEat.error));
         return false;
     }
-
-    sprites.witchIdleTexture = loadPicture(renderer, table, "skins/yorl/witch/witch_yorlidle.png", sprites.opaqueAreas);
-    sprites.witchEatTexture = loadPicture(renderer, table, "skins/yorl/witch/witch_yorleat.png", sprites.opaqueAreas);
-    sprites.skeletonIdleTexture = loadPicture(renderer, table, "skins/yorl/skeleton/skele-yorl.png", sprites.opaqueAreas);
-    sprites.skeletonEatTexture = loadPicture(renderer, table, "skins/yorl/skeleton/skele-yorleat.png", sprites.opaqueAreas);
-    sprites.pumpkinInAirTexture = loadPicture(renderer, table, "skins/tomato/halloween/pumpkininair.png", sprites.opaqueAreas);
-    sprites.pumpkinSplatTexture = loadPicture(renderer, table, "skins/tomato/halloween/pumpkinsplat.png", sprites.opaqueAreas);
-
-    sprites.witchSpritesReady = sprites.witchIdleTexture && sprites.witchEatTexture;
-    sprites.skeletonSpritesReady = sprites.skeletonIdleTexture && sprites.skeletonEatTexture;
-    sprites.pumpkinSpritesReady = sprites.pumpkinInAirTexture && sprites.pumpkinSplatTexture;
-
-    for (SDL_Texture* texture : {sprites.yorlIdleTexture, sprites.yorlEatTexture,
-                                 sprites.witchIdleTexture, sprites.witchEatTexture,
-                                 sprites.skeletonIdleTexture, sprites.skeletonEatTexture,
-                                 sprites.pumpkinInAirTexture, sprites.pumpkinSplatTexture}) {
-        if (texture != nullptr) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        }
-    }
-
-    if (!sprites.witchSpritesReady) {
+    // Every picture that exists becomes a texture, even the half of an incomplete pair.
+    const bool witchIdle = make(renderer, d.witchIdle, sprites.witchIdle, sprites);
+    const bool witchEat = make(renderer, d.witchEat, sprites.witchEat, sprites);
+    const bool skeletonIdle = make(renderer, d.skeletonIdle, sprites.skeletonIdle, sprites);
+    const bool skeletonEat = make(renderer, d.skeletonEat, sprites.skeletonEat, sprites);
+    const bool pumpkinInAir = make(renderer, d.pumpkinInAir, sprites.pumpkinInAir, sprites);
+    const bool pumpkinSplat = make(renderer, d.pumpkinSplat, sprites.pumpkinSplat, sprites);
+    const bool witch = witchIdle && witchEat;
+    const bool skeleton = skeletonIdle && skeletonEat;
+    const bool pumpkin = pumpkinInAir && pumpkinSplat;
+    sprites.witchSpritesReady = witch;
+    sprites.skeletonSpritesReady = skeleton;
+    sprites.pumpkinSpritesReady = pumpkin;
+    if (!witch) {
         sayError("Witch Yorl sprites could not be loaded.");
     }
-    if (!sprites.skeletonSpritesReady) {
+    if (!skeleton) {
         sayError("Skeleton Yorl sprites could not be loaded.");
     }
-    if (!sprites.pumpkinSpritesReady) {
+    if (!pumpkin) {
         sayError("Pumpkin Tomato sprites could not be loaded.");
     }
-
-    IMG_Animation* animation = loadSplatAnimation(table);
-    if (animation == nullptr) {
-        sayError(std::string("Could not load tomato-splat.gif: ") + SDL_GetError());
+    if (!d.animationError.empty()) {
+        sayError(d.animationError);
         return true;
     }
-    appendAnimationFrames(renderer, *animation, sprites);
-    IMG_FreeAnimation(animation);
+    makeAnimation(renderer, d, sprites);
     return true;
 }
 
-void releaseSpriteSet(SpriteSet& sprites) {
-    for (GifFrame& frame : sprites.splatFrames) {
-        destroyTexture(frame.texture);
+void makeAnimation(SDL_Renderer* renderer, DecodedSprites& d, SpriteSet& sprites) {
+    SDL_Texture* sheet = d.frameSheet ? makeTexture(renderer, d.frameSheet.get(), sprites) : nullptr;
+    d.frameSheet.reset();
+    for (size_t i = 0; i < d.frames.size(); ++i) {
+        DecodedPicture& frame = d.frames[i];
+        GifFrame made{frame.layout, d.delaysMs[i]};
+        made.picture.texture = frame.surface ? makeTexture(renderer, frame.surface.get(), sprites) : sheet;
+        frame.surface.reset();
+        if (made.picture.texture == nullptr) {
+            continue;  // a frame that cannot become a texture is left out without a gap
+        }
+        sprites.splatFrames.push_back(std::move(made));
+        sprites.splatDelaysMs.push_back(d.delaysMs[i]);
     }
-    sprites.splatFrames.clear();
-    sprites.splatDelaysMs.clear();
-    destroyTexture(sprites.yorlIdleTexture);
-    destroyTexture(sprites.yorlEatTexture);
-    destroyTexture(sprites.witchIdleTexture);
-    destroyTexture(sprites.witchEatTexture);
-    destroyTexture(sprites.skeletonIdleTexture);
-    destroyTexture(sprites.skeletonEatTexture);
-    destroyTexture(sprites.pumpkinInAirTexture);
-    destroyTexture(sprites.pumpkinSplatTexture);
-    sprites.witchSpritesReady = false;
-    sprites.skeletonSpritesReady = false;
-    sprites.pumpkinSpritesReady = false;
-    sprites.opaqueAreas.clear();
 }
 
-const SDL_Rect* opaqueAreaOf(const SpriteSet& sprites, SDL_Texture* texture) {
-    for (const OpaqueArea& entry : sprites.opaqueAreas) {
-        if (entry.texture == texture) {
-            return &entry.area;
-        }
+bool loadSpriteSet(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, SpriteSet& sprites,
+                   PictureKeeping keeping) {
+    DecodedSprites decoded = decodeSprites(table, keeping);
+    return makeSpriteSet(renderer, decoded, sprites);
+}
+
+void releaseSpriteSet(SpriteSet& sprites) {
+    for (SDL_Texture* texture : sprites.owned) {
+        SDL_DestroyTexture(texture);
     }
-    return nullptr;
+    sprites = SpriteSet{};
 }

@@ -1,63 +1,85 @@
-// The textures of Yorl in his three looks and of the tomato in its two looks, and the frames of
-// the bursting-tomato animation. Loaded once after the splash and kept for the whole run; a
-// look whose pair of pictures is incomplete stays unavailable and is drawn classic.
+// The pictures of Yorl in his three looks and of the tomato in its two looks, and the frames of
+// the bursting-tomato animation. Decoding is split from making textures: the pictures can be
+// decoded on any thread (start-up does it during the splash), the textures are made on the
+// renderer's thread. A look whose pair of pictures is incomplete stays unavailable and is drawn
+// classic.
 #pragma once
 
 #include <SDL3/SDL.h>
 #include <SDL3_image/SDL_image.h>
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "assets/embedded_assets.h"
+#include "assets/picture.h"
+#include "assets/sdl_handles.h"
 
 struct GifFrame {
-    SDL_Texture* texture = nullptr;  // owned by the frame list
-    int delayMs = 20;                // never below 20
-    // The part of the frame that is not fully transparent, in texture pixels. Drawing only this
-    // part looks the same and spares the renderer the empty rest of the 146 by 146 canvas,
-    // which matters with hundreds of tomatoes on screen.
-    SDL_Rect opaqueArea{};
-};
-
-// The painted part of one of the set's pictures, found when it was decoded.
-struct OpaqueArea {
-    SDL_Texture* texture = nullptr;
-    SDL_Rect area{};
+    Picture picture;   // every frame shares the animation's one texture
+    int delayMs = 20;  // never below 20
 };
 
 struct SpriteSet {
-    SDL_Texture* yorlIdleTexture = nullptr;
-    SDL_Texture* yorlEatTexture = nullptr;
-    SDL_Texture* witchIdleTexture = nullptr;
-    SDL_Texture* witchEatTexture = nullptr;
-    SDL_Texture* skeletonIdleTexture = nullptr;
-    SDL_Texture* skeletonEatTexture = nullptr;
-    SDL_Texture* pumpkinInAirTexture = nullptr;
-    SDL_Texture* pumpkinSplatTexture = nullptr;
+    Picture yorlIdle;
+    Picture yorlEat;
+    Picture witchIdle;
+    Picture witchEat;
+    Picture skeletonIdle;
+    Picture skeletonEat;
+    Picture pumpkinInAir;
+    Picture pumpkinSplat;
     bool witchSpritesReady = false;
     bool skeletonSpritesReady = false;
     bool pumpkinSpritesReady = false;
     std::vector<GifFrame> splatFrames;
-    std::vector<int> splatDelaysMs;  // the frames' delays again, for the rules that time them
-    std::vector<OpaqueArea> opaqueAreas;  // one per loaded picture texture
+    std::vector<int> splatDelaysMs;    // the frames' delays again, for the rules that time them
+    std::vector<SDL_Texture*> owned;  // every texture the set made
 };
 
-// Fills the set from the given asset table (the embedded one in the game). Returns false,
-// after printing why, when either of the two classic Yorl pictures is missing; the caller then
-// ends start-up.
-bool loadSpriteSet(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, SpriteSet& sprites);
+// How much of each picture is kept. The game keeps the painted part and packs the animation's
+// frames into one texture; tests keep whole canvases to prove that this looks the same.
+enum class PictureKeeping { PaintedPart, WholeCanvas };
 
-// Turns decoded animation frames into textures and notes their delays. A frame that cannot
-// become a texture is left out without a gap; delays of 20 ms or less become 20 ms.
-void appendAnimationFrames(SDL_Renderer* renderer, const IMG_Animation& animation, SpriteSet& sprites);
+// A picture decoded and cut, ready to become a texture.
+struct DecodedPicture {
+    SurfaceHandle surface;  // null when it could not be decoded
+    Picture layout;         // everything but the texture
+    std::string error;      // why it could not be decoded
+};
+
+struct DecodedSprites {
+    DecodedPicture yorlIdle, yorlEat, witchIdle, witchEat, skeletonIdle, skeletonEat, pumpkinInAir, pumpkinSplat;
+    std::vector<DecodedPicture> frames;  // their pixels are in `frameSheet` when it is set
+    SurfaceHandle frameSheet;            // every frame's painted part, packed
+    std::vector<int> delaysMs;
+    std::string animationError;  // set when the animation could not be decoded
+};
+
+// Decodes every picture of the set from the table (the embedded one in the game). Uses no
+// renderer, so it may run on any thread.
+DecodedSprites decodeSprites(std::span<const EmbeddedAsset> table, PictureKeeping keeping = PictureKeeping::PaintedPart);
+
+// Decoded animation frames, cut and packed the same way. A frame that could not be decoded is
+// left out without a gap; delays of 20 ms or less become 20 ms.
+void decodeAnimationFrames(const IMG_Animation& animation, PictureKeeping keeping, DecodedSprites& decoded);
+
+// Makes the textures and fills the set, printing what is missing. Returns false, after
+// printing why, when either of the two classic Yorl pictures is missing; the caller then ends
+// start-up. The decoded pixels are freed as their textures are made.
+bool makeSpriteSet(SDL_Renderer* renderer, DecodedSprites& decoded, SpriteSet& sprites);
+
+// The animation's part of the above: its frames become textures (one texture when packed).
+void makeAnimation(SDL_Renderer* renderer, DecodedSprites& decoded, SpriteSet& sprites);
+
+// Both steps at once, on the calling thread.
+bool loadSpriteSet(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, SpriteSet& sprites,
+                   PictureKeeping keeping = PictureKeeping::PaintedPart);
 
 // The smallest rectangle holding every pixel of the surface whose alpha is not zero; the whole
 // surface when it has no alpha, an empty rectangle when it is entirely transparent.
 SDL_Rect opaqueBounds(SDL_Surface* surface);
 
-// The painted part of a picture of the set, or null when it is not one of them.
-const SDL_Rect* opaqueAreaOf(const SpriteSet& sprites, SDL_Texture* texture);
-
-// Destroys every texture that exists, in the shutdown order, and empties the set.
+// Destroys every texture the set made and empties it.
 void releaseSpriteSet(SpriteSet& sprites);

@@ -102,7 +102,7 @@ void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool t
     SDL_RenderLine(renderer, x + 4.0f * s, bodyTop + 29.0f * s, x + 9.0f * s, y);
 }
 
-void drawHelpers(DrawContext& draw, const std::vector<Helper>& helpers, int helperCount, Uint64 frameNow,
+void drawHelpers(DrawContext& draw, std::span<const Helper> helpers, int helperCount, Uint64 frameNow,
                  const PlayField& field, HelperSkin skin) {
     const int shown = std::min(helperCount, static_cast<int>(helpers.size()));
     for (int i = 0; i < shown; ++i) {

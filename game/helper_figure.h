@@ -3,7 +3,7 @@
 // screen's preview.
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "game/helpers.h"
 #include "game/play_field.h"
@@ -16,5 +16,5 @@ void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool t
 
 // The hired kids in their slots along the bottom edge, each in its throwing pose for a moment
 // after a throw.
-void drawHelpers(DrawContext& draw, const std::vector<Helper>& helpers, int helperCount, Uint64 frameNow,
+void drawHelpers(DrawContext& draw, std::span<const Helper> helpers, int helperCount, Uint64 frameNow,
                  const PlayField& field, HelperSkin skin);

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-SDL_Texture* yorlPicture(const SpriteSet& sprites, YorlSkin skin, bool eating) {
+const Picture& yorlPicture(const SpriteSet& sprites, YorlSkin skin, bool eating) {
     if (skin == YorlSkin::Witch && sprites.witchSpritesReady) {
-        return eating ? sprites.witchEatTexture : sprites.witchIdleTexture;
+        return eating ? sprites.witchEat : sprites.witchIdle;
     }
     if (skin == YorlSkin::Skeleton && sprites.skeletonSpritesReady) {
-        return eating ? sprites.skeletonEatTexture : sprites.skeletonIdleTexture;
+        return eating ? sprites.skeletonEat : sprites.skeletonIdle;
     }
-    return eating ? sprites.yorlEatTexture : sprites.yorlIdleTexture;
+    return eating ? sprites.yorlEat : sprites.yorlIdle;
 }
 
 const GifFrame* tomatoFrame(const SpriteSet& sprites, TomatoSkin skin, int frameIndex) {
@@ -20,12 +20,12 @@ const GifFrame* tomatoFrame(const SpriteSet& sprites, TomatoSkin skin, int frame
     return &sprites.splatFrames[static_cast<size_t>(std::clamp(frameIndex, 0, last))];
 }
 
-SDL_Texture* tomatoPicture(const SpriteSet& sprites, TomatoSkin skin, bool landed, int frameIndex) {
+const Picture* tomatoPicture(const SpriteSet& sprites, TomatoSkin skin, bool landed, int frameIndex) {
     if (skin == TomatoSkin::Pumpkin && sprites.pumpkinSpritesReady) {
-        return landed ? sprites.pumpkinSplatTexture : sprites.pumpkinInAirTexture;
+        return landed ? &sprites.pumpkinSplat : &sprites.pumpkinInAir;
     }
     const GifFrame* frame = tomatoFrame(sprites, skin, frameIndex);
-    return frame ? frame->texture : nullptr;
+    return frame ? &frame->picture : nullptr;
 }
 
 SkinPicturesReady skinPicturesReady(const SpriteSet& sprites) {

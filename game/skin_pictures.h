@@ -9,7 +9,7 @@
 
 // The picture of Yorl for the look and pose; the classic one when the look's pictures are
 // missing.
-SDL_Texture* yorlPicture(const SpriteSet& sprites, YorlSkin skin, bool eating);
+const Picture& yorlPicture(const SpriteSet& sprites, YorlSkin skin, bool eating);
 
 // The animation frame a tomato shows, or null when it shows a pumpkin picture or nothing. The
 // index is clamped to the frames there are.
@@ -17,7 +17,7 @@ const GifFrame* tomatoFrame(const SpriteSet& sprites, TomatoSkin skin, int frame
 
 // The picture of a tomato: the pumpkin pair when equipped and present, else its current frame
 // of the animation, else null.
-SDL_Texture* tomatoPicture(const SpriteSet& sprites, TomatoSkin skin, bool landed, int frameIndex);
+const Picture* tomatoPicture(const SpriteSet& sprites, TomatoSkin skin, bool landed, int frameIndex);
 
 // Which priced looks have the pictures they need.
 SkinPicturesReady skinPicturesReady(const SpriteSet& sprites);

@@ -92,3 +92,13 @@ int updateTomatoes(std::vector<Tomato>& tomatoes, const TomatoWorld& world, int&
     });
     return scoredNow;
 }
+
+void settleMisses(std::vector<Tomato>& tomatoes, std::size_t frameCount, std::vector<Vec2>& settled) {
+    std::erase_if(tomatoes, [&](const Tomato& tomato) {
+        if (tomato.phase != TomatoPhase::Missed || !tomatoAnimationEnded(tomato, frameCount)) {
+            return false;
+        }
+        settled.push_back(tomato.pos);
+        return true;
+    });
+}

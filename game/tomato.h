@@ -56,6 +56,12 @@ struct TomatoWorld {
 int updateTomatoes(std::vector<Tomato>& tomatoes, const TomatoWorld& world, int& points,
                    Uint64& lastHitAt);
 
+// Misses that have landed and finished their animation never change again: they leave the
+// list, and only their centres are kept, in the order they were drawn in. A miss thrown
+// earlier always finishes no later than one thrown after it, so `settled` stays in drawing
+// order.
+void settleMisses(std::vector<Tomato>& tomatoes, std::size_t frameCount, std::vector<Vec2>& settled);
+
 // The animation frame at which a stuck tomato scores.
 int scoringFrame(std::size_t frameCount);
 

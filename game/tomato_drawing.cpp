@@ -1,7 +1,8 @@
 #include "game/tomato_drawing.h"
 
+#include <algorithm>
+
 #include "game/skin_pictures.h"
-#include "ui/painted_part.h"
 
 int tomatoOpacity(const Tomato& tomato, Uint64 frameNow) {
     if (tomato.phase != TomatoPhase::Fading) {
@@ -14,31 +15,55 @@ int tomatoOpacity(const Tomato& tomato, Uint64 frameNow) {
     return static_cast<int>((1.0f - elapsed) * 255.0f);
 }
 
+int tomatoPictureCount(const SpriteSet& sprites) { return static_cast<int>(sprites.splatFrames.size()) + 2; }
+
+const Picture& pictureInSlot(const SpriteSet& sprites, int slot) {
+    const int frames = static_cast<int>(sprites.splatFrames.size());
+    if (slot < frames) {
+        return sprites.splatFrames[static_cast<size_t>(slot)].picture;
+    }
+    return slot == frames ? sprites.pumpkinInAir : sprites.pumpkinSplat;
+}
+
+TomatoLook tomatoLook(const Tomato& tomato, const TomatoScene& scene) {
+    TomatoLook look;
+    look.picture = tomatoPicture(*scene.sprites, scene.skin, tomatoLanded(tomato), tomato.frameIndex);
+    if (look.picture == nullptr) {
+        return look;
+    }
+    const SpriteSet& sprites = *scene.sprites;
+    const int frames = static_cast<int>(sprites.splatFrames.size());
+    if (look.picture == &sprites.pumpkinInAir) {
+        look.slot = frames;
+    } else if (look.picture == &sprites.pumpkinSplat) {
+        look.slot = frames + 1;
+    } else {
+        look.slot = std::clamp(tomato.frameIndex, 0, frames - 1);
+    }
+    const float width = 0.16f * static_cast<float>(scene.windowWidth);
+    const float canvasWidth = static_cast<float>(look.picture->canvasWidth);
+    const float canvasHeight = static_cast<float>(look.picture->canvasHeight);
+    const float height = (canvasWidth > 0.0f && canvasHeight > 0.0f) ? canvasHeight * width / canvasWidth : width;
+    look.canvas = SDL_FRect{tomato.pos.x - width / 2.0f, tomato.pos.y - height / 2.0f, width, height};
+    return look;
+}
+
 void drawTomato(DrawContext& draw, const Tomato& tomato, const TomatoScene& scene) {
-    const GifFrame* frame = tomatoFrame(*scene.sprites, scene.skin, tomato.frameIndex);
-    SDL_Texture* picture =
-        frame ? frame->texture : tomatoPicture(*scene.sprites, scene.skin, tomatoLanded(tomato), tomato.frameIndex);
-    if (picture == nullptr) {
+    const TomatoLook look = tomatoLook(tomato, scene);
+    if (look.picture == nullptr) {
         // Without any picture the game still shows where tomatoes are.
         const SDL_FRect square{tomato.pos.x - 10.0f, tomato.pos.y - 10.0f, 20.0f, 20.0f};
         SDL_SetRenderDrawColor(draw.renderer, 220, 40, 40, 255);
         SDL_RenderFillRect(draw.renderer, &square);
         return;
     }
-    const float width = 0.16f * static_cast<float>(scene.windowWidth);
-    float textureWidth = 0.0f;
-    float textureHeight = 0.0f;
-    SDL_GetTextureSize(picture, &textureWidth, &textureHeight);
-    const float height = (textureWidth > 0.0f && textureHeight > 0.0f) ? textureHeight * width / textureWidth : width;
-
-    // The texture is shared by every tomato, so the fade is set and undone around each draw.
-    SDL_SetTextureAlphaMod(picture, static_cast<Uint8>(tomatoOpacity(tomato, scene.frameNow)));
-    const SDL_FRect destination{tomato.pos.x - width / 2.0f, tomato.pos.y - height / 2.0f, width, height};
-    const SDL_Rect* painted = frame ? &frame->opaqueArea : opaqueAreaOf(*scene.sprites, picture);
-    if (painted != nullptr) {
-        renderPaintedPart(draw.renderer, picture, *painted, destination);
-    } else {
-        SDL_RenderTexture(draw.renderer, picture, nullptr, &destination);
+    // The texture is shared by every tomato, so a fade is set and undone around its draw.
+    const int opacity = tomatoOpacity(tomato, scene.frameNow);
+    if (opacity != 255) {
+        SDL_SetTextureAlphaMod(look.picture->texture, static_cast<Uint8>(opacity));
     }
-    SDL_SetTextureAlphaMod(picture, 255);
+    drawPicture(draw.renderer, *look.picture, look.canvas);
+    if (opacity != 255) {
+        SDL_SetTextureAlphaMod(look.picture->texture, 255);
+    }
 }

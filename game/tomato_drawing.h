@@ -17,4 +17,18 @@ struct TomatoScene {
 // 255 while not fading, then falling to 0 over one second.
 int tomatoOpacity(const Tomato& tomato, Uint64 frameNow);
 
+// Where and as what a tomato is drawn: its picture (null when there is none) stretched as a
+// whole canvas over `canvas`, 0.16 of the window wide and centred on the tomato.
+struct TomatoLook {
+    const Picture* picture = nullptr;
+    SDL_FRect canvas{};
+    int slot = -1;  // which picture: an animation frame, then the two pumpkins (see pictureSlot)
+};
+
+// Numbers the tomato pictures: the animation's frames first, then the pumpkin in the air and
+// the pumpkin splat.
+int tomatoPictureCount(const SpriteSet& sprites);
+const Picture& pictureInSlot(const SpriteSet& sprites, int slot);
+TomatoLook tomatoLook(const Tomato& tomato, const TomatoScene& scene);
+
 void drawTomato(DrawContext& draw, const Tomato& tomato, const TomatoScene& scene);

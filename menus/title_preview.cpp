@@ -4,9 +4,8 @@
 #include "game/skin_pictures.h"
 
 namespace {
-void drawStretched(SDL_Renderer* renderer, SDL_Texture* texture, float x, float y, float w, float h) {
-    const SDL_FRect destination{x, y, w, h};
-    SDL_RenderTexture(renderer, texture, nullptr, &destination);
+void drawStretched(SDL_Renderer* renderer, const Picture& picture, float x, float y, float w, float h) {
+    drawPicture(renderer, picture, SDL_FRect{x, y, w, h});
 }
 }  // namespace
 
@@ -23,24 +22,24 @@ bool renderTitlePreview(DrawContext& draw, SDL_Texture* preview, const SpriteSet
     SDL_SetRenderDrawColor(renderer, 195, 195, 180, 255);
     SDL_RenderLine(renderer, 0.0f, 150.0f, 320.0f, 150.0f);
 
-    SDL_Texture* flying = nullptr;
-    SDL_Texture* splat = nullptr;
+    const Picture* flying = nullptr;
+    const Picture* splat = nullptr;
     if (skins.tomato == TomatoSkin::Pumpkin && sprites.pumpkinSpritesReady) {
-        flying = sprites.pumpkinInAirTexture;
-        splat = sprites.pumpkinSplatTexture;
+        flying = &sprites.pumpkinInAir;
+        splat = &sprites.pumpkinSplat;
     } else if (!sprites.splatFrames.empty()) {
-        flying = sprites.splatFrames.front().texture;
-        splat = sprites.splatFrames.back().texture;
+        flying = &sprites.splatFrames.front().picture;
+        splat = &sprites.splatFrames.back().picture;
     }
     if (splat != nullptr) {
-        drawStretched(renderer, splat, 135.0f, 93.0f, 38.0f, 38.0f);
-        drawStretched(renderer, splat, 235.0f, 113.0f, 38.0f, 38.0f);
+        drawStretched(renderer, *splat, 135.0f, 93.0f, 38.0f, 38.0f);
+        drawStretched(renderer, *splat, 235.0f, 113.0f, 38.0f, 38.0f);
     }
     drawStretched(renderer, yorlPicture(sprites, skins.yorl, false), 48.0f, 45.0f, 224.0f, 126.0f);
     drawHelper(draw, 19.0f, 180.0f, 0.45f, false, skins.helper);
     drawHelper(draw, 301.0f, 180.0f, 0.45f, true, skins.helper);
     if (flying != nullptr) {
-        drawStretched(renderer, flying, 198.0f, 125.0f, 34.0f, 34.0f);
+        drawStretched(renderer, *flying, 198.0f, 125.0f, 34.0f, 34.0f);
     }
     SDL_SetRenderTarget(renderer, nullptr);
     return true;

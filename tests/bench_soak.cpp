@@ -1,5 +1,6 @@
 // A long run: an hour of game time (PULPSLING_SOAK_MINUTES and PULPSLING_SOAK_STEP_MS to change
-// it; results with --benchmark_out=FILE, standard output is silenced) played as fast as the
+// it, PULPSLING_SOAK_SIZE for a window other than 960x540; results with --benchmark_out=FILE,
+// standard output is silenced) played as fast as the
 // machine allows with a synthetic clock, the real update and draw on the software renderer,
 // and a hundred kids at the fastest interval scoring all the while. Frame time, live
 // tomatoes, text-cache size and peak memory must stay flat after the first minute.
@@ -39,6 +40,13 @@ void BM_OneHourWithAHundredKids(benchmark::State& state) {
     // 50 ms a frame, so the game's own clock would move that much between frames too.
     const char* stepText = std::getenv("PULPSLING_SOAK_STEP_MS");
     const Uint64 stepMs = stepText ? std::strtoull(stepText, nullptr, 10) : 50;
+    // The window's size, "960x540" unless PULPSLING_SOAK_SIZE says otherwise.
+    int width = 960, height = 540;
+    if (const char* size = std::getenv("PULPSLING_SOAK_SIZE")) {
+        std::sscanf(size, "%dx%d", &width, &height);
+    }
+    SDL_SetWindowSize(benchWindow(), width, height);
+    SDL_SyncWindow(benchWindow());
     const auto saves = std::filesystem::temp_directory_path() / "pulpsling-soak";
     // Each point prints a line; the run scores a million of them.
     std::FILE* quiet = std::freopen("/dev/null", "w", stdout);

@@ -3,6 +3,7 @@
 #include <SDL3_image/SDL_image.h>
 #include <SDL3_ttf/SDL_ttf.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 
@@ -58,6 +59,57 @@ std::ostream& operator<<(std::ostream& out, const Rgba& c) {
 }
 
 const SpriteSet& sharedSprites() { return headless().sprites; }
+
+const SpriteSet& wholeCanvasSprites() {
+    static const SpriteSet whole = [] {
+        SpriteSet set;
+        loadSpriteSet(headless().renderer, mqEmbeddedAssetTable(), set, PictureKeeping::WholeCanvas);
+        return set;
+    }();
+    return whole;
+}
+
+std::vector<Uint32> readWindow() {
+    std::vector<Uint32> pixels;
+    SDL_Surface* shot = SDL_RenderReadPixels(headless().renderer, nullptr);
+    if (shot == nullptr) {
+        return pixels;
+    }
+    SDL_Surface* argb = SDL_ConvertSurface(shot, SDL_PIXELFORMAT_XRGB8888);
+    SDL_DestroySurface(shot);
+    if (argb == nullptr) {
+        return pixels;
+    }
+    pixels.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+    for (int y = 0; y < argb->h; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        std::copy(row, row + argb->w, pixels.begin() + static_cast<std::ptrdiff_t>(y) * argb->w);
+    }
+    SDL_DestroySurface(argb);
+    return pixels;
+}
+
+std::string compareWindows(const std::vector<Uint32>& expected, const std::vector<Uint32>& actual, int width) {
+    if (expected.size() != actual.size()) {
+        return "the windows differ in size";
+    }
+    size_t differing = 0, first = 0;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        if ((expected[i] & 0xFFFFFFu) != (actual[i] & 0xFFFFFFu)) {
+            if (differing++ == 0) {
+                first = i;
+            }
+        }
+    }
+    if (differing == 0) {
+        return "";
+    }
+    char report[160];
+    std::snprintf(report, sizeof report, "%zu pixels differ, the first at (%zu, %zu): %06X instead of %06X", differing,
+                  first % static_cast<size_t>(width), first / static_cast<size_t>(width), actual[first] & 0xFFFFFFu,
+                  expected[first] & 0xFFFFFFu);
+    return report;
+}
 SDL_Renderer* testRenderer() { return headless().renderer; }
 TTF_Font* testFont() { return headless().font; }
 

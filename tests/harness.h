@@ -10,6 +10,7 @@
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/game.h"
 #include "ui/text.h"
@@ -68,3 +69,10 @@ private:
 
 // The real SpriteSet is loaded once per test binary and shared (decoding it takes a while).
 const SpriteSet& sharedSprites();
+// The same pictures kept as whole canvases, one texture each: the plain way the lean set must
+// look the same as.
+const SpriteSet& wholeCanvasSprites();
+
+// Every pixel of the window, and a report of where two such readings differ ("" when equal).
+std::vector<Uint32> readWindow();
+std::string compareWindows(const std::vector<Uint32>& expected, const std::vector<Uint32>& actual, int width);

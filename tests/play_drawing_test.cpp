@@ -40,11 +40,10 @@ TEST_F(PlayDrawing, TomatoesAreSizedToTheWindow) {
         float expectedWidth, expectedHeight;
     };
     const TomatoScene classic{&game->sprites, TomatoSkin::Classic, 960, 1000};
-    SDL_Texture* first = tomatoPicture(game->sprites, TomatoSkin::Classic, false, 0);
-    float tw = 0, th = 0;
-    SDL_GetTextureSize(first, &tw, &th);
-    EXPECT_EQ(tw, 146.0f);
-    EXPECT_EQ(th, 146.0f);
+    const Picture* first = tomatoPicture(game->sprites, TomatoSkin::Classic, false, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->canvasWidth, 146);
+    EXPECT_EQ(first->canvasHeight, 146);
 
     // Frame 0 of the animation spans most of its canvas: the drawn tomato is about 153.6 px
     // times the share of the canvas it fills.
@@ -71,12 +70,11 @@ TEST_F(PlayDrawing, TomatoesAreSizedToTheWindow) {
 TEST_F(PlayDrawing, PumpkinKeepsItsSixteenByNineShape) {
     game->progress.skins.pumpkinTomatoUnlocked = true;
     const TomatoScene pumpkin{&game->sprites, TomatoSkin::Pumpkin, 960, 1000};
-    SDL_Texture* inAir = tomatoPicture(game->sprites, TomatoSkin::Pumpkin, false, 0);
-    ASSERT_EQ(inAir, game->sprites.pumpkinInAirTexture);
+    const Picture* inAir = tomatoPicture(game->sprites, TomatoSkin::Pumpkin, false, 0);
+    ASSERT_EQ(inAir, &game->sprites.pumpkinInAir);
     // Whatever the art, the picture is stretched to 153.6 by 86.4: a 16:9 canvas at 0.16 w.
-    float tw = 0, th = 0;
-    SDL_GetTextureSize(inAir, &tw, &th);
-    EXPECT_FLOAT_EQ(0.16f * 960.0f * th / tw, 86.4f);
+    EXPECT_FLOAT_EQ(0.16f * 960.0f * static_cast<float>(inAir->canvasHeight) / static_cast<float>(inAir->canvasWidth),
+                    86.4f);
     drawTomato(game->draw, tomatoAt(480.0f, 270.0f), pumpkin);
     EXPECT_NE(pixel(480, 270), (Rgba{255, 255, 255, 255}));
     EXPECT_EQ(pixel(480, 270 - 44), (Rgba{255, 255, 255, 255})) << "nothing above the 86.4 px box";
@@ -105,7 +103,7 @@ TEST_F(PlayDrawing, FadeFallsToHalfAfterHalfASecondAndToNothingAfterOne) {
     EXPECT_GT(half.r, full.r - 1);
     EXPECT_GT(half.g, full.g + 40) << "the faded one shows the white field through";
     Uint8 alpha = 0;
-    SDL_GetTextureAlphaMod(tomatoPicture(game->sprites, TomatoSkin::Classic, false, 0), &alpha);
+    SDL_GetTextureAlphaMod(tomatoPicture(game->sprites, TomatoSkin::Classic, false, 0)->texture, &alpha);
     EXPECT_EQ(alpha, 255);
 }
 
@@ -131,29 +129,26 @@ TEST_F(PlayDrawing, HeadsUpDisplayOnAFirstStart) {
     EXPECT_TRUE(found);
 }
 
-TEST_F(PlayDrawing, DrawingOnlyThePaintedPartLooksTheSame) {
-    const SpriteSet& sprites = game->sprites;
-    const SDL_Rect* painted = opaqueAreaOf(sprites, sprites.yorlIdleTexture);
-    ASSERT_NE(painted, nullptr);
-    EXPECT_GT(painted->w, 0);
-    EXPECT_LT(painted->w * painted->h, 1920 * 1080 / 2) << "Yorl fills well under half his canvas";
-    const SDL_FRect box{100.0f, 137.0f, 672.0f, 378.0f};
-    drawYorl(game->draw, sprites, YorlSkin::Classic, false, box);
-    std::vector<Rgba> cropped;
-    for (int y = 140; y < 515; y += 7)
-        for (int x = 100; x < 772; x += 7) cropped.push_back(pixel(x, y));
-    SDL_SetRenderDrawColor(testRenderer(), 255, 255, 255, 255);
-    SDL_RenderClear(testRenderer());
-    SDL_RenderTexture(testRenderer(), sprites.yorlIdleTexture, nullptr, &box);
-    size_t i = 0, differing = 0;
-    for (int y = 140; y < 515; y += 7)
-        for (int x = 100; x < 772; x += 7) {
-            const Rgba whole = pixel(x, y);
-            const Rgba part = cropped[i++];
-            differing += std::abs(whole.r - part.r) + std::abs(whole.g - part.g) + std::abs(whole.b - part.b) > 30;
+TEST_F(PlayDrawing, KeepingOnlyThePaintedPartLooksTheSame) {
+    // Yorl in every look and pose, and the pumpkins, from lean textures and from whole canvases.
+    const SpriteSet& lean = game->sprites;
+    const SpriteSet& whole = wholeCanvasSprites();
+    const Picture SpriteSet::*pictures[] = {&SpriteSet::yorlIdle,     &SpriteSet::yorlEat,      &SpriteSet::witchIdle,
+                                            &SpriteSet::witchEat,     &SpriteSet::skeletonIdle, &SpriteSet::skeletonEat,
+                                            &SpriteSet::pumpkinInAir, &SpriteSet::pumpkinSplat};
+    for (const SDL_FRect box : {SDL_FRect{100.0f, 137.0f, 672.0f, 378.0f}, SDL_FRect{-40.3f, 20.7f, 1100.0f, 618.75f}}) {
+        for (const auto picture : pictures) {
+            const Picture& kept = lean.*picture;
+            EXPECT_LT(kept.painted.w * kept.painted.h, 1920 * 1080 / 2) << "well under half the canvas is painted";
+            SDL_SetRenderDrawColor(testRenderer(), 255, 255, 255, 255);
+            SDL_RenderClear(testRenderer());
+            drawPicture(testRenderer(), whole.*picture, box);
+            const std::vector<Uint32> expected = readWindow();
+            SDL_RenderClear(testRenderer());
+            drawPicture(testRenderer(), kept, box);
+            EXPECT_EQ(compareWindows(expected, readWindow(), 960), "") << "box at " << box.x;
         }
-    // Sampling positions can differ by a fraction of a pixel along the outline; nothing else.
-    EXPECT_LT(differing, cropped.size() / 50) << differing << " of " << cropped.size();
+    }
 }
 
 TEST_F(PlayDrawing, MissesLieBehindYorlAndHitsInFrontOfHim) {

@@ -72,16 +72,16 @@ TEST_F(SpriteLoading, IncompletePairsAreReportedOnceAndDrawnClassic) {
     EXPECT_FALSE(sprites.witchSpritesReady);
     EXPECT_TRUE(sprites.skeletonSpritesReady);
     EXPECT_FALSE(sprites.pumpkinSpritesReady);
-    EXPECT_NE(sprites.witchIdleTexture, nullptr);  // kept, though never drawn
+    EXPECT_NE(sprites.witchIdle.texture, nullptr);  // kept, though never drawn
     EXPECT_TRUE(sprites.splatFrames.empty());
 
-    EXPECT_EQ(yorlPicture(sprites, YorlSkin::Witch, false), sprites.yorlIdleTexture);
-    EXPECT_EQ(yorlPicture(sprites, YorlSkin::Witch, true), sprites.yorlEatTexture);
-    EXPECT_EQ(yorlPicture(sprites, YorlSkin::Skeleton, true), sprites.skeletonEatTexture);
-    EXPECT_EQ(yorlPicture(sprites, static_cast<YorlSkin>(7), false), sprites.yorlIdleTexture);
+    EXPECT_EQ(&yorlPicture(sprites, YorlSkin::Witch, false), &sprites.yorlIdle);
+    EXPECT_EQ(&yorlPicture(sprites, YorlSkin::Witch, true), &sprites.yorlEat);
+    EXPECT_EQ(&yorlPicture(sprites, YorlSkin::Skeleton, true), &sprites.skeletonEat);
+    EXPECT_EQ(&yorlPicture(sprites, static_cast<YorlSkin>(7), false), &sprites.yorlIdle);
     EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Pumpkin, true, 0), nullptr);  // no pumpkin pair, no animation
     releaseSpriteSet(sprites);
-    EXPECT_EQ(sprites.witchIdleTexture, nullptr);
+    EXPECT_EQ(sprites.witchIdle.texture, nullptr);
 }
 
 TEST_F(SpriteLoading, AMissingRequiredPictureFailsStartUp) {
@@ -103,15 +103,16 @@ TEST_F(SpriteLoading, AnimationFramesKeepTheirOrderAndAFloorOnDelays) {
     SDL_Surface* frames[5] = {surfaces[0], nullptr, surfaces[2], surfaces[3], surfaces[4]};
     int delays[5] = {10, 500, 0, 20, 21};
     IMG_Animation animation{8, 8, 5, frames, delays};
+    DecodedSprites decoded;
+    decodeAnimationFrames(animation, PictureKeeping::PaintedPart, decoded);
+    ASSERT_EQ(decoded.frames.size(), 4u);  // the frame that could not be decoded is left out
+    EXPECT_EQ(decoded.delaysMs, (std::vector<int>{20, 20, 20, 21}));
     SpriteSet sprites;
-    appendAnimationFrames(testRenderer(), animation, sprites);
-    std::vector<GifFrame>& out = sprites.splatFrames;
-    ASSERT_EQ(out.size(), 4u);  // the frame that could not become a texture is left out
+    makeAnimation(testRenderer(), decoded, sprites);
+    ASSERT_EQ(sprites.splatFrames.size(), 4u);
+    EXPECT_EQ(sprites.splatFrames[3].delayMs, 21);
     EXPECT_EQ(sprites.splatDelaysMs, (std::vector<int>{20, 20, 20, 21}));
-    EXPECT_EQ(out[0].delayMs, 20);
-    EXPECT_EQ(out[1].delayMs, 20);
-    EXPECT_EQ(out[2].delayMs, 20);
-    EXPECT_EQ(out[3].delayMs, 21);
+    EXPECT_EQ(sprites.splatFrames[0].picture.texture, sprites.splatFrames[3].picture.texture) << "one texture";
     releaseSpriteSet(sprites);
     for (SDL_Surface* s : surfaces) {
         SDL_DestroySurface(s);
@@ -122,11 +123,11 @@ TEST_F(SpriteLoading, TomatoPictureFollowsSkinLandingAndFrame) {
     const SpriteSet& sprites = sharedSprites();
     ASSERT_TRUE(sprites.pumpkinSpritesReady);
     ASSERT_FALSE(sprites.splatFrames.empty());
-    EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Pumpkin, false, 3), sprites.pumpkinInAirTexture);
-    EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Pumpkin, true, 3), sprites.pumpkinSplatTexture);
-    EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Classic, false, 3), sprites.splatFrames[3].texture);
-    EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Classic, true, 100000), sprites.splatFrames.back().texture);
-    EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Classic, true, -4), sprites.splatFrames.front().texture);
+    EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Pumpkin, false, 3), &sprites.pumpkinInAir);
+    EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Pumpkin, true, 3), &sprites.pumpkinSplat);
+    EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Classic, false, 3), &sprites.splatFrames[3].picture);
+    EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Classic, true, 100000), &sprites.splatFrames.back().picture);
+    EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Classic, true, -4), &sprites.splatFrames.front().picture);
 }
 
 TEST_F(SpriteLoading, TheEmbeddedSetLoadsCompletely) {

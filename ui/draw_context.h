@@ -12,7 +12,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "ui/sdl_handles.h"
+#include "assets/sdl_handles.h"
 
 struct CachedText {
     TextureHandle texture;

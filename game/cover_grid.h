@@ -1,0 +1,47 @@
+// Which parts of the window are already hidden under fully opaque pictures drawn later in the
+// frame. The play field is worked out from the top layer down: a tomato whose every pixel lies
+// under such pictures cannot change the frame and is not drawn. The grid is coarse (2 by 2
+// pixel cells) and errs on the side of drawing: a cell counts as covered only when every pixel
+// of it certainly is.
+#pragma once
+
+#include <SDL3/SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "assets/picture.h"
+
+constexpr int kCoverCell = 2;  // pixels
+
+struct CoverGrid {
+    int width = 0;  // window pixels
+    int height = 0;
+    int columns = 0;
+    int rows = 0;
+    int wordsPerRow = 0;
+    std::vector<std::uint64_t> bits;  // one bit a cell, row by row
+};
+
+// A run of cells on one row of the grid.
+struct CellSpan {
+    std::int16_t row = 0;
+    std::int16_t first = 0;
+    std::int16_t last = 0;
+};
+
+// Empties the grid for a window of w by h; memory is kept between frames of the same size.
+void clearCoverGrid(CoverGrid& grid, int w, int h);
+
+// The cells that drawing a picture stretched as a whole canvas over `canvas` could touch: by
+// its shape, row by row, when that is known, else by its painted rectangle. Appended to `out`.
+void touchedCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect& canvas, std::vector<CellSpan>& out);
+
+// The cells that drawing it fully opaque certainly covers. Appended to `out`.
+void coveredCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect& canvas, std::vector<CellSpan>& out);
+
+// True when every one of the cells is covered. When not, `uncovered` (when given) receives a
+// rectangle, in pixels, outside which every one of them is.
+bool allCovered(const CoverGrid& grid, const CellSpan* spans, std::size_t count, SDL_Rect* uncovered = nullptr);
+
+void cover(CoverGrid& grid, const CellSpan* spans, std::size_t count);

@@ -1,0 +1,108 @@
+// The play field's fast drawing (misses kept in a layer, tomatoes hidden under opaque ones left
+// out, lean textures) against the plain drawing of everything from whole canvases: on crowded
+// scenes made by the game's own rules, every pixel must be the same.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "game/field_drawing.h"
+#include "game/helpers.h"
+#include "tests/harness.h"
+
+namespace {
+
+// A hundred kids at the fastest interval and a player who keeps missing, some misses under
+// Yorl, for `seconds` of play from `start`.
+void play(Game& game, int w, int h, Uint64 start, int seconds, std::mt19937& rng) {
+    game.progress.helperCount = 100;
+    game.progress.speedUpgrades = 6;
+    std::uniform_real_distribution<float> x(0.0f, static_cast<float>(w));
+    std::uniform_real_distribution<float> y(0.0f, static_cast<float>(h));
+    int points = 0;
+    for (Uint64 now = start; now < start + static_cast<Uint64>(seconds) * 1000; now += 16) {
+        updateYorl(game.yorl, now, 0.016f, static_cast<float>(w), 0.7f * static_cast<float>(w), game.rng);
+        const PlayField field = layoutPlayField(w, h, game.yorl.yorlX);
+        updateHelpers(game.helpers, 100, 6, now, field, game.tomatoes);
+        if (now % 48 == 0) {
+            throwTomato(game.tomatoes, field.throwOrigin, Vec2{x(rng), y(rng)}, now, field.yorlBox);
+        }
+        testing::internal::CaptureStdout();
+        updateTomatoes(game.tomatoes, TomatoWorld{now, 0.016f, field.yorlBox, game.sprites.splatDelaysMs}, points,
+                       game.yorl.lastHitAt);
+        testing::internal::GetCapturedStdout();
+        settleMisses(game.tomatoes, game.sprites.splatDelaysMs.size(), game.settledMisses);
+    }
+}
+
+}  // namespace
+
+class FieldDrawingProof : public Screen {
+protected:
+    void TearDown() override {
+        SDL_SetWindowSize(game->window.window, 960, 540);
+        SDL_SyncWindow(game->window.window);
+        Screen::TearDown();
+    }
+    // Draws the game's field both ways; returns where they differ ("" when they do not).
+    std::string compare(FieldDrawing& fast, Uint64 now, int w, int h) {
+        const PlayField field = layoutPlayField(w, h, game->yorl.yorlX);
+        const FieldScene scene{game->sprites, game->progress.skins, field, now, game->tomatoes, game->settledMisses,
+                               game->yorl,    game->helpers,        100};
+        FieldDrawing plain;
+        const FieldScene wholeScene{wholeCanvasSprites(), game->progress.skins, field, now, game->tomatoes,
+                                    game->settledMisses,  game->yorl,           game->helpers, 100};
+        drawField(game->draw, plain, wholeScene, FieldDrawingWay::Plain);
+        const std::vector<Uint32> expected = readWindow();
+        drawField(game->draw, fast, scene, FieldDrawingWay::Fast);
+        return compareWindows(expected, readWindow(), w);
+    }
+};
+
+TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
+    struct Case {
+        int w, h;
+        TomatoSkin skin;
+    };
+    for (const Case c : {Case{960, 540, TomatoSkin::Classic}, Case{1920, 1080, TomatoSkin::Classic},
+                         Case{960, 540, TomatoSkin::Pumpkin}}) {
+        SDL_SetWindowSize(game->window.window, c.w, c.h);
+        SDL_SyncWindow(game->window.window);
+        game->tomatoes.clear();
+        game->settledMisses.clear();
+        game->helpers.clear();
+        game->progress.skins.pumpkinTomatoUnlocked = true;
+        game->progress.skins.tomato = c.skin;
+        std::mt19937 rng(77);
+        FieldDrawing fast;
+        play(*game, c.w, c.h, 10000, 12, rng);
+        ASSERT_GT(game->tomatoes.size(), 1500u);
+        ASSERT_GT(game->settledMisses.size(), 50u);
+        EXPECT_EQ(compare(fast, 22000, c.w, c.h), "") << c.w << " wide, skin " << static_cast<int>(c.skin);
+        if (c.skin == TomatoSkin::Classic) {
+            // A tomato shrinks as Yorl eats it, so newer ones hide most of the older ones under
+            // them. (Pumpkins keep one shape, and a pile of one shape hides nothing: the edges
+            // of each add up.)
+            const auto hidden = std::count(fast.hidden.begin(), fast.hidden.end(), 1);
+            EXPECT_GT(hidden * 3, static_cast<long>(game->tomatoes.size()) * 2) << hidden << " left out";
+        }
+        // The layer takes in the misses settled since, and the pile grows on.
+        play(*game, c.w, c.h, 22000, 3, rng);
+        EXPECT_EQ(compare(fast, 25000, c.w, c.h), "") << "a later frame, " << c.w << " wide";
+        savePng("field-crowded-" + std::to_string(c.w) + "-" + std::to_string(static_cast<int>(c.skin)));
+    }
+}
+
+TEST_F(FieldDrawingProof, TheLayerIsRemadeWhenTheTomatoLookOrTheWindowChanges) {
+    std::mt19937 rng(5);
+    game->progress.skins.pumpkinTomatoUnlocked = true;
+    FieldDrawing fast;
+    play(*game, 960, 540, 10000, 10, rng);
+    EXPECT_EQ(compare(fast, 20000, 960, 540), "");
+    game->progress.skins.tomato = TomatoSkin::Pumpkin;
+    EXPECT_EQ(compare(fast, 20000, 960, 540), "") << "the pumpkin look";
+    SDL_SetWindowSize(game->window.window, 1100, 600);
+    SDL_SyncWindow(game->window.window);
+    EXPECT_EQ(compare(fast, 20000, 1100, 600), "") << "a wider window";
+    forgetMissLayer(fast);
+    EXPECT_EQ(compare(fast, 20000, 1100, 600), "") << "after the renderer lost its textures";
+}
