@@ -126,6 +126,10 @@ void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, U
         case SDL_EVENT_QUIT:
             flags.quit = true;
             break;
+        case SDL_EVENT_RENDER_TARGETS_RESET:
+        case SDL_EVENT_RENDER_DEVICE_RESET:
+            forgetMissLayer(game.fieldDrawing);  // the layer's pixels are gone: drawn again
+            break;
         case SDL_EVENT_KEY_DOWN:
             if (event.key.key == SDLK_F11) {
                 toggleFullscreen(game.window);

@@ -24,6 +24,8 @@ struct SkinPicturesReady {
     bool witch = true;
     bool skeleton = true;
     bool pumpkin = true;
+
+    bool operator==(const SkinPicturesReady&) const = default;
 };
 
 // A selection other than classic must name a bought look.

@@ -35,6 +35,18 @@ void compose(SDL_Renderer* renderer, const TitleBackdrop& backdrop, int w, int h
 
 }  // namespace
 
+void composedShift(const TitleBackdrop& backdrop, float shiftX, float shiftY, float& x, float& y) {
+    const bool moved = !backdrop.composedValid || std::fabs(shiftX - backdrop.shiftX) >= kShiftTolerance ||
+                       std::fabs(shiftY - backdrop.shiftY) >= kShiftTolerance;
+    x = moved ? shiftX : backdrop.shiftX;
+    y = moved ? shiftY : backdrop.shiftY;
+}
+
+void forgetTitleBackdrop(TitleBackdrop& backdrop) {
+    backdrop.previewDrawn = false;
+    backdrop.composedValid = false;
+}
+
 SDL_FRect previewRect(float windowWidth, float windowHeight, float shiftX, float shiftY) {
     const float scale = std::max((windowHeight + 60.0f) / static_cast<float>(kPreviewHeight),
                                  (windowWidth + 60.0f) / static_cast<float>(kPreviewWidth));

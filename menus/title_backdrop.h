@@ -27,6 +27,13 @@ struct TitleBackdrop {
 // spare on every side, moved by the parallax shift.
 SDL_FRect previewRect(float windowWidth, float windowHeight, float shiftX, float shiftY);
 
+// Where the composed backdrop will stand for this shift: the shift it has, unless the new one
+// is far enough off for a pixel to move.
+void composedShift(const TitleBackdrop& backdrop, float shiftX, float shiftY, float& x, float& y);
+
+// The cached pictures are drawn again at the next frame: after the renderer lost them.
+void forgetTitleBackdrop(TitleBackdrop& backdrop);
+
 // Brings the preview up to date with the equipped looks; true when it was redrawn.
 bool refreshPreview(DrawContext& draw, TitleBackdrop& backdrop, const SpriteSet& sprites, const Skins& skins);
 

@@ -1,10 +1,12 @@
 #include "menus/title_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "assets/embedded_assets.h"
 #include "base/log.h"
+#include "game/skin_pictures.h"
 #include "menus/credits.h"
 #include "menus/title_preview.h"
 #include "save/record_purchase.h"
@@ -13,6 +15,25 @@
 namespace {
 
 constexpr Uint32 kTitlePassMs = 16;
+constexpr Sint32 kTitleRestWakeMs = 1000;
+constexpr float kTitleShiftTolerance = 0.25f;  // as the backdrop's: a smaller move shows no pixel
+
+// Events after which the window's contents may be gone or stale.
+bool lostTheWindowsContents(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_EVENT_WINDOW_EXPOSED:
+        case SDL_EVENT_WINDOW_RESIZED:
+        case SDL_EVENT_WINDOW_PIXEL_SIZE_CHANGED:
+        case SDL_EVENT_WINDOW_ENTER_FULLSCREEN:
+        case SDL_EVENT_WINDOW_LEAVE_FULLSCREEN:
+        case SDL_EVENT_WINDOW_RESTORED:
+        case SDL_EVENT_RENDER_TARGETS_RESET:
+        case SDL_EVENT_RENDER_DEVICE_RESET:
+            return true;
+        default:
+            return false;
+    }
+}
 constexpr SDL_Color kTitleColour{255, 239, 185, 255};
 const char* const kTitleText = "MUNCHQUAKE";
 const char* const kTagline = "Sling tomatoes. Feed the Yorl!";
@@ -129,10 +150,16 @@ TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeig
     return layout;
 }
 
+void parallaxTarget(float mouseX, float mouseY, float windowWidth, float windowHeight, float& x, float& y) {
+    x = std::clamp((mouseX / windowWidth - 0.5f) * 28.0f, -14.0f, 14.0f);
+    y = std::clamp((mouseY / windowHeight - 0.5f) * 20.0f, -10.0f, 10.0f);
+}
+
 void updateParallax(TitleVisit& visit, float mouseX, float mouseY, float windowWidth, float windowHeight,
                     float elapsedSeconds) {
-    const float targetX = std::clamp((mouseX / windowWidth - 0.5f) * 28.0f, -14.0f, 14.0f);
-    const float targetY = std::clamp((mouseY / windowHeight - 0.5f) * 20.0f, -10.0f, 10.0f);
+    float targetX = 0.0f;
+    float targetY = 0.0f;
+    parallaxTarget(mouseX, mouseY, windowWidth, windowHeight, targetX, targetY);
     const float k = elapsedSeconds > 0.1f ? 0.8f : elapsedSeconds * 8.0f;
     visit.shiftX += (targetX - visit.shiftX) * k;
     visit.shiftY += (targetY - visit.shiftY) * k;
@@ -193,14 +220,24 @@ TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const Eve
     }
     textCacheNewFrame(world.draw);
     const TitleLayout layout = layoutTitle(world, windowWidth, windowHeight);
+    // What the labels are built from; the picture is a function of this and of the view.
+    TitleScene scene{visit.view,         windowWidth, windowHeight, world.progress.points, world.progress.skins,
+                     skinPicturesReady(world.sprites), world.window.fullscreen};
 
     SDL_Event event;
+    bool handledAny = false;
     while (nextEvent(event)) {
+        handledAny = true;
         if (event.type == SDL_EVENT_QUIT) {
             visit.keepRunning = false;
             break;  // the visit ends at once; what is queued behind stays queued
         }
-        if (event.type == SDL_EVENT_KEY_DOWN) {
+        if (lostTheWindowsContents(event)) {
+            visit.mustRedraw = true;
+            if (event.type == SDL_EVENT_RENDER_TARGETS_RESET || event.type == SDL_EVENT_RENDER_DEVICE_RESET) {
+                forgetTitleBackdrop(visit.backdrop);
+            }
+        } else if (event.type == SDL_EVENT_KEY_DOWN) {
             handleKey(visit, world, event.key.key);
         } else if (event.type == SDL_EVENT_MOUSE_BUTTON_DOWN && event.button.button == SDL_BUTTON_LEFT) {
             handlePress(visit, world, layout, event.button.x, event.button.y);
@@ -218,9 +255,23 @@ TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const Eve
 
     const float elapsed = static_cast<float>(now - visit.previousFrameTick) / 1000.0f;
     updateParallax(visit, mouseX, mouseY, layout.w, layout.h, elapsed);
-    // Labels were fixed before this frame's events; a change shows from the next frame on.
-    drawTitleFrame(visit, world, layout);
     visit.previousFrameTick = now;
+    float targetX = 0.0f;
+    float targetY = 0.0f;
+    parallaxTarget(mouseX, mouseY, layout.w, layout.h, targetX, targetY);
+    const bool parallaxMoving = std::fabs(targetX - visit.shiftX) >= kTitleShiftTolerance ||
+                                std::fabs(targetY - visit.shiftY) >= kTitleShiftTolerance;
+    // After events, another pass shows what they changed: labels were fixed before them.
+    visit.comeBackSoon = parallaxMoving || handledAny;
+
+    scene.view = visit.view;
+    composedShift(visit.backdrop, visit.shiftX, visit.shiftY, scene.shiftX, scene.shiftY);
+    visit.drew = visit.mustRedraw || !(scene == visit.shown);
+    if (visit.drew) {
+        drawTitleFrame(visit, world, layout);
+        visit.shown = scene;
+        visit.mustRedraw = false;
+    }
     return TitleStep::KeepGoing;
 }
 
@@ -233,10 +284,17 @@ bool runTitleScreen(TitleWorld& world) {
         float mouseY = 0.0f;
         SDL_GetMouseState(&mouseX, &mouseY);
         step = titleFrame(visit, world, SDL_GetTicks(), events, mouseX, mouseY);
-        if (step == TitleStep::KeepGoing) {
+        if (step != TitleStep::KeepGoing) {
+            break;
+        }
+        if (visit.drew) {
             SDL_RenderPresent(world.draw.renderer);
         }
-        SDL_Delay(kTitlePassMs);
+        if (visit.comeBackSoon) {
+            SDL_Delay(kTitlePassMs);
+        } else {
+            SDL_WaitEventTimeout(nullptr, kTitleRestWakeMs);  // at rest: asleep until something happens
+        }
     }
     closeTitleVisit(visit);
     return step == TitleStep::Start;

@@ -27,6 +27,20 @@ struct TitleWorld {
     SaveStore& saves;
 };
 
+// Everything the title screen's picture depends on: two frames with the same scene look the same.
+struct TitleScene {
+    MenuView view = MenuView::MainMenu;
+    int width = 0;
+    int height = 0;
+    int points = 0;
+    Skins skins;
+    SkinPicturesReady pictures;
+    bool fullscreen = false;
+    float shiftX = 0.0f;  // the shift the backdrop is composed with
+    float shiftY = 0.0f;
+    bool operator==(const TitleScene&) const = default;
+};
+
 // What one visit owns; nothing of it survives the visit.
 struct TitleVisit {
     TitleBackdrop backdrop;  // holds the preview texture
@@ -40,6 +54,12 @@ struct TitleVisit {
     Uint64 previousFrameTick = 0;
     bool startRequested = false;
     bool keepRunning = true;
+
+    // Rest: a frame that would show what the window already shows is not drawn or presented.
+    TitleScene shown;           // what the window shows
+    bool mustRedraw = true;     // the window's contents were lost or not drawn yet
+    bool drew = false;          // the last frame drew: present it
+    bool comeBackSoon = false;  // something is on its way (the parallax, new labels): 16 ms
 };
 
 // The main menu's buttons, tested for a press in the order they are declared here.
@@ -61,6 +81,9 @@ struct TitleLayout {
 
 TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeight);
 
+// Where the parallax heads for the mouse at (mouseX, mouseY).
+void parallaxTarget(float mouseX, float mouseY, float windowWidth, float windowHeight, float& x, float& y);
+
 // Moves the shift toward the mouse by a share that grows with the frame time, capped at 0.8.
 void updateParallax(TitleVisit& visit, float mouseX, float mouseY, float windowWidth, float windowHeight,
                     float elapsedSeconds);
@@ -70,9 +93,11 @@ void closeTitleVisit(TitleVisit& visit);
 
 enum class TitleStep { KeepGoing, Start, Quit };
 
-// One pass: events, then (unless the visit ends) parallax and drawing. The caller presents.
+// One pass: events, then (unless the visit ends) parallax and drawing. The caller presents
+// when `visit.drew`; a pass that would show the same picture again draws nothing.
 TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const EventSource& nextEvent, float mouseX,
                      float mouseY);
 
-// A whole visit with its own loop at one pass per 16 ms. True to start the game.
+// A whole visit with its own loop: one pass per 16 ms while something moves, otherwise asleep
+// until the next event. True to start the game.
 bool runTitleScreen(TitleWorld& world);

@@ -260,3 +260,53 @@ TEST(Fullscreen, ARefusedRequestChangesNothing) {
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
     EXPECT_FALSE(noWindow.fullscreen);
 }
+
+TEST_F(TitleScreen, AtRestNothingIsDrawnUntilSomethingChanges) {
+    frame(1016);
+    EXPECT_TRUE(visit.drew);
+    frame(1032);
+    frame(1048);
+    EXPECT_FALSE(visit.drew) << "the same picture is not drawn again";
+    EXPECT_FALSE(visit.comeBackSoon) << "nothing on its way: the loop may sleep until an event";
+    const Rgba before = pixel(405, 500);
+
+    // Whatever covers the window now stays until the window asks to be drawn again.
+    SDL_SetRenderDrawColor(testRenderer(), 1, 2, 3, 255);
+    SDL_RenderClear(testRenderer());
+    frame(1064);
+    EXPECT_EQ(pixel(405, 500), (Rgba{1, 2, 3, 255}));
+    SDL_Event exposed{};
+    exposed.type = SDL_EVENT_WINDOW_EXPOSED;
+    events.push_back(exposed);
+    frame(1080);
+    EXPECT_TRUE(visit.drew);
+    EXPECT_EQ(pixel(405, 500), before);
+
+    // A mouse far off sets the parallax moving: frames come back soon until it settles.
+    frame(1096, 960.0f, 540.0f);
+    EXPECT_TRUE(visit.drew);
+    EXPECT_TRUE(visit.comeBackSoon);
+    Uint64 now = 1096;
+    for (int i = 0; i < 200 && visit.comeBackSoon; ++i) {
+        frame(now += 16, 960.0f, 540.0f);
+    }
+    EXPECT_FALSE(visit.comeBackSoon) << "the parallax settles";
+}
+
+TEST_F(TitleScreen, LostRenderTargetsRebuildTheCachedBackdrop) {
+    frame(1016);
+    const Rgba before = pixel(405, 500);
+    // What a lost device leaves: render targets with nothing in them.
+    for (SDL_Texture* target : {visit.backdrop.composed, visit.backdrop.preview}) {
+        SDL_SetRenderTarget(testRenderer(), target);
+        SDL_SetRenderDrawColor(testRenderer(), 0, 0, 0, 0);
+        SDL_RenderClear(testRenderer());
+    }
+    SDL_SetRenderTarget(testRenderer(), nullptr);
+    SDL_Event reset{};
+    reset.type = SDL_EVENT_RENDER_TARGETS_RESET;
+    events.push_back(reset);
+    frame(1032);
+    EXPECT_TRUE(visit.drew);
+    EXPECT_EQ(pixel(405, 500), before) << "the backdrop and its preview were drawn again";
+}
