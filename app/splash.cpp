@@ -27,7 +27,7 @@ int splashOpacity(Uint64 elapsedMs) {
     return static_cast<int>((1.0f - (3.0f - 2.0f * t) * t * t) * 255.0f);
 }
 
-bool showSplash(SDL_Renderer* renderer, SDL_Window* window) {
+bool showSplash(SDL_Renderer* renderer, SDL_Window* window, const std::function<void()>& eachPass) {
     const TextureHandle picture{mqLoadTexture(renderer, "SPLASH.png")};
     SDL_Texture* const splash = picture.get();
     if (splash == nullptr) {
@@ -59,6 +59,7 @@ bool showSplash(SDL_Renderer* renderer, SDL_Window* window) {
         SDL_RenderClear(renderer);
         SDL_RenderTexture(renderer, splash, nullptr, &destination);
         SDL_RenderPresent(renderer);
+        eachPass();
         SDL_Delay(16);
     }
     return true;

@@ -4,6 +4,8 @@
 
 #include <SDL3/SDL.h>
 
+#include <functional>
+
 constexpr Uint64 kSplashMs = 3000;
 
 // The picture scaled to fill the window in one direction and centred in the other.
@@ -12,6 +14,7 @@ SDL_FRect splashRect(float pictureWidth, float pictureHeight, int windowWidth, i
 // 255 for two seconds, then a smoothstep down to 0 at three seconds.
 int splashOpacity(Uint64 elapsedMs);
 
-// Shows the splash. Returns false when the window was closed meanwhile; keys and clicks do not
-// shorten it. A missing picture is reported and skipped.
-bool showSplash(SDL_Renderer* renderer, SDL_Window* window);
+// Shows the splash, calling `eachPass` after every picture it presents (start-up makes the
+// sprite textures there once they are decoded). Returns false when the window was closed
+// meanwhile; keys and clicks do not shorten it. A missing picture is reported and skipped.
+bool showSplash(SDL_Renderer* renderer, SDL_Window* window, const std::function<void()>& eachPass);

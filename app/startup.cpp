@@ -4,9 +4,12 @@
 #include <SDL3_image/SDL_image.h>
 #include <SDL3_ttf/SDL_ttf.h>
 
+#include <atomic>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/game.h"
 #include "app/screen_flow.h"
@@ -35,6 +38,31 @@ struct FontLibrary {
         if (started) {
             TTF_Quit();
         }
+    }
+};
+
+// The sprite set is decoded on a thread of its own while the splash shows, so the title can
+// follow the splash at once. The thread is told to give up and is waited for on every way out.
+struct SpriteDecoding {
+    std::atomic<bool> stop{false};
+    std::atomic<bool> finished{false};
+    DecodedSprites decoded;
+    std::thread worker;
+
+    void start() {
+        worker = std::thread([this] {
+            decoded = decodeSprites(mqEmbeddedAssetTable(), PictureKeeping::PaintedPart, &stop);
+            finished = true;
+        });
+    }
+    void wait() {
+        if (worker.joinable()) {
+            worker.join();
+        }
+    }
+    ~SpriteDecoding() {
+        stop = true;
+        wait();
     }
 };
 
@@ -98,10 +126,32 @@ int runPulpsling() {
     game->draw.font = font.get();
     const SpriteSetRelease releaseSprites{game->sprites};
 
-    if (!showSplash(renderer.get(), window.get())) {
+    SpriteDecoding decoding;
+    decoding.start();
+    bool made = false;
+    bool spritesReady = false;
+    std::vector<std::string> problems;
+    const auto makeSprites = [&] {
+        decoding.wait();
+        spritesReady = makeSpriteSet(renderer.get(), decoding.decoded, game->sprites, problems);
+        made = true;
+    };
+    // Textures are made during the splash as soon as the pictures are decoded.
+    const bool splashSeen = showSplash(renderer.get(), window.get(), [&] {
+        if (!made && decoding.finished) {
+            makeSprites();
+        }
+    });
+    if (!splashSeen) {
         return 0;
     }
-    if (!loadSpriteSet(renderer.get(), mqEmbeddedAssetTable(), game->sprites)) {
+    if (!made) {
+        makeSprites();
+    }
+    for (const std::string& problem : problems) {
+        sayError(problem);
+    }
+    if (!spritesReady) {
         return 1;
     }
 

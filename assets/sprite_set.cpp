@@ -256,16 +256,30 @@ void decodeAnimationFrames(const IMG_Animation& animation, PictureKeeping keepin
     }
 }
 
-DecodedSprites decodeSprites(std::span<const EmbeddedAsset> table, PictureKeeping keeping) {
+DecodedSprites decodeSprites(std::span<const EmbeddedAsset> table, PictureKeeping keeping,
+                             const std::atomic<bool>* stop) {
     DecodedSprites d;
-    d.yorlIdle = decodePicture(table, "yorlidle.png", keeping, Runs::Skip);
-    d.yorlEat = decodePicture(table, "yorleat.png", keeping, Runs::Skip);
-    d.witchIdle = decodePicture(table, "skins/yorl/witch/witch_yorlidle.png", keeping, Runs::Skip);
-    d.witchEat = decodePicture(table, "skins/yorl/witch/witch_yorleat.png", keeping, Runs::Skip);
-    d.skeletonIdle = decodePicture(table, "skins/yorl/skeleton/skele-yorl.png", keeping, Runs::Skip);
-    d.skeletonEat = decodePicture(table, "skins/yorl/skeleton/skele-yorleat.png", keeping, Runs::Skip);
-    d.pumpkinInAir = decodePicture(table, "skins/tomato/halloween/pumpkininair.png", keeping, Runs::Work);
-    d.pumpkinSplat = decodePicture(table, "skins/tomato/halloween/pumpkinsplat.png", keeping, Runs::Work);
+    struct Wanted {
+        DecodedPicture DecodedSprites::*picture;
+        const char* name;
+        Runs runs;
+    };
+    const Wanted wanted[] = {
+        {&DecodedSprites::yorlIdle, "yorlidle.png", Runs::Skip},
+        {&DecodedSprites::yorlEat, "yorleat.png", Runs::Skip},
+        {&DecodedSprites::witchIdle, "skins/yorl/witch/witch_yorlidle.png", Runs::Skip},
+        {&DecodedSprites::witchEat, "skins/yorl/witch/witch_yorleat.png", Runs::Skip},
+        {&DecodedSprites::skeletonIdle, "skins/yorl/skeleton/skele-yorl.png", Runs::Skip},
+        {&DecodedSprites::skeletonEat, "skins/yorl/skeleton/skele-yorleat.png", Runs::Skip},
+        {&DecodedSprites::pumpkinInAir, "skins/tomato/halloween/pumpkininair.png", Runs::Work},
+        {&DecodedSprites::pumpkinSplat, "skins/tomato/halloween/pumpkinsplat.png", Runs::Work},
+    };
+    for (const Wanted& picture : wanted) {
+        if (stop != nullptr && stop->load()) {
+            return d;
+        }
+        d.*picture.picture = decodePicture(table, picture.name, keeping, picture.runs);
+    }
     IMG_Animation* animation = decodeSplatAnimation(table);
     if (animation == nullptr) {
         d.animationError = std::string("Could not load tomato-splat.gif: ") + SDL_GetError();
@@ -276,11 +290,12 @@ DecodedSprites decodeSprites(std::span<const EmbeddedAsset> table, PictureKeepin
     return d;
 }
 
-bool makeSpriteSet(SDL_Renderer* renderer, DecodedSprites& d, SpriteSet& sprites) {
+bool makeSpriteSet(SDL_Renderer* renderer, DecodedSprites& d, SpriteSet& sprites,
+                   std::vector<std::string>& problems) {
     const bool idle = make(renderer, d.yorlIdle, sprites.yorlIdle, sprites);
     const bool eat = make(renderer, d.yorlEat, sprites.yorlEat, sprites);
     if (!idle || !eat) {
-        sayError("Could not load Yorl's images: " + (eat ? d.yorlIdle.error : d.yorlEat.error));
+        problems.push_back("Could not load Yorl's images: " + (eat ? d.yorlIdle.error : d.yorlEat.error));
         return false;
     }
     // Every picture that exists becomes a texture, even the half of an incomplete pair.
@@ -297,16 +312,16 @@ bool makeSpriteSet(SDL_Renderer* renderer, DecodedSprites& d, SpriteSet& sprites
     sprites.skeletonSpritesReady = skeleton;
     sprites.pumpkinSpritesReady = pumpkin;
     if (!witch) {
-        sayError("Witch Yorl sprites could not be loaded.");
+        problems.push_back("Witch Yorl sprites could not be loaded.");
     }
     if (!skeleton) {
-        sayError("Skeleton Yorl sprites could not be loaded.");
+        problems.push_back("Skeleton Yorl sprites could not be loaded.");
     }
     if (!pumpkin) {
-        sayError("Pumpkin Tomato sprites could not be loaded.");
+        problems.push_back("Pumpkin Tomato sprites could not be loaded.");
     }
     if (!d.animationError.empty()) {
-        sayError(d.animationError);
+        problems.push_back(d.animationError);
         return true;
     }
     makeAnimation(renderer, d, sprites);
@@ -332,7 +347,12 @@ void makeAnimation(SDL_Renderer* renderer, DecodedSprites& d, SpriteSet& sprites
 bool loadSpriteSet(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, SpriteSet& sprites,
                    PictureKeeping keeping) {
     DecodedSprites decoded = decodeSprites(table, keeping);
-    return makeSpriteSet(renderer, decoded, sprites);
+    std::vector<std::string> problems;
+    const bool made = makeSpriteSet(renderer, decoded, sprites, problems);
+    for (const std::string& problem : problems) {
+        sayError(problem);
+    }
+    return made;
 }
 
 void releaseSpriteSet(SpriteSet& sprites) {

@@ -8,6 +8,7 @@
 #include <SDL3/SDL.h>
 #include <SDL3_image/SDL_image.h>
 
+#include <atomic>
 #include <span>
 #include <string>
 #include <vector>
@@ -58,22 +59,25 @@ struct DecodedSprites {
 };
 
 // Decodes every picture of the set from the table (the embedded one in the game). Uses no
-// renderer, so it may run on any thread.
-DecodedSprites decodeSprites(std::span<const EmbeddedAsset> table, PictureKeeping keeping = PictureKeeping::PaintedPart);
+// renderer, so it may run on any thread; it gives up between pictures once `stop` is set.
+DecodedSprites decodeSprites(std::span<const EmbeddedAsset> table, PictureKeeping keeping = PictureKeeping::PaintedPart,
+                             const std::atomic<bool>* stop = nullptr);
 
 // Decoded animation frames, cut and packed the same way. A frame that could not be decoded is
 // left out without a gap; delays of 20 ms or less become 20 ms.
 void decodeAnimationFrames(const IMG_Animation& animation, PictureKeeping keeping, DecodedSprites& decoded);
 
-// Makes the textures and fills the set, printing what is missing. Returns false, after
-// printing why, when either of the two classic Yorl pictures is missing; the caller then ends
-// start-up. The decoded pixels are freed as their textures are made.
-bool makeSpriteSet(SDL_Renderer* renderer, DecodedSprites& decoded, SpriteSet& sprites);
+// Makes the textures and fills the set; what is missing is described in `problems`, one line
+// each, for the caller to print. Returns false when either of the two classic Yorl pictures is
+// missing; the caller then ends start-up. The decoded pixels are freed as their textures are
+// made.
+bool makeSpriteSet(SDL_Renderer* renderer, DecodedSprites& decoded, SpriteSet& sprites,
+                   std::vector<std::string>& problems);
 
 // The animation's part of the above: its frames become textures (one texture when packed).
 void makeAnimation(SDL_Renderer* renderer, DecodedSprites& decoded, SpriteSet& sprites);
 
-// Both steps at once, on the calling thread.
+// Both steps at once, on the calling thread, printing the problems on standard error.
 bool loadSpriteSet(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, SpriteSet& sprites,
                    PictureKeeping keeping = PictureKeeping::PaintedPart);
 
