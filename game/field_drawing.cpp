@@ -125,6 +125,9 @@ struct Painter {
     DrawContext& draw;
     const FieldScene& scene;
     const ScaledTomatoes* scaled;  // null: draw through the renderer's scaling
+    // A clip rectangle changes no pixel a GPU fills in; the software renderer's scaling, though,
+    // would sample differently when clipped, so there the scaled pictures do this job.
+    bool clipToUncovered;
 };
 
 // Draws one tomato; with `only`, just the part of it inside that rectangle (the rest is hidden).
@@ -137,7 +140,16 @@ void paint(const Painter& painter, const Tomato& tomato, const SDL_Rect* only) {
         place = place->w > 0 ? place : nullptr;
     }
     if (place == nullptr) {
+        // The renderer scales: a clip rectangle keeps it from filling in what is hidden anyway,
+        // and leaves every pixel it does fill as it was.
+        const bool clip = painter.clipToUncovered && only != nullptr && look.picture != nullptr;
+        if (clip) {
+            SDL_SetRenderClipRect(painter.draw.renderer, only);
+        }
         drawTomato(painter.draw, tomato, looks);
+        if (clip) {
+            SDL_SetRenderClipRect(painter.draw.renderer, nullptr);
+        }
         return;
     }
     SDL_Texture* sheet = painter.scaled->sheet.get();
@@ -270,7 +282,8 @@ void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, F
     const int w = static_cast<int>(scene.field.w);
     const int h = static_cast<int>(scene.field.h);
     const bool fast = way == FieldDrawingWay::Fast;
-    const Painter painter{draw, scene, fast && scaledReady(draw, kept, scene) ? &kept.scaled : nullptr};
+    const Painter painter{draw, scene, fast && scaledReady(draw, kept, scene) ? &kept.scaled : nullptr,
+                          fast && !onSoftwareRenderer(draw.renderer)};
     if (fast) {
         kept.hidden.assign(scene.tomatoes.size(), 0);
         kept.uncovered.assign(scene.tomatoes.size(), SDL_Rect{0, 0, w, h});

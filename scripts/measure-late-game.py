@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""The late game as a player meets it: the real game in Xvfb at 960 by 540, a save with 100 kids
+and 6 speed upgrades, some minutes of play; then its frames per second, the points per second
+the kids earn, and how soon a click on SAVES is answered, on the software renderer and on the
+default one (OpenGL, through Mesa's software rasteriser here).
+
+    scripts/measure-late-game.py [--build build] [--exe OTHER_GAME] [--seconds 120]
+
+--exe runs another build of the game (a checkout from before a change) with this build's
+frame logger (tests/tools/present_log.c, loaded with LD_PRELOAD).
+"""
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+
+SAVES = (640, 34)
+PLAY = (480, 248)
+HUNDRED_KIDS = "PULPSLING_SAVE_1\n0\n100\n6\n" + "0\n" * 8
+
+
+def xdotool(env, *args):
+    subprocess.run(["xdotool", *args], env=env, check=False, capture_output=True)
+
+
+def presents(log):
+    with open(log) as f:
+        return [float(line) for line in f if line.strip()]
+
+
+def points(out):
+    with open(out) as f:
+        found = re.findall(r"Tomato Points: (\d+)", f.read())
+    return int(found[-1]) if found else 0
+
+
+def measure(args, display, renderer):
+    folder = tempfile.mkdtemp(prefix="pulpsling-late-")
+    try:
+        exe = os.path.join(folder, "pulpsling")
+        shutil.copy2(args.exe or os.path.join(args.build, "pulpsling"), exe)
+        os.makedirs(os.path.join(folder, "saves"))
+        with open(os.path.join(folder, "saves", "save.dat"), "w") as f:
+            f.write(HUNDRED_KIDS)
+        env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11",
+                   LD_PRELOAD=os.path.abspath(os.path.join(args.build, "tests", "libpresent_log.so")),
+                   PULPSLING_PRESENT_LOG=os.path.join(folder, "presents.txt"))
+        env.pop("SDL_RENDER_DRIVER", None)
+        if renderer:
+            env["SDL_RENDER_DRIVER"] = renderer
+        out_path = os.path.join(folder, "out.txt")
+        with open(out_path, "w") as out:
+            game = subprocess.Popen([exe], cwd=folder, env=env, stdout=out, stderr=subprocess.DEVNULL)
+        time.sleep(5)  # the splash, then the title
+        xdotool(env, "mousemove", str(PLAY[0]), str(PLAY[1]), "click", "1")
+        time.sleep(args.seconds)
+        log = os.path.join(folder, "presents.txt")
+        start, points_before = time.monotonic() * 1000.0, points(out_path)
+        time.sleep(10)
+        end, points_after = time.monotonic() * 1000.0, points(out_path)
+        frames = [t for t in presents(log) if start <= t <= end]
+        clicked = time.monotonic() * 1000.0
+        xdotool(env, "mousemove", str(SAVES[0]), str(SAVES[1]), "click", "1")
+        time.sleep(2)
+        after_click = [t for t in presents(log) if t > clicked]
+        game.terminate()
+        game.wait(timeout=30)
+        intervals = [b - a for a, b in zip(frames, frames[1:])]
+        return {
+            "fps": len(frames) / ((end - start) / 1000.0),
+            "worst_frame_ms": max(intervals) if intervals else float("nan"),
+            "points_per_s": (points_after - points_before) / ((end - start) / 1000.0),
+            "click_to_next_frame_ms": (after_click[0] - clicked) if after_click else float("nan"),
+            "click_to_second_frame_ms": (after_click[1] - clicked) if len(after_click) > 1 else float("nan"),
+        }
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", default="build")
+    parser.add_argument("--exe")
+    parser.add_argument("--seconds", type=float, default=120)
+    args = parser.parse_args()
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "960x540x24", "-nolisten", "tcp"],
+                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as f:
+        display = ":" + f.readline().strip()
+    try:
+        for renderer, label in (("software", "software renderer"), ("", "default renderer")):
+            r = measure(args, display, renderer)
+            print(f"{label:18} {r['fps']:6.1f} frames/s (worst frame {r['worst_frame_ms']:.0f} ms), "
+                  f"{r['points_per_s']:6.1f} points/s, a click answered within "
+                  f"{r['click_to_next_frame_ms']:.0f} ms (next frame) / {r['click_to_second_frame_ms']:.0f} ms",
+                  flush=True)
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+
+if __name__ == "__main__":
+    main()
