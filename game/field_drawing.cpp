@@ -235,7 +235,7 @@ bool refreshMissLayer(const Painter& painter, FieldDrawing& kept, int w, int h) 
     if (remake) {
         if (kept.missLayer == nullptr || kept.layerWidth != w || kept.layerHeight != h) {
             kept.missLayer.reset(
-                SDL_CreateTexture(draw.renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+                SDL_CreateTexture(draw.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
             if (kept.missLayer == nullptr) {
                 return false;
             }

@@ -94,8 +94,13 @@ int updateTomatoes(std::vector<Tomato>& tomatoes, const TomatoWorld& world, int&
 }
 
 void settleMisses(std::vector<Tomato>& tomatoes, std::size_t frameCount, std::vector<Vec2>& settled) {
+    bool earlierMissWaits = false;  // misses settle in the order they are drawn in, or not yet
     std::erase_if(tomatoes, [&](const Tomato& tomato) {
+        if (!tomato.missed || earlierMissWaits) {
+            return false;
+        }
         if (tomato.phase != TomatoPhase::Missed || !tomatoAnimationEnded(tomato, frameCount)) {
+            earlierMissWaits = true;
             return false;
         }
         settled.push_back(tomato.pos);

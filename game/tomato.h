@@ -57,9 +57,9 @@ int updateTomatoes(std::vector<Tomato>& tomatoes, const TomatoWorld& world, int&
                    Uint64& lastHitAt);
 
 // Misses that have landed and finished their animation never change again: they leave the
-// list, and only their centres are kept, in the order they were drawn in. A miss thrown
-// earlier always finishes no later than one thrown after it, so `settled` stays in drawing
-// order.
+// list, and only their centres are kept, in the order they are drawn in. A miss settles only
+// after every miss before it in the list has, so that order holds even when a near miss thrown
+// later lands first.
 void settleMisses(std::vector<Tomato>& tomatoes, std::size_t frameCount, std::vector<Vec2>& settled);
 
 // The animation frame at which a stuck tomato scores.

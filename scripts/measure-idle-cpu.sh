@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Processor use of the game left idle for 30 s on the title screen and on the play screen, in
-# Xvfb, beside a bare SDL loop that clears and presents a 960 by 540 window at the same pacing.
+# The game at rest, in Xvfb, on the software renderer and on the default one: processor use of
+# the title screen left alone for SECONDS (and of the play screen, where Yorl keeps walking),
+# resident memory at the title, and how long the window waits between the splash's last frame
+# and the title's first; beside a bare SDL loop that clears and presents a 960 by 540 window
+# every 16 ms with the same renderer.
 #   scripts/measure-idle-cpu.sh [BUILD_DIR] [SECONDS]
+# PULPSLING_EXE runs another build of the game (a checkout from before a change, say).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
 seconds="${2:-30}"
+exe="${PULPSLING_EXE:-$build/pulpsling}"
 ticks=$(getconf CLK_TCK)
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -17,29 +22,40 @@ export DISPLAY=:77 SDL_VIDEODRIVER=x11
 cpu_seconds() {  # utime + stime of a process, in seconds
   awk -v t="$ticks" '{ printf "%.3f", ($14 + $15) / t }' "/proc/$1/stat"
 }
+rss_mb() {
+  awk '/^VmRSS/ { printf "%.0f", $2 / 1024 }' "/proc/$1/status"
+}
 measure() {  # PID LABEL
   local before after
   before=$(cpu_seconds "$1")
   sleep "$seconds"
   after=$(cpu_seconds "$1")
-  awk -v a="$after" -v b="$before" -v s="$seconds" -v l="$2" \
-    'BEGIN { printf "%-28s %6.2f%% of one core\n", l, (a - b) / s * 100 }'
+  awk -v a="$after" -v b="$before" -v s="$seconds" -v l="$2" -v m="$(rss_mb "$1")" \
+    'BEGIN { printf "%-40s %6.2f%% of one core, %4d MB resident\n", l, (a - b) / s * 100, m }'
+}
+splash_to_title() {  # PRESENT_LOG: the wait between the splash's last frame and the next one
+  awk 'NR == 1 { start = $1 } { if (prev != "" && prev <= start + 3000 && $1 > start + 3000) { printf "%.0f", $1 - prev; exit } prev = $1 }' "$1"
 }
 
-cp "$build/pulpsling" "$work/"
-(cd "$work" && exec ./pulpsling >/dev/null 2>&1) &
-game=$!
-sleep 5  # splash, then the title screen
-measure "$game" "game, title screen"
-xdotool mousemove 480 248 click 1
-sleep 1
-measure "$game" "game, play screen"
-kill "$game"
+cp "$exe" "$work/"
+for renderer in software default; do
+  if [ "$renderer" = software ]; then export SDL_RENDER_DRIVER=software; else unset SDL_RENDER_DRIVER; fi
+  (cd "$work" && LD_PRELOAD="$(realpath "$build/tests/libpresent_log.so")" PULPSLING_PRESENT_LOG="$work/presents.txt" \
+     exec ./pulpsling >/dev/null 2>&1) &
+  game=$!
+  sleep 6  # the splash, then the title screen
+  measure "$game" "game, title screen ($renderer)"
+  echo "game, splash's last frame to title's first: $(splash_to_title "$work/presents.txt") ms ($renderer)"
+  xdotool mousemove 480 248 click 1
+  sleep 1
+  measure "$game" "game, play screen ($renderer)"
+  kill "$game"
+  wait "$game" 2>/dev/null || true
 
-for pace in 16 8; do
-  "$build/tests/pulpsling_bare_loop" "$pace" &
+  "$build/tests/pulpsling_bare_loop" 16 &
   bare=$!
   sleep 2
-  measure "$bare" "bare loop, ${pace} ms sleep"
+  measure "$bare" "bare loop, 16 ms sleep ($renderer)"
   kill "$bare"
+  wait "$bare" 2>/dev/null || true
 done

@@ -2,6 +2,8 @@
 // the software renderer at 960 by 540) and the tomato update alone.
 #include <benchmark/benchmark.h>
 
+#include <random>
+
 #include "app/play_screen.h"
 #include "assets/embedded_assets.h"
 #include "game/play_field.h"
@@ -86,5 +88,36 @@ void BM_TomatoUpdate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_TomatoUpdate)->RangeMultiplier(10)->Range(10, 10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// A field strewn with misses that can no longer change (the player's own clicks over a long
+// game), no kids: the whole play frame, steady, after the first frame has laid them down.
+void BM_MissesOnTheField(benchmark::State& state) {
+    Game game;
+    useBenchWindow(game);
+    game.sprites = sprites();
+    game.rng.seed(7);
+    std::mt19937 positions(11);
+    std::uniform_real_distribution<float> x(0.0f, 960.0f), y(0.0f, 540.0f);
+    const auto misses = static_cast<size_t>(state.range(0));
+    for (size_t i = 0; i < misses; ++i) {
+        game.settledMisses.push_back(Vec2{x(positions), y(positions)});
+    }
+    const EventSource noEvents = [](SDL_Event&) { return false; };
+    Uint64 now = 100000;
+    game.clock.lastTick = now;
+    playFrame(game, now += 16, noEvents);  // lays the misses down once
+    for (auto _ : state) {
+        playFrame(game, now += 16, noEvents);
+        SDL_RenderPresent(game.draw.renderer);
+    }
+    state.counters["misses"] = static_cast<double>(misses);
+    state.counters["bytes_per_miss"] =
+        misses ? static_cast<double>(game.settledMisses.capacity() * sizeof(Vec2)) / static_cast<double>(misses) : 0.0;
+}
+BENCHMARK(BM_MissesOnTheField)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

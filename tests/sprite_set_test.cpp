@@ -155,3 +155,10 @@ TEST(OpaqueBounds, SmallestRectangleAroundThePaintedPixels) {
     EXPECT_EQ(opaqueBounds(opaque).h, 4);
     SDL_DestroySurface(opaque);
 }
+
+TEST(SpriteDecoding, GivesUpWhenAskedToStop) {
+    const std::atomic<bool> stop{true};
+    const DecodedSprites decoded = decodeSprites(mqEmbeddedAssetTable(), PictureKeeping::PaintedPart, &stop);
+    EXPECT_EQ(decoded.yorlIdle.surface, nullptr);
+    EXPECT_TRUE(decoded.frames.empty());
+}

@@ -203,3 +203,27 @@ TEST_F(PlayClicks, AScoringFrameSavesTheNewTotal) {
     EXPECT_EQ(savedPoints(game->saves), "2");
     EXPECT_EQ(game->progress.points, 2);
 }
+
+TEST(Settling, OnlyMissesThatLandedAndFinishedTheirAnimationSettleInDrawingOrder) {
+    const std::vector<int> frames = {100, 100};
+    std::vector<Tomato> tomatoes;
+    throwTomato(tomatoes, kOrigin, Vec2{900.0f, 50.0f}, 0, kBox);    // a miss, far
+    throwTomato(tomatoes, kOrigin, kOnBody, 0, kBox);                 // a hit
+    throwTomato(tomatoes, kOrigin, Vec2{100.0f, 400.0f}, 150, kBox);  // a miss, near, thrown later
+    std::vector<Vec2> settled;
+    int points = 0;
+    Uint64 lastHitAt = 0;
+    testing::internal::CaptureStdout();
+    for (Uint64 now = 16; now <= 3000; now += 16) {
+        updateTomatoes(tomatoes, TomatoWorld{now, 0.016f, kBox, frames}, points, lastHitAt);
+        settleMisses(tomatoes, frames.size(), settled);
+        if (now == 400) {
+            EXPECT_TRUE(settled.empty()) << "the near miss is done, but waits for the far one thrown before it";
+        }
+    }
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(settled.size(), 2u);
+    EXPECT_FLOAT_EQ(settled[0].x, 900.0f) << "thrown first, drawn first";
+    EXPECT_FLOAT_EQ(settled[1].x, 100.0f);
+    EXPECT_TRUE(tomatoes.empty()) << "the hit scored and faded; the misses left the list";
+}

@@ -1,0 +1,39 @@
+// What a save costs the frame that asks for it: scoring hands the file to the save writer's
+// thread, an explicit save writes and flushes it at once. The folder is on the disk the tests
+// run from (a temporary folder: tmpfs flushes for free, so the figure depends on where it is).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "save/save_file.h"
+
+namespace {
+
+std::filesystem::path benchFolder() {
+    const char* where = std::getenv("PULPSLING_BENCH_SAVE_DIR");
+    return where ? std::filesystem::path(where) : std::filesystem::temp_directory_path() / "pulpsling-bench-save";
+}
+
+void BM_ScoringSave(benchmark::State& state) {
+    SaveStore store{benchFolder(), 1};
+    Progress progress;
+    for (auto _ : state) {
+        ++progress.points;
+        saveGameSoon(store, progress);
+    }
+    finishPendingSaves(store);
+}
+BENCHMARK(BM_ScoringSave)->Unit(benchmark::kMicrosecond);
+
+void BM_ExplicitSave(benchmark::State& state) {
+    SaveStore store{benchFolder(), 1};
+    Progress progress;
+    for (auto _ : state) {
+        ++progress.points;
+        benchmark::DoNotOptimize(saveGame(store, progress));
+    }
+}
+BENCHMARK(BM_ExplicitSave)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
