@@ -7,10 +7,11 @@ namespace {
 constexpr Uint32 kPlayRestMs = 8;
 }
 
-void runScreenFlow(Game& game) {
+void runScreenFlow(Game& game, TitleVisit* rehearsed) {
     for (;;) {
         TitleWorld title = titleWorldOf(game);
-        const bool start = runTitleScreen(title);
+        const bool start = runTitleScreen(title, rehearsed);
+        rehearsed = nullptr;  // closed with its visit
         rearmPlayClock(game, SDL_GetTicks());
         if (!start) {
             return;

@@ -3,4 +3,5 @@
 
 #include "app/game.h"
 
-void runScreenFlow(Game& game);
+// The first visit to the title screen takes over `rehearsed` when there is one.
+void runScreenFlow(Game& game, TitleVisit* rehearsed = nullptr);

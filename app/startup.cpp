@@ -5,6 +5,9 @@
 #include <SDL3_ttf/SDL_ttf.h>
 
 #include <atomic>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <memory>
 #include <random>
 #include <string>
@@ -65,6 +68,24 @@ struct SpriteDecoding {
         wait();
     }
 };
+
+// A title visit opened during the splash and not handed over is closed on the way out.
+struct RehearsedTitle {
+    bool open = false;
+    TitleVisit visit;
+    ~RehearsedTitle() {
+        if (open) {
+            closeTitleVisit(visit);
+        }
+    }
+};
+
+// Decoding leaves large freed blocks in the heap of the thread that did it; hand them back.
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 // The sprite set's textures go before the renderer that made them.
 struct SpriteSetRelease {
@@ -134,12 +155,21 @@ int runPulpsling() {
     const auto makeSprites = [&] {
         decoding.wait();
         spritesReady = makeSpriteSet(renderer.get(), decoding.decoded, game->sprites, problems);
+        decoding.decoded = DecodedSprites{};
+        returnFreedMemory();
         made = true;
     };
-    // Textures are made during the splash as soon as the pictures are decoded.
+    // During the splash, as soon as the pictures are decoded: their textures, then a rehearsal
+    // of the title screen's first frame, so that the title follows the splash at once.
+    TitleWorld title = titleWorldOf(*game);
+    RehearsedTitle rehearsed;
     const bool splashSeen = showSplash(renderer.get(), window.get(), [&] {
         if (!made && decoding.finished) {
             makeSprites();
+        } else if (made && spritesReady && !rehearsed.open) {
+            rehearsed.visit = openTitleVisit(title, SDL_GetTicks());
+            rehearsed.open = true;
+            rehearseTitleFrame(rehearsed.visit, title, SDL_GetTicks());
         }
     });
     if (!splashSeen) {
@@ -165,7 +195,9 @@ int runPulpsling() {
     game->clock.lastTick = now;
     game->yorl.yorlPhaseStartedAt = now;
 
-    runScreenFlow(*game);
+    TitleVisit* firstVisit = rehearsed.open ? &rehearsed.visit : nullptr;
+    rehearsed.open = false;  // the screen flow takes the visit over and closes it
+    runScreenFlow(*game, firstVisit);
 
     // Every ordinary end saves, so the active slot's file always exists afterwards.
     saveGame(game->saves, game->progress);

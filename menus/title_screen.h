@@ -98,6 +98,11 @@ enum class TitleStep { KeepGoing, Start, Quit };
 TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const EventSource& nextEvent, float mouseX,
                      float mouseY);
 
+// Draws a first frame of the visit off screen, so that everything it needs (the preview, the
+// composed backdrop, the title and the labels) is made before the window shows it.
+void rehearseTitleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now);
+
 // A whole visit with its own loop: one pass per 16 ms while something moves, otherwise asleep
-// until the next event. True to start the game.
-bool runTitleScreen(TitleWorld& world);
+// until the next event. Takes over a visit opened and rehearsed beforehand when there is one.
+// True to start the game.
+bool runTitleScreen(TitleWorld& world, TitleVisit* rehearsed = nullptr);

@@ -33,19 +33,21 @@ measure() {  # PID LABEL
   awk -v a="$after" -v b="$before" -v s="$seconds" -v l="$2" -v m="$(rss_mb "$1")" \
     'BEGIN { printf "%-40s %6.2f%% of one core, %4d MB resident\n", l, (a - b) / s * 100, m }'
 }
-splash_to_title() {  # PRESENT_LOG: the wait between the splash's last frame and the next one
-  awk 'NR == 1 { start = $1 } { if (prev != "" && prev <= start + 3000 && $1 > start + 3000) { printf "%.0f", $1 - prev; exit } prev = $1 }' "$1"
+splash_to_title() {  # PRESENT_LOG: the longest wait between two frames around the splash's end
+  awk 'NR == 1 { start = $1 } $1 > start + 2000 && $1 < start + 4500 && prev != "" && $1 - prev > longest { longest = $1 - prev }
+       { prev = $1 } END { printf "%.0f", longest }' "$1"
 }
 
 cp "$exe" "$work/"
+logger="$(realpath "$build/tests/libpresent_log.so")"
 for renderer in software default; do
   if [ "$renderer" = software ]; then export SDL_RENDER_DRIVER=software; else unset SDL_RENDER_DRIVER; fi
-  (cd "$work" && LD_PRELOAD="$(realpath "$build/tests/libpresent_log.so")" PULPSLING_PRESENT_LOG="$work/presents.txt" \
+  (cd "$work" && LD_PRELOAD="$logger" PULPSLING_PRESENT_LOG="$work/presents.txt" \
      exec ./pulpsling >/dev/null 2>&1) &
   game=$!
   sleep 6  # the splash, then the title screen
   measure "$game" "game, title screen ($renderer)"
-  echo "game, splash's last frame to title's first: $(splash_to_title "$work/presents.txt") ms ($renderer)"
+  echo "game, longest wait between frames as the splash ends: $(splash_to_title "$work/presents.txt") ms ($renderer)"
   xdotool mousemove 480 248 click 1
   sleep 1
   measure "$game" "game, play screen ($renderer)"
