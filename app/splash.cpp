@@ -60,7 +60,11 @@ bool showSplash(SDL_Renderer* renderer, SDL_Window* window, const std::function<
         SDL_RenderTexture(renderer, splash, nullptr, &destination);
         SDL_RenderPresent(renderer);
         eachPass();
-        SDL_Delay(16);
+        // Never past the end: the title's first frame follows the splash's last at once.
+        const Uint64 shown = SDL_GetTicks() - startedAt;
+        if (shown < kSplashMs) {
+            SDL_Delay(static_cast<Uint32>(std::min<Uint64>(16, kSplashMs - shown)));
+        }
     }
     return true;
 }

@@ -15,6 +15,6 @@ SDL_FRect splashRect(float pictureWidth, float pictureHeight, int windowWidth, i
 int splashOpacity(Uint64 elapsedMs);
 
 // Shows the splash, calling `eachPass` after every picture it presents (start-up makes the
-// sprite textures there once they are decoded). Returns false when the window was closed
+// sprite textures there once they are decoded); whatever it draws, the next pass draws over. Returns false when the window was closed
 // meanwhile; keys and clicks do not shorten it. A missing picture is reported and skipped.
 bool showSplash(SDL_Renderer* renderer, SDL_Window* window, const std::function<void()>& eachPass);

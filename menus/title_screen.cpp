@@ -279,14 +279,10 @@ void rehearseTitleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now) {
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(world.window.window, &w, &h);
-    const TextureHandle stage{SDL_CreateTexture(world.draw.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                SDL_TEXTUREACCESS_TARGET, std::max(w, 1), std::max(h, 1))};
-    if (stage == nullptr || !SDL_SetRenderTarget(world.draw.renderer, stage.get())) {
-        return;  // the real first frame does it all then
-    }
+    // Into the window's back buffer, by the very path the real frame takes; the caller draws
+    // over it before anything is presented.
     const EventSource noEvents = [](SDL_Event&) { return false; };
     titleFrame(visit, world, now, noEvents, static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f);
-    SDL_SetRenderTarget(world.draw.renderer, nullptr);
     visit.mustRedraw = true;
 }
 

@@ -98,8 +98,9 @@ enum class TitleStep { KeepGoing, Start, Quit };
 TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const EventSource& nextEvent, float mouseX,
                      float mouseY);
 
-// Draws a first frame of the visit off screen, so that everything it needs (the preview, the
-// composed backdrop, the title and the labels) is made before the window shows it.
+// Draws a first frame of the visit into the window's back buffer without presenting it, so that
+// everything it needs (the preview, the composed backdrop, the title and the labels) is made
+// before the window shows it. The caller draws over it before its next present.
 void rehearseTitleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now);
 
 // A whole visit with its own loop: one pass per 16 ms while something moves, otherwise asleep
