@@ -36,7 +36,7 @@ bool lostTheWindowsContents(const SDL_Event& event) {
 }
 constexpr SDL_Color kTitleColour{255, 239, 185, 255};
 const char* const kTitleText = "MUNCHQUAKE";
-const char* const kTagline = "Sling tomatoes. Feed the Yorl!";
+const char* const kTagline = "Click Yorl to feed him tomatoes";
 
 void handleKey(TitleVisit& visit, TitleWorld& world, SDL_Keycode key) {
     const bool inSubView = visit.view != MenuView::MainMenu;

@@ -134,6 +134,11 @@ def draw_splat(draw, cx, cy, size, drip, seed):
                  fill=SHINE)
 
 
+# The tomato in flight is about the size of Yorl's head in play: frame 0 is painted over at most
+# about 45 % of the canvas' width, and the burst keeps its proportion to it.
+TOMATO_SCALE = 0.58
+
+
 def tomato_splat_frames():
     frames = []
     count = len(frame_delays())
@@ -143,18 +148,18 @@ def tomato_splat_frames():
         if i < 100:
             # Close and large at first, smaller as it flies away, tumbling.
             t = i / 99.0
-            r = 50.0 * (1.0 - 0.76 * t ** 0.8)
+            r = 50.0 * TOMATO_SCALE * (1.0 - 0.76 * t ** 0.8)
             cy = 73.0 - 6.0 * t + 2.0 * math.sin(i * 0.7)
             draw_tomato(draw, 73.0, cy, r, i * 0.35)
         elif i < 105:
             # It hits and squashes flat.
             k = (i - 99) / 5.0
-            r = 12.5
+            r = 12.5 * TOMATO_SCALE
             draw_splat(draw, 73.0, 76.0, r * (1.0 + 0.5 * k), 0.0, 0.2 * i)
         else:
             # The splat settles while its drips run a little further every frame.
             k = i - 105
-            draw_splat(draw, 73.0, 76.0, 20.0 + min(k, 4) * 0.6, 2.0 + k * 1.3, 0.3)
+            draw_splat(draw, 73.0, 76.0, (20.0 + min(k, 4) * 0.6) * TOMATO_SCALE, (2.0 + k * 1.3) * TOMATO_SCALE, 0.3)
         small = big.resize((GIF_SIZE, GIF_SIZE), Image.Resampling.LANCZOS)
         frames.append(small)
     return frames

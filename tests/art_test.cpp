@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "assets/embedded_assets.h"
+#include "assets/sprite_set.h"
 #include "game/hit_test.h"
 
 namespace {
@@ -101,7 +102,11 @@ TEST(Art, TomatoAnimationScoresAtFrame105AfterSixPointSevenSeconds) {
     EXPECT_EQ(std::accumulate(animation->delays, animation->delays + 119, 0), 7600);
     EXPECT_EQ(std::accumulate(animation->delays, animation->delays + 105, 0), 6700);
 
-    // Frame 0 is a large tomato, the middle frames smaller, the last a splat in the middle.
+    // Frame 0 is the tomato close by, about the size of Yorl's head in play (at most about 45 % of
+    // the canvas wide), the middle frames smaller, the last a splat in the middle.
+    const SDL_Rect first = opaqueBounds(animation->frames[0]);
+    EXPECT_LE(first.w, 146 * 46 / 100) << "frame 0 is " << first.w << " pixels wide";
+    EXPECT_GE(first.w, 146 * 35 / 100);
     auto opaqueCount = [&](int frame) {
         SDL_Surface* s = SDL_ConvertSurface(animation->frames[frame], SDL_PIXELFORMAT_RGBA32);
         int count = 0;
@@ -143,19 +148,68 @@ TEST(Art, YorlIsDrawnOverHisHitFigure) {
                                      {0.5f, 0.1f}}) {
             EXPECT_EQ(alphaAt(s, fx * w, fy * h), 0) << name << " at " << fx << "," << fy;
         }
-        // Little of what looks like Yorl lies outside the figure grown by 0.02 of the width.
-        long painted = 0, outside = 0;
+        SDL_DestroySurface(s);
+    }
+}
+
+// What looks clickable is clickable: for every pose, at least 95 % of the painted pixels lie
+// inside the hit figure grown by 0.005 of the box width, and the figure is at least 85 %
+// painted. Prints the figures for every pose and the worst of them.
+TEST(Art, WhatYouSeeIsWhatYouHit) {
+    double worstInside = 1.0, worstCovered = 1.0;
+    std::string worstInsidePose, worstCoveredPose;
+    for (const char* name : kYorlPoses) {
+        SDL_Surface* s = decode(name);
+        ASSERT_NE(s, nullptr) << name;
+        const float w = static_cast<float>(s->w), h = static_cast<float>(s->h);
+        long painted = 0, inside = 0, figure = 0, covered = 0;
         for (int y = 0; y < s->h; y += 2) {
             for (int x = 0; x < s->w; x += 2) {
-                if (alphaAt(s, x, y) < 128) continue;
-                ++painted;
-                outside += !insideGrownFigure(x + 0.5f, y + 0.5f, w, h, 0.02f * w);
+                const bool opaque = alphaAt(s, x, y) >= 128;
+                const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+                if (insideGrownFigure(px, py, w, h, 0.0f)) {
+                    ++figure;
+                    covered += opaque;
+                }
+                if (opaque) {
+                    ++painted;
+                    inside += insideGrownFigure(px, py, w, h, 0.005f * w);
+                }
             }
         }
-        const double share = static_cast<double>(outside) / static_cast<double>(painted);
-        RecordProperty(std::string("outside_share_") + name, std::to_string(share));
-        std::printf("%-40s %5.2f%% of the painted pixels lie outside the grown figure\n", name, share * 100.0);
-        EXPECT_LT(share, 0.06) << name;
+        const double insideShare = static_cast<double>(inside) / static_cast<double>(painted);
+        const double coveredShare = static_cast<double>(covered) / static_cast<double>(figure);
+        std::printf("%-40s %6.2f%% of the painted pixels on the figure, %6.2f%% of the figure painted\n", name,
+                    insideShare * 100.0, coveredShare * 100.0);
+        EXPECT_GE(insideShare, 0.95) << name;
+        EXPECT_GE(coveredShare, 0.85) << name;
+        if (insideShare < worstInside) {
+            worstInside = insideShare;
+            worstInsidePose = name;
+        }
+        if (coveredShare < worstCovered) {
+            worstCovered = coveredShare;
+            worstCoveredPose = name;
+        }
+        SDL_DestroySurface(s);
+    }
+    std::printf("worst: %s with %.2f%% on the figure; %s with %.2f%% of the figure painted\n",
+                worstInsidePose.c_str(), worstInside * 100.0, worstCoveredPose.c_str(), worstCovered * 100.0);
+}
+
+// The parts a player aims at are drawn where clicks score: the head, the body, the hands at the
+// ends of the arms and the shoes at the ends of the legs, in every look.
+TEST(Art, ClicksOnHandsShoesHeadAndBodyScore) {
+    const float points[][2] = {{0.5f, 0.23f},  {0.5f, 0.52f},  {0.34f, 0.57f}, {0.66f, 0.57f},
+                               {0.40f, 0.91f}, {0.60f, 0.91f}, {0.385f, 0.50f}, {0.575f, 0.795f}};
+    for (const char* name : kYorlPoses) {
+        SDL_Surface* s = decode(name);
+        ASSERT_NE(s, nullptr) << name;
+        const float w = static_cast<float>(s->w), h = static_cast<float>(s->h);
+        for (const auto& p : points) {
+            EXPECT_GE(alphaAt(s, p[0] * w, p[1] * h), 128) << name << " draws " << p[0] << "," << p[1];
+            EXPECT_TRUE(hitYorl(p[0] * w, p[1] * h, 0.0f, 0.0f, w, h)) << name << " scores at " << p[0] << "," << p[1];
+        }
         SDL_DestroySurface(s);
     }
 }

@@ -79,11 +79,11 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
         ASSERT_GT(game->settledMisses.size(), 50u);
         EXPECT_EQ(compare(fast, 22000, c.w, c.h), "") << c.w << " wide, skin " << static_cast<int>(c.skin);
         if (c.skin == TomatoSkin::Classic) {
-            // A tomato shrinks as Yorl eats it, so newer ones hide most of the older ones under
-            // them. (Pumpkins keep one shape, and a pile of one shape hides nothing: the edges
+            // A tomato shrinks as it flies and as Yorl eats it, so newer ones hide many of the
+            // older ones under them. (Pumpkins keep one shape, and a pile of one shape hides nothing: the edges
             // of each add up.)
             const auto hidden = std::count(fast.hidden.begin(), fast.hidden.end(), 1);
-            EXPECT_GT(hidden * 3, static_cast<long>(game->tomatoes.size()) * 2) << hidden << " left out";
+            EXPECT_GT(hidden * 5, static_cast<long>(game->tomatoes.size()) * 2) << hidden << " left out";
         }
         // The layer takes in the misses settled since, and the pile grows on.
         play(*game, c.w, c.h, 22000, 3, rng);

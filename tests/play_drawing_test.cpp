@@ -45,12 +45,12 @@ TEST_F(PlayDrawing, TomatoesAreSizedToTheWindow) {
     EXPECT_EQ(first->canvasWidth, 146);
     EXPECT_EQ(first->canvasHeight, 146);
 
-    // Frame 0 of the animation spans most of its canvas: the drawn tomato is about 153.6 px
-    // times the share of the canvas it fills.
+    // Frame 0 of the animation spans about 45 % of its canvas: the drawn tomato is 153.6 px
+    // times that share, about the size of Yorl's head (60 px across at this width).
     drawTomato(game->draw, tomatoAt(480.0f, 270.0f), classic);
     const int width = inkWidth(270);
-    EXPECT_GT(width, 100);
-    EXPECT_LE(width, 154);
+    EXPECT_GT(width, 55);
+    EXPECT_LE(width, 72);
 
     // The fall-back square is exactly 20 by 20.
     SpriteSet empty;
