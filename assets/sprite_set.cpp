@@ -33,10 +33,10 @@ std::vector<OpaqueRun> opaqueRuns(const SDL_Surface* rgba) {
     const int h = rgba->h;
     // Horizontal pass: how far each pixel's opaque neighbourhood reaches along its row.
     std::vector<Uint8> across(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    std::vector<int> runEnd(static_cast<size_t>(w), 0);
     for (int y = 0; y < h; ++y) {
         const Uint8* alpha = alphaRow(rgba, y);
         int run = 0;
-        std::vector<int> runEnd(static_cast<size_t>(w), 0);
         for (int x = w - 1; x >= 0; --x) {
             run = alpha[static_cast<size_t>(x) * 4] == 255 ? run + 1 : 0;
             runEnd[static_cast<size_t>(x)] = run;  // opaque pixels from x rightwards

@@ -43,6 +43,8 @@ void makeScaledTomatoes(DrawContext& draw, ScaledTomatoes& scaled, const FieldSc
     scaled.valid = false;
     scaled.windowWidth = static_cast<int>(scene.field.w);
     scaled.places.assign(static_cast<size_t>(tomatoPictureCount(scene.sprites)), SDL_Rect{});
+    // The sprite set makes every picture from the same pixel layout; the sheet takes it on, so
+    // that copying from it blends exactly as copying from the pictures would.
     SDL_Texture* model = nullptr;
     int x = 0, y = 0, rowHeight = 0;
     for (int slot = 0; slot < tomatoPictureCount(scene.sprites); ++slot) {
@@ -50,19 +52,10 @@ void makeScaledTomatoes(DrawContext& draw, ScaledTomatoes& scaled, const FieldSc
         if (picture.texture == nullptr) {
             continue;
         }
-        if (model != nullptr && SDL_GetTextureProperties(model) != 0 &&
-            SDL_GetNumberProperty(SDL_GetTextureProperties(model), SDL_PROP_TEXTURE_FORMAT_NUMBER, 0) !=
-                SDL_GetNumberProperty(SDL_GetTextureProperties(picture.texture), SDL_PROP_TEXTURE_FORMAT_NUMBER, 0)) {
-            return;  // one sheet can only stand in for pictures of one pixel format
-        }
         model = picture.texture;
-        // Scaled exactly as drawing it anywhere scales it (see tomatoLook): only the size counts.
-        const float canvasWidth = 0.16f * scene.field.w;
-        const float canvasHeight = (picture.canvasWidth > 0 && picture.canvasHeight > 0)
-                                       ? static_cast<float>(picture.canvasHeight) * canvasWidth /
-                                             static_cast<float>(picture.canvasWidth)
-                                       : canvasWidth;
-        const SDL_Rect size = drawnPixels(paintedDestination(picture, SDL_FRect{0.0f, 0.0f, canvasWidth, canvasHeight}));
+        // Scaled exactly as drawing it anywhere scales it: the drawn size does not depend on where.
+        const SDL_FRect canvas = tomatoCanvas(picture, Vec2{}, static_cast<int>(scene.field.w));
+        const SDL_Rect size = drawnPixels(paintedDestination(picture, canvas));
         if (size.w <= 0 || size.h <= 0) {
             continue;
         }
@@ -172,10 +165,39 @@ void paint(const Painter& painter, const Tomato& tomato, const SDL_Rect* only) {
     }
 }
 
+std::size_t shapeHash(int slot, float x, float y) {
+    std::uint32_t bitsX = 0, bitsY = 0;
+    std::memcpy(&bitsX, &x, sizeof bitsX);
+    std::memcpy(&bitsY, &y, sizeof bitsY);
+    return (static_cast<std::size_t>(bitsX) * 0x9E3779B1u) ^ (static_cast<std::size_t>(bitsY) * 0x85EBCA6Bu) ^
+           static_cast<std::size_t>(slot);
+}
+
+// Empties the shape table for a frame of `tomatoes`: a new generation makes every entry free,
+// and the table only grows, so a frame allocates nothing once the pile has been seen.
+void clearShapes(FieldDrawing& kept, std::size_t tomatoes) {
+    std::size_t size = 64;
+    while (size < 2 * tomatoes) {
+        size *= 2;
+    }
+    if (size > kept.shapes.size() || ++kept.shapeGeneration == 0) {
+        kept.shapes.assign(std::max(size, kept.shapes.size()), TomatoShape{});
+        kept.shapeGeneration = 1;
+    }
+}
+
 TomatoShape& shapeOf(FieldDrawing& kept, const TomatoLook& look) {
-    const auto [found, added] = kept.shapes.try_emplace(TomatoShapeKey{look.slot, look.canvas.x + 0.0f, look.canvas.y + 0.0f});  // no -0
-    TomatoShape& shape = found->second;
-    if (added) {
+    const float x = look.canvas.x + 0.0f;  // no -0, which equals 0 but hashes apart
+    const float y = look.canvas.y + 0.0f;
+    const std::size_t mask = kept.shapes.size() - 1;
+    std::size_t at = shapeHash(look.slot, x, y) & mask;
+    while (kept.shapes[at].generation == kept.shapeGeneration &&
+           !(kept.shapes[at].slot == look.slot && kept.shapes[at].x == x && kept.shapes[at].y == y)) {
+        at = (at + 1) & mask;
+    }
+    TomatoShape& shape = kept.shapes[at];
+    if (shape.generation != kept.shapeGeneration) {
+        shape = TomatoShape{look.slot, x, y, kept.shapeGeneration};
         shape.touched = static_cast<std::uint32_t>(kept.spans.size());
         touchedCells(kept.cover, *look.picture, look.canvas, kept.spans);
         shape.touchedCount = static_cast<std::uint32_t>(kept.spans.size()) - shape.touched;
@@ -265,14 +287,6 @@ bool refreshMissLayer(const Painter& painter, FieldDrawing& kept, int w, int h) 
 
 }  // namespace
 
-std::size_t TomatoShapeHash::operator()(const TomatoShapeKey& key) const {
-    std::uint32_t x = 0, y = 0;
-    std::memcpy(&x, &key.x, sizeof x);
-    std::memcpy(&y, &key.y, sizeof y);
-    return (static_cast<std::size_t>(x) * 0x9E3779B1u) ^ (static_cast<std::size_t>(y) << 7) ^
-           static_cast<std::size_t>(key.slot);
-}
-
 void forgetMissLayer(FieldDrawing& kept) {
     kept.layerValid = false;
     kept.scaled.valid = false;
@@ -288,7 +302,7 @@ void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, F
         kept.hidden.assign(scene.tomatoes.size(), 0);
         kept.uncovered.assign(scene.tomatoes.size(), SDL_Rect{0, 0, w, h});
         clearCoverGrid(kept.cover, w, h);
-        kept.shapes.clear();
+        clearShapes(kept, scene.tomatoes.size());
         kept.spans.clear();
         findHidden(kept, scene, false);  // the hits and the flying, drawn last
         findHidden(kept, scene, true);   // then the misses, under Yorl and the kids

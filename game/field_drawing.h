@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "assets/sprite_set.h"
@@ -33,16 +32,12 @@ struct ScaledTomatoes {
 
 // The cells one tomato picture touches and covers at one place, worked out once a frame: the
 // kids' tomatoes pile up at the very same place, frame after frame of the animation.
-struct TomatoShapeKey {
-    int slot = 0;
+struct TomatoShape {
+    int slot = -1;  // the picture (see pictureInSlot) and the place of its canvas
     float x = 0.0f;
     float y = 0.0f;
-    bool operator==(const TomatoShapeKey&) const = default;
-};
-struct TomatoShapeHash {
-    std::size_t operator()(const TomatoShapeKey& key) const;
-};
-struct TomatoShape {
+    std::uint32_t generation = 0;  // the entry is in use in the frame of this generation
+
     std::uint32_t touched = 0;  // into FieldDrawing::spans
     std::uint32_t touchedCount = 0;
     std::uint32_t covered = 0;
@@ -62,7 +57,8 @@ struct FieldDrawing {
     CoverGrid cover;  // scratch space, reused every frame
     std::vector<std::uint8_t> hidden;
     std::vector<SDL_Rect> uncovered;  // per tomato: outside it, all it would draw is covered
-    std::unordered_map<TomatoShapeKey, TomatoShape, TomatoShapeHash> shapes;
+    std::vector<TomatoShape> shapes;  // open addressing, a power of two in size
+    std::uint32_t shapeGeneration = 0;
     std::vector<CellSpan> spans;
 };
 

@@ -40,12 +40,16 @@ TomatoLook tomatoLook(const Tomato& tomato, const TomatoScene& scene) {
     } else {
         look.slot = std::clamp(tomato.frameIndex, 0, frames - 1);
     }
-    const float width = 0.16f * static_cast<float>(scene.windowWidth);
-    const float canvasWidth = static_cast<float>(look.picture->canvasWidth);
-    const float canvasHeight = static_cast<float>(look.picture->canvasHeight);
-    const float height = (canvasWidth > 0.0f && canvasHeight > 0.0f) ? canvasHeight * width / canvasWidth : width;
-    look.canvas = SDL_FRect{tomato.pos.x - width / 2.0f, tomato.pos.y - height / 2.0f, width, height};
+    look.canvas = tomatoCanvas(*look.picture, tomato.pos, scene.windowWidth);
     return look;
+}
+
+SDL_FRect tomatoCanvas(const Picture& picture, Vec2 centre, int windowWidth) {
+    const float width = 0.16f * static_cast<float>(windowWidth);
+    const float canvasWidth = static_cast<float>(picture.canvasWidth);
+    const float canvasHeight = static_cast<float>(picture.canvasHeight);
+    const float height = (canvasWidth > 0.0f && canvasHeight > 0.0f) ? canvasHeight * width / canvasWidth : width;
+    return SDL_FRect{centre.x - width / 2.0f, centre.y - height / 2.0f, width, height};
 }
 
 void drawTomato(DrawContext& draw, const Tomato& tomato, const TomatoScene& scene) {

@@ -31,4 +31,7 @@ int tomatoPictureCount(const SpriteSet& sprites);
 const Picture& pictureInSlot(const SpriteSet& sprites, int slot);
 TomatoLook tomatoLook(const Tomato& tomato, const TomatoScene& scene);
 
+// The rectangle a tomato picture's whole canvas is stretched over, centred on `centre`.
+SDL_FRect tomatoCanvas(const Picture& picture, Vec2 centre, int windowWidth);
+
 void drawTomato(DrawContext& draw, const Tomato& tomato, const TomatoScene& scene);
