@@ -58,6 +58,12 @@ void flushFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 bool replaceFile(const std::filesystem::path& path, const std::string& bytes, Flush flush) {
+    std::error_code folderError;
+    std::filesystem::create_directories(path.parent_path(), folderError);
+    if (folderError) {
+        sayError("Save failed: " + folderError.message());
+        return false;
+    }
     const std::filesystem::path target = throughLinks(path);
     const std::filesystem::path temporary = target.string() + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -10,7 +10,8 @@
 
 enum class Flush { No, Yes };
 
-// Writes `bytes` to `path` through "<path>.tmp" and a rename. With Flush::Yes the data reach
+// Writes `bytes` to `path` through "<path>.tmp" and a rename, making the folder first when it
+// is missing. With Flush::Yes the data reach
 // the disk before the rename and the rename itself after it. A link at `path` is followed, so
 // its target is replaced (in the target's own folder). No ".tmp" is left after a failure.
 bool replaceFile(const std::filesystem::path& path, const std::string& bytes, Flush flush);

@@ -2,7 +2,6 @@
 
 #include <SDL3/SDL_filesystem.h>
 
-#include <exception>
 #include <string>
 
 #include "base/log.h"
@@ -27,17 +26,6 @@ bool keepRejectedFile(SaveStore& store, const std::filesystem::path& path) {
     return true;
 }
 
-// Everything before the bytes are written: the folder, and the file that must not be lost.
-bool prepareToWrite(SaveStore& store, const std::filesystem::path& path) {
-    try {
-        std::filesystem::create_directories(path.parent_path());
-    } catch (const std::exception& e) {
-        sayError(std::string("Save failed: ") + e.what());
-        return false;
-    }
-    return keepRejectedFile(store, path);
-}
-
 }  // namespace
 
 std::filesystem::path programFolder() {
@@ -59,7 +47,7 @@ bool saveGame(SaveStore& store, const Progress& progress) {
     // An older save still waiting is written first, so the files change in the order asked.
     finishPendingSaves(store);
     const std::filesystem::path path = getSavePath(store);
-    if (!prepareToWrite(store, path)) {
+    if (!keepRejectedFile(store, path)) {
         return false;
     }
     return replaceFile(path, formatSave(progress), Flush::Yes);
@@ -67,7 +55,7 @@ bool saveGame(SaveStore& store, const Progress& progress) {
 
 void saveGameSoon(SaveStore& store, const Progress& progress) {
     const std::filesystem::path path = getSavePath(store);
-    if (!prepareToWrite(store, path)) {
+    if (!keepRejectedFile(store, path)) {
         return;
     }
     handOver(*store.writer, PendingSave{path, formatSave(progress)});
