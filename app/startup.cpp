@@ -17,9 +17,11 @@
 #include "app/game.h"
 #include "app/screen_flow.h"
 #include "app/splash.h"
+#include "app/video_driver.h"
 #include "assets/embedded_assets.h"
 #include "base/log.h"
 #include "save/save_file.h"
+#include "save/save_location.h"
 #include "assets/sdl_handles.h"
 
 namespace {
@@ -111,6 +113,9 @@ int runPulpsling() {
     // Touches are handled as touches; without this SDL also turns each one into a mouse
     // click, and a single tap would throw two tomatoes.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (const char* driver = preferredVideoDriver(SDL_getenv("WAYLAND_DISPLAY"), SDL_getenv("DISPLAY"))) {
+        SDL_SetHint(SDL_HINT_VIDEO_DRIVER, driver);
+    }
     // Declared in creation order: every return below releases what exists, in reverse.
     const SdlLibrary sdl;
     if (!sdl.started) {
@@ -188,7 +193,12 @@ int runPulpsling() {
     std::random_device randomSource("default");  // kept open until exit
     game->rng.seed(randomSource());
 
-    game->saves = SaveStore{programFolder(), 1};
+    const SaveLocation saveLocation =
+        chooseSaveLocation(programFolder(), SDL_getenv("XDG_DATA_HOME"), SDL_getenv("HOME"));
+    if (!saveLocation.besideProgram) {
+        sayInfo("The game's folder cannot be written; saving in " + (saveLocation.baseFolder / "saves").string());
+    }
+    game->saves = SaveStore{saveLocation.baseFolder, 1};
     game->progress = Progress{};
     loadGame(game->saves, game->progress);
     const Uint64 now = SDL_GetTicks();

@@ -14,19 +14,23 @@
 # input tool for the end-to-end tests, ImageMagick for their screenshots, clang for the
 # sanitizer and fuzzing builds.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 SDL_SERIES="3.2"
-PREFIX="${PULPSLING_DEPS_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/pulpsling/deps-$SDL_SERIES}"
+# Bump RECIPE when the libraries are built differently, so that an older build is not reused.
+RECIPE=2
+PREFIX="${PULPSLING_DEPS_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/pulpsling/deps-$SDL_SERIES-r$RECIPE}"
 STAMP="$PREFIX/.complete"
 
 say() { echo "setup-deps: $*" >&2; }
 die() { echo "setup-deps: error: $*" >&2; exit 1; }
+. scripts/lib/debian-archive.sh
 
 # Packages the game's build and tests need from the distribution.
 BUILD_PACKAGES=(
   cmake ninja-build pkgconf g++ dpkg-dev xz-utils
   libx11-dev libxext-dev libxrandr-dev libxcursor-dev libxfixes-dev libxi-dev
-  libxss-dev libxtst-dev libxkbcommon-dev
+  libxss-dev libxtst-dev libxkbcommon-dev libwayland-dev wayland-protocols libdecor-0-dev
   libgl-dev libegl-dev libgles-dev
   libpng-dev libfreetype-dev libharfbuzz-dev zlib1g-dev
   fonts-comic-neue
@@ -34,7 +38,7 @@ BUILD_PACKAGES=(
 )
 
 TEST_PACKAGES=(
-  xvfb xdotool imagemagick python3
+  xvfb xdotool imagemagick python3 weston libdecor-0-plugin-1-cairo
   clang libclang-rt-14-dev
 )
 
@@ -65,47 +69,6 @@ system_has_sdl3() {
     pkg-config --exists sdl3-image sdl3-ttf 2>/dev/null
 }
 
-# The archive's address as this machine's own apt configuration names it, so that none is
-# written into the repository.
-debian_mirror() {
-  local uri=""
-  if compgen -G "/etc/apt/sources.list.d/*.sources" >/dev/null; then
-    uri=$(grep -h -E '^URIs:' /etc/apt/sources.list.d/*.sources 2>/dev/null |
-      awk '{for (i = 2; i <= NF; i++) print $i}' | grep -v -E 'security|updates' | grep -E '/debian/?$' | head -n 1 || true)
-  fi
-  if [ -z "$uri" ] && [ -f /etc/apt/sources.list ]; then
-    uri=$(awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /^(https?|file):/) { print $i; break } }' /etc/apt/sources.list |
-      grep -v security | grep -E '/debian/?$' | head -n 1 || true)
-  fi
-  echo "${uri%/}"
-}
-
-fetch_sources() {
-  local work="$1" mirror keyring
-  mirror=$(debian_mirror)
-  [ -n "$mirror" ] || die "could not find a Debian archive in this machine's apt sources"
-  keyring=/usr/share/keyrings/debian-archive-keyring.gpg
-  [ -f "$keyring" ] || die "missing $keyring (package debian-archive-keyring)"
-  mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
-  printf 'deb-src [signed-by=%s] %s trixie main\n' "$keyring" "$mirror" >"$work/apt/sources.list"
-  local opts=(
-    -o "Dir::Etc::sourcelist=$work/apt/sources.list"
-    -o "Dir::Etc::sourceparts=-"
-    -o "Dir::State::Lists=$work/apt/lists"
-    -o "Dir::Cache=$work/apt/cache"
-    -o "APT::Get::List-Cleanup=0"
-  )
-  say "reading the trixie source index"
-  apt-get "${opts[@]}" update -qq >/dev/null
-  say "fetching source packages libsdl3, libsdl3-image, libsdl3-ttf"
-  (cd "$work/src" && apt-get "${opts[@]}" source -qq libsdl3 libsdl3-image libsdl3-ttf >/dev/null)
-}
-
-source_dir() {
-  # The unpacked folder of one source package, e.g. libsdl3-3.2.10+ds.
-  find "$1" -maxdepth 1 -mindepth 1 -type d -name "$2-[0-9]*" | head -n 1
-}
-
 build_one() {
   local src="$1" build="$2"; shift 2
   cmake -S "$src" -B "$build" -G Ninja -Wno-dev \
@@ -121,9 +84,8 @@ build_one() {
 build_all() {
   WORK_DIR=$(mktemp -d "${TMPDIR:-/tmp}/pulpsling-deps.XXXXXX")
   trap 'rm -rf "$WORK_DIR"' EXIT
-  chmod 755 "$WORK_DIR"  # apt fetches as its own unprivileged user
   local work="$WORK_DIR"
-  fetch_sources "$work"
+  fetch_debian_sources "$work" trixie libsdl3 libsdl3-image libsdl3-ttf
   local sdl img ttf
   sdl=$(source_dir "$work/src" libsdl3)
   img=$(source_dir "$work/src" libsdl3-image)
@@ -135,7 +97,7 @@ build_all() {
   say "building $(basename "$sdl") (about two minutes)"
   build_one "$sdl" "$work/b-sdl" \
     -DSDL_SHARED=ON -DSDL_STATIC=OFF -DSDL_TEST_LIBRARY=OFF -DSDL_TESTS=OFF -DSDL_EXAMPLES=OFF \
-    -DSDL_AUDIO=OFF -DSDL_WAYLAND=OFF -DSDL_VULKAN=OFF -DSDL_GPU=OFF -DSDL_RENDER_GPU=OFF \
+    -DSDL_AUDIO=OFF -DSDL_WAYLAND=ON -DSDL_WAYLAND_LIBDECOR=ON -DSDL_VULKAN=OFF -DSDL_GPU=OFF -DSDL_RENDER_GPU=OFF \
     -DSDL_RENDER_VULKAN=OFF -DSDL_KMSDRM=OFF -DSDL_X11=ON -DSDL_OFFSCREEN=ON -DSDL_DUMMYVIDEO=ON \
     -DSDL_OPENGL=ON -DSDL_OPENGLES=ON -DSDL_RENDER_SW=ON -DSDL_IBUS=OFF -DSDL_DBUS=OFF \
     -DSDL_PIPEWIRE=OFF -DSDL_PULSEAUDIO=OFF -DSDL_ALSA=OFF -DSDL_JACK=OFF -DSDL_SNDIO=OFF

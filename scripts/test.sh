@@ -2,7 +2,8 @@
 # Sets everything up, builds, and runs every test:
 #   1. unit and headless screen tests, and the end-to-end scenarios in a real X server;
 #   2. the unit and screen tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
-#   3. each fuzz target for a bounded time (FUZZ_SECONDS, default 60).
+#   3. each fuzz target for a bounded time (FUZZ_SECONDS, default 60);
+#   4. the release: built, unpacked and checked as a player would run it (scripts/release.sh).
 # PULPSLING_QUICK_TESTS=1 runs the first step without the end-to-end scenarios, and stops there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,4 +30,7 @@ ctest --test-dir build-sanitize --output-on-failure -j2 -LE e2e
 
 echo "== fuzzing"
 bash scripts/fuzz.sh build-sanitize "${FUZZ_SECONDS:-60}"
+
+echo "== release"
+bash scripts/release.sh --compare-with build/pulpsling
 echo "all test suites passed"

@@ -13,6 +13,7 @@
 #include "save/save_file.h"
 #include "save/save_format.h"
 #include "tests/harness.h"
+#include "tests/unprivileged.h"
 
 using namespace std::string_literals;
 
@@ -28,24 +29,6 @@ std::string readFile(const std::filesystem::path& path) {
 void writeFile(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
-}
-
-// Runs `body` as the unprivileged user "nobody", whom permission bits do stop (root they do
-// not), in a child process whose standard error goes to `errFile`; returns the body's status.
-// Run by a plain user, the tests are that user already and run the body in a child all the same.
-int runUnprivileged(const std::filesystem::path& errFile, const std::function<int()>& body) {
-    const pid_t child = fork();
-    if (child == 0) {
-        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        dup2(err, STDERR_FILENO);
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
-            _exit(99);
-        }
-        _exit(body());
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
 }
 
 std::string saveWith(const std::string& counters, const std::string& skins) {

@@ -3,7 +3,10 @@
 keyboard input (xdotool), from a copy of the executable in a fresh folder so its saves go
 there. Each scenario checks the exit status, what the game printed and the save files.
 
-    e2e.py SCENARIO --exe PATH --close-window PATH [--screens DIR]
+    e2e.py SCENARIO --exe PATH [--close-window PATH] [--screens DIR] [--reference PATH]
+
+The "release" scenario runs an unpacked release where it lies, as the unprivileged user
+"nobody"; "wayland_title" runs the game under a headless Wayland compositor (weston).
 """
 import argparse
 import os
@@ -36,6 +39,11 @@ class Failure(Exception):
     pass
 
 
+def user_group(user):
+    import pwd
+    return pwd.getpwnam(user).pw_gid
+
+
 def check(condition, message):
     if not condition:
         raise Failure(message)
@@ -62,14 +70,26 @@ class Game:
     """The game running in its own folder, with what it prints collected line by line as it
     arrives."""
 
-    def __init__(self, args, xserver, folder):
+    def __init__(self, args, xserver, folder, exe=None, user=None, home=None):
+        """Runs a copy of args.exe in `folder`, or `exe` where it lies; as `user` if given."""
         self.args = args
         self.folder = folder
-        self.env = dict(os.environ, DISPLAY=xserver.display, SDL_VIDEODRIVER="x11")
-        self.env.pop("SDL_RENDER_DRIVER", None)
-        exe = os.path.join(folder, "pulpsling")
-        shutil.copy2(args.exe, exe)
-        self.proc = subprocess.Popen([exe], cwd=folder, env=self.env, stdout=subprocess.PIPE,
+        # As a player's desktop session would: an X display and no Wayland session, and the
+        # game left to choose its video driver itself.
+        self.env = dict(os.environ, DISPLAY=xserver.display)
+        for name in ("SDL_RENDER_DRIVER", "SDL_VIDEODRIVER", "SDL_VIDEO_DRIVER", "WAYLAND_DISPLAY",
+                     "XDG_RUNTIME_DIR", "LD_LIBRARY_PATH"):
+            self.env.pop(name, None)
+        if home:
+            self.env["HOME"] = home
+            self.env.pop("XDG_DATA_HOME", None)
+        if exe is None:
+            exe = os.path.join(folder, "pulpsling")
+            shutil.copy2(args.exe, exe)
+        command = [exe]
+        if user:
+            command = ["setpriv", f"--reuid={user}", f"--regid={user_group(user)}", "--clear-groups", exe]
+        self.proc = subprocess.Popen(command, cwd=folder, env=self.env, stdout=subprocess.PIPE,
                                      stderr=subprocess.PIPE, text=True)
         self.out, self.err = [], []
         self.lock = threading.Lock()
@@ -150,6 +170,11 @@ class Game:
         if self.args.screens:
             os.makedirs(self.args.screens, exist_ok=True)
             self._run("import", "-window", "root", os.path.join(self.args.screens, name + ".png"))
+
+    def crop(self, x, y, width, height):
+        """The window's pixels in a rectangle, as raw RGB bytes."""
+        return subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}",
+                               "-depth", "8", "rgb:-"], env=self.env, capture_output=True, timeout=10).stdout
 
     def close_window(self):
         self._run(self.args.close_window, self.window)
@@ -426,16 +451,157 @@ def kill_while_saving(args, xserver, folder):
         print(f"run {run}: killed with {previous} points saved")
 
 
+# The title's five buttons, inside their borders: opaque, so what they show is the text alone.
+TITLE_BUTTONS = [(480, y) for y in (248, 300, 352, 404, 456)]
+
+
+def title_buttons(game):
+    return [game.crop(x - 136, y - 18, 272, 36) for x, y in TITLE_BUTTONS]
+
+
+def chown_tree(path, user):
+    import pwd
+    entry = pwd.getpwnam(user)
+    for root, dirs, files in os.walk(path):
+        for name in [root] + [os.path.join(root, n) for n in dirs + files]:
+            os.chown(name, entry.pw_uid, entry.pw_gid)
+
+
+def release(args, xserver, folder):
+    """The unpacked release where it lies, run by "nobody", who cannot read the builder's
+    libraries: first from a folder the player owns (saves beside the program), then from the same
+    folder owned by root (saves in the player's data folder, said once on stdout). With
+    --reference, the title's buttons are compared pixel for pixel with the developer build's."""
+    exe = os.path.abspath(args.exe)
+    program_folder = os.path.dirname(exe)
+    home = os.path.join(folder, "home")
+    os.makedirs(home)
+    os.chmod(folder, 0o755)
+    chown_tree(home, "nobody")
+
+    chown_tree(program_folder, "nobody")
+    game = Game(args, xserver, program_folder, exe=exe, user="nobody", home=home)
+    game.wait_for_title()
+    game.screenshot("release-title")
+    buttons = title_buttons(game)
+    game.key("Escape")
+    check(game.wait_exit() == 0, "exit status")
+    check(game.lines("err") == [], f"nothing on stderr: {game.lines('err')}")
+    check(game.lines() == [], f"nothing on stdout: {game.lines()}")
+    check(game.save() == FRESH_SAVE, f"a fresh save beside the program: {game.save()!r}")
+
+    shutil.rmtree(os.path.join(program_folder, "saves"))
+    chown_tree(program_folder, "root")
+    os.chmod(program_folder, 0o755)
+    game = Game(args, xserver, program_folder, exe=exe, user="nobody", home=home)
+    game.wait_for_title()
+    game.key("Escape")
+    check(game.wait_exit() == 0, "exit status from a read-only folder")
+    saves = os.path.join(home, ".local", "share", "pulpsling", "saves")
+    check(game.lines("err") == [], f"nothing on stderr: {game.lines('err')}")
+    check(game.lines() == [f"The game's folder cannot be written; saving in {saves}"],
+          f"one line names where the saves go: {game.lines()}")
+    with open(os.path.join(saves, "save.dat")) as f:
+        check(f.read() == FRESH_SAVE, "a fresh save in the player's data folder")
+    check(not os.path.exists(os.path.join(program_folder, "saves")), "nothing written beside the program")
+
+    if not args.reference:
+        print("release: no --reference build given; the title's pixels were not compared")
+        return
+    reference_folder = os.path.join(folder, "reference")
+    os.makedirs(reference_folder)
+    reference_exe = os.path.join(reference_folder, "pulpsling")
+    shutil.copy2(args.reference, reference_exe)
+    reference = Game(args, xserver, reference_folder, exe=reference_exe)
+    reference.wait_for_title()
+    reference.screenshot("reference-title")
+    expected = title_buttons(reference)
+    reference.key("Escape")
+    check(reference.wait_exit() == 0, "the reference build's exit status")
+    for (x, y), got, want in zip(TITLE_BUTTONS, buttons, expected):
+        check(len(got) == len(want) > 0, "could not read the buttons' pixels")
+        differing = sum(1 for i in range(0, len(got), 3) if got[i:i + 3] != want[i:i + 3])
+        check(differing == 0, f"the title button at ({x}, {y}) differs from the developer build's "
+                              f"in {differing} pixels (see the release-title and reference-title screenshots)")
+    print("release: the title's buttons are pixel-identical to the developer build's")
+
+
+def take_wayland_screenshot(env, folder):
+    """The compositor's output as a file, or None while it cannot be taken."""
+    for name in os.listdir(folder):
+        os.remove(os.path.join(folder, name))
+    subprocess.run(["weston-screenshooter"], cwd=folder, env=env, capture_output=True, timeout=10)
+    shots = os.listdir(folder)
+    return os.path.join(folder, shots[0]) if shots else None
+
+
+def button_pixels(path):
+    """How many pixels of a screenshot have the colour of the title's buttons."""
+    pink = "rgb(255,224,235)"
+    out = subprocess.run(["convert", path, "-fill", "black", "+opaque", pink, "-fill", "white", "-opaque", pink,
+                          "-format", "%[fx:round(mean*w*h)]", "info:"], capture_output=True, text=True, timeout=10)
+    return int(out.stdout) if out.returncode == 0 and out.stdout.strip().isdigit() else 0
+
+
+def wayland_title(args, xserver, folder):
+    """Under a headless Wayland compositor (weston's desktop shell) and no X display, the game
+    comes up natively and reaches the title, and a polite end (SIGTERM, as a session's logout
+    sends) quits cleanly."""
+    runtime = os.path.join(folder, "runtime")
+    shots = os.path.join(folder, "shots")
+    os.makedirs(runtime, mode=0o700)
+    os.makedirs(shots)
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "SDL_VIDEODRIVER", "SDL_VIDEO_DRIVER", "SDL_RENDER_DRIVER", "LD_LIBRARY_PATH")}
+    env.update(XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY="wayland-pulpsling")
+    weston = subprocess.Popen(
+        ["weston", "--backend=headless-backend.so", "--use-pixman", "--width=1280", "--height=720",
+         "--socket=wayland-pulpsling", "--idle-time=0", "--debug"],
+        env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        deadline = time.monotonic() + 15
+        while not os.path.exists(os.path.join(runtime, "wayland-pulpsling")):
+            check(time.monotonic() < deadline and weston.poll() is None, "weston did not start")
+            time.sleep(0.1)
+        exe = os.path.join(folder, "pulpsling")
+        shutil.copy2(args.exe, exe)
+        game = subprocess.Popen([exe], cwd=folder, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        seen_title = False
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline and not seen_title:
+            if game.poll() is not None:
+                raise Failure(f"the game ended: status {game.poll()}, stderr {game.stderr.read()!r}")
+            shot = take_wayland_screenshot(env, shots)
+            # The title's five buttons are 280 by 44 pixels each.
+            seen_title = shot is not None and button_pixels(shot) >= 5 * 270 * 40
+            if seen_title and args.screens:
+                os.makedirs(args.screens, exist_ok=True)
+                shutil.copy(shot, os.path.join(args.screens, "wayland-title.png"))
+            time.sleep(0.3)
+        check(seen_title, "the title never showed under Wayland")
+        game.send_signal(signal.SIGTERM)
+        out, err = game.communicate(timeout=15)
+        check(game.returncode == 0, f"exit status {game.returncode}")
+        check(err == "", f"nothing on stderr: {err!r}")
+        with open(os.path.join(folder, "saves", "save.dat")) as f:
+            check(f.read() == FRESH_SAVE, "a fresh save on the way out")
+    finally:
+        weston.terminate()
+        weston.wait(timeout=10)
+
+
 SCENARIOS = {f.__name__: f for f in (first_run, hire_kid, damaged_saves, trusted_saves, splash_ignores_input,
-                                     close_during_splash, save_slots, kill_while_saving)}
+                                     close_during_splash, save_slots, kill_while_saving, release,
+                                     wayland_title)}
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("scenario", choices=sorted(SCENARIOS))
     parser.add_argument("--exe", required=True)
-    parser.add_argument("--close-window", required=True)
+    parser.add_argument("--close-window")
     parser.add_argument("--screens")
+    parser.add_argument("--reference", help="the developer build, for the release's pixel comparison")
     args = parser.parse_args()
     xserver = XServer()
     folder = tempfile.mkdtemp(prefix="pulpsling-e2e-")

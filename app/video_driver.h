@@ -1,0 +1,8 @@
+// Which of SDL's display back-ends to ask for first.
+#pragma once
+
+// "x11" when the environment names an X display and no Wayland one: SDL would otherwise try
+// Wayland first, and the Wayland library prints a line about XDG_RUNTIME_DIR when it finds no
+// session. Null (SDL's own order: Wayland, then X11) in every other case. An explicit
+// SDL_VIDEO_DRIVER in the environment still wins over this.
+const char* preferredVideoDriver(const char* waylandDisplay, const char* x11Display);

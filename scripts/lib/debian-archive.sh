@@ -1,0 +1,52 @@
+# Shared by the set-up scripts: where this machine's Debian archive is, and fetching source
+# packages from a given release through a private apt configuration (the system's own sources
+# are left untouched). The archive's address is read from this machine's own apt configuration,
+# so none is written into the repository. Source this file; it defines functions only.
+
+# The archive's address (or the security archive's with "security").
+debian_mirror() {
+  local want="${1:-main}" uri="" filter
+  if [ "$want" = security ]; then filter='security'; else filter='^'; fi
+  if compgen -G "/etc/apt/sources.list.d/*.sources" >/dev/null; then
+    uri=$(grep -h -E '^URIs:' /etc/apt/sources.list.d/*.sources 2>/dev/null |
+      awk '{for (i = 2; i <= NF; i++) print $i}' | grep -E "$filter" |
+      { if [ "$want" = security ]; then cat; else grep -v -E 'security|updates'; fi; } |
+      grep -E '/debian(-security)?/?$' | head -n 1 || true)
+  fi
+  if [ -z "$uri" ] && [ -f /etc/apt/sources.list ]; then
+    uri=$(awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /^(https?|file):/) { print $i; break } }' /etc/apt/sources.list |
+      grep -E "$filter" | { if [ "$want" = security ]; then cat; else grep -v security; fi; } |
+      grep -E '/debian(-security)?/?$' | head -n 1 || true)
+  fi
+  echo "${uri%/}"
+}
+
+# fetch_debian_sources WORK RELEASE PACKAGE...: unpacks the source packages into WORK/src.
+fetch_debian_sources() {
+  local work="$1" release="$2" mirror keyring
+  shift 2
+  mirror=$(debian_mirror)
+  [ -n "$mirror" ] || die "could not find a Debian archive in this machine's apt sources"
+  keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+  [ -f "$keyring" ] || die "missing $keyring (package debian-archive-keyring)"
+  mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
+  chmod 755 "$work" # apt fetches as its own unprivileged user
+  printf 'deb-src [signed-by=%s] %s %s main\n' "$keyring" "$mirror" "$release" >"$work/apt/sources.list"
+  local opts=(
+    -o "Dir::Etc::sourcelist=$work/apt/sources.list"
+    -o "Dir::Etc::sourceparts=-"
+    -o "Dir::State::Lists=$work/apt/lists"
+    -o "Dir::Cache=$work/apt/cache"
+    -o "APT::Get::List-Cleanup=0"
+    -o "APT::Sandbox::User=root" # the folders are private to this run
+  )
+  say "reading the $release source index"
+  apt-get "${opts[@]}" update -qq >/dev/null
+  say "fetching source packages $*"
+  (cd "$work/src" && apt-get "${opts[@]}" source -qq "$@" >/dev/null)
+}
+
+# The unpacked folder of one source package, e.g. libsdl3-3.2.10+ds.
+source_dir() {
+  find "$1" -maxdepth 1 -mindepth 1 -type d -name "$2-[0-9]*" | head -n 1
+}

@@ -1,0 +1,214 @@
+#!/usr/bin/env bash
+# Builds the release a player downloads: dist/pulpsling-<version>-linux-x86_64.tar.gz, one folder
+# with a single self-contained executable, its desktop entry and icon, the licence notices and a
+# short README.
+#
+# The executable links SDL3, SDL3_image, SDL3_ttf, HarfBuzz, FreeType, libpng, zlib, Brotli and
+# the C++ runtime statically, so it needs nothing but the C library. To run on every desktop
+# from Debian 11 and Ubuntu 20.04 on, it is built against Debian 11's C library, inside a
+# Debian 11 build root made once with debootstrap. SDL loads X11, Wayland, libdecor and OpenGL
+# when the game starts, so the one file runs under either display server.
+#
+# The build root and the static libraries are made once and cached beside the developer
+# dependencies (~/.cache/pulpsling/release-*); later runs only rebuild the game. Needs root
+# (debootstrap and chroot) on Debian or Ubuntu. The finished release is checked by
+# scripts/check-release.sh before this prints its path; with --compare-with EXE the check also
+# compares the title's pixels with that build of the game (the developer build).
+#
+#   release.sh [--compare-with EXE]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+REPO=$(pwd)
+REFERENCE=""
+if [ "${1:-}" = "--compare-with" ]; then
+  REFERENCE=$(realpath "$2")
+fi
+
+say() { echo "release: $*" >&2; }
+die() { echo "release: error: $*" >&2; exit 1; }
+. scripts/lib/debian-archive.sh
+
+# Bump RECIPE when the build root or the static libraries are made differently, so that old
+# caches are not reused.
+RECIPE=1
+BASE_RELEASE=bullseye
+CACHE="${PULPSLING_RELEASE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pulpsling/release-$BASE_RELEASE-r$RECIPE}"
+ROOT="$CACHE/root"
+STATIC_PREFIX=/opt/pulpsling-static   # inside the build root
+
+VERSION=$(sed -n 's/^project(Pulpsling VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+[ -n "$VERSION" ] || die "could not read the version from CMakeLists.txt"
+NAME="pulpsling-$VERSION-linux-x86_64"
+
+ROOT_PACKAGES=(
+  build-essential cmake ninja-build pkg-config xz-utils ca-certificates
+  libx11-dev libxext-dev libxrandr-dev libxcursor-dev libxfixes-dev libxi-dev libxss-dev
+  libxtst-dev libxkbcommon-dev libwayland-dev wayland-protocols
+  libgl-dev libegl-dev libgles-dev
+  libpng-dev libfreetype-dev zlib1g-dev libbrotli-dev
+)
+
+# Runs a command inside the build root with a clean environment.
+in_root() {
+  chroot "$ROOT" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin HOME=/root \
+    LANG=C.UTF-8 "$@"
+}
+
+# Runs a step with its output in a log, showing the log's end if it fails.
+logged() {
+  local log="$1"; shift
+  "$@" >"$log" 2>&1 || { tail -n 40 "$log" >&2; die "failed: $* (log: $log)"; }
+}
+
+host_tools() {
+  [ "$(id -u)" -eq 0 ] || die "making the release needs root (debootstrap and chroot)"
+  command -v apt-get >/dev/null || die "making the release needs a Debian or Ubuntu system"
+  local missing=()
+  local p
+  # The last four run the finished release for its check.
+  for p in debootstrap debian-archive-keyring git binutils xvfb xdotool imagemagick python3; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    say "installing: ${missing[*]}"
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null ||
+      { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null; }
+  fi
+}
+
+# A Debian 11 system in a folder, with the compilers and the static and development libraries.
+make_build_root() {
+  [ -f "$CACHE/.root-complete" ] && return 0
+  local mirror security
+  mirror=$(debian_mirror)
+  security=$(debian_mirror security)
+  [ -n "$mirror" ] || die "could not find a Debian archive in this machine's apt sources"
+  rm -rf "$CACHE"
+  mkdir -p "$CACHE"
+  say "making a Debian 11 build root (about two minutes, once)"
+  logged "$CACHE/debootstrap.log" debootstrap --variant=minbase \
+    --keyring=/usr/share/keyrings/debian-archive-keyring.gpg "$BASE_RELEASE" "$ROOT" "$mirror"
+  {
+    echo "deb $mirror $BASE_RELEASE main"
+    echo "deb $mirror $BASE_RELEASE-updates main"
+    [ -n "$security" ] && echo "deb $security $BASE_RELEASE-security main"
+  } >"$ROOT/etc/apt/sources.list"
+  logged "$CACHE/apt.log" in_root apt-get update -qq
+  logged "$CACHE/apt.log" in_root env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${ROOT_PACKAGES[@]}"
+
+  # Debian 11 has no libdecor (window decorations on GNOME's Wayland). SDL loads it at run time
+  # and only needs its header and library name to build, so take those from this machine's
+  # own release.
+  local debs
+  debs=$(mktemp -d)
+  chmod 755 "$debs"
+  (cd "$debs" && apt-get download -qq libdecor-0-dev libdecor-0-0 >/dev/null 2>&1) ||
+    { apt-get update -qq && (cd "$debs" && apt-get download -qq libdecor-0-dev libdecor-0-0 >/dev/null); }
+  local deb
+  for deb in "$debs"/*.deb; do dpkg-deb -x "$deb" "$ROOT"; done
+  rm -rf "$debs"
+  in_root test -f /usr/include/libdecor-0/libdecor.h || die "libdecor's header did not unpack into the build root"
+  touch "$CACHE/.root-complete"
+}
+
+# SDL3, SDL3_image, SDL3_ttf and HarfBuzz as static libraries, from Debian 13's sources, built
+# inside the root against its old C library.
+build_static_libraries() {
+  [ -f "$ROOT$STATIC_PREFIX/.complete" ] && return 0
+  local work="$ROOT/build/static"
+  rm -rf "$work" "$ROOT$STATIC_PREFIX"
+  mkdir -p "$work"
+  fetch_debian_sources "$work" trixie libsdl3 libsdl3-image libsdl3-ttf harfbuzz
+  local sdl img ttf hb
+  sdl=$(source_dir "$work/src" libsdl3)
+  img=$(source_dir "$work/src" libsdl3-image)
+  ttf=$(source_dir "$work/src" libsdl3-ttf)
+  hb=$(source_dir "$work/src" harfbuzz)
+  [ -n "$sdl" ] && [ -n "$img" ] && [ -n "$ttf" ] && [ -n "$hb" ] ||
+    die "source packages did not unpack as expected in $work/src"
+  sdl=${sdl#"$ROOT"} img=${img#"$ROOT"} ttf=${ttf#"$ROOT"} hb=${hb#"$ROOT"}
+  mkdir -p "$ROOT$STATIC_PREFIX"
+  cp "$REPO/scripts/release/build-static-libraries.sh" "$work/"
+  say "building HarfBuzz, SDL3, SDL3_image and SDL3_ttf as static libraries (about five minutes, once)"
+  logged "$CACHE/static-libraries.log" in_root bash /build/static/build-static-libraries.sh \
+    "$STATIC_PREFIX" "$hb" "$sdl" "$img" "$ttf"
+
+  # Keep the licences of what gets linked in; the sources themselves are not needed again.
+  local licences="$ROOT$STATIC_PREFIX/licences"
+  mkdir -p "$licences"
+  cp "$ROOT$sdl/LICENSE.txt" "$licences/SDL3.txt"
+  cp "$ROOT$img/LICENSE.txt" "$licences/SDL3_image.txt"
+  cp "$ROOT$ttf/LICENSE.txt" "$licences/SDL3_ttf.txt"
+  cp "$ROOT$hb/COPYING" "$licences/HarfBuzz.txt"
+  cp "$ROOT/usr/share/doc/libfreetype6/copyright" "$licences/FreeType.txt"
+  cp "$ROOT/usr/share/doc/libpng16-16/copyright" "$licences/libpng.txt"
+  cp "$ROOT/usr/share/doc/zlib1g/copyright" "$licences/zlib.txt"
+  cp "$ROOT/usr/share/doc/libbrotli1/copyright" "$licences/Brotli.txt"
+  rm -rf "$work"
+  touch "$ROOT$STATIC_PREFIX/.complete"
+}
+
+# The game from this work tree, built inside the root. The build folder is kept, so a second
+# run recompiles only what changed.
+build_game() {
+  local font="${PULPSLING_FONT_FILE:-/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf}"
+  [ -f "$font" ] || die "font not found: $font (install fonts-comic-neue or set PULPSLING_FONT_FILE)"
+  [ -f /usr/share/doc/fonts-comic-neue/copyright ] ||
+    die "the font's licence is missing: /usr/share/doc/fonts-comic-neue/copyright (install fonts-comic-neue)"
+  local src="$ROOT/build/game-src"
+  mkdir -p "$src.new"
+  if git -C "$REPO" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    (git -C "$REPO" ls-files -z --cached --others --exclude-standard |
+      xargs -0 -I{} sh -c 'test -e "{}" && printf "%s\0" "{}"' | tar -C "$REPO" --null -T - -cf -) |
+      tar -C "$src.new" -xf -
+  else
+    tar -C "$REPO" --exclude='./build*' --exclude=./dist -cf - . | tar -C "$src.new" -xf -
+  fi
+  rm -rf "$src"
+  mv "$src.new" "$src"
+  cp "$font" "$ROOT/build/ComicNeue-Regular.otf"
+  say "building the game against Debian 11's C library"
+  local configure=(
+    cmake -S /build/game-src -B /build/game -G Ninja -Wno-dev
+    -DCMAKE_BUILD_TYPE=Release
+    -DCMAKE_PREFIX_PATH="$STATIC_PREFIX"
+    -DCMAKE_SKIP_RPATH=ON
+    # Debian's static archives, not its shared libraries, wherever a package looks for these.
+    -DPNG_LIBRARY_RELEASE=/usr/lib/x86_64-linux-gnu/libpng16.a
+    -DZLIB_LIBRARY_RELEASE=/usr/lib/x86_64-linux-gnu/libz.a
+    -DFREETYPE_LIBRARY_RELEASE=/usr/lib/x86_64-linux-gnu/libfreetype.a
+    -DPULPSLING_BUILD_TESTS=OFF
+    -DPULPSLING_FONT_FILE=/build/ComicNeue-Regular.otf
+    -DCMAKE_EXE_LINKER_FLAGS="-static-libstdc++ -static-libgcc -s"
+    # FreeType's static library needs these after it on the link line.
+    "-DCMAKE_CXX_STANDARD_LIBRARIES=-l:libpng16.a -l:libz.a -l:libbrotlidec.a -l:libbrotlicommon.a -lm"
+  )
+  logged "$CACHE/game.log" in_root "${configure[@]}"
+  logged "$CACHE/game.log" in_root cmake --build /build/game --target pulpsling
+}
+
+package() {
+  local stage="$CACHE/stage/$NAME"
+  rm -rf "$CACHE/stage"
+  mkdir -p "$stage/licences"
+  cp "$ROOT/build/game/pulpsling" "$stage/pulpsling"
+  cp "$REPO/assets/files/icon.png" "$stage/pulpsling.png"
+  cp "$REPO/scripts/release/pulpsling.desktop" "$stage/pulpsling.desktop"
+  cp "$REPO/scripts/release/README.txt" "$stage/README.txt"
+  cp "$ROOT$STATIC_PREFIX"/licences/*.txt "$stage/licences/"
+  cp /usr/share/doc/fonts-comic-neue/copyright "$stage/licences/Comic-Neue-font.txt"
+  chmod 755 "$stage/pulpsling"
+  mkdir -p "$REPO/dist"
+  tar -C "$CACHE/stage" --owner=0 --group=0 --numeric-owner -czf "$REPO/dist/$NAME.tar.gz.new" "$NAME"
+  mv "$REPO/dist/$NAME.tar.gz.new" "$REPO/dist/$NAME.tar.gz"
+}
+
+host_tools
+make_build_root
+build_static_libraries
+build_game
+package
+bash scripts/check-release.sh "dist/$NAME.tar.gz" $REFERENCE >&2
+say "done: dist/$NAME.tar.gz ($(du -k "dist/$NAME.tar.gz" | cut -f1) KiB)"
+echo "dist/$NAME.tar.gz"

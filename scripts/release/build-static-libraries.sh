@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Runs inside the release build root: builds HarfBuzz, SDL3, SDL3_image and SDL3_ttf as static
+# libraries into PREFIX, configured like the developer build (PNG and GIF pictures, FreeType
+# with HarfBuzz shaping, X11 and Wayland loaded at run time, no audio).
+#
+#   build-static-libraries.sh PREFIX HARFBUZZ_SRC SDL_SRC SDL_IMAGE_SRC SDL_TTF_SRC
+set -euo pipefail
+prefix="$1" hb="$2" sdl="$3" img="$4" ttf="$5"
+work=$(dirname "$hb")/..
+jobs=$(nproc)
+mkdir -p "$prefix/lib/pkgconfig" "$prefix/include/harfbuzz"
+
+echo "== HarfBuzz, from its one-file build"
+# Debian 11 has no static HarfBuzz. Its amalgamation compiles in one go; FreeType 2.10 has the
+# variation functions named here but not FT_Get_Transform.
+g++ -std=c++11 -O2 -fno-exceptions -fno-rtti -fno-threadsafe-statics -fvisibility-inlines-hidden \
+  -DHAVE_PTHREAD=1 -DHAVE_FREETYPE=1 -DHAVE_FT_GET_VAR_BLEND_COORDINATES=1 \
+  -DHAVE_FT_SET_VAR_BLEND_COORDINATES=1 -DHAVE_FT_DONE_MM_VAR=1 \
+  $(pkg-config --cflags freetype2) -c "$hb/src/harfbuzz.cc" -o "$work/harfbuzz.o"
+ar rcs "$prefix/lib/libharfbuzz.a" "$work/harfbuzz.o"
+cp "$hb"/src/hb.h "$hb"/src/hb-*.h "$prefix/include/harfbuzz/"
+hb_version=$(sed -n 's/^#define HB_VERSION_STRING "\(.*\)"/\1/p' "$hb/src/hb-version.h")
+# FreeType is left out of the requirements on purpose: pkg-config would name it as -lfreetype,
+# which links the shared library. The game's build links Debian's static FreeType after it.
+cat >"$prefix/lib/pkgconfig/harfbuzz.pc" <<PC
+prefix=$prefix
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+
+Name: harfbuzz
+Description: HarfBuzz text shaping library (static, one-file build)
+Version: $hb_version
+Libs: -L\${libdir} -lharfbuzz
+Libs.private: -lm -pthread
+Cflags: -I\${includedir}/harfbuzz
+PC
+
+build_one() {
+  local src="$1" build="$2"; shift 2
+  cmake -S "$src" -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_INSTALL_LIBDIR=lib \
+    "$@"
+  cmake --build "$build" -j "$jobs"
+  cmake --install "$build"
+}
+
+echo "== SDL3"
+build_one "$sdl" "$work/b-sdl" \
+  -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST_LIBRARY=OFF -DSDL_TESTS=OFF -DSDL_EXAMPLES=OFF \
+  -DSDL_AUDIO=OFF -DSDL_VULKAN=OFF -DSDL_GPU=OFF -DSDL_RENDER_GPU=OFF -DSDL_RENDER_VULKAN=OFF \
+  -DSDL_KMSDRM=OFF -DSDL_X11=ON -DSDL_X11_SHARED=ON -DSDL_WAYLAND=ON -DSDL_WAYLAND_SHARED=ON \
+  -DSDL_WAYLAND_LIBDECOR=ON -DSDL_WAYLAND_LIBDECOR_SHARED=ON -DSDL_OFFSCREEN=ON \
+  -DSDL_DUMMYVIDEO=ON -DSDL_OPENGL=ON -DSDL_OPENGLES=ON -DSDL_RENDER_SW=ON -DSDL_IBUS=OFF \
+  -DSDL_DBUS=OFF -DSDL_PIPEWIRE=OFF -DSDL_PULSEAUDIO=OFF -DSDL_ALSA=OFF -DSDL_JACK=OFF \
+  -DSDL_SNDIO=OFF
+
+echo "== SDL3_image"
+build_one "$img" "$work/b-img" \
+  -DBUILD_SHARED_LIBS=OFF -DSDLIMAGE_VENDORED=OFF -DSDLIMAGE_SAMPLES=OFF -DSDLIMAGE_TESTS=OFF \
+  -DSDLIMAGE_BACKEND_STB=OFF -DSDLIMAGE_PNG=ON -DSDLIMAGE_PNG_SHARED=OFF -DSDLIMAGE_GIF=ON \
+  -DSDLIMAGE_AVIF=OFF -DSDLIMAGE_JPG=OFF -DSDLIMAGE_JXL=OFF -DSDLIMAGE_TIF=OFF -DSDLIMAGE_WEBP=OFF \
+  -DSDLIMAGE_BMP=OFF -DSDLIMAGE_LBM=OFF -DSDLIMAGE_PCX=OFF -DSDLIMAGE_PNM=OFF -DSDLIMAGE_QOI=OFF \
+  -DSDLIMAGE_SVG=OFF -DSDLIMAGE_TGA=OFF -DSDLIMAGE_XCF=OFF -DSDLIMAGE_XPM=OFF -DSDLIMAGE_XV=OFF
+
+echo "== SDL3_ttf"
+build_one "$ttf" "$work/b-ttf" \
+  -DBUILD_SHARED_LIBS=OFF -DSDLTTF_VENDORED=OFF -DSDLTTF_SAMPLES=OFF -DSDLTTF_HARFBUZZ=ON \
+  -DSDLTTF_FREETYPE_SHARED=OFF -DSDLTTF_HARFBUZZ_SHARED=OFF -DSDLTTF_PLUTOSVG=OFF

@@ -1,0 +1,10 @@
+// Running part of a test as a user whom file permissions stop.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+// Runs `body` as the unprivileged user "nobody", whom permission bits do stop (root they do
+// not), in a child process whose standard error goes to `errFile`; returns the body's status.
+// Run by a plain user, the tests are that user already and run the body in a child all the same.
+int runUnprivileged(const std::filesystem::path& errFile, const std::function<int()>& body);
