@@ -186,6 +186,10 @@ build_game() {
   )
   logged "$CACHE/game.log" in_root "${configure[@]}"
   logged "$CACHE/game.log" in_root cmake --build /build/game --target pulpsling
+  # Debian 11's own loader binds every symbol now: the program runs with its C library.
+  local unresolved
+  unresolved=$(in_root env LD_BIND_NOW=1 ldd -r /build/game/pulpsling 2>&1 | grep -E "not found|undefined symbol" || true)
+  [ -z "$unresolved" ] || die "the program does not link on Debian 11: $unresolved"
 }
 
 package() {
@@ -210,5 +214,5 @@ build_static_libraries
 build_game
 package
 bash scripts/check-release.sh "dist/$NAME.tar.gz" $REFERENCE >&2
-say "done: dist/$NAME.tar.gz ($(du -k "dist/$NAME.tar.gz" | cut -f1) KiB)"
+say "done in $SECONDS s: dist/$NAME.tar.gz ($(du -k "dist/$NAME.tar.gz" | cut -f1) KiB)"
 echo "dist/$NAME.tar.gz"

@@ -81,8 +81,10 @@ class Game:
                      "XDG_RUNTIME_DIR", "LD_LIBRARY_PATH"):
             self.env.pop(name, None)
         if home:
+            # Another user's session: their own home, and none of this user's XDG folders.
             self.env["HOME"] = home
-            self.env.pop("XDG_DATA_HOME", None)
+            for name in ("XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"):
+                self.env.pop(name, None)
         if exe is None:
             exe = os.path.join(folder, "pulpsling")
             shutil.copy2(args.exe, exe)
