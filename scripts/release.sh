@@ -93,8 +93,8 @@ make_build_root() {
     echo "deb $mirror $BASE_RELEASE-updates main"
     [ -n "$security" ] && echo "deb $security $BASE_RELEASE-security main"
   } >"$ROOT/etc/apt/sources.list"
-  logged "$CACHE/apt.log" in_root apt-get update -qq
-  logged "$CACHE/apt.log" in_root env DEBIAN_FRONTEND=noninteractive \
+  logged "$CACHE/apt-update.log" in_root apt-get update -qq
+  logged "$CACHE/apt-install.log" in_root env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends "${ROOT_PACKAGES[@]}"
 
   # Debian 11 has no libdecor (window decorations on GNOME's Wayland). SDL loads it at run time
@@ -184,8 +184,8 @@ build_game() {
     # FreeType's static library needs these after it on the link line.
     "-DCMAKE_CXX_STANDARD_LIBRARIES=-l:libpng16.a -l:libz.a -l:libbrotlidec.a -l:libbrotlicommon.a -lm"
   )
-  logged "$CACHE/game.log" in_root "${configure[@]}"
-  logged "$CACHE/game.log" in_root cmake --build /build/game --target pulpsling
+  logged "$CACHE/game-configure.log" in_root "${configure[@]}"
+  logged "$CACHE/game-build.log" in_root cmake --build /build/game --target pulpsling
   # Debian 11's own loader binds every symbol now: the program runs with its C library.
   local unresolved
   unresolved=$(in_root env LD_BIND_NOW=1 ldd -r /build/game/pulpsling 2>&1 | grep -E "not found|undefined symbol" || true)
