@@ -1,7 +1,5 @@
 #include "save/save_file.h"
 
-#include <SDL3/SDL_filesystem.h>
-
 #include <string>
 
 #include "base/log.h"
@@ -27,11 +25,6 @@ bool keepRejectedFile(SaveStore& store, const std::filesystem::path& path) {
 }
 
 }  // namespace
-
-std::filesystem::path programFolder() {
-    const char* base = SDL_GetBasePath();  // owned by SDL
-    return base ? std::filesystem::path(base) : std::filesystem::path(".");
-}
 
 std::filesystem::path getSavePathForSlot(const SaveStore& store, int slot) {
     const std::filesystem::path folder = store.baseFolder / "saves";

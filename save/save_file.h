@@ -1,7 +1,7 @@
-// The save files on disk: one per slot in the "saves" folder beside the program. The twelve
-// lines themselves are save_format.h's business; this layer decides where they go and makes
-// sure a save can be trusted (see file_io.h): a file the game could not read is kept, never
-// overwritten, and success is reported only after the file was written.
+// The save files on disk: one per slot in the "saves" folder (save_location.h says where that
+// is). The twelve lines themselves are save_format.h's business; this layer decides where they
+// go and makes sure a save can be trusted (see file_io.h): a file the game could not read is
+// kept, never overwritten, and success is reported only after the file was written.
 #pragma once
 
 #include <filesystem>
@@ -12,16 +12,13 @@
 
 // Where the slots live, which one every save and load uses, and what the game learnt about it.
 struct SaveStore {
-    std::filesystem::path baseFolder;  // holds "saves"; the program's own folder in the game
+    std::filesystem::path baseFolder;  // holds "saves"; see chooseSaveLocation
     int activeSlot = 1;                // 1 to 9
     // Something is at the active slot's path that could not be read: it is moved aside before
     // the first save over it.
     bool keepBeforeWriting = false;
     std::unique_ptr<SaveWriter> writer = std::make_unique<SaveWriter>();
 };
-
-// The program's folder as SDL reports it, or "." when it reports none.
-std::filesystem::path programFolder();
 
 std::filesystem::path getSavePathForSlot(const SaveStore& store, int slot);
 std::filesystem::path getSavePath(const SaveStore& store);

@@ -1,7 +1,13 @@
 #include "save/save_location.h"
 
+#include <SDL3/SDL_filesystem.h>
 #include <fcntl.h>
 #include <unistd.h>
+
+std::filesystem::path programFolder() {
+    const char* base = SDL_GetBasePath();  // owned by SDL
+    return base ? std::filesystem::path(base) : std::filesystem::path(".");
+}
 
 std::filesystem::path userDataFolder(const char* xdgDataHome, const char* home) {
     if (xdgDataHome && xdgDataHome[0] == '/') {

@@ -10,6 +10,9 @@ struct SaveLocation {
     bool besideProgram = true;         // false: the program's folder could not be written
 };
 
+// The program's folder as SDL reports it, or "." when it reports none.
+std::filesystem::path programFolder();
+
 // The player's own data folder for the game, from the environment's values (either may be
 // null). A relative XDG_DATA_HOME is ignored, as the XDG base directory rules ask. Empty when
 // neither gives a folder.

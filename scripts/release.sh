@@ -63,17 +63,8 @@ logged() {
 host_tools() {
   [ "$(id -u)" -eq 0 ] || die "making the release needs root (debootstrap and chroot)"
   command -v apt-get >/dev/null || die "making the release needs a Debian or Ubuntu system"
-  local missing=()
-  local p
   # The last four run the finished release for its check.
-  for p in debootstrap debian-archive-keyring git binutils xvfb xdotool imagemagick python3; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    say "installing: ${missing[*]}"
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null ||
-      { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null; }
-  fi
+  install_packages debootstrap debian-archive-keyring git binutils xvfb xdotool imagemagick python3
 }
 
 # A Debian 11 system in a folder, with the compilers and the static and development libraries.
@@ -159,8 +150,9 @@ build_game() {
   local src="$ROOT/build/game-src"
   mkdir -p "$src.new"
   if git -C "$REPO" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    (git -C "$REPO" ls-files -z --cached --others --exclude-standard |
-      xargs -0 -I{} sh -c 'test -e "{}" && printf "%s\0" "{}"' | tar -C "$REPO" --null -T - -cf -) |
+    # What git tracks or would track, less files deleted in the work tree.
+    (cd "$REPO" && git ls-files -z --cached --others --exclude-standard |
+      xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh | tar --null -T - -cf -) |
       tar -C "$src.new" -xf -
   else
     tar -C "$REPO" --exclude='./build*' --exclude=./dist -cf - . | tar -C "$src.new" -xf -

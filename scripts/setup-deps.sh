@@ -42,27 +42,6 @@ TEST_PACKAGES=(
   clang libclang-rt-14-dev
 )
 
-missing_packages() {
-  local p out=()
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || out+=("$p")
-  done
-  echo "${out[@]:-}"
-}
-
-install_packages() {
-  local missing
-  missing=$(missing_packages "$@")
-  [ -z "$missing" ] && return 0
-  command -v apt-get >/dev/null || die "these packages are missing and there is no apt-get to install them: $missing"
-  [ "$(id -u)" -eq 0 ] || die "installing packages needs root; run as root or install: $missing"
-  say "installing: $missing"
-  if ! DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing >/dev/null; then
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing >/dev/null
-  fi
-}
-
 system_has_sdl3() {
   command -v pkg-config >/dev/null || return 1
   pkg-config --atleast-version="$SDL_SERIES" sdl3 2>/dev/null &&

@@ -1,13 +1,10 @@
 // Save files: the twelve-line format as pure functions (records in, records out), then the
 // file layer: paths, writing through a temporary file, and reading with its messages.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
-#include <functional>
 #include <sstream>
 
 #include "save/save_file.h"

@@ -1,7 +1,29 @@
-# Shared by the set-up scripts: where this machine's Debian archive is, and fetching source
-# packages from a given release through a private apt configuration (the system's own sources
-# are left untouched). The archive's address is read from this machine's own apt configuration,
-# so none is written into the repository. Source this file; it defines functions only.
+# Shared by the set-up scripts: installing the distribution's packages, where this machine's
+# Debian archive is, and fetching source packages from a given release through a private apt
+# configuration (the system's own sources are left untouched). The archive's address is read
+# from this machine's own apt configuration, so none is written into the repository. Source this
+# file after defining say and die; it defines functions only.
+
+missing_packages() {
+  local p out=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || out+=("$p")
+  done
+  echo "${out[@]:-}"
+}
+
+install_packages() {
+  local missing
+  missing=$(missing_packages "$@")
+  [ -z "$missing" ] && return 0
+  command -v apt-get >/dev/null || die "these packages are missing and there is no apt-get to install them: $missing"
+  [ "$(id -u)" -eq 0 ] || die "installing packages needs root; run as root or install: $missing"
+  say "installing: $missing"
+  if ! DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing >/dev/null; then
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing >/dev/null
+  fi
+}
 
 # The archive's address (or the security archive's with "security").
 debian_mirror() {
@@ -30,7 +52,6 @@ fetch_debian_sources() {
   keyring=/usr/share/keyrings/debian-archive-keyring.gpg
   [ -f "$keyring" ] || die "missing $keyring (package debian-archive-keyring)"
   mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
-  chmod 755 "$work" # apt fetches as its own unprivileged user
   printf 'deb-src [signed-by=%s] %s %s main\n' "$keyring" "$mirror" "$release" >"$work/apt/sources.list"
   local opts=(
     -o "Dir::Etc::sourcelist=$work/apt/sources.list"

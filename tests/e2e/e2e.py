@@ -10,6 +10,7 @@ The "release" scenario runs an unpacked release where it lies, as the unprivileg
 """
 import argparse
 import os
+import pwd
 import random
 import re
 import shutil
@@ -40,7 +41,6 @@ class Failure(Exception):
 
 
 def user_group(user):
-    import pwd
     return pwd.getpwnam(user).pw_gid
 
 
@@ -462,7 +462,6 @@ def title_buttons(game):
 
 
 def chown_tree(path, user):
-    import pwd
     entry = pwd.getpwnam(user)
     for root, dirs, files in os.walk(path):
         for name in [root] + [os.path.join(root, n) for n in dirs + files]:
