@@ -68,8 +68,9 @@ void pressWhilePaused(Game& game, const PlayLayout& layout, float x, float y, Ui
 void pressSavesPanel(Game& game, const PlayLayout& layout, float x, float y) {
     for (int i = 0; i < 9; ++i) {
         if (insideButton(x, y, layout.saves.slotButtons[i].rect)) {
-            selectSaveSlot(game.saves, i + 1, game.progress, game.helpers, game.frameNow);
-            game.savesPanelOpen = false;
+            if (selectSaveSlot(game.saves, i + 1, game.progress, game.helpers, game.frameNow)) {
+                game.savesPanelOpen = false;
+            }
             return;
         }
     }
@@ -98,6 +99,8 @@ void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMous
     if (insideButton(x, y, layout.saves.saveButton.rect)) {
         if (saveGame(game.saves, game.progress)) {
             sayInfo("Saved slot " + std::to_string(game.saves.activeSlot) + "!");
+        } else if (!game.saves.notSaving.empty()) {
+            sayError(game.saves.notSaving);
         }
         return;
     }
@@ -190,7 +193,7 @@ void drawPlayScreen(Game& game, PlayLayout& layout) {
     layout.saves.savesButton.label = game.savesPanelOpen ? "CLOSE" : "SAVES";
     const std::array<Button, 4> topBar = {shopButton(game.shop, w), layout.saves.saveButton,
                                           layout.saves.savesButton, layout.pause.menuButton};
-    drawHud(draw, game.progress, game.saves.activeSlot, topBar);
+    drawHud(draw, game.progress, game.saves.activeSlot, game.saves.notSavingLabel, topBar);
 
     if (game.savesPanelOpen) {
         drawSavesPanel(draw, layout.saves);

@@ -21,6 +21,7 @@
 #include "assets/embedded_assets.h"
 #include "base/log.h"
 #include "save/save_file.h"
+#include "save/open_saves.h"
 #include "save/save_location.h"
 #include "assets/sdl_handles.h"
 
@@ -110,6 +111,7 @@ void setWindowIcon(SDL_Window* window) {
 }  // namespace
 
 int runPulpsling() {
+    keepRunningWhenOutputCloses();
     // Touches are handled as touches; without this SDL also turns each one into a mouse
     // click, and a single tap would throw two tomatoes.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -193,12 +195,7 @@ int runPulpsling() {
     std::random_device randomSource("default");  // kept open until exit
     game->rng.seed(randomSource());
 
-    const SaveLocation saveLocation =
-        chooseSaveLocation(programFolder(), SDL_getenv("XDG_DATA_HOME"), SDL_getenv("HOME"));
-    if (!saveLocation.besideProgram) {
-        sayInfo("The game's folder cannot be written; saving in " + (saveLocation.baseFolder / "saves").string());
-    }
-    game->saves = SaveStore{saveLocation.baseFolder, 1};
+    game->saves = openSaveStore(programFolder(), SDL_getenv("XDG_DATA_HOME"), SDL_getenv("HOME"));
     game->progress = Progress{};
     loadGame(game->saves, game->progress);
     const Uint64 now = SDL_GetTicks();

@@ -1,5 +1,6 @@
 #include "base/log.h"
 
+#include <csignal>
 #include <iostream>
 #include <string>
 
@@ -16,3 +17,9 @@ void writeLine(std::ostream& out, std::string_view line) {
 
 void sayInfo(std::string_view line) { writeLine(std::cout, line); }
 void sayError(std::string_view line) { writeLine(std::cerr, line); }
+
+void keepRunningWhenOutputCloses() {
+#ifdef SIGPIPE  // systems without it never stop a program for writing to a closed output
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+}

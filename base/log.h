@@ -7,3 +7,7 @@
 
 void sayInfo(std::string_view line);
 void sayError(std::string_view line);
+
+// A reader that goes away (`pulpsling | head`) must not end the game before it saves: writes to
+// a closed output then fail quietly instead of raising SIGPIPE. Called once at start-up.
+void keepRunningWhenOutputCloses();

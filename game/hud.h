@@ -3,9 +3,16 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "game/progress.h"
 #include "ui/button.h"
 #include "ui/draw_context.h"
 
-void drawHud(DrawContext& draw, const Progress& progress, int activeSlot, std::span<const Button> topBarButtons);
+// `notSaving`: why this copy of the game does not save, which the player must see; "" while it
+// saves.
+void drawHud(DrawContext& draw, const Progress& progress, int activeSlot, std::string_view notSaving,
+             std::span<const Button> topBarButtons);
+
+// The warning that progress is not being saved, at a top-left position.
+void drawNotSavingLine(DrawContext& draw, float x, float y, std::string_view label);

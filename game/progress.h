@@ -3,6 +3,11 @@
 
 #include "game/skins.h"
 
+// The most kids and speed upgrades a save keeps: a loader reads larger counts as these, so the
+// shop stops selling at them rather than take points for what the next start would drop.
+constexpr int kMaxHelpers = 100;
+constexpr int kMaxSpeedUpgrades = 100;
+
 struct Progress {
     int points = 0;         // Tomato Points owned
     int helperCount = 0;    // kids hired

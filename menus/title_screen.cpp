@@ -6,6 +6,7 @@
 
 #include "assets/embedded_assets.h"
 #include "base/log.h"
+#include "game/hud.h"
 #include "game/skin_pictures.h"
 #include "menus/credits.h"
 #include "menus/title_preview.h"
@@ -126,6 +127,9 @@ void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& lay
             drawButton(draw, layout.backButton, true);
             break;
     }
+    if (!world.saves.notSaving.empty()) {
+        drawNotSavingLine(draw, 15.0f, h - 30.0f, world.saves.notSavingLabel);
+    }
 }
 
 }  // namespace
@@ -222,7 +226,7 @@ TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const Eve
     const TitleLayout layout = layoutTitle(world, windowWidth, windowHeight);
     // What the labels are built from; the picture is a function of this and of the view.
     TitleScene scene{visit.view,         windowWidth, windowHeight, world.progress.points, world.progress.skins,
-                     skinPicturesReady(world.sprites), world.window.fullscreen};
+                     skinPicturesReady(world.sprites), world.window.fullscreen, !world.saves.notSaving.empty()};
 
     SDL_Event event;
     bool handledAny = false;

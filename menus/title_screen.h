@@ -36,6 +36,7 @@ struct TitleScene {
     Skins skins;
     SkinPicturesReady pictures;
     bool fullscreen = false;
+    bool notSaving = false;  // this copy does not save: said at the bottom of the window
     float shiftX = 0.0f;  // the shift the backdrop is composed with
     float shiftY = 0.0f;
     bool operator==(const TitleScene&) const = default;

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <optional>
 #include <cstring>
 #include <system_error>
 
@@ -12,10 +14,15 @@
 
 namespace {
 
+std::string describe(int error) { return std::generic_category().message(error); }
+
 // A link at the save path is written through: the file replaced is the one it points at, so
-// the link keeps working. Links to links are followed a few steps; a loop ends there.
-std::filesystem::path throughLinks(std::filesystem::path path) {
-    for (int step = 0; step < 16; ++step) {
+// the link keeps working. A chain longer than the system itself would follow is an error, not
+// a reason to replace the last link with a file.
+constexpr int kMostLinksFollowed = 40;
+
+std::optional<std::filesystem::path> throughLinks(std::filesystem::path path) {
+    for (int step = 0; step <= kMostLinksFollowed; ++step) {
         std::error_code error;
         if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)) || error) {
             return path;
@@ -26,7 +33,7 @@ std::filesystem::path throughLinks(std::filesystem::path path) {
         }
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
-    return path;
+    return std::nullopt;
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -46,13 +53,44 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// The rename itself is only durable once the folder that holds it is flushed too.
-void flushFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+// Each write gets a temporary file of its own, made new: whatever already has a name beside
+// the save (a planted link, a folder, another copy's file, a crash's leftover) is never opened,
+// followed or waited for. Returns the open file, or -1 with errno set.
+std::atomic<unsigned> temporaryCount{0};
+
+int createTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = target.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++temporaryCount);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
     }
+    errno = EEXIST;
+    return -1;
+}
+
+void removeTemporary(const std::filesystem::path& temporary) {
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+        sayError("Could not remove the temporary save file " + temporary.string() + ": " + describe(errno));
+    }
+}
+
+// The rename itself is only durable once the folder that holds it is flushed too. A file
+// system that cannot flush a folder says EINVAL: there is nothing more to do, and that is fine.
+bool flushFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        sayError("Save failed: could not flush the save folder: " + describe(errno));
+        return false;
+    }
+    const bool flushed = ::fsync(fd) == 0 || errno == EINVAL;
+    const int flushError = errno;
+    ::close(fd);
+    if (!flushed) {
+        sayError("Save failed: could not flush the save folder: " + describe(flushError));
+    }
+    return flushed;
 }
 
 }  // namespace
@@ -64,11 +102,19 @@ bool replaceFile(const std::filesystem::path& path, const std::string& bytes, Fl
         sayError("Save failed: " + folderError.message());
         return false;
     }
-    const std::filesystem::path target = throughLinks(path);
-    const std::filesystem::path temporary = target.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::optional<std::filesystem::path> target = throughLinks(path);
+    if (!target) {
+        sayError("Save failed: " + describe(ELOOP));
+        return false;
+    }
+    std::filesystem::path temporary;
+    const int fd = createTemporary(*target, temporary);
     if (fd < 0) {
-        sayError("Could not open save file for writing.");
+        if (errno == ENAMETOOLONG) {
+            sayError("Save failed: " + describe(errno));
+        } else {
+            sayError("Could not open save file for writing.");
+        }
         return false;
     }
     bool ok = writeAll(fd, bytes);
@@ -78,18 +124,15 @@ bool replaceFile(const std::filesystem::path& path, const std::string& bytes, Fl
     ok = (::close(fd) == 0) && ok;
     if (!ok) {
         sayError("Could not finish writing save file.");
-        ::unlink(temporary.c_str());
+        removeTemporary(temporary);
         return false;
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        sayError(std::string("Save failed: ") + std::strerror(errno));
-        ::unlink(temporary.c_str());
+    if (::rename(temporary.c_str(), target->c_str()) != 0) {
+        sayError("Save failed: " + describe(errno));
+        removeTemporary(temporary);
         return false;
     }
-    if (flush == Flush::Yes) {
-        flushFolder(target.parent_path());
-    }
-    return true;
+    return flush == Flush::No || flushFolder(target->parent_path());
 }
 
 FileRead readRegularFile(const std::filesystem::path& path) {

@@ -1,8 +1,9 @@
 // The few file operations a save needs, done so that a save can be trusted: a new file is
-// written beside the old one, flushed when asked, and renamed over it; a link at the save path
-// is written through to its target; a file that is not a regular file is never opened for
-// reading; and a file that could not be read is moved aside under a name of its own instead of
-// being overwritten. Failures are reported on standard error with the game's own lines.
+// written beside the old one under a name no one else has, flushed when asked, and renamed over
+// it; a link at the save path is written through to its target; a file that is not a regular
+// file is never opened for reading; and a file that could not be read is moved aside under a
+// name of its own instead of being overwritten. Failures are reported on standard error with
+// the game's own lines.
 #pragma once
 
 #include <filesystem>
@@ -10,10 +11,12 @@
 
 enum class Flush { No, Yes };
 
-// Writes `bytes` to `path` through "<path>.tmp" and a rename, making the folder first when it
-// is missing. With Flush::Yes the data reach
-// the disk before the rename and the rename itself after it. A link at `path` is followed, so
-// its target is replaced (in the target's own folder). No ".tmp" is left after a failure.
+// Writes `bytes` to `path` through a temporary file made new and exclusive for this write
+// ("<path>.tmp-<process>-<n>", never through a link) and a rename, making the folder first when
+// it is missing. With Flush::Yes the data reach the disk before the rename, and the rename
+// itself (the folder) after it; a folder that cannot be flushed fails the save. A link at
+// `path` is followed, so its target is replaced (in the target's own folder). No temporary file
+// is left after a failure, or a line names it.
 bool replaceFile(const std::filesystem::path& path, const std::string& bytes, Flush flush);
 
 enum class ReadStatus {

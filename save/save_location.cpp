@@ -9,14 +9,15 @@ std::filesystem::path programFolder() {
     return base ? std::filesystem::path(base) : std::filesystem::path(".");
 }
 
-std::filesystem::path userDataFolder(const char* xdgDataHome, const char* home) {
+std::vector<std::filesystem::path> userDataFolders(const char* xdgDataHome, const char* home) {
+    std::vector<std::filesystem::path> folders;
     if (xdgDataHome && xdgDataHome[0] == '/') {
-        return std::filesystem::path(xdgDataHome) / "pulpsling";
+        folders.push_back(std::filesystem::path(xdgDataHome) / "pulpsling");
     }
     if (home && home[0] != '\0') {
-        return std::filesystem::path(home) / ".local" / "share" / "pulpsling";
+        folders.push_back(std::filesystem::path(home) / ".local" / "share" / "pulpsling");
     }
-    return {};
+    return folders;
 }
 
 namespace {
@@ -32,22 +33,31 @@ bool writableFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 bool canKeepSavesIn(const std::filesystem::path& baseFolder) {
-    const std::filesystem::path saves = baseFolder / "saves";
-    std::error_code error;
-    if (std::filesystem::exists(std::filesystem::symlink_status(saves, error))) {
-        return writableFolder(saves);
+    std::filesystem::path folder = baseFolder / "saves";
+    for (;;) {
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(folder, error))) {
+            return writableFolder(folder);
+        }
+        if (error && error != std::errc::no_such_file_or_directory) {
+            return false;  // cannot even be looked at
+        }
+        if (!folder.has_relative_path()) {
+            return false;
+        }
+        folder = folder.parent_path();
     }
-    return writableFolder(baseFolder);
 }
 
 SaveLocation chooseSaveLocation(const std::filesystem::path& programFolder, const char* xdgDataHome,
                                 const char* home) {
     if (canKeepSavesIn(programFolder)) {
-        return {programFolder, true};
+        return {programFolder, true, true};
     }
-    const std::filesystem::path userFolder = userDataFolder(xdgDataHome, home);
-    if (userFolder.empty()) {
-        return {programFolder, true};  // nowhere better: saving reports its own failures
+    for (const std::filesystem::path& folder : userDataFolders(xdgDataHome, home)) {
+        if (canKeepSavesIn(folder)) {
+            return {folder, false, true};
+        }
     }
-    return {userFolder, false};
+    return {programFolder, true, false};
 }

@@ -20,8 +20,9 @@ void run(SaveWriter& writer) {
         writer.pending.reset();
         writer.writing = true;
         lock.unlock();
-        replaceFile(save.path, save.bytes, Flush::Yes);
+        const bool written = replaceFile(save.path, save.bytes, Flush::Yes);
         lock.lock();
+        writer.lastWriteFailed = !written;
         writer.writing = false;
         writer.lastWrite = std::chrono::steady_clock::now();
         writer.changed.notify_all();
@@ -39,7 +40,7 @@ void handOver(SaveWriter& writer, PendingSave save) {
     writer.changed.notify_all();
 }
 
-void finishWriting(SaveWriter& writer) {
+bool finishWriting(SaveWriter& writer) {
     std::optional<PendingSave> left;
     {
         std::unique_lock lock(writer.mutex);
@@ -48,8 +49,15 @@ void finishWriting(SaveWriter& writer) {
         writer.pending.reset();
     }
     if (left) {
-        replaceFile(left->path, left->bytes, Flush::Yes);
+        noteWrittenElsewhere(writer, replaceFile(left->path, left->bytes, Flush::Yes));
     }
+    std::lock_guard lock(writer.mutex);
+    return !writer.lastWriteFailed;
+}
+
+void noteWrittenElsewhere(SaveWriter& writer, bool written) {
+    std::lock_guard lock(writer.mutex);
+    writer.lastWriteFailed = !written;
 }
 
 SaveWriter::~SaveWriter() {

@@ -21,6 +21,7 @@ struct SaveWriter {
     std::condition_variable changed;
     std::optional<PendingSave> pending;
     bool writing = false;  // the thread is writing a file right now
+    bool lastWriteFailed = false;  // the newest file written did not reach the disk
     bool stopping = false;
     std::chrono::steady_clock::time_point lastWrite{};
     std::chrono::milliseconds spacing{1000};
@@ -36,5 +37,9 @@ struct SaveWriter {
 void handOver(SaveWriter& writer, PendingSave save);
 
 // Writes what is waiting at once, on the calling thread, after any write in progress; when it
-// returns, nothing handed over is left unwritten.
-void finishWriting(SaveWriter& writer);
+// returns, nothing handed over is left unwritten. True when the newest file it or the thread
+// wrote reached the disk (or nothing was written).
+bool finishWriting(SaveWriter& writer);
+
+// Forgets an earlier failure: the caller has just written the same file itself.
+void noteWrittenElsewhere(SaveWriter& writer, bool written);

@@ -9,6 +9,9 @@ constexpr std::array<int, kSkinLookCount> kShopLookOrder = {
     kClassicHelper, kDinoHelper, kRobotHelper, kClassicYorl, kWitchYorl, kSkeletonYorl, kClassicTomato, kPumpkinTomato};
 constexpr int kUpgradeRows = 3;
 
+// An upgrade at the most a save keeps is sold out: the next start would drop one more.
+std::string priceOrMax(int price, int owned, int most) { return owned >= most ? "MAX" : std::to_string(price); }
+
 struct Upgrade {
     std::string (*label)(const Progress&);
     bool (*affordable)(const Progress&);
@@ -24,16 +27,22 @@ const std::array<Upgrade, kUpgradeRows> kUpgrades = {{
          addHelper(s.helpers, s.frameNow);
          return std::string("You hired your first kid!");
      }},
-    {[](const Progress& p) { return "MORE KIDS - " + std::to_string(moreKidsPrice(p.helperCount)); },
-     [](const Progress& p) { return p.helperCount >= 1 && p.points >= moreKidsPrice(p.helperCount); },
+    {[](const Progress& p) { return "MORE KIDS - " + priceOrMax(moreKidsPrice(p.helperCount), p.helperCount, kMaxHelpers); },
+     [](const Progress& p) {
+         return p.helperCount >= 1 && p.helperCount < kMaxHelpers && p.points >= moreKidsPrice(p.helperCount);
+     },
      [](ShopPurchase& s) {
          s.progress.points -= moreKidsPrice(s.progress.helperCount);
          s.progress.helperCount += 1;
          addHelper(s.helpers, s.frameNow);
          return "Helper hired! Total: " + std::to_string(s.progress.helperCount);
      }},
-    {[](const Progress& p) { return "SPEED UP - " + std::to_string(speedUpPrice(p.speedUpgrades)); },
-     [](const Progress& p) { return p.helperCount >= 1 && p.points >= speedUpPrice(p.speedUpgrades); },
+    {[](const Progress& p) {
+         return "SPEED UP - " + priceOrMax(speedUpPrice(p.speedUpgrades), p.speedUpgrades, kMaxSpeedUpgrades);
+     },
+     [](const Progress& p) {
+         return p.helperCount >= 1 && p.speedUpgrades < kMaxSpeedUpgrades && p.points >= speedUpPrice(p.speedUpgrades);
+     },
      [](ShopPurchase& s) {
          s.progress.points -= speedUpPrice(s.progress.speedUpgrades);
          s.progress.speedUpgrades += 1;

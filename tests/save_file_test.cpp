@@ -1,9 +1,11 @@
 // Save files: the twelve-line format as pure functions (records in, records out), then the
 // file layer: paths, writing through a temporary file, and reading with its messages.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -237,9 +239,11 @@ TEST_F(SaveFiles, DamagedFilesAreReportedAndLeaveTheCountersAsTheCallerSetThem) 
         EXPECT_EQ(loaded.out, "") << content;
         EXPECT_EQ(loaded.progress, (counters(7, 8, 9))) << "counters untouched, skins at defaults: " << content;
     }
-    const Loaded good = loadFrom(saveWith("-5\n250\n101\n", ""));
-    EXPECT_EQ(good.err, "");
-    EXPECT_EQ(good.out, "Save loaded! Points: 0, helpers: 100, speed upgrades: 100\n");
+    const Loaded clamped = loadFrom(saveWith("-5\n250\n101\n", ""));
+    EXPECT_EQ(clamped.out, "Save loaded! Points: 0, helpers: 100, speed upgrades: 100\n");
+    EXPECT_EQ(clamped.err,
+              "Save file loaded with repairs (points below 0 read as 0, kids above 100 read as 100, speed upgrades "
+              "above 100 read as 100); the original is kept beside it before the next save.\n");
 }
 
 TEST_F(SaveFiles, FolderThatCannotBeCreatedIsReported) {
@@ -253,36 +257,111 @@ TEST_F(SaveFiles, FolderThatCannotBeCreatedIsReported) {
     EXPECT_EQ(readFile(saveFolder / "saves"), "not a folder");
 }
 
-TEST_F(SaveFiles, TemporaryFileThatCannotBeOpenedLeavesThePreviousSave) {
-    saveGame(game->saves, counters(5, 0, 0));
-    const std::string before = readFile(getSavePath(game->saves));
-    // A folder where the temporary file should go: opening it for writing fails for anyone.
-    std::filesystem::create_directories(getSavePath(game->saves).string() + ".tmp");
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(saveGame(game->saves, counters(6, 0, 0)));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open save file for writing.\n");
-    EXPECT_EQ(readFile(getSavePath(game->saves)), before);
-}
-
-TEST_F(SaveFiles, LeftoverTemporaryFileIsOverwritten) {
-    writeFile(getSavePath(game->saves).string() + ".tmp", "half a save from a crash, much longer than a real one .......");
-    saveGame(game->saves, counters(11, 1, 0));
-    EXPECT_EQ(readFile(getSavePath(game->saves)), "PULPSLING_SAVE_1\n11\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
-    EXPECT_FALSE(std::filesystem::exists(getSavePath(game->saves).string() + ".tmp"));
-}
-
-TEST_F(SaveFiles, FullWriteReportsFailureAndKeepsPreviousSave) {
-    if (!std::filesystem::exists("/dev/full")) {
-        GTEST_SKIP() << "no /dev/full";
+TEST_F(SaveFiles, AStaleTemporaryOfAnyKindIsLeftAloneAndBlocksNothing) {
+    // Whatever lies at the old temporary name, from a crash or planted, is never opened,
+    // followed or written: each save makes a new file of its own.
+    const std::filesystem::path outside = saveFolder / "outside.txt";
+    struct Case {
+        const char* what;
+        void (*plant)(const std::filesystem::path& stale, const std::filesystem::path& outside);
+    };
+    const Case cases[] = {
+        {"half a save from a crash", [](const auto& stale, const auto&) { writeFile(stale, "PULPSLING_SAVE_1\n1"); }},
+        {"a folder", [](const auto& stale, const auto&) { std::filesystem::create_directories(stale); }},
+        {"a link to a file outside the saves folder",
+         [](const auto& stale, const auto& outside) { std::filesystem::create_symlink(outside, stale); }},
+        {"a link to nowhere", [](const auto& stale, const auto& outside) {
+             std::filesystem::create_symlink(outside.string() + ".missing", stale);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(saveFolder / "saves");
+        writeFile(outside, "the player's own file");
+        const std::filesystem::path path = getSavePath(game->saves);
+        const std::filesystem::path stale = path.string() + ".tmp";
+        std::filesystem::create_directories(path.parent_path());
+        c.plant(stale, outside);
+        const auto staleStatus = std::filesystem::symlink_status(stale).type();
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(saveGame(game->saves, counters(11, 1, 0)));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_FALSE(std::filesystem::is_symlink(path)) << "the save is a file of its own";
+        EXPECT_EQ(readFile(path), formatSave(counters(11, 1, 0)));
+        EXPECT_EQ(readFile(outside), "the player's own file");
+        EXPECT_FALSE(std::filesystem::exists(outside.string() + ".missing"));
+        EXPECT_EQ(std::filesystem::symlink_status(stale).type(), staleStatus) << "left as it was";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 2)
+            << "the save and the stale file, nothing else";
     }
-    saveGame(game->saves, counters(5, 0, 0));
-    const std::string before = readFile(getSavePath(game->saves));
-    // The temporary file is a link to a device that refuses every write.
-    std::filesystem::create_symlink("/dev/full", getSavePath(game->saves).string() + ".tmp");
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(saveGame(game->saves, counters(6, 0, 0)));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not finish writing save file.\n");
-    EXPECT_EQ(readFile(getSavePath(game->saves)), before);
+}
+
+TEST_F(SaveFiles, AWriteThatFailsKeepsThePreviousSaveAndLeavesNoTemporaryFile) {
+    // A file size limit makes the disk refuse the write for anyone, as a full disk would.
+    const std::filesystem::path path = getSavePath(game->saves);
+    for (const bool earlierSave : {true, false}) {
+        SCOPED_TRACE(earlierSave ? "over an earlier save" : "the first save");
+        std::filesystem::remove_all(saveFolder / "saves");
+        std::filesystem::create_directories(path.parent_path());
+        chmod(path.parent_path().c_str(), 0777);
+        if (earlierSave) {
+            saveGame(game->saves, counters(5, 0, 0));
+        }
+        const std::filesystem::path err = saveFolder / "stderr.txt";
+        const int status = runUnprivileged(err, [&] {
+            // Room for the error line (36 bytes, standard error is a file too) but not the save (39).
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{37, 37};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            return saveGame(game->saves, counters(6, 0, 0)) ? 0 : 1;
+        });
+        EXPECT_EQ(status, 1) << "the save reports that it failed";
+        EXPECT_EQ(readFile(err), "Could not finish writing save file.\n");
+        if (earlierSave) {
+            EXPECT_EQ(readFile(path), formatSave(counters(5, 0, 0)));
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), earlierSave ? 1 : 0)
+            << "no temporary file is left";
+    }
+}
+
+TEST_F(SaveFiles, AFolderThatCannotBeFlushedFailsTheSave) {
+    // The player may write into the folder but not open it: the rename cannot be made durable.
+    std::filesystem::create_directories(saveFolder / "saves");
+    chmod((saveFolder / "saves").c_str(), 0333);
+    const std::filesystem::path err = saveFolder / "stderr.txt";
+    const int status = runUnprivileged(err, [&] { return saveGame(game->saves, counters(6, 0, 0)) ? 0 : 1; });
+    chmod((saveFolder / "saves").c_str(), 0755);
+    EXPECT_EQ(status, 1) << "no success after a failed flush";
+    EXPECT_EQ(readFile(err), "Save failed: could not flush the save folder: Permission denied\n");
+}
+
+TEST_F(SaveFiles, ChainsOfLinksAreWrittenThroughUpToWhatTheSystemFollows) {
+    for (const int links : {20, 41}) {
+        SCOPED_TRACE(std::to_string(links) + " links");
+        std::filesystem::remove_all(saveFolder / "saves");
+        const std::filesystem::path folder = saveFolder / "saves";
+        writeFile(folder / "real.dat", formatSave(counters(1, 0, 0)));
+        std::filesystem::path next = "real.dat";
+        for (int i = links - 1; i >= 1; --i) {
+            const std::filesystem::path link = "link-" + std::to_string(i);
+            std::filesystem::create_symlink(next, folder / link);
+            next = link;
+        }
+        std::filesystem::create_symlink(next, getSavePath(game->saves));
+        testing::internal::CaptureStderr();
+        const bool saved = saveGame(game->saves, counters(2, 0, 0));
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(std::filesystem::is_symlink(getSavePath(game->saves))) << "a link is never replaced by a file";
+        if (links <= 40) {
+            EXPECT_TRUE(saved);
+            EXPECT_EQ(readFile(folder / "real.dat"), formatSave(counters(2, 0, 0)));
+        } else {
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(err, "Save failed: Too many levels of symbolic links\n");
+            EXPECT_EQ(readFile(folder / "real.dat"), formatSave(counters(1, 0, 0)));
+        }
+    }
 }
 
 // --- What a player must never lose ------------------------------------------------------------
@@ -324,6 +403,48 @@ TEST_F(SaveFiles, AFileTheGameCannotReadIsKeptBeforeTheFirstSaveOverIt) {
     }
 }
 
+TEST_F(SaveFiles, AFileThatLoadsOnlyWithRepairsIsKeptBeforeTheFirstSaveOverIt) {
+    struct Case {
+        std::string bytes;
+        const char* repairs;
+    };
+    const Case cases[] = {
+        {saveWith("10\n1\n0\n", "1\n1\nx\n1\n1\n1\n1\n1\n"), "an unreadable look line and the ones after it read as 0"},
+        {saveWith("-10\n1\n0\n", ""), "points below 0 read as 0"},
+        {saveWith("10\n-1\n0\n", ""), "kids below 0 read as 0"},
+        {saveWith("10\n150\n0\n", ""), "kids above 100 read as 100"},
+        {saveWith("10\n1\n0\n", "0\n0\n0\n0\n0\n1\n0\n0\n"), "a look worn but not bought taken off"},
+        {saveWith("10\n1\n0\n", "0\n0\n0\n0\n0\n0\n0\n0\nwhatever follows\n"), nullptr},
+        {saveWith("10\n1\n0\n", "7\n0\n0\n"), nullptr},  // an older, shorter file; a flag of 7 is set
+    };
+    const std::filesystem::path path = getSavePath(game->saves);
+    int kept = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        writeFile(path, c.bytes);
+        Progress progress;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        loadGame(game->saves, progress);
+        const std::string loadErr = testing::internal::GetCapturedStderr();
+        testing::internal::GetCapturedStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(saveGame(game->saves, progress));
+        const std::string saveErr = testing::internal::GetCapturedStderr();
+        if (c.repairs == nullptr) {
+            EXPECT_EQ(loadErr + saveErr, "") << "nothing was lost, so nothing is kept";
+            continue;
+        }
+        ++kept;
+        const std::string keptAs = path.string() + ".rejected-" + std::to_string(kept);
+        EXPECT_EQ(loadErr, "Save file loaded with repairs ("s + c.repairs +
+                               "); the original is kept beside it before the next save.\n");
+        EXPECT_EQ(saveErr, "Kept the original save file as " + keptAs + "\n");
+        EXPECT_EQ(readFile(keptAs), c.bytes) << "kept byte for byte";
+        EXPECT_EQ(readFile(path), formatSave(progress));
+    }
+}
+
 TEST_F(SaveFiles, AFileThePlayerCannotReadIsReportedAndKept) {
     const std::filesystem::path path = getSavePath(game->saves);
     writeFile(path, formatSave(counters(900, 2, 1)));
@@ -352,19 +473,6 @@ TEST_F(SaveFiles, AReadOnlyFolderKeepsThePreviousSaveAndSaysSo) {
     EXPECT_EQ(status, 1) << "the save reports that it failed";
     EXPECT_EQ(readFile(err), "Could not open save file for writing.\n");
     EXPECT_EQ(readFile(getSavePath(game->saves)), before);
-}
-
-TEST_F(SaveFiles, AFailedWriteLeavesNoTemporaryFile) {
-    if (!std::filesystem::exists("/dev/full")) {
-        GTEST_SKIP() << "no /dev/full";
-    }
-    std::filesystem::create_directories(saveFolder / "saves");
-    std::filesystem::create_symlink("/dev/full", getSavePath(game->saves).string() + ".tmp");
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(saveGame(game->saves, counters(6, 0, 0)));
-    testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(getSavePath(game->saves).string() + ".tmp")));
-    EXPECT_FALSE(std::filesystem::exists(getSavePath(game->saves)));
 }
 
 TEST_F(SaveFiles, ALinkAtTheSavePathIsWrittenThrough) {

@@ -5,31 +5,35 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <vector>
 
 #include "save/save_file.h"
 #include "save/save_format.h"
+#include "save/open_saves.h"
 #include "save/save_location.h"
+#include "save/save_slots.h"
 #include "tests/harness.h"
 #include "tests/unprivileged.h"
 
 namespace fs = std::filesystem;
 
-TEST(SaveLocation, ThePlayersDataFolderFollowsTheXdgRules) {
+TEST(SaveLocation, ThePlayersDataFoldersFollowTheXdgRules) {
     struct Case {
         const char* xdgDataHome;
         const char* home;
-        fs::path expected;
+        std::vector<fs::path> expected;  // in the order they are tried
     };
     const Case cases[] = {
-        {"/data", "/home/p", "/data/pulpsling"},
-        {nullptr, "/home/p", "/home/p/.local/share/pulpsling"},
-        {"", "/home/p", "/home/p/.local/share/pulpsling"},
-        {"relative/data", "/home/p", "/home/p/.local/share/pulpsling"},  // only absolute paths count
-        {nullptr, nullptr, ""},
-        {nullptr, "", ""},
+        {"/data", "/home/p", {"/data/pulpsling", "/home/p/.local/share/pulpsling"}},
+        {nullptr, "/home/p", {"/home/p/.local/share/pulpsling"}},
+        {"", "/home/p", {"/home/p/.local/share/pulpsling"}},
+        {"relative/data", "/home/p", {"/home/p/.local/share/pulpsling"}},  // only absolute paths count
+        {"/data", nullptr, {"/data/pulpsling"}},
+        {nullptr, nullptr, {}},
+        {nullptr, "", {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(userDataFolder(c.xdgDataHome, c.home), c.expected)
+        EXPECT_EQ(userDataFolders(c.xdgDataHome, c.home), c.expected)
             << "XDG_DATA_HOME=" << (c.xdgDataHome ? c.xdgDataHome : "(unset)") << " HOME=" << (c.home ? c.home : "(unset)");
     }
 }
@@ -101,4 +105,91 @@ TEST_F(SaveLocationOnDisk, OnlyAFolderThePlayerCannotWriteSendsTheSavesToTheData
         EXPECT_EQ(header, "PULPSLING_SAVE_1") << written;
         fs::remove_all(dataFolder / "pulpsling");
     }
+}
+
+TEST_F(SaveLocationOnDisk, OnlyAFolderThatCanBeWrittenIsChosenAndNoneMeansNotSaving) {
+    // The program's folder is read-only for the player in every case; what differs is where
+    // their data folders point.
+    const fs::path programFolder = program();
+    const fs::path writableHome = data();
+    const fs::path rootsHome = saveFolder / "roots-home";
+    fs::create_directories(rootsHome);
+    chmod(rootsHome.c_str(), 0755);
+    struct Case {
+        const char* what;
+        std::string xdgDataHome;  // "" for unset
+        std::string home;         // "" for unset
+        fs::path expected;        // "" for nowhere
+    };
+    const Case cases[] = {
+        {"XDG_DATA_HOME unwritable, HOME fine", rootsHome.string(), writableHome.string(),
+         writableHome / ".local/share/pulpsling"},
+        {"HOME is /", "", "/", ""},
+        {"HOME owned by root", "", rootsHome.string(), ""},
+        {"HOME unset", "", "", ""},
+        {"a data folder made several levels down", (writableHome / "a/b").string(), "", writableHome / "a/b/pulpsling"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int status = runUnprivileged(saveFolder / "stderr.txt", [&] {
+            const SaveLocation location = chooseSaveLocation(programFolder, c.xdgDataHome.empty() ? nullptr : c.xdgDataHome.c_str(),
+                                                             c.home.empty() ? nullptr : c.home.c_str());
+            if (c.expected.empty()) {
+                return location.writable ? 1 : 0;
+            }
+            if (!location.writable || location.besideProgram || location.baseFolder != c.expected) {
+                return 2;
+            }
+            SaveStore store{location.baseFolder, 1};
+            return saveGame(store, counters(3, 0, 0)) ? 0 : 3;  // the chosen place really takes a save
+        });
+        EXPECT_EQ(status, 0);
+    }
+}
+
+TEST_F(SaveLocationOnDisk, AGameThatMustSaveElsewhereStillLoadsTheSaveBesideTheProgram) {
+    const fs::path programFolder = program();
+    fs::create_directories(programFolder / "saves");
+    std::ofstream(programFolder / "saves" / "save-slot-3.dat") << formatSave(counters(640, 4, 2));
+    chmod((programFolder / "saves").c_str(), 0755);
+    const fs::path dataFolder = data();
+    const fs::path out = saveFolder / "stdout.txt";
+    const int status = runUnprivileged(saveFolder / "stderr.txt", [&] {
+        SaveStore store = openSaveStore(programFolder, dataFolder.c_str(), nullptr);
+        store.activeSlot = 3;
+        Progress progress;
+        loadGame(store, progress);
+        if (progress != counters(640, 4, 2) || !saveSlotOccupied(store, 3) || saveSlotOccupied(store, 4)) {
+            return 1;  // loaded, and the slot counts as taken so NEW SAVE will not hide it
+        }
+        progress.points += 1;
+        return saveGame(store, progress) ? 0 : 2;
+    }, out);
+    EXPECT_EQ(status, 0);
+    std::ifstream printed(out);
+    const std::string lines((std::istreambuf_iterator<char>(printed)), {});
+    const fs::path saves = dataFolder / "pulpsling" / "saves";
+    EXPECT_EQ(lines, "The game's folder cannot be written; saving in " + saves.string() + "\n" +
+                         "Save loaded! Points: 640, helpers: 4, speed upgrades: 2\n" + "Loaded " +
+                         (programFolder / "saves" / "save-slot-3.dat").string() +
+                         " without changing it; this slot is saved in " + saves.string() + "\n");
+    std::ifstream mine(saves / "save-slot-3.dat");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(mine)), {}), formatSave(counters(641, 4, 2)));
+    std::ifstream original(programFolder / "saves" / "save-slot-3.dat");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(original)), {}), formatSave(counters(640, 4, 2)));
+}
+
+TEST_F(SaveLocationOnDisk, WhenNoFolderCanBeWrittenThePlayerIsToldOnceAndNothingIsWritten) {
+    const fs::path programFolder = program();
+    const fs::path err = saveFolder / "stderr.txt";
+    const int status = runUnprivileged(err, [&] {
+        SaveStore store = openSaveStore(programFolder, nullptr, "/");
+        Progress progress = counters(5, 0, 0);
+        return saveGame(store, progress) || store.notSavingLabel.empty() ? 1 : 0;
+    });
+    EXPECT_EQ(status, 0);
+    std::ifstream printed(err);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(printed)), {}),
+              "Progress is not being saved: no folder can be written for saves.\n");
+    EXPECT_FALSE(fs::exists(programFolder / "saves"));
 }

@@ -1,12 +1,17 @@
 // The SAVE and SAVES buttons and the save-slot panel.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "app/play_screen.h"
+#include "save/open_saves.h"
 #include "save/save_file.h"
+#include "save/save_format.h"
 #include "save/save_slots.h"
 #include "tests/harness.h"
+#include "tests/unprivileged.h"
 
 namespace {
 
@@ -169,17 +174,123 @@ TEST_F(SaveSlots, AnyEntryCountsAsTakenAndBrokenPathsDoNotStopTheProbe) {
 }
 
 TEST_F(SaveSlots, SuccessIsReportedOnlyAfterTheFileWasWritten) {
-    // A folder where a save's temporary file should go: writing it fails for anyone.
-    std::filesystem::create_directories(getSavePathForSlot(game->saves, 1).string() + ".tmp");
+    // A plain file where the saves folder should be: no one can save there.
+    std::ofstream(saveFolder / "saves") << "not a folder";
     pressAt(kSaveX, kTopY);
     testing::internal::CaptureStderr();
     EXPECT_EQ(frame(1016), "") << "no \"Saved slot 1!\" after a failed save";
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open save file for writing.\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("Save failed: ", 0), 0u);
 
     game->savesPanelOpen = true;
     pressAt(kNewSaveX, kNewSaveY);
     testing::internal::CaptureStderr();
     EXPECT_EQ(frame(1032), "") << "no \"Created new save\" after a failed save";
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open save file for writing.\n");
-    EXPECT_FALSE(std::filesystem::exists(getSavePathForSlot(game->saves, 1)));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("\nCould not create a new save in slot 1; still playing slot 1.\n"), std::string::npos) << err;
+    EXPECT_TRUE(game->savesPanelOpen);
+}
+
+TEST_F(SaveSlots, ASlotThatCouldNotBeReadHoldsBackNoOtherSlot) {
+    const std::filesystem::path damaged = getSavePathForSlot(game->saves, 1);
+    std::filesystem::create_directories(damaged.parent_path());
+    std::ofstream(damaged) << "not a save at all";
+    testing::internal::CaptureStderr();
+    loadGame(game->saves, game->progress);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Save file format not recognized. Starting fresh.\n");
+
+    game->savesPanelOpen = true;
+    pressAt(kNewSaveX, kNewSaveY);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(frame(1016), "Created new save in slot 2!\n");
+    EXPECT_EQ(readAll(getSavePathForSlot(game->saves, 2)), formatSave(Progress{}));
+    game->progress.points = 3;
+    pressAt(kSaveX, kTopY);
+    EXPECT_EQ(frame(1032), "Saved slot 2!\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "slot 1's trouble stays with slot 1";
+    EXPECT_EQ(readAll(damaged), "not a save at all") << "never written, never moved";
+    EXPECT_EQ(readAll(getSavePathForSlot(game->saves, 2)), formatSave(counters(3, 0, 0)));
+}
+
+TEST_F(SaveSlots, ANewSaveThatCannotBeWrittenLeavesThePlayerWhereTheyWere) {
+    writeSave(game->saves, 1, "40\n1\n0\n");
+    chmod((saveFolder / "saves").c_str(), 0755);  // only root may add a file: the new slot fails
+    const std::filesystem::path err = saveFolder / "stderr.txt";
+    const int status = runUnprivileged(err, [&] {
+        Progress progress = counters(40, 1, 0);
+        std::vector<Helper> helpers(1);
+        const bool made = makeNewSave(game->saves, progress, helpers);
+        return !made && game->saves.activeSlot == 1 && progress == counters(40, 1, 0) && helpers.size() == 1 ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0) << "still slot 1, with its points and its kid";
+    EXPECT_EQ(readAll(err), "Could not open save file for writing.\n"
+                            "Could not create a new save in slot 2; still playing slot 1.\n");
+    EXPECT_FALSE(std::filesystem::exists(getSavePathForSlot(game->saves, 2)));
+}
+
+TEST_F(SaveSlots, ASlotWhoseNewestSaveFailedIsNotLeftUntilItIsWritten) {
+    writeSave(game->saves, 1, "40\n0\n0\n");
+    writeSave(game->saves, 2, "7\n0\n0\n");
+    std::filesystem::create_directories(saveFolder / "data");
+    const std::filesystem::path err = saveFolder / "stderr.txt";
+    const int status = runUnprivileged(err, [&] {
+        // The folder became read-only after the last good save: the points since are only here.
+        Progress progress = counters(55, 0, 0);
+        std::vector<Helper> helpers;
+        if (saveGame(game->saves, progress) ||
+            selectSaveSlot(game->saves, 2, progress, helpers, 1000) || game->saves.activeSlot != 1 ||
+            progress != counters(55, 0, 0)) {
+            return 1;
+        }
+        return makeNewSave(game->saves, progress, helpers) || game->saves.activeSlot != 1 ? 2 : 0;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(readAll(err), "Could not open save file for writing.\n"
+                            "Could not open save file for writing.\n"
+                            "Could not save slot 1; still playing it.\n"
+                            "Could not open save file for writing.\n"
+                            "Could not save slot 1; still playing it.\n");
+}
+
+TEST_F(SaveSlots, AFolderPathTooLongForTheSlotsIsReportedAsSuch) {
+    std::string deep = saveFolder.string();
+    while (deep.size() < 4090) {
+        deep += "/" + std::string(200, 'd');
+    }
+    SaveStore store{deep, 1};
+    Progress progress;
+    std::vector<Helper> helpers;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(makeNewSave(store, progress, helpers));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "not \"All 9 save slots are occupied!\"";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Save failed: File name too long\n");
+}
+
+TEST_F(SaveSlots, OneCopyPerSavesFolder) {
+    SaveStore first = openSaveStore(saveFolder, nullptr, nullptr);
+    EXPECT_EQ(first.notSaving, "");
+    testing::internal::CaptureStderr();
+    SaveStore second = openSaveStore(saveFolder, nullptr, nullptr);
+    const std::string folder = (saveFolder / "saves").string();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Progress is not being saved: another copy of the game is using " + folder + "\n");
+    EXPECT_EQ(second.notSavingLabel, "NOT SAVING: another copy of the game is open");
+
+    EXPECT_TRUE(saveGame(first, counters(30, 0, 0)));
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(saveGame(second, counters(1, 0, 0)));
+    saveGameSoon(second, counters(2, 0, 0));
+    Progress progress;
+    std::vector<Helper> helpers;
+    EXPECT_FALSE(makeNewSave(second, progress, helpers));
+    finishPendingSaves(second);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Progress is not being saved: another copy of the game is using " + folder + "\n");
+    EXPECT_EQ(readAll(getSavePathForSlot(first, 1)), formatSave(counters(30, 0, 0))) << "the first copy's save stands";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saveFolder / "saves"), {}), 1);
+
+    first = SaveStore{};  // the first copy ends: the folder is free again
+    EXPECT_EQ(openSaveStore(saveFolder, nullptr, nullptr).notSaving, "");
 }

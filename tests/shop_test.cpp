@@ -5,6 +5,8 @@
 
 #include "app/play_screen.h"
 #include "save/save_file.h"
+#include "save/save_format.h"
+#include "shop/shop_rules.h"
 #include "shop/shop_panel.h"
 #include "shop/skin_catalogue.h"
 #include "tests/harness.h"
@@ -115,6 +117,11 @@ TEST(ShopRows, LabelsAndEnableRules) {
         {counters(40, 1, 0), 2, "SPEED UP - 40", true},
         {counters(69, 1, 1), 2, "SPEED UP - 70", false},
         {counters(100, 1, 2), 2, "SPEED UP - 100", true},
+        // At the most a save keeps, an upgrade is sold out, however many points there are.
+        {counters(5000, 99, 0), 1, "MORE KIDS - 2500", true},
+        {counters(1000000, 100, 0), 1, "MORE KIDS - MAX", false},
+        {counters(1000000, 1, 99), 2, "SPEED UP - 3010", true},
+        {counters(1000000, 1, 100), 2, "SPEED UP - MAX", false},
         {counters(0, 0, 0), 3, "CLASSIC HELPER - EQUIPPED", true},
         {counters(49, 0, 0), 4, "DINO HELPER - 50 TP", false},
         {counters(10, 0, 0), 5, "ROBOT HELPER - 10 TP", true},
@@ -129,6 +136,21 @@ TEST(ShopRows, LabelsAndEnableRules) {
         const ShopLayout layout = layoutShop(shop, 960.0f, 540.0f, c.progress, sprites);
         EXPECT_EQ(layout.rows[c.row].label, c.label) << "row " << c.row;
         EXPECT_EQ(layout.rowEnabled[c.row], c.enabled) << c.label << " with " << c.progress.points;
+    }
+}
+
+TEST(ShopRows, NothingIsSoldThatTheSaveCannotKeep) {
+    // A kid or upgrade past the limit would be dropped by the next load with its points.
+    for (const auto& [progress, row] : {std::pair{counters(1000000, kMaxHelpers, 0), 1},
+                                        std::pair{counters(1000000, 1, kMaxSpeedUpgrades), 2}}) {
+        Progress bought = progress;
+        std::vector<Helper> helpers;
+        const Purchase purchase = buyShopRow(row, ShopPurchase{bought, helpers, 1000, SkinPicturesReady{}});
+        EXPECT_FALSE(purchase.changed) << "row " << row;
+        EXPECT_EQ(bought, progress) << "row " << row;
+        EXPECT_TRUE(helpers.empty());
+        const ParsedSave reloaded = parseSave(formatSave(bought));
+        EXPECT_TRUE(reloaded.repairs.empty()) << "what the shop leaves, a save keeps as it is";
     }
 }
 

@@ -183,12 +183,13 @@ TEST_F(Customization, BuyingWithExactlyThePriceEquipsAndSaves) {
 }
 
 TEST_F(Customization, NoSavedLineWhenTheSaveFailed) {
-    std::filesystem::create_directories(getSavePath(game->saves).string() + ".tmp");
+    // A plain file where the saves folder should be: no one can save there.
+    std::ofstream(saveFolder / "saves") << "not a folder";
     game->progress.points = 20;
     press(4);  // pumpkin tomato
     testing::internal::CaptureStderr();
     EXPECT_EQ(frame(1016), "");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open save file for writing.\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("Save failed: ", 0), 0u);
     EXPECT_EQ(game->progress.skins.tomato, TomatoSkin::Pumpkin) << "bought and equipped all the same";
 }
 

@@ -1,7 +1,7 @@
 // Fuzz target: any bytes as a save file, parsed in memory. Parsing must never crash or hang,
 // must keep the rules the rest of the game relies on (counters in range, no look equipped
 // that was not bought, a rejected file gives a fresh record), and whatever it accepts must be
-// written back by the writer as a file that parses to the same record.
+// written back by the writer as a file that parses to the same record, with nothing to repair.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     }
     const ParsedSave again = parseSave(formatSave(p));
-    if (again.verdict != SaveVerdict::Loaded || !(again.progress == p)) {
+    if (again.verdict != SaveVerdict::Loaded || !(again.progress == p) || !again.repairs.empty()) {
         std::abort();
     }
     return 0;
