@@ -70,8 +70,9 @@ class Game:
     """The game running in its own folder, with what it prints collected line by line as it
     arrives."""
 
-    def __init__(self, args, xserver, folder, exe=None, user=None, home=None):
-        """Runs a copy of args.exe in `folder`, or `exe` where it lies; as `user` if given."""
+    def __init__(self, args, xserver, folder, exe=None, user=None, home=None, env=None, close_stdout=False):
+        """Runs a copy of args.exe in `folder`, or `exe` where it lies; as `user` if given, with
+        `env` added to its environment; with `close_stdout`, nothing ever reads its output."""
         self.args = args
         self.folder = folder
         # As a player's desktop session would: an X display and no Wayland session, and the
@@ -85,6 +86,7 @@ class Game:
             self.env["HOME"] = home
             for name in ("XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"):
                 self.env.pop(name, None)
+        self.env.update(env or {})
         if exe is None:
             exe = os.path.join(folder, "pulpsling")
             shutil.copy2(args.exe, exe)
@@ -95,7 +97,11 @@ class Game:
                                      stderr=subprocess.PIPE, text=True)
         self.out, self.err = [], []
         self.lock = threading.Lock()
-        for stream, lines in ((self.proc.stdout, self.out), (self.proc.stderr, self.err)):
+        streams = [(self.proc.stdout, self.out), (self.proc.stderr, self.err)]
+        if close_stdout:
+            self.proc.stdout.close()  # as `pulpsling | head -n 0` would
+            streams = streams[1:]
+        for stream, lines in streams:
             threading.Thread(target=self._collect, args=(stream, lines), daemon=True).start()
         self.window = self._find_window()
 
@@ -110,7 +116,8 @@ class Game:
     def _find_window(self):
         deadline = time.monotonic() + 15
         while time.monotonic() < deadline:
-            found = self._run("xdotool", "search", "--name", "^Pulpsling$").stdout.split()
+            # By process, since two copies of the game may have a window each.
+            found = self._run("xdotool", "search", "--pid", str(self.proc.pid), "--name", "^Pulpsling$").stdout.split()
             if found:
                 return found[0]
             check(self.proc.poll() is None,
@@ -122,16 +129,16 @@ class Game:
         with self.lock:
             return [line for _, line in (self.out if which == "out" else self.err)]
 
-    def wait_for_line(self, pattern, timeout):
+    def wait_for_line(self, pattern, timeout, which="out"):
         deadline = time.monotonic() + timeout
         regex = re.compile(pattern)
         while time.monotonic() < deadline:
             with self.lock:
-                for stamp, line in self.out:
+                for stamp, line in (self.out if which == "out" else self.err):
                     if regex.fullmatch(line):
                         return stamp
             time.sleep(0.05)
-        raise Failure(f"no line matching {pattern!r} within {timeout} s; stdout: {self.lines()}")
+        raise Failure(f"no line matching {pattern!r} within {timeout} s; std{which}: {self.lines(which)}")
 
     def click(self, point):
         x, y = point
@@ -329,20 +336,25 @@ def trusted_saves(args, xserver, folder):
     check(game.wait_exit() == 0, "exit status")
     check(game.save() == FRESH_SAVE, f"quitting at the title saves: {game.save()!r}")
 
-    # A save that cannot be written: a folder where its temporary file must go.
-    failing = os.path.join(folder, "failing")
-    seed(failing, "PULPSLING_SAVE_1\n9\n0\n0\n" + "0\n" * 8)
-    os.makedirs(os.path.join(failing, "saves", "save.dat.tmp"))
-    game = Game(args, xserver, failing)
+    # A link planted at the old temporary name, pointing out of the saves folder: never followed.
+    planted = os.path.join(folder, "planted")
+    seed(planted, "PULPSLING_SAVE_1\n9\n0\n0\n" + "0\n" * 8)
+    outside = os.path.join(folder, "outside.txt")
+    with open(outside, "w") as f:
+        f.write("the player's own file")
+    os.symlink(outside, os.path.join(planted, "saves", "save.dat.tmp"))
+    game = Game(args, xserver, planted)
     game.wait_for_title()
     game.click(PLAY)
     game.wait_for_play()
     game.click(SAVE)
-    time.sleep(0.5)
+    game.wait_for_line("Saved slot 1!", 3)
     quit_from_play(game)
-    check(not any(line.startswith("Saved slot") for line in game.lines()), f"no success line: {game.lines()}")
-    check(game.lines("err")[:1] == ["Could not open save file for writing."], f"stderr {game.lines('err')}")
-    check(save_values(game.save())[0] == 9, "the previous save is untouched")
+    with open(outside) as f:
+        check(f.read() == "the player's own file", "nothing written through the planted link")
+    check(not os.path.islink(os.path.join(planted, "saves", "save.dat")), "the save is a file of its own")
+    check(save_values(game.save())[0] == 9, f"saved: {game.save()!r}")
+    check(game.lines("err") == [], f"stderr {game.lines('err')}")
 
     # A link at the save path: written through, and still a link.
     linked = os.path.join(folder, "linked")
@@ -376,7 +388,8 @@ def splash_ignores_input(args, xserver, folder):
         game.key(name)
     game.wait_for_title()
     check(game.proc.poll() is None, "still running after Escape during the splash")
-    check(not os.path.exists(os.path.join(folder, "saves")), "nothing saved during the splash")
+    saves = os.path.join(folder, "saves")
+    check(not os.path.exists(saves) or os.listdir(saves) == [], "nothing saved during the splash")
     game.screenshot("title-after-splash-input")
     game.click(PLAY)
     game.wait_for_play()
@@ -422,6 +435,23 @@ def save_slots(args, xserver, folder):
     check(names == ["save-slot-2.dat", "save.dat"], f"files on disk: {names}")
     check(game.lines("err") == [], f"stderr: {game.lines('err')}")
 
+    # A slot 1 the game could not read: NEW SAVE makes slot 2 and it saves like any other.
+    damaged = os.path.join(folder, "damaged")
+    seed(damaged, "not a save at all")
+    game = Game(args, xserver, damaged)
+    game.wait_for_title()
+    game.click(PLAY)
+    game.wait_for_play()
+    game.click(SAVES)
+    game.click(NEW_SAVE)
+    game.wait_for_line("Created new save in slot 2!", 3)
+    game.click(SAVE)
+    game.wait_for_line("Saved slot 2!", 3)
+    quit_from_play(game)
+    check(game.save("save-slot-2.dat") == FRESH_SAVE, "slot 2 written")
+    check(game.save("save.dat") == "not a save at all", "slot 1 left as it was")
+    check(game.lines("err") == ["Save file format not recognized. Starting fresh."], f"stderr: {game.lines('err')}")
+
 
 def kill_while_saving(args, xserver, folder):
     """Kills the game with SIGKILL at random moments while a hundred kids make it save many
@@ -453,6 +483,92 @@ def kill_while_saving(args, xserver, folder):
         print(f"run {run}: killed with {previous} points saved")
 
 
+def two_copies(args, xserver, folder):
+    """A second copy on the same saves folder says at once that it does not save, and saves
+    nothing; what the first copy announced stays on the disk. A copy that dies leaves the folder
+    free for the next."""
+    seed(folder, "PULPSLING_SAVE_1\n100\n0\n0\n" + "0\n" * 8)
+    first = Game(args, xserver, folder)
+    exe = os.path.join(folder, "pulpsling")
+    first.wait_for_title()
+    first.click(PLAY)
+    first.wait_for_play()
+    first.click(SHOP)
+    first.click(HIRE_KID_ROW)
+    first.wait_for_line("You hired your first kid!", 3)
+    first.click(SHOP)
+
+    not_saving = f"Progress is not being saved: another copy of the game is using {os.path.join(folder, 'saves')}"
+    second = Game(args, xserver, folder, exe=exe)  # its window opens on top of the first's
+    second.wait_for_title()
+    check(second.lines("err") == [not_saving], f"the second copy says so at once: {second.lines('err')}")
+    second.click(PLAY)
+    second.wait_for_play()
+    for point in EMPTY_FIELD:
+        second.click(point)
+    second.click(SAVE)
+    second.wait_for_line(re.escape(not_saving), 3, which="err")
+    second.screenshot("second-copy-not-saving")
+    quit_from_play(second)
+    check(not any(line.startswith("Saved") or line.startswith("Created") for line in second.lines()),
+          f"the second copy announced nothing: {second.lines()}")
+    check(second.lines("err") == [not_saving] * 2, f"stderr: {second.lines('err')}")
+    values = save_values(first.save())
+    check(values[0] >= 75 and values[1] == 1, f"the first copy's kid is still saved: {values}")
+
+    first.click(SAVE)  # the first copy's window is on top again
+    first.wait_for_line("Saved slot 1!", 3)
+    quit_from_play(first)
+    check(first.lines("err") == [], f"stderr: {first.lines('err')}")
+    values = save_values(first.save())
+    check(values[0] >= 75 and values[1] == 1, f"saved on quit: {values}")
+
+    killed = Game(args, xserver, folder, exe=exe)
+    killed.wait_for_title()
+    os.kill(killed.proc.pid, signal.SIGKILL)
+    killed.proc.wait()
+    after = Game(args, xserver, folder, exe=exe)
+    after.wait_for_title()
+    after.key("Escape")
+    check(after.wait_exit() == 0, "exit status")
+    check(after.lines("err") == [], f"a copy that died holds nothing: {after.lines('err')}")
+
+
+def failed_flush(args, xserver, folder):
+    """A folder the disk fails to flush (EIO) fails the save: no success line. A file system
+    that cannot flush folders at all (EINVAL) saves as usual."""
+    check(args.flush_fault, "needs --flush-fault")
+    fault = os.path.abspath(args.flush_fault)
+    for error, saved in (("EIO", False), ("EINVAL", True)):
+        case_folder = os.path.join(folder, error)
+        seed(case_folder, "PULPSLING_SAVE_1\n9\n0\n0\n" + "0\n" * 8)
+        game = Game(args, xserver, case_folder, env={"LD_PRELOAD": fault, "PULPSLING_FOLDER_FSYNC_ERROR": error})
+        game.wait_for_title()
+        game.click(PLAY)
+        game.wait_for_play()
+        game.click(SAVE)
+        time.sleep(0.5)
+        quit_from_play(game)
+        announced = "Saved slot 1!" in game.lines()
+        check(announced == saved, f"{error}: stdout {game.lines()}")
+        flush_failed = "Save failed: could not flush the save folder: Input/output error"
+        expected = [] if saved else [flush_failed, flush_failed]  # SAVE, then the save on quit
+        check(game.lines("err") == expected, f"{error}: stderr {game.lines('err')}")
+
+
+def closed_output(args, xserver, folder):
+    """Nothing reads the game's standard output (`pulpsling | head -n 0`): it plays on, and a
+    polite end still saves and ends with status 0."""
+    seed(folder, "PULPSLING_SAVE_1\n5\n0\n0\n" + "0\n" * 8)
+    game = Game(args, xserver, folder, close_stdout=True)
+    game.wait_for_title()  # "Save loaded!" was written to the closed output by now
+    check(game.proc.poll() is None, f"the game ended: status {game.proc.poll()}")
+    game.proc.send_signal(signal.SIGTERM)
+    check(game.wait_exit() == 0, "exit status")
+    check(save_values(game.save())[0] == 5, f"saved on the way out: {game.save()!r}")
+    check(game.lines("err") == [], f"stderr: {game.lines('err')}")
+
+
 # The title's five buttons, inside their borders: opaque, so what they show is the text alone.
 TITLE_BUTTONS = [(480, y) for y in (248, 300, 352, 404, 456)]
 
@@ -471,7 +587,8 @@ def chown_tree(path, user):
 def release(args, xserver, folder):
     """The unpacked release where it lies, run by "nobody", who cannot read the builder's
     libraries: first from a folder the player owns (saves beside the program), then from the same
-    folder owned by root (saves in the player's data folder, said once on stdout). With
+    folder owned by root (saves in the player's data folder, said once on stdout, and the save
+    beside the program read, never written). With
     --reference, the title's buttons are compared pixel for pixel with the developer build's."""
     exe = os.path.abspath(args.exe)
     program_folder = os.path.dirname(exe)
@@ -491,7 +608,11 @@ def release(args, xserver, folder):
     check(game.lines() == [], f"nothing on stdout: {game.lines()}")
     check(game.save() == FRESH_SAVE, f"a fresh save beside the program: {game.save()!r}")
 
-    shutil.rmtree(os.path.join(program_folder, "saves"))
+    # The same folder, now owned by root, with the player's save from before still in it.
+    beside = os.path.join(program_folder, "saves", "save.dat")
+    earned = "PULPSLING_SAVE_1\n42\n0\n0\n" + "0\n" * 8
+    with open(beside, "w") as f:
+        f.write(earned)
     chown_tree(program_folder, "root")
     os.chmod(program_folder, 0o755)
     game = Game(args, xserver, program_folder, exe=exe, user="nobody", home=home)
@@ -500,11 +621,15 @@ def release(args, xserver, folder):
     check(game.wait_exit() == 0, "exit status from a read-only folder")
     saves = os.path.join(home, ".local", "share", "pulpsling", "saves")
     check(game.lines("err") == [], f"nothing on stderr: {game.lines('err')}")
-    check(game.lines() == [f"The game's folder cannot be written; saving in {saves}"],
-          f"one line names where the saves go: {game.lines()}")
+    check(game.lines() == [f"The game's folder cannot be written; saving in {saves}",
+                           "Save loaded! Points: 42, helpers: 0, speed upgrades: 0",
+                           f"Loaded {beside} without changing it; this slot is saved in {saves}"],
+          f"where the saves go, and the save beside the program loaded: {game.lines()}")
     with open(os.path.join(saves, "save.dat")) as f:
-        check(f.read() == FRESH_SAVE, "a fresh save in the player's data folder")
-    check(not os.path.exists(os.path.join(program_folder, "saves")), "nothing written beside the program")
+        check(f.read() == earned, "the player's points saved in their data folder")
+    with open(beside) as f:
+        check(f.read() == earned, "the save beside the program left as it was")
+    check(os.listdir(os.path.join(program_folder, "saves")) == ["save.dat"], "nothing written beside the program")
 
     if not args.reference:
         print("release: no --reference build given; the title's pixels were not compared")
@@ -592,8 +717,8 @@ def wayland_title(args, xserver, folder):
 
 
 SCENARIOS = {f.__name__: f for f in (first_run, hire_kid, damaged_saves, trusted_saves, splash_ignores_input,
-                                     close_during_splash, save_slots, kill_while_saving, release,
-                                     wayland_title)}
+                                     close_during_splash, save_slots, kill_while_saving, two_copies, failed_flush,
+                                     closed_output, release, wayland_title)}
 
 
 def main():
@@ -601,6 +726,7 @@ def main():
     parser.add_argument("scenario", choices=sorted(SCENARIOS))
     parser.add_argument("--exe", required=True)
     parser.add_argument("--close-window")
+    parser.add_argument("--flush-fault", help="tests/tools/folder_flush_fault.c, built")
     parser.add_argument("--screens")
     parser.add_argument("--reference", help="the developer build, for the release's pixel comparison")
     args = parser.parse_args()
