@@ -1,7 +1,7 @@
 #include "app/screen_flow.h"
 
-#include "app/play_screen.h"
-#include "menus/title_screen.h"
+#include "screens/play_screen.h"
+#include "screens/title_screen.h"
 
 namespace {
 constexpr Uint32 kPlayRestMs = 8;

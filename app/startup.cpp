@@ -14,15 +14,15 @@
 #include <thread>
 #include <vector>
 
-#include "app/game.h"
+#include "screens/game.h"
 #include "app/screen_flow.h"
-#include "app/splash.h"
+#include "screens/splash.h"
 #include "app/video_driver.h"
 #include "assets/embedded_assets.h"
 #include "base/log.h"
-#include "save/save_file.h"
-#include "save/open_saves.h"
-#include "save/save_location.h"
+#include "storage/save_file.h"
+#include "storage/open_saves.h"
+#include "storage/save_location.h"
 #include "assets/sdl_handles.h"
 
 namespace {

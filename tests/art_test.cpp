@@ -10,7 +10,7 @@
 
 #include "assets/embedded_assets.h"
 #include "assets/sprite_set.h"
-#include "game/hit_test.h"
+#include "rules/hit_test.h"
 
 namespace {
 

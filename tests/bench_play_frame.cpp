@@ -4,10 +4,10 @@
 
 #include <random>
 
-#include "app/play_screen.h"
+#include "screens/play_screen.h"
 #include "assets/embedded_assets.h"
-#include "game/play_field.h"
-#include "game/tomato.h"
+#include "rules/play_field.h"
+#include "rules/tomato.h"
 #include "tests/bench_support.h"
 
 namespace {

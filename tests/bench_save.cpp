@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "save/save_file.h"
+#include "storage/save_file.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/play_screen.h"
+#include "screens/play_screen.h"
 #include "assets/embedded_assets.h"
-#include "save/save_file.h"
+#include "storage/save_file.h"
 #include "tests/bench_support.h"
-#include "ui/text.h"
+#include "drawing/text.h"
 
 namespace {
 

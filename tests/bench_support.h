@@ -5,7 +5,7 @@
 
 #include <SDL3_ttf/SDL_ttf.h>
 
-#include "app/game.h"
+#include "screens/game.h"
 
 // Starts SDL and the font once, with a hidden 960 by 540 window and the software renderer.
 SDL_Renderer* benchRenderer();

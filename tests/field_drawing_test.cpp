@@ -5,8 +5,8 @@
 
 #include <random>
 
-#include "game/field_drawing.h"
-#include "game/helpers.h"
+#include "drawing/field_drawing.h"
+#include "rules/helpers.h"
 #include "tests/harness.h"
 
 namespace {

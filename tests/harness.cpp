@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "assets/embedded_assets.h"
-#include "save/save_file.h"
+#include "storage/save_file.h"
 
 namespace {
 

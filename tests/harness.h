@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
-#include "ui/text.h"
+#include "screens/game.h"
+#include "drawing/text.h"
 
 // The headless renderer and interface font every test shares; each test's game record
 // borrows them through its own drawing context.

@@ -1,8 +1,8 @@
 // The helper kid drawn from rectangles and lines, read back as pixels at scale 1.
 #include <gtest/gtest.h>
 
-#include "game/helper_figure.h"
-#include "game/helpers.h"
+#include "drawing/helper_figure.h"
+#include "rules/helpers.h"
 #include "tests/harness.h"
 
 namespace {

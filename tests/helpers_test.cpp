@@ -1,8 +1,8 @@
 // Hired kids: where they stand, when they throw, and what their throws do.
 #include <gtest/gtest.h>
 
-#include "app/play_screen.h"
-#include "game/helpers.h"
+#include "screens/play_screen.h"
+#include "rules/helpers.h"
 #include "tests/harness.h"
 
 namespace {

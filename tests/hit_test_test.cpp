@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "game/hit_test.h"
+#include "rules/hit_test.h"
 
 namespace {
 constexpr float kX = 100.0f, kY = 137.0f, kW = 672.0f, kH = 378.0f;

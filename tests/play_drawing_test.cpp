@@ -1,10 +1,10 @@
 // What the play screen draws: tomatoes in their looks and fades, and the heads-up display.
 #include <gtest/gtest.h>
 
-#include "app/play_screen.h"
-#include "game/skin_pictures.h"
-#include "game/tomato_drawing.h"
-#include "game/yorl_drawing.h"
+#include "screens/play_screen.h"
+#include "drawing/skin_pictures.h"
+#include "drawing/tomato_drawing.h"
+#include "drawing/yorl_drawing.h"
 #include "tests/harness.h"
 
 class PlayDrawing : public Screen {

@@ -3,9 +3,9 @@
 
 #include <fstream>
 
-#include "app/pause.h"
-#include "app/play_screen.h"
-#include "save/save_file.h"
+#include "screens/pause.h"
+#include "screens/play_screen.h"
+#include "storage/save_file.h"
 #include "tests/harness.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <random>
 #include <sstream>
 
-#include "save/save_file.h"
+#include "storage/save_file.h"
 #include "tests/harness.h"
 
 class SaveCrash : public Screen {};

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "save/save_file.h"
-#include "save/save_format.h"
+#include "storage/save_file.h"
+#include "rules/save_format.h"
 #include "tests/harness.h"
 #include "tests/unprivileged.h"
 

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <vector>
 
-#include "save/save_file.h"
-#include "save/save_format.h"
-#include "save/open_saves.h"
-#include "save/save_location.h"
-#include "save/save_slots.h"
+#include "storage/save_file.h"
+#include "rules/save_format.h"
+#include "storage/open_saves.h"
+#include "storage/save_location.h"
+#include "screens/save_slots.h"
 #include "tests/harness.h"
 #include "tests/unprivileged.h"
 

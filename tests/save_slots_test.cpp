@@ -5,11 +5,11 @@
 
 #include <fstream>
 
-#include "app/play_screen.h"
-#include "save/open_saves.h"
-#include "save/save_file.h"
-#include "save/save_format.h"
-#include "save/save_slots.h"
+#include "screens/play_screen.h"
+#include "storage/open_saves.h"
+#include "storage/save_file.h"
+#include "rules/save_format.h"
+#include "screens/save_slots.h"
 #include "tests/harness.h"
 #include "tests/unprivileged.h"
 

@@ -3,12 +3,12 @@
 
 #include <fstream>
 
-#include "app/play_screen.h"
-#include "save/save_file.h"
-#include "save/save_format.h"
-#include "shop/shop_rules.h"
-#include "shop/shop_panel.h"
-#include "shop/skin_catalogue.h"
+#include "screens/play_screen.h"
+#include "storage/save_file.h"
+#include "rules/save_format.h"
+#include "rules/shop_rules.h"
+#include "screens/shop_panel.h"
+#include "rules/skin_catalogue.h"
 #include "tests/harness.h"
 
 namespace {

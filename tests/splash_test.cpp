@@ -1,7 +1,7 @@
 // The splash's fit into the window and its fade.
 #include <gtest/gtest.h>
 
-#include "app/splash.h"
+#include "screens/splash.h"
 
 TEST(Splash, FillsTheWindowInOneDirection) {
     struct Case {

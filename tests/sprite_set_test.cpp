@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "assets/sprite_set.h"
-#include "game/skin_pictures.h"
+#include "drawing/skin_pictures.h"
 #include "tests/harness.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "tests/harness.h"
-#include "ui/button.h"
+#include "drawing/button.h"
 
 namespace {
 constexpr SDL_Color kInk{75, 35, 55, 255};

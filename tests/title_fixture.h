@@ -1,7 +1,7 @@
 // One visit to the title screen, opened on the headless harness and run a frame at a time.
 #pragma once
 
-#include "menus/title_screen.h"
+#include "screens/title_screen.h"
 #include "tests/harness.h"
 
 class TitleVisitScreen : public Screen {

@@ -3,10 +3,10 @@
 
 #include <fstream>
 
-#include "menus/customization.h"
-#include "menus/fullscreen.h"
-#include "menus/title_preview.h"
-#include "save/save_file.h"
+#include "screens/customization.h"
+#include "screens/fullscreen.h"
+#include "screens/title_preview.h"
+#include "storage/save_file.h"
 #include "tests/title_fixture.h"
 
 class TitleScreen : public TitleVisitScreen {

@@ -4,9 +4,9 @@
 #include <climits>
 #include <fstream>
 
-#include "app/play_screen.h"
-#include "game/tomato.h"
-#include "save/save_file.h"
+#include "screens/play_screen.h"
+#include "rules/tomato.h"
+#include "storage/save_file.h"
 #include "tests/harness.h"
 
 namespace {

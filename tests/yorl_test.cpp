@@ -1,8 +1,8 @@
 // Yorl's wandering: phases, rests, walls, and the eating pose.
 #include <gtest/gtest.h>
 
-#include "app/play_screen.h"
-#include "game/yorl.h"
+#include "screens/play_screen.h"
+#include "rules/yorl.h"
 #include "tests/harness.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "save/save_format.h"
+#include "rules/save_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ParsedSave parsed = parseSave(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -1,5 +1,0 @@
-#include "app/game.h"
-
-TitleWorld titleWorldOf(Game& game) {
-    return TitleWorld{game.draw, game.window, game.sprites, game.progress, game.saves};
-}

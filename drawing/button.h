@@ -1,0 +1,20 @@
+// The one kind of control: a labelled rectangle. Screens rebuild their buttons every frame and
+// use the same rectangle to draw and to hit-test; whether a button is enabled is the screen's
+// decision, passed in when drawing.
+#pragma once
+
+#include <SDL3/SDL.h>
+
+#include <string>
+
+#include "drawing/draw_context.h"
+
+struct Button {
+    SDL_FRect rect{};
+    std::string label;
+};
+
+void drawButton(DrawContext& draw, const Button& button, bool enabled);
+
+// Edges included; a not-a-number coordinate is never inside.
+bool insideButton(float x, float y, const SDL_FRect& rect);

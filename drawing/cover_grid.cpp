@@ -1,0 +1,198 @@
+#include "drawing/cover_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// How far a drawn picture may land from where its float rectangle says: the renderer rounds
+// the rectangle to whole pixels and filters at the edges.
+constexpr int kSlackPixels = 2;
+
+bool cellSet(const CoverGrid& grid, int column, int row) {
+    const std::uint64_t word = grid.bits[static_cast<size_t>(row * grid.wordsPerRow + column / 64)];
+    return (word >> (column % 64)) & 1u;
+}
+
+// Bits firstColumn..lastColumn of word `word` of a row, as a mask.
+std::uint64_t maskInWord(int word, int firstColumn, int lastColumn) {
+    const int from = std::max(firstColumn - word * 64, 0);
+    const int to = std::min(lastColumn - word * 64, 63);
+    const std::uint64_t upTo = to == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (to + 1)) - 1;
+    return upTo & ~((std::uint64_t{1} << from) - 1);
+}
+
+bool spanCovered(const CoverGrid& grid, const CellSpan& span) {
+    const std::uint64_t* words = &grid.bits[static_cast<size_t>(span.row * grid.wordsPerRow)];
+    for (int word = span.first / 64; word <= span.last / 64; ++word) {
+        const std::uint64_t mask = maskInWord(word, span.first, span.last);
+        if ((words[word] & mask) != mask) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void addSpan(const CoverGrid& grid, int row, int firstColumn, int lastColumn, std::vector<CellSpan>& out) {
+    firstColumn = std::max(firstColumn, 0);
+    lastColumn = std::min(lastColumn, grid.columns - 1);
+    if (row >= 0 && row < grid.rows && firstColumn <= lastColumn) {
+        out.push_back(CellSpan{static_cast<std::int16_t>(row), static_cast<std::int16_t>(firstColumn),
+                               static_cast<std::int16_t>(lastColumn)});
+    }
+}
+
+// The source rows that the cell row's pixels, or pixels moved onto them by rounding, read.
+void sourceRowsOf(int row, const SDL_FRect& canvas, float scaleY, int& from, int& to) {
+    const int top = row * kCoverCell - kSlackPixels;
+    const int bottom = row * kCoverCell + kCoverCell - 1 + kSlackPixels;
+    from = static_cast<int>(std::floor((static_cast<float>(top) + 0.5f - canvas.y) / scaleY)) - 1;
+    to = static_cast<int>(std::floor((static_cast<float>(bottom) + 0.5f - canvas.y) / scaleY)) + 1;
+}
+
+bool usable(const Picture& picture, const SDL_FRect& canvas) {
+    return picture.canvasWidth > 0 && picture.canvasHeight > 0 && canvas.w > 0.0f && canvas.h > 0.0f;
+}
+
+}  // namespace
+
+void clearCoverGrid(CoverGrid& grid, int w, int h) {
+    grid.width = std::max(w, 0);
+    grid.height = std::max(h, 0);
+    grid.columns = (grid.width + kCoverCell - 1) / kCoverCell;
+    grid.rows = (grid.height + kCoverCell - 1) / kCoverCell;
+    grid.wordsPerRow = (grid.columns + 63) / 64;
+    grid.bits.assign(static_cast<size_t>(grid.wordsPerRow) * static_cast<size_t>(grid.rows), 0);
+}
+
+void touchedCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect& canvas, std::vector<CellSpan>& out) {
+    if (!usable(picture, canvas)) {
+        return;
+    }
+    const SDL_FRect drawn = paintedDestination(picture, canvas);
+    const int x0 = static_cast<int>(std::floor(drawn.x)) - kSlackPixels;
+    const int y0 = std::max(static_cast<int>(std::floor(drawn.y)) - kSlackPixels, 0);
+    const int x1 = static_cast<int>(std::ceil(drawn.x + drawn.w)) + kSlackPixels;  // exclusive
+    const int y1 = std::min(static_cast<int>(std::ceil(drawn.y + drawn.h)) + kSlackPixels, grid.height);
+    if (y0 >= y1) {
+        return;
+    }
+    const float scaleX = canvas.w / static_cast<float>(picture.canvasWidth);
+    const float scaleY = canvas.h / static_cast<float>(picture.canvasHeight);
+    const int lastSourceRow = static_cast<int>(picture.paintedRows.size()) - 1;
+    for (int row = y0 / kCoverCell; row <= (y1 - 1) / kCoverCell; ++row) {
+        if (picture.paintedRows.empty()) {
+            addSpan(grid, row, static_cast<int>(std::floor(static_cast<float>(x0) / kCoverCell)),
+                    (std::min(x1, grid.width) - 1) / kCoverCell, out);
+            continue;
+        }
+        int from = 0, to = 0;
+        sourceRowsOf(row, canvas, scaleY, from, to);
+        int left = picture.canvasWidth;
+        int right = -1;
+        for (int sourceRow = std::max(from, 0); sourceRow <= std::min(to, lastSourceRow); ++sourceRow) {
+            const OpaqueRun run = picture.paintedRows[static_cast<size_t>(sourceRow)];
+            if (run.left <= run.right) {
+                left = std::min(left, static_cast<int>(run.left));
+                right = std::max(right, static_cast<int>(run.right));
+            }
+        }
+        if (right < left) {
+            continue;  // nothing painted reaches this cell row
+        }
+        const int from_x = static_cast<int>(std::floor(canvas.x + static_cast<float>(left) * scaleX)) - kSlackPixels;
+        const int to_x = static_cast<int>(std::ceil(canvas.x + static_cast<float>(right + 1) * scaleX)) + kSlackPixels;
+        addSpan(grid, row, static_cast<int>(std::floor(static_cast<float>(from_x) / kCoverCell)),
+                (std::min(to_x, grid.width) - 1) / kCoverCell, out);
+    }
+}
+
+void coveredCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect& canvas, std::vector<CellSpan>& out) {
+    if (picture.opaqueRows.empty() || !usable(picture, canvas)) {
+        return;
+    }
+    const float scaleX = canvas.w / static_cast<float>(picture.canvasWidth);
+    const float scaleY = canvas.h / static_cast<float>(picture.canvasHeight);
+    const int rows = static_cast<int>(picture.opaqueRows.size());
+    const int firstRow = std::max(static_cast<int>(std::floor(canvas.y)) / kCoverCell, 0);
+    const int lastRow = std::min(static_cast<int>(std::ceil(canvas.y + canvas.h)) / kCoverCell, grid.rows - 1);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        // Every pixel of the cell row, and those rounding could move onto it, must be opaque.
+        const int top = row * kCoverCell - kSlackPixels;
+        const int bottom = row * kCoverCell + kCoverCell - 1 + kSlackPixels;
+        float left = -1e9f;
+        float right = 1e9f;
+        bool covered = true;
+        int previous = -1;
+        for (int y = top; y <= bottom && covered; ++y) {
+            const int sourceRow = static_cast<int>(std::floor((static_cast<float>(y) + 0.5f - canvas.y) / scaleY));
+            if (sourceRow == previous) {
+                continue;
+            }
+            previous = sourceRow;
+            if (sourceRow < 0 || sourceRow >= rows) {
+                covered = false;
+                break;
+            }
+            const OpaqueRun run = picture.opaqueRows[static_cast<size_t>(sourceRow)];
+            if (run.left > run.right) {
+                covered = false;
+                break;
+            }
+            left = std::max(left, canvas.x + static_cast<float>(run.left) * scaleX);
+            right = std::min(right, canvas.x + static_cast<float>(run.right + 1) * scaleX);
+        }
+        if (!covered) {
+            continue;
+        }
+        const int x0 = static_cast<int>(std::ceil(left)) + kSlackPixels;
+        const int x1 = static_cast<int>(std::floor(right)) - kSlackPixels;  // exclusive
+        if (x1 <= x0) {
+            continue;
+        }
+        // Whole cells only: from the first cell starting at or after x0 to the last ending by x1.
+        const int firstColumn = x0 >= 0 ? (x0 + kCoverCell - 1) / kCoverCell : 0;
+        addSpan(grid, row, firstColumn, static_cast<int>(std::floor(static_cast<float>(x1) / kCoverCell)) - 1, out);
+    }
+}
+
+bool allCovered(const CoverGrid& grid, const CellSpan* spans, std::size_t count, SDL_Rect* uncovered) {
+    int boxLeft = grid.columns, boxRight = -1, boxTop = grid.rows, boxBottom = -1;
+    for (std::size_t i = 0; i < count; ++i) {
+        const CellSpan& span = spans[i];
+        if (spanCovered(grid, span)) {
+            continue;
+        }
+        if (uncovered == nullptr) {
+            return false;
+        }
+        int first = span.first;
+        while (cellSet(grid, first, span.row)) {
+            ++first;
+        }
+        int last = span.last;
+        while (cellSet(grid, last, span.row)) {
+            --last;
+        }
+        boxLeft = std::min(boxLeft, first);
+        boxRight = std::max(boxRight, last);
+        boxTop = std::min(boxTop, static_cast<int>(span.row));
+        boxBottom = std::max(boxBottom, static_cast<int>(span.row));
+    }
+    if (boxRight < 0) {
+        return true;
+    }
+    *uncovered = SDL_Rect{boxLeft * kCoverCell, boxTop * kCoverCell, (boxRight - boxLeft + 1) * kCoverCell,
+                          (boxBottom - boxTop + 1) * kCoverCell};
+    return false;
+}
+
+void cover(CoverGrid& grid, const CellSpan* spans, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const CellSpan& span = spans[i];
+        std::uint64_t* words = &grid.bits[static_cast<size_t>(span.row * grid.wordsPerRow)];
+        for (int word = span.first / 64; word <= span.last / 64; ++word) {
+            words[word] |= maskInWord(word, span.first, span.last);
+        }
+    }
+}

@@ -1,0 +1,323 @@
+#include "drawing/field_drawing.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "drawing/helper_figure.h"
+#include "drawing/tomato_drawing.h"
+#include "drawing/yorl_drawing.h"
+
+namespace {
+
+constexpr int kSheetWidth = 2048;
+constexpr int kSheetGap = 1;
+
+Tomato settledMiss(Vec2 pos) {
+    Tomato miss;
+    miss.pos = pos;
+    miss.missed = true;
+    miss.phase = TomatoPhase::Missed;
+    miss.frameIndex = 1 << 30;  // its animation has ended: the last frame
+    return miss;
+}
+
+TomatoScene tomatoScene(const FieldScene& scene) {
+    return TomatoScene{&scene.sprites, scene.skins.tomato, static_cast<int>(scene.field.w), scene.frameNow};
+}
+
+bool onSoftwareRenderer(SDL_Renderer* renderer) {
+    const char* name = SDL_GetRendererName(renderer);
+    return name != nullptr && std::strcmp(name, SDL_SOFTWARE_RENDERER) == 0;
+}
+
+// --- Scaled pictures (software renderer) ---------------------------------------------------------
+
+// The whole pixels a picture covers when drawn: the renderer cuts the fractions off its drawn
+// rectangle's position and size.
+SDL_Rect drawnPixels(const SDL_FRect& part) {
+    return SDL_Rect{static_cast<int>(part.x), static_cast<int>(part.y), static_cast<int>(part.w),
+                    static_cast<int>(part.h)};
+}
+
+void makeScaledTomatoes(DrawContext& draw, ScaledTomatoes& scaled, const FieldScene& scene) {
+    scaled.valid = false;
+    scaled.windowWidth = static_cast<int>(scene.field.w);
+    scaled.places.assign(static_cast<size_t>(tomatoPictureCount(scene.sprites)), SDL_Rect{});
+    // The sprite set makes every picture from the same pixel layout; the sheet takes it on, so
+    // that copying from it blends exactly as copying from the pictures would.
+    SDL_Texture* model = nullptr;
+    int x = 0, y = 0, rowHeight = 0;
+    for (int slot = 0; slot < tomatoPictureCount(scene.sprites); ++slot) {
+        const Picture& picture = pictureInSlot(scene.sprites, slot);
+        if (picture.texture == nullptr) {
+            continue;
+        }
+        model = picture.texture;
+        // Scaled exactly as drawing it anywhere scales it: the drawn size does not depend on where.
+        const SDL_FRect canvas = tomatoCanvas(picture, Vec2{}, static_cast<int>(scene.field.w));
+        const SDL_Rect size = drawnPixels(paintedDestination(picture, canvas));
+        if (size.w <= 0 || size.h <= 0) {
+            continue;
+        }
+        if (x > 0 && x + size.w > kSheetWidth) {
+            x = 0;
+            y += rowHeight + kSheetGap;
+            rowHeight = 0;
+        }
+        scaled.places[static_cast<size_t>(slot)] = SDL_Rect{x, y, size.w, size.h};
+        x += size.w + kSheetGap;
+        rowHeight = std::max(rowHeight, size.h);
+    }
+    if (model == nullptr) {
+        return;
+    }
+    const auto format = static_cast<SDL_PixelFormat>(
+        SDL_GetNumberProperty(SDL_GetTextureProperties(model), SDL_PROP_TEXTURE_FORMAT_NUMBER, SDL_PIXELFORMAT_ARGB8888));
+    scaled.sheet.reset(SDL_CreateTexture(draw.renderer, format, SDL_TEXTUREACCESS_TARGET, kSheetWidth, y + rowHeight + 1));
+    if (scaled.sheet == nullptr || !SDL_SetRenderTarget(draw.renderer, scaled.sheet.get())) {
+        scaled.sheet.reset();
+        return;
+    }
+    SDL_SetTextureBlendMode(scaled.sheet.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(draw.renderer, 0, 0, 0, 0);
+    SDL_RenderClear(draw.renderer);
+    for (int slot = 0; slot < tomatoPictureCount(scene.sprites); ++slot) {
+        const Picture& picture = pictureInSlot(scene.sprites, slot);
+        const SDL_Rect& place = scaled.places[static_cast<size_t>(slot)];
+        if (picture.texture == nullptr || place.w <= 0) {
+            continue;
+        }
+        // Copied without blending, the renderer's own scaling lands on the sheet unchanged.
+        const SDL_FRect source{static_cast<float>(picture.source.x), static_cast<float>(picture.source.y),
+                               static_cast<float>(picture.source.w), static_cast<float>(picture.source.h)};
+        const SDL_FRect target{static_cast<float>(place.x), static_cast<float>(place.y), static_cast<float>(place.w),
+                               static_cast<float>(place.h)};
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderTexture(draw.renderer, picture.texture, &source, &target);
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderTarget(draw.renderer, nullptr);
+    scaled.valid = true;
+}
+
+bool scaledReady(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene) {
+    if (!onSoftwareRenderer(draw.renderer)) {
+        return false;
+    }
+    ScaledTomatoes& scaled = kept.scaled;
+    if (!scaled.valid || scaled.windowWidth != static_cast<int>(scene.field.w) ||
+        scaled.places.size() != static_cast<size_t>(tomatoPictureCount(scene.sprites))) {
+        makeScaledTomatoes(draw, scaled, scene);
+    }
+    return scaled.valid;
+}
+
+// --- Drawing tomatoes ------------------------------------------------------------------------------
+
+struct Painter {
+    DrawContext& draw;
+    const FieldScene& scene;
+    const ScaledTomatoes* scaled;  // null: draw through the renderer's scaling
+    // A clip rectangle changes no pixel a GPU fills in; the software renderer's scaling, though,
+    // would sample differently when clipped, so there the scaled pictures do this job.
+    bool clipToUncovered;
+};
+
+// Draws one tomato; with `only`, just the part of it inside that rectangle (the rest is hidden).
+void paint(const Painter& painter, const Tomato& tomato, const SDL_Rect* only) {
+    const TomatoScene looks = tomatoScene(painter.scene);
+    const TomatoLook look = tomatoLook(tomato, looks);
+    const SDL_Rect* place = nullptr;
+    if (painter.scaled != nullptr && look.picture != nullptr && look.slot >= 0) {
+        place = &painter.scaled->places[static_cast<size_t>(look.slot)];
+        place = place->w > 0 ? place : nullptr;
+    }
+    if (place == nullptr) {
+        // The renderer scales: a clip rectangle keeps it from filling in what is hidden anyway,
+        // and leaves every pixel it does fill as it was.
+        const bool clip = painter.clipToUncovered && only != nullptr && look.picture != nullptr;
+        if (clip) {
+            SDL_SetRenderClipRect(painter.draw.renderer, only);
+        }
+        drawTomato(painter.draw, tomato, looks);
+        if (clip) {
+            SDL_SetRenderClipRect(painter.draw.renderer, nullptr);
+        }
+        return;
+    }
+    SDL_Texture* sheet = painter.scaled->sheet.get();
+    const SDL_Rect at = drawnPixels(paintedDestination(*look.picture, look.canvas));
+    SDL_Rect part{at.x, at.y, place->w, place->h};
+    if (only != nullptr && !SDL_GetRectIntersection(&part, only, &part)) {
+        return;
+    }
+    const SDL_FRect source{static_cast<float>(place->x + part.x - at.x), static_cast<float>(place->y + part.y - at.y),
+                           static_cast<float>(part.w), static_cast<float>(part.h)};
+    const SDL_FRect target{static_cast<float>(part.x), static_cast<float>(part.y), static_cast<float>(part.w),
+                           static_cast<float>(part.h)};
+    const int opacity = tomatoOpacity(tomato, painter.scene.frameNow);
+    if (opacity != 255) {
+        SDL_SetTextureAlphaMod(sheet, static_cast<Uint8>(opacity));
+    }
+    SDL_RenderTexture(painter.draw.renderer, sheet, &source, &target);
+    if (opacity != 255) {
+        SDL_SetTextureAlphaMod(sheet, 255);
+    }
+}
+
+std::size_t shapeHash(int slot, float x, float y) {
+    std::uint32_t bitsX = 0, bitsY = 0;
+    std::memcpy(&bitsX, &x, sizeof bitsX);
+    std::memcpy(&bitsY, &y, sizeof bitsY);
+    return (static_cast<std::size_t>(bitsX) * 0x9E3779B1u) ^ (static_cast<std::size_t>(bitsY) * 0x85EBCA6Bu) ^
+           static_cast<std::size_t>(slot);
+}
+
+// Empties the shape table for a frame of `tomatoes`: a new generation makes every entry free,
+// and the table only grows, so a frame allocates nothing once the pile has been seen.
+void clearShapes(FieldDrawing& kept, std::size_t tomatoes) {
+    std::size_t size = 64;
+    while (size < 2 * tomatoes) {
+        size *= 2;
+    }
+    if (size > kept.shapes.size() || ++kept.shapeGeneration == 0) {
+        kept.shapes.assign(std::max(size, kept.shapes.size()), TomatoShape{});
+        kept.shapeGeneration = 1;
+    }
+}
+
+TomatoShape& shapeOf(FieldDrawing& kept, const TomatoLook& look) {
+    const float x = look.canvas.x + 0.0f;  // no -0, which equals 0 but hashes apart
+    const float y = look.canvas.y + 0.0f;
+    const std::size_t mask = kept.shapes.size() - 1;
+    std::size_t at = shapeHash(look.slot, x, y) & mask;
+    while (kept.shapes[at].generation == kept.shapeGeneration &&
+           !(kept.shapes[at].slot == look.slot && kept.shapes[at].x == x && kept.shapes[at].y == y)) {
+        at = (at + 1) & mask;
+    }
+    TomatoShape& shape = kept.shapes[at];
+    if (shape.generation != kept.shapeGeneration) {
+        shape = TomatoShape{look.slot, x, y, kept.shapeGeneration};
+        shape.touched = static_cast<std::uint32_t>(kept.spans.size());
+        touchedCells(kept.cover, *look.picture, look.canvas, kept.spans);
+        shape.touchedCount = static_cast<std::uint32_t>(kept.spans.size()) - shape.touched;
+        shape.covered = static_cast<std::uint32_t>(kept.spans.size());
+        coveredCells(kept.cover, *look.picture, look.canvas, kept.spans);
+        shape.coveredCount = static_cast<std::uint32_t>(kept.spans.size()) - shape.covered;
+    }
+    return shape;
+}
+
+// Works out, from the top down, which tomatoes (the misses or the others) are hidden under
+// opaque tomatoes drawn after them; `kept.cover` already holds what lies above them all.
+void findHidden(FieldDrawing& kept, const FieldScene& scene, bool missed) {
+    const TomatoScene looks = tomatoScene(scene);
+    for (std::size_t i = scene.tomatoes.size(); i-- > 0;) {
+        const Tomato& tomato = scene.tomatoes[i];
+        if (tomato.missed != missed) {
+            continue;
+        }
+        const TomatoLook look = tomatoLook(tomato, looks);
+        if (look.picture == nullptr) {
+            continue;  // the stand-in square is always drawn
+        }
+        TomatoShape& shape = shapeOf(kept, look);
+        if (allCovered(kept.cover, kept.spans.data() + shape.touched, shape.touchedCount, &kept.uncovered[i])) {
+            kept.hidden[i] = 1;
+        } else if (tomato.phase != TomatoPhase::Fading && !shape.coverApplied) {
+            cover(kept.cover, kept.spans.data() + shape.covered, shape.coveredCount);
+            shape.coverApplied = true;
+        }
+    }
+}
+
+void drawTomatoes(const Painter& painter, const FieldDrawing& kept, bool missed, bool culled) {
+    for (std::size_t i = 0; i < painter.scene.tomatoes.size(); ++i) {
+        const Tomato& tomato = painter.scene.tomatoes[i];
+        if (tomato.missed != missed || (culled && kept.hidden[i])) {
+            continue;
+        }
+        paint(painter, tomato, culled ? &kept.uncovered[i] : nullptr);
+    }
+}
+
+void drawSettledMisses(const Painter& painter, std::size_t from) {
+    for (std::size_t i = from; i < painter.scene.settledMisses.size(); ++i) {
+        paint(painter, settledMiss(painter.scene.settledMisses[i]), nullptr);
+    }
+}
+
+// Brings the layer up to date; false when render targets are not available.
+bool refreshMissLayer(const Painter& painter, FieldDrawing& kept, int w, int h) {
+    DrawContext& draw = painter.draw;
+    const FieldScene& scene = painter.scene;
+    const bool remake = !kept.layerValid || kept.missLayer == nullptr || kept.layerWidth != w ||
+                        kept.layerHeight != h || kept.layerSkin != scene.skins.tomato ||
+                        kept.layerMisses > scene.settledMisses.size();
+    if (remake) {
+        if (kept.missLayer == nullptr || kept.layerWidth != w || kept.layerHeight != h) {
+            kept.missLayer.reset(
+                SDL_CreateTexture(draw.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+            if (kept.missLayer == nullptr) {
+                return false;
+            }
+            SDL_SetTextureBlendMode(kept.missLayer.get(), SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(kept.missLayer.get(), SDL_SCALEMODE_NEAREST);
+        }
+        kept.layerWidth = w;
+        kept.layerHeight = h;
+        kept.layerSkin = scene.skins.tomato;
+        kept.layerMisses = 0;
+    } else if (kept.layerMisses == scene.settledMisses.size()) {
+        return true;
+    }
+    if (!SDL_SetRenderTarget(draw.renderer, kept.missLayer.get())) {
+        return false;
+    }
+    if (remake) {
+        SDL_SetRenderDrawColor(draw.renderer, 255, 255, 255, 255);
+        SDL_RenderClear(draw.renderer);
+    }
+    drawSettledMisses(painter, kept.layerMisses);
+    SDL_SetRenderTarget(draw.renderer, nullptr);
+    kept.layerMisses = scene.settledMisses.size();
+    kept.layerValid = true;
+    return true;
+}
+
+}  // namespace
+
+void forgetMissLayer(FieldDrawing& kept) {
+    kept.layerValid = false;
+    kept.scaled.valid = false;
+}
+
+void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, FieldDrawingWay way) {
+    const int w = static_cast<int>(scene.field.w);
+    const int h = static_cast<int>(scene.field.h);
+    const bool fast = way == FieldDrawingWay::Fast;
+    const Painter painter{draw, scene, fast && scaledReady(draw, kept, scene) ? &kept.scaled : nullptr,
+                          fast && !onSoftwareRenderer(draw.renderer)};
+    if (fast) {
+        kept.hidden.assign(scene.tomatoes.size(), 0);
+        kept.uncovered.assign(scene.tomatoes.size(), SDL_Rect{0, 0, w, h});
+        clearCoverGrid(kept.cover, w, h);
+        clearShapes(kept, scene.tomatoes.size());
+        kept.spans.clear();
+        findHidden(kept, scene, false);  // the hits and the flying, drawn last
+        findHidden(kept, scene, true);   // then the misses, under Yorl and the kids
+    }
+
+    if (fast && refreshMissLayer(painter, kept, w, h)) {
+        const SDL_FRect whole{0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)};
+        SDL_RenderTexture(draw.renderer, kept.missLayer.get(), nullptr, &whole);
+    } else {
+        SDL_SetRenderDrawColor(draw.renderer, 255, 255, 255, 255);
+        SDL_RenderClear(draw.renderer);
+        drawSettledMisses(painter, 0);
+    }
+    drawTomatoes(painter, kept, true, fast);  // misses lie behind Yorl and the kids
+    drawYorl(draw, scene.sprites, scene.skins.yorl, yorlIsEating(scene.yorl, scene.frameNow), scene.field.yorlBox);
+    drawHelpers(draw, scene.helpers, scene.helperCount, scene.frameNow, scene.field, scene.skins.helper);
+    drawTomatoes(painter, kept, false, fast);
+}

@@ -1,0 +1,18 @@
+// The player's standing in the top-left corner of the play screen, with the top-bar buttons
+// drawn between the helper count and the slot line.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "rules/progress.h"
+#include "drawing/button.h"
+#include "drawing/draw_context.h"
+
+// `notSaving`: why this copy of the game does not save, which the player must see; "" while it
+// saves.
+void drawHud(DrawContext& draw, const Progress& progress, int activeSlot, std::string_view notSaving,
+             std::span<const Button> topBarButtons);
+
+// The warning that progress is not being saved, at a top-left position.
+void drawNotSavingLine(DrawContext& draw, float x, float y, std::string_view label);

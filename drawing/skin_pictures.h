@@ -1,0 +1,23 @@
+// Which picture of the sprite set shows Yorl and a tomato in the equipped looks. A look whose
+// pictures are missing is drawn classic.
+#pragma once
+
+#include <SDL3/SDL.h>
+
+#include "assets/sprite_set.h"
+#include "rules/skins.h"
+
+// The picture of Yorl for the look and pose; the classic one when the look's pictures are
+// missing.
+const Picture& yorlPicture(const SpriteSet& sprites, YorlSkin skin, bool eating);
+
+// The animation frame a tomato shows, or null when it shows a pumpkin picture or nothing. The
+// index is clamped to the frames there are.
+const GifFrame* tomatoFrame(const SpriteSet& sprites, TomatoSkin skin, int frameIndex);
+
+// The picture of a tomato: the pumpkin pair when equipped and present, else its current frame
+// of the animation, else null.
+const Picture* tomatoPicture(const SpriteSet& sprites, TomatoSkin skin, bool landed, int frameIndex);
+
+// Which priced looks have the pictures they need.
+SkinPicturesReady skinPicturesReady(const SpriteSet& sprites);

@@ -1,0 +1,20 @@
+// All interface text, drawn in the one 18-point font through the context's cache of rendered
+// strings: the font engine runs once per text and colour, although every screen redraws all
+// its text every frame.
+#pragma once
+
+#include <SDL3/SDL.h>
+
+#include <string>
+
+#include "drawing/draw_context.h"
+
+std::string textCacheKey(const std::string& text, SDL_Color color);
+
+// Marks the start of a new frame: textures drawn before it may be evicted again.
+void textCacheNewFrame(DrawContext& draw);
+
+void drawText(DrawContext& draw, float x, float y, const std::string& text, SDL_Color color);
+
+// Destroys every cached texture; the cache can be filled again afterwards.
+void clearTextCache(DrawContext& draw);

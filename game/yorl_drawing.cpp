@@ -1,7 +1,0 @@
-#include "game/yorl_drawing.h"
-
-#include "game/skin_pictures.h"
-
-void drawYorl(DrawContext& draw, const SpriteSet& sprites, YorlSkin skin, bool eating, const SDL_FRect& yorlBox) {
-    drawPicture(draw.renderer, yorlPicture(sprites, skin, eating), yorlBox);
-}

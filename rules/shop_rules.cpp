@@ -1,0 +1,82 @@
+#include "rules/shop_rules.h"
+
+#include "rules/skin_catalogue.h"
+
+namespace {
+
+// The shop lists the helper looks first.
+constexpr std::array<int, kSkinLookCount> kShopLookOrder = {
+    kClassicHelper, kDinoHelper, kRobotHelper, kClassicYorl, kWitchYorl, kSkeletonYorl, kClassicTomato, kPumpkinTomato};
+constexpr int kUpgradeRows = 3;
+
+// An upgrade at the most a save keeps is sold out: the next start would drop one more.
+std::string priceOrMax(int price, int owned, int most) { return owned >= most ? "MAX" : std::to_string(price); }
+
+struct Upgrade {
+    std::string (*label)(const Progress&);
+    bool (*affordable)(const Progress&);
+    std::string (*buy)(ShopPurchase&);  // returns the line to print after saving
+};
+
+const std::array<Upgrade, kUpgradeRows> kUpgrades = {{
+    {[](const Progress&) { return "HIRE KID - " + std::to_string(kHireFirstKidPrice); },
+     [](const Progress& p) { return p.helperCount == 0 && p.points >= kHireFirstKidPrice; },
+     [](ShopPurchase& s) {
+         s.progress.points -= kHireFirstKidPrice;
+         s.progress.helperCount = 1;
+         addHelper(s.helpers, s.frameNow);
+         return std::string("You hired your first kid!");
+     }},
+    {[](const Progress& p) { return "MORE KIDS - " + priceOrMax(moreKidsPrice(p.helperCount), p.helperCount, kMaxHelpers); },
+     [](const Progress& p) {
+         return p.helperCount >= 1 && p.helperCount < kMaxHelpers && p.points >= moreKidsPrice(p.helperCount);
+     },
+     [](ShopPurchase& s) {
+         s.progress.points -= moreKidsPrice(s.progress.helperCount);
+         s.progress.helperCount += 1;
+         addHelper(s.helpers, s.frameNow);
+         return "Helper hired! Total: " + std::to_string(s.progress.helperCount);
+     }},
+    {[](const Progress& p) {
+         return "SPEED UP - " + priceOrMax(speedUpPrice(p.speedUpgrades), p.speedUpgrades, kMaxSpeedUpgrades);
+     },
+     [](const Progress& p) {
+         return p.helperCount >= 1 && p.speedUpgrades < kMaxSpeedUpgrades && p.points >= speedUpPrice(p.speedUpgrades);
+     },
+     [](ShopPurchase& s) {
+         s.progress.points -= speedUpPrice(s.progress.speedUpgrades);
+         s.progress.speedUpgrades += 1;
+         return std::string("Throwing speed upgraded!");
+     }},
+}};
+
+}  // namespace
+
+int moreKidsPrice(int helperCount) { return (helperCount + 1) * 25; }
+int speedUpPrice(int speedUpgrades) { return 40 + 30 * speedUpgrades; }
+
+std::array<ShopRow, kShopRowCount> shopRows(const Progress& progress, const SkinPicturesReady& pictures) {
+    std::array<ShopRow, kShopRowCount> rows;
+    for (int row = 0; row < kUpgradeRows; ++row) {
+        rows[row] = ShopRow{kUpgrades[row].label(progress), kUpgrades[row].affordable(progress)};
+    }
+    for (int i = 0; i < kSkinLookCount; ++i) {
+        SkinButtonState state = skinButtonState(kShopLookOrder[i], SkinScreen::Shop, pictures, progress);
+        rows[kUpgradeRows + i] = ShopRow{std::move(state.label), state.enabled};
+    }
+    return rows;
+}
+
+Purchase buyShopRow(int row, ShopPurchase purchase) {
+    if (row >= 0 && row < kUpgradeRows) {
+        const Upgrade& upgrade = kUpgrades[row];
+        if (!upgrade.affordable(purchase.progress)) {
+            return {};
+        }
+        return Purchase{true, "", upgrade.buy(purchase)};
+    }
+    if (row >= kUpgradeRows && row < kShopRowCount) {
+        return applyShopChoice(kShopLookOrder[row - kUpgradeRows], purchase.pictures, purchase.progress);
+    }
+    return {};
+}

@@ -1,0 +1,126 @@
+#include "rules/skin_catalogue.h"
+
+namespace {
+
+enum class Pictures { None, Witch, Skeleton, Pumpkin };
+
+// How a look is read from and written into the skins record.
+struct Selection {
+    bool (*isEquipped)(const Skins&);
+    void (*equip)(Skins&);
+};
+
+template <auto Member, auto Value>
+constexpr Selection select() {
+    return Selection{[](const Skins& skins) { return skins.*Member == Value; },
+                     [](Skins& skins) { skins.*Member = Value; }};
+}
+
+struct SkinLook {
+    Selection selection;
+    int price;                // 0: free
+    bool Skins::*bought;      // null for free looks
+    Pictures pictures;
+    const char* name;               // "WITCH YORL"
+    const char* customizationName;  // wording of the bought states on the customization screen
+    const char* messageName;        // "Witch Yorl", for the shop's console lines
+};
+
+const SkinLook& lookAt(int look) {
+    static const SkinLook looks[kSkinLookCount] = {
+        {select<&Skins::yorl, YorlSkin::Classic>(), 0, nullptr, Pictures::None, "CLASSIC YORL", "CLASSIC YORL", "Classic Yorl"},
+        {select<&Skins::yorl, YorlSkin::Witch>(), 100, &Skins::witchYorlUnlocked, Pictures::Witch, "WITCH YORL", "WITCH YORL",
+         "Witch Yorl"},
+        {select<&Skins::yorl, YorlSkin::Skeleton>(), 75, &Skins::skeletonYorlUnlocked, Pictures::Skeleton, "SKELETON YORL",
+         "SKELETON YORL", "Skeleton Yorl"},
+        {select<&Skins::tomato, TomatoSkin::Classic>(), 0, nullptr, Pictures::None, "CLASSIC TOMATO", "CLASSIC TOMATO",
+         "Classic Tomato"},
+        {select<&Skins::tomato, TomatoSkin::Pumpkin>(), 20, &Skins::pumpkinTomatoUnlocked, Pictures::Pumpkin, "PUMPKIN TOMATO",
+         "PUMPKIN", "Pumpkin Tomato"},
+        {select<&Skins::helper, HelperSkin::Classic>(), 0, nullptr, Pictures::None, "CLASSIC HELPER", "CLASSIC HELPER",
+         "Classic helper"},
+        {select<&Skins::helper, HelperSkin::Dino>(), 50, &Skins::helperDinoUnlocked, Pictures::None, "DINO HELPER", "DINO HELPER",
+         "Dino helper"},
+        {select<&Skins::helper, HelperSkin::Robot>(), 10, &Skins::helperRobotUnlocked, Pictures::None, "ROBOT HELPER",
+         "ROBOT HELPER", "Robot helper"},
+    };
+    return looks[look];
+}
+
+bool picturesReady(const SkinLook& look, const SkinPicturesReady& ready) {
+    switch (look.pictures) {
+        case Pictures::Witch:
+            return ready.witch;
+        case Pictures::Skeleton:
+            return ready.skeleton;
+        case Pictures::Pumpkin:
+            return ready.pumpkin;
+        case Pictures::None:
+            break;
+    }
+    return true;
+}
+
+bool isBought(const SkinLook& look, const Skins& skins) { return look.bought == nullptr || skins.*look.bought; }
+
+// Charges for a look not yet bought. False when the points do not reach its price.
+bool buyIfNeeded(const SkinLook& look, Progress& progress) {
+    if (isBought(look, progress.skins)) {
+        return true;
+    }
+    if (progress.points < look.price) {
+        return false;
+    }
+    progress.points -= look.price;
+    progress.skins.*look.bought = true;
+    return true;
+}
+
+}  // namespace
+
+int skinPrice(int look) { return lookAt(look).price; }
+
+SkinButtonState skinButtonState(int look, SkinScreen screen, const SkinPicturesReady& pictures,
+                                const Progress& progress) {
+    const SkinLook& entry = lookAt(look);
+    const std::string name = entry.name;
+    const std::string boughtName = screen == SkinScreen::Customization ? entry.customizationName : entry.name;
+    const bool equipped = entry.selection.isEquipped(progress.skins);
+
+    if (entry.bought == nullptr) {
+        return {name + (equipped ? " - EQUIPPED" : " - FREE"), true};
+    }
+    if (!picturesReady(entry, pictures)) {
+        return {name + (screen == SkinScreen::Customization ? " - MISSING" : " - ASSETS MISSING"), false};
+    }
+    if (!isBought(entry, progress.skins)) {
+        return {name + " - " + std::to_string(entry.price) + " TP", progress.points >= entry.price};
+    }
+    return {boughtName + (equipped ? " - EQUIPPED" : " - OWNED"), true};
+}
+
+Purchase applyCustomizationChoice(int look, bool enabled, Progress& progress) {
+    if (!enabled) {
+        return {};
+    }
+    const SkinLook& entry = lookAt(look);
+    if (!buyIfNeeded(entry, progress)) {
+        return {};
+    }
+    entry.selection.equip(progress.skins);
+    return Purchase{true, "", "Customization saved!", true};
+}
+
+Purchase applyShopChoice(int look, const SkinPicturesReady& pictures, Progress& progress) {
+    const SkinLook& entry = lookAt(look);
+    const std::string messageName = entry.messageName;
+    if (!picturesReady(entry, pictures)) {
+        return Purchase{false, messageName + " sprites are missing!", ""};
+    }
+    const bool wasBought = isBought(entry, progress.skins);
+    if (!buyIfNeeded(entry, progress)) {
+        return {};
+    }
+    entry.selection.equip(progress.skins);
+    return Purchase{true, wasBought ? "" : messageName + " unlocked!", messageName + " equipped!"};
+}

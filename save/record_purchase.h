@@ -1,9 +1,0 @@
-// Saves and reports what a purchase changed, in the order the player reads it: the line
-// before, the save, the line after.
-#pragma once
-
-#include "game/progress.h"
-#include "save/save_file.h"
-#include "shop/purchase.h"
-
-void recordPurchase(const Purchase& purchase, SaveStore& store, const Progress& progress);

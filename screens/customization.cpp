@@ -1,0 +1,54 @@
+#include "screens/customization.h"
+
+#include <algorithm>
+
+#include "drawing/skin_pictures.h"
+#include "rules/skin_catalogue.h"
+#include "drawing/text.h"
+
+SkinGrid startSkinGrid(float windowWidth, float windowHeight) {
+    SkinGrid grid;
+    grid.windowWidth = windowWidth;
+    grid.windowHeight = windowHeight;
+    grid.colW = std::clamp((windowWidth - 48.0f) * 0.5f, 120.0f, 270.0f);
+    grid.left = windowWidth * 0.5f - (2.0f * grid.colW + 12.0f) * 0.5f;
+    return grid;
+}
+
+void addSkinButton(SkinGrid& grid, const std::string& label, bool enabled) {
+    const size_t n = grid.skinButtons.size();
+    const float column = static_cast<float>(n % 2);
+    const float row = static_cast<float>(n / 2);
+    grid.skinButtons.push_back(Button{
+        SDL_FRect{grid.left + column * (grid.colW + 12.0f), grid.windowHeight * 0.385f + row * 44.0f, grid.colW, 38.0f},
+        label});
+    grid.skinButtonEnabled.push_back(enabled);
+}
+
+SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& sprites, const Progress& progress) {
+    SkinGrid grid = startSkinGrid(windowWidth, windowHeight);
+    for (int look = 0; look < kSkinLookCount; ++look) {
+        const SkinButtonState state = skinButtonState(look, SkinScreen::Customization, skinPicturesReady(sprites), progress);
+        addSkinButton(grid, state.label, state.enabled);
+    }
+    return grid;
+}
+
+Purchase pressCustomization(const SkinGrid& grid, float x, float y, Progress& progress) {
+    for (size_t i = 0; i < grid.skinButtons.size(); ++i) {
+        if (insideButton(x, y, grid.skinButtons[i].rect)) {
+            return applyCustomizationChoice(static_cast<int>(i), grid.skinButtonEnabled[i], progress);
+        }
+    }
+    return {};
+}
+
+void drawCustomization(DrawContext& draw, const SkinGrid& grid, int points) {
+    const float w = grid.windowWidth;
+    const float h = grid.windowHeight;
+    drawText(draw, w * 0.5f - 85.0f, h * 0.25f, "CUSTOMIZATION", SDL_Color{255, 239, 185, 255});
+    drawText(draw, w * 0.5f - 105.0f, h * 0.32f, "TOMATO POINTS: " + std::to_string(points), SDL_Color{255, 245, 220, 255});
+    for (size_t i = 0; i < grid.skinButtons.size(); ++i) {
+        drawButton(draw, grid.skinButtons[i], grid.skinButtonEnabled[i]);
+    }
+}

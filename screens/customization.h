@@ -1,0 +1,36 @@
+// The customization view of the title screen: buy and equip looks from outside the game, as a
+// grid of eight buttons in two centred columns. Every change is saved at once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "assets/sprite_set.h"
+#include "rules/progress.h"
+#include "rules/purchase.h"
+#include "drawing/button.h"
+#include "drawing/draw_context.h"
+
+struct SkinGrid {
+    float windowWidth = 0.0f;
+    float windowHeight = 0.0f;
+    float colW = 0.0f;
+    float left = 0.0f;
+    std::vector<Button> skinButtons;
+    std::vector<bool> skinButtonEnabled;
+};
+
+// Column width and left edge for a window; the grid stays empty until buttons are added.
+SkinGrid startSkinGrid(float windowWidth, float windowHeight);
+
+// Appends the next button, filling two columns row by row.
+void addSkinButton(SkinGrid& grid, const std::string& label, bool enabled);
+
+// The eight buttons with this frame's labels and enable flags.
+SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& sprites, const Progress& progress);
+
+// A press in the view: the first button under it applies its look when enabled; the caller
+// saves and reports what it did, then checks BACK, in every case.
+Purchase pressCustomization(const SkinGrid& grid, float x, float y, Progress& progress);
+
+void drawCustomization(DrawContext& draw, const SkinGrid& grid, int points);

@@ -1,0 +1,15 @@
+#include "screens/fullscreen.h"
+
+#include <string>
+
+#include "base/log.h"
+
+void toggleFullscreen(WindowState& window) {
+    const bool want = !window.fullscreen;
+    if (!SDL_SetWindowFullscreen(window.window, want)) {
+        sayError(std::string("Fullscreen toggle failed: ") + SDL_GetError());
+        return;
+    }
+    window.fullscreen = want;
+    sayInfo(window.fullscreen ? "Fullscreen: ON" : "Fullscreen: OFF");
+}

@@ -1,0 +1,255 @@
+#include "screens/play_screen.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "screens/pause.h"
+#include "base/log.h"
+#include "drawing/field_drawing.h"
+#include "drawing/hud.h"
+#include "rules/play_field.h"
+#include "drawing/skin_pictures.h"
+#include "screens/fullscreen.h"
+#include "storage/record_purchase.h"
+#include "storage/save_file.h"
+#include "screens/save_slots.h"
+#include "drawing/text.h"
+
+namespace {
+
+// Everything the frame hit-tests and draws, built once from the window size before events.
+struct PlayLayout {
+    int w = 0;
+    int h = 0;
+    PlayField field;
+    PauseLayout pause;
+    SavesPanelLayout saves;
+    ShopLayout shop;
+};
+
+struct FrameFlags {
+    bool quit = false;
+    bool returnToTitle = false;
+    bool stopTakingEvents = false;
+};
+
+PlayLayout layoutPlayScreen(Game& game) {
+    PlayLayout layout;
+    SDL_GetWindowSize(game.window.window, &layout.w, &layout.h);
+    const float w = static_cast<float>(layout.w);
+    const float h = static_cast<float>(layout.h);
+    layout.field = layoutPlayField(layout.w, layout.h, game.yorl.yorlX);
+    layout.pause = layoutPause(layout.w, layout.h);
+    layout.saves = layoutSavesPanel(game.saves, game.savesPanelOpen, w, h);
+    layout.shop = layoutShop(game.shop, w, h, game.progress, game.sprites);
+    return layout;
+}
+
+void pressWhilePaused(Game& game, const PlayLayout& layout, float x, float y, Uint64 now, FrameFlags& flags) {
+    if (insideButton(x, y, layout.pause.resumeButton.rect)) {
+        resumeGame(game, now);
+        game.frameNow = playTimeAt(game.clock, now);
+        game.dt = 0.0f;
+    } else if (insideButton(x, y, layout.pause.mainMenuButton.rect)) {
+        saveGame(game.saves, game.progress);
+        game.shop.shopScrollOffset = 0.0f;
+        game.shop.shopOpen = false;
+        game.savesPanelOpen = false;
+        game.shop.shopScrollDragging = false;
+        flags.returnToTitle = true;
+        flags.stopTakingEvents = true;  // what is still queued is for the title screen
+    } else if (insideButton(x, y, layout.pause.quitButton.rect)) {
+        flags.quit = true;
+        flags.stopTakingEvents = true;
+    }
+}
+
+void pressSavesPanel(Game& game, const PlayLayout& layout, float x, float y) {
+    for (int i = 0; i < 9; ++i) {
+        if (insideButton(x, y, layout.saves.slotButtons[i].rect)) {
+            if (selectSaveSlot(game.saves, i + 1, game.progress, game.helpers, game.frameNow)) {
+                game.savesPanelOpen = false;
+            }
+            return;
+        }
+    }
+    if (insideButton(x, y, layout.saves.newSaveButton.rect) && makeNewSave(game.saves, game.progress, game.helpers)) {
+        game.savesPanelOpen = false;
+    }
+}
+
+// A left press or a touch, offered in a fixed order; the first taker ends its handling.
+void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMouse, Uint64 now, FrameFlags& flags) {
+    if (fromMouse && pressShopScrollBar(game.shop, layout.shop, x, y)) {
+        return;
+    }
+    if (game.clock.paused) {
+        pressWhilePaused(game, layout, x, y, now, flags);
+        return;
+    }
+    if (insideButton(x, y, layout.pause.menuButton.rect)) {
+        pauseGame(game, now);
+        return;
+    }
+    if (insideButton(x, y, layout.saves.savesButton.rect)) {
+        game.savesPanelOpen = !game.savesPanelOpen;
+        return;
+    }
+    if (insideButton(x, y, layout.saves.saveButton.rect)) {
+        if (saveGame(game.saves, game.progress)) {
+            sayInfo("Saved slot " + std::to_string(game.saves.activeSlot) + "!");
+        } else if (!game.saves.notSaving.empty()) {
+            sayError(game.saves.notSaving);
+        }
+        return;
+    }
+    if (game.savesPanelOpen) {
+        pressSavesPanel(game, layout, x, y);
+        return;
+    }
+    if (insideButton(x, y, shopButtonRect(static_cast<float>(layout.w)))) {
+        game.shop.shopOpen = !game.shop.shopOpen;
+        return;
+    }
+    if (game.shop.shopOpen) {
+        const int row = shopRowAt(layout.shop, x, y);
+        if (row >= 0) {
+            const Purchase purchase =
+                buyShopRow(row, ShopPurchase{game.progress, game.helpers, game.frameNow, skinPicturesReady(game.sprites)});
+            recordPurchase(purchase, game.saves, game.progress);
+        }
+        return;
+    }
+    throwTomato(game.tomatoes, layout.field.throwOrigin, Vec2{x, y}, game.frameNow, layout.field.yorlBox);
+}
+
+void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, Uint64 now, FrameFlags& flags) {
+    switch (event.type) {
+        case SDL_EVENT_QUIT:
+            flags.quit = true;
+            break;
+        case SDL_EVENT_RENDER_TARGETS_RESET:
+        case SDL_EVENT_RENDER_DEVICE_RESET:
+            forgetMissLayer(game.fieldDrawing);  // the layer's pixels are gone: drawn again
+            break;
+        case SDL_EVENT_KEY_DOWN:
+            if (event.key.key == SDLK_F11) {
+                toggleFullscreen(game.window);
+            }
+            break;
+        case SDL_EVENT_MOUSE_WHEEL:
+            if (game.shop.shopOpen) {
+                const float notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+                scrollShopByWheel(game.shop, notches);
+            }
+            break;
+        case SDL_EVENT_MOUSE_MOTION:
+            if (game.shop.shopScrollDragging) {
+                setShopScrollFromThumb(game.shop, layout.shop, event.motion.y);
+            }
+            break;
+        case SDL_EVENT_MOUSE_BUTTON_UP:
+            if (game.shop.shopScrollDragging && event.button.button == SDL_BUTTON_LEFT) {
+                game.shop.shopScrollDragging = false;
+            }
+            break;
+        case SDL_EVENT_MOUSE_BUTTON_DOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                press(game, layout, event.button.x, event.button.y, true, now, flags);
+            }
+            break;
+        case SDL_EVENT_FINGER_DOWN:
+            press(game, layout, event.tfinger.x * static_cast<float>(layout.w),
+                  event.tfinger.y * static_cast<float>(layout.h), false, now, flags);
+            break;
+        default:
+            break;
+    }
+}
+
+void updateWorld(Game& game, const PlayLayout& layout) {
+    updateYorl(game.yorl, game.frameNow, game.dt, layout.field.w, layout.field.yorlWidth, game.rng);
+    const PlayField moved = layoutPlayField(layout.w, layout.h, game.yorl.yorlX);
+    updateHelpers(game.helpers, game.progress.helperCount, game.progress.speedUpgrades, game.frameNow, moved,
+                  game.tomatoes);
+    const TomatoWorld world{game.frameNow, game.dt, moved.yorlBox, game.sprites.splatDelaysMs};
+    if (updateTomatoes(game.tomatoes, world, game.progress.points, game.yorl.lastHitAt) > 0) {
+        saveGameSoon(game.saves, game.progress);
+    }
+    settleMisses(game.tomatoes, game.sprites.splatDelaysMs.size(), game.settledMisses);
+}
+
+void drawPlayScreen(Game& game, PlayLayout& layout) {
+    DrawContext& draw = game.draw;
+    const PlayField field = layoutPlayField(layout.w, layout.h, game.yorl.yorlX);
+    const FieldScene scene{game.sprites,      game.progress.skins, field,   game.frameNow,
+                           game.tomatoes,     game.settledMisses,  game.yorl, game.helpers,
+                           game.progress.helperCount};
+    drawField(draw, game.fieldDrawing, scene, FieldDrawingWay::Fast);
+
+    // Labels show the state after this frame's clicks and points.
+    const float w = static_cast<float>(layout.w);
+    layout.saves.savesButton.label = game.savesPanelOpen ? "CLOSE" : "SAVES";
+    const std::array<Button, 4> topBar = {shopButton(game.shop, w), layout.saves.saveButton,
+                                          layout.saves.savesButton, layout.pause.menuButton};
+    drawHud(draw, game.progress, game.saves.activeSlot, game.saves.notSavingLabel, topBar);
+
+    if (game.savesPanelOpen) {
+        drawSavesPanel(draw, layout.saves);
+    }
+    if (game.shop.shopOpen) {
+        labelShopRows(layout.shop, game.progress, game.sprites);
+        drawShop(draw, game.shop, layout.shop, game.progress.points);
+    }
+    if (game.clock.paused) {
+        drawPauseOverlay(draw, layout.pause, layout.w, layout.h);
+    }
+}
+
+}  // namespace
+
+PlayOutcome playFrame(Game& game, Uint64 now, const EventSource& nextEvent) {
+    textCacheNewFrame(game.draw);
+    game.dt = advanceClock(game.clock, now);
+    game.frameNow = playTimeAt(game.clock, now);
+
+    PlayLayout layout = layoutPlayScreen(game);
+    FrameFlags flags;
+    SDL_Event event;
+    while (!flags.stopTakingEvents && nextEvent(event)) {
+        handleEvent(game, layout, event, now, flags);
+    }
+
+    if (!game.clock.paused) {
+        updateWorld(game, layout);
+    }
+    drawPlayScreen(game, layout);
+
+    if (flags.returnToTitle) {
+        return PlayOutcome::ReturnToTitle;
+    }
+    return flags.quit ? PlayOutcome::Quit : PlayOutcome::KeepPlaying;
+}
+
+void rearmPlayClock(Game& game, Uint64 now) {
+    if (game.clock.paused) {
+        resumeGame(game, now);  // the player left through MAIN MENU
+    } else {
+        game.clock.lastTick = now;
+        game.yorl.yorlPhaseStartedAt = playTimeAt(game.clock, now);
+    }
+    scheduleHelpers(game.helpers, game.progress.helperCount, playTimeAt(game.clock, now));
+}
+
+void enterPlay(Game& game) {
+    game.shop.shopOpen = false;
+    game.savesPanelOpen = false;
+    game.shop.shopScrollDragging = false;
+}
+
+void leavePlayForTitle(Game& game) {
+    saveGame(game.saves, game.progress);
+    game.helpers.clear();
+    game.shop.shopScrollOffset = 0.0f;
+}

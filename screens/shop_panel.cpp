@@ -1,0 +1,125 @@
+#include "screens/shop_panel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "drawing/skin_pictures.h"
+#include "drawing/text.h"
+
+SDL_FRect shopButtonRect(float windowWidth) { return SDL_FRect{windowWidth - 150.0f, 12.0f, 135.0f, 44.0f}; }
+
+Button shopButton(const ShopState& shop, float windowWidth) {
+    return Button{shopButtonRect(windowWidth), shop.shopOpen ? "CLOSE SHOP" : "SHOP"};
+}
+
+ShopLayout layoutShop(ShopState& shop, float windowWidth, float windowHeight, const Progress& progress,
+                      const SpriteSet& sprites) {
+    ShopLayout layout;
+    const float panelHeight = std::clamp(windowHeight - 40.0f, 300.0f, 550.0f);
+    layout.panel = SDL_FRect{windowWidth / 2.0f - 175.0f, (windowHeight - panelHeight) / 2.0f, 350.0f, panelHeight};
+    layout.viewTop = layout.panel.y + 46.0f;
+    layout.viewBottom = layout.panel.y + panelHeight - 28.0f;
+
+    float contentBottom = layout.viewTop;
+    for (int k = 0; k < kShopRowCount; ++k) {
+        layout.rows[k].rect = SDL_FRect{layout.panel.x + 25.0f, layout.panel.y + 53.0f + 46.0f * static_cast<float>(k), 300.0f, 38.0f};
+        contentBottom = std::max(contentBottom, layout.rows[k].rect.y + layout.rows[k].rect.h);
+    }
+    const float viewHeight = std::max(layout.viewBottom - layout.viewTop, 1.0f);
+    const float contentHeight = contentBottom - layout.viewTop;
+
+    shop.shopScrollMax = std::max(contentBottom - layout.viewBottom, 0.0f);
+    shop.shopScrollOffset = std::clamp(shop.shopScrollOffset, 0.0f, shop.shopScrollMax);
+    for (Button& row : layout.rows) {
+        row.rect.y -= shop.shopScrollOffset;
+    }
+
+    float thumbHeight = contentHeight > 1.0f ? viewHeight * viewHeight / contentHeight : viewHeight * viewHeight;
+    thumbHeight = std::min(std::max(thumbHeight, 26.0f), viewHeight);
+    layout.travel = std::max(viewHeight - thumbHeight, 0.0f);
+    layout.track = SDL_FRect{layout.panel.x + 350.0f - 13.0f, layout.viewTop, 6.0f, viewHeight};
+    const float thumbY = shop.shopScrollMax > 0.0f
+                             ? layout.viewTop + (shop.shopScrollOffset / shop.shopScrollMax) * layout.travel
+                             : layout.viewTop;
+    layout.thumb = SDL_FRect{layout.track.x, thumbY, 6.0f, thumbHeight};
+
+    labelShopRows(layout, progress, sprites);
+    return layout;
+}
+
+void labelShopRows(ShopLayout& layout, const Progress& progress, const SpriteSet& sprites) {
+    const std::array<ShopRow, kShopRowCount> rows = shopRows(progress, skinPicturesReady(sprites));
+    for (int row = 0; row < kShopRowCount; ++row) {
+        layout.rows[row].label = rows[row].label;
+        layout.rowEnabled[row] = rows[row].enabled;
+    }
+}
+
+void setShopScrollFromThumb(ShopState& shop, const ShopLayout& layout, float pointerY) {
+    if (layout.travel <= 0.0f) {
+        return;
+    }
+    const float thumbTop = std::clamp(pointerY - shop.shopScrollGrab, layout.track.y, layout.track.y + layout.travel);
+    shop.shopScrollOffset = (thumbTop - layout.track.y) * shop.shopScrollMax / layout.travel;
+}
+
+void scrollShopByWheel(ShopState& shop, float wheelY) {
+    shop.shopScrollOffset = std::clamp(shop.shopScrollOffset - kWheelNotchPixels * wheelY, 0.0f, shop.shopScrollMax);
+}
+
+bool pressShopScrollBar(ShopState& shop, const ShopLayout& layout, float x, float y) {
+    if (!shop.shopOpen || shop.shopScrollMax <= 0.0f) {
+        return false;
+    }
+    const SDL_FRect& track = layout.track;
+    const bool onBar = x >= track.x - kScrollBarSlack && x <= track.x + track.w + kScrollBarSlack &&
+                       y >= track.y && y <= track.y + track.h;
+    if (!onBar) {
+        return false;
+    }
+    const SDL_FRect& thumb = layout.thumb;
+    shop.shopScrollGrab = (y >= thumb.y && y <= thumb.y + thumb.h) ? y - thumb.y : thumb.h / 2.0f;
+    setShopScrollFromThumb(shop, layout, y);
+    shop.shopScrollDragging = true;
+    return true;
+}
+
+bool shopRowVisible(const ShopLayout& layout, int row) {
+    const SDL_FRect& rect = layout.rows[row].rect;
+    return rect.y >= layout.viewTop && rect.y + rect.h <= layout.viewBottom;
+}
+
+int shopRowAt(const ShopLayout& layout, float x, float y) {
+    for (int row = 0; row < kShopRowCount; ++row) {
+        if (shopRowVisible(layout, row) && insideButton(x, y, layout.rows[row].rect)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+void drawShop(DrawContext& draw, const ShopState& shop, const ShopLayout& layout, int points) {
+    if (!shop.shopOpen) {
+        return;
+    }
+    const SDL_FRect& panel = layout.panel;
+    SDL_SetRenderDrawColor(draw.renderer, 255, 247, 250, 255);
+    SDL_RenderFillRect(draw.renderer, &panel);
+    SDL_SetRenderDrawColor(draw.renderer, 240, 125, 155, 255);
+    SDL_RenderRect(draw.renderer, &panel);
+    drawText(draw, panel.x + 18.0f, panel.y + 10.0f, "TOMATO SHOP", SDL_Color{210, 55, 85, 255});
+    drawText(draw, panel.x + 18.0f, panel.y + 31.0f, "Points: " + std::to_string(points), SDL_Color{25, 25, 35, 255});
+    for (int row = 0; row < kShopRowCount; ++row) {
+        if (shopRowVisible(layout, row)) {
+            drawButton(draw, layout.rows[row], layout.rowEnabled[row]);
+        }
+    }
+    drawText(draw, panel.x + 25.0f, panel.y + panel.h - 22.0f, "Helpers, Yorl and tomatoes have separate skins!",
+             SDL_Color{80, 70, 90, 255});
+    if (shop.shopScrollMax > 0.0f) {
+        SDL_SetRenderDrawColor(draw.renderer, 220, 210, 220, 255);
+        SDL_RenderFillRect(draw.renderer, &layout.track);
+        SDL_SetRenderDrawColor(draw.renderer, 210, 75, 125, 255);
+        SDL_RenderFillRect(draw.renderer, &layout.thumb);
+    }
+}

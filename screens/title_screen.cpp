@@ -1,0 +1,317 @@
+#include "screens/title_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "assets/embedded_assets.h"
+#include "base/log.h"
+#include "drawing/hud.h"
+#include "drawing/skin_pictures.h"
+#include "screens/credits.h"
+#include "screens/title_preview.h"
+#include "storage/record_purchase.h"
+#include "drawing/text.h"
+
+namespace {
+
+constexpr Uint32 kTitlePassMs = 16;
+constexpr Sint32 kTitleRestWakeMs = 1000;
+constexpr float kTitleShiftTolerance = 0.25f;  // as the backdrop's: a smaller move shows no pixel
+
+// Events after which the window's contents may be gone or stale.
+bool lostTheWindowsContents(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_EVENT_WINDOW_EXPOSED:
+        case SDL_EVENT_WINDOW_RESIZED:
+        case SDL_EVENT_WINDOW_PIXEL_SIZE_CHANGED:
+        case SDL_EVENT_WINDOW_ENTER_FULLSCREEN:
+        case SDL_EVENT_WINDOW_LEAVE_FULLSCREEN:
+        case SDL_EVENT_WINDOW_RESTORED:
+        case SDL_EVENT_RENDER_TARGETS_RESET:
+        case SDL_EVENT_RENDER_DEVICE_RESET:
+            return true;
+        default:
+            return false;
+    }
+}
+constexpr SDL_Color kTitleColour{255, 239, 185, 255};
+const char* const kTitleText = "MUNCHQUAKE";
+const char* const kTagline = "Click Yorl to feed him tomatoes";
+
+void handleKey(TitleVisit& visit, TitleWorld& world, SDL_Keycode key) {
+    const bool inSubView = visit.view != MenuView::MainMenu;
+    switch (key) {
+        case SDLK_F11:
+            toggleFullscreen(world.window);
+            break;
+        case SDLK_ESCAPE:
+            if (inSubView) {
+                visit.view = MenuView::MainMenu;
+            } else {
+                visit.keepRunning = false;
+            }
+            break;
+        case SDLK_RETURN:
+        case SDLK_SPACE:
+            if (inSubView) {
+                visit.view = MenuView::MainMenu;
+            } else {
+                visit.startRequested = true;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void handlePress(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout, float x, float y) {
+    switch (visit.view) {
+        case MenuView::MainMenu: {
+            const MainMenuButtons& menu = layout.menu;
+            if (insideButton(x, y, menu.play.rect)) {
+                visit.startRequested = true;
+            } else if (insideButton(x, y, menu.customization.rect)) {
+                visit.view = MenuView::Customization;
+            } else if (insideButton(x, y, menu.credits.rect)) {
+                visit.view = MenuView::Credits;
+            } else if (insideButton(x, y, menu.fullscreen.rect)) {
+                toggleFullscreen(world.window);
+            } else if (insideButton(x, y, menu.quit.rect)) {
+                visit.keepRunning = false;
+            }
+            break;
+        }
+        case MenuView::Customization:
+            recordPurchase(pressCustomization(layout.skins, x, y, world.progress), world.saves, world.progress);
+            if (insideButton(x, y, layout.backButton.rect)) {
+                visit.view = MenuView::MainMenu;
+            }
+            break;
+        case MenuView::Credits:
+            if (insideButton(x, y, layout.backButton.rect)) {
+                visit.view = MenuView::MainMenu;
+            }
+            break;
+    }
+}
+
+void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout) {
+    DrawContext& draw = world.draw;
+    const float w = layout.w;
+    const float h = layout.h;
+    drawTitleBackdrop(draw, visit.backdrop, world.sprites, world.progress.skins, static_cast<int>(w),
+                      static_cast<int>(h), visit.shiftX, visit.shiftY);
+
+    if (visit.titleTexture != nullptr) {
+        const SDL_FRect title{w * 0.5f - visit.titleWidth * 0.5f, h * 0.17f, visit.titleWidth, visit.titleHeight};
+        SDL_RenderTexture(draw.renderer, visit.titleTexture, nullptr, &title);
+    } else {
+        drawText(draw, w * 0.5f - 90.0f, h * 0.2f, kTitleText, kTitleColour);
+    }
+
+    switch (visit.view) {
+        case MenuView::MainMenu:
+            drawText(draw, w * 0.5f - 135.0f, h * 0.29f, kTagline, SDL_Color{255, 245, 220, 255});
+            for (const Button* button : {&layout.menu.play, &layout.menu.customization, &layout.menu.credits,
+                                         &layout.menu.quit, &layout.menu.fullscreen}) {
+                drawButton(draw, *button, true);
+            }
+            break;
+        case MenuView::Customization:
+            drawCustomization(draw, layout.skins, world.progress.points);
+            drawButton(draw, layout.backButton, true);
+            break;
+        case MenuView::Credits:
+            drawCredits(draw, w, h);
+            drawButton(draw, layout.backButton, true);
+            break;
+    }
+    if (!world.saves.notSaving.empty()) {
+        drawNotSavingLine(draw, 15.0f, h - 30.0f, world.saves.notSavingLabel);
+    }
+}
+
+}  // namespace
+
+TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeight) {
+    TitleLayout layout;
+    layout.w = static_cast<float>(windowWidth);
+    layout.h = static_cast<float>(windowHeight);
+    const float x = layout.w * 0.5f - 140.0f;
+    const float top = layout.h * 0.42f;
+    // Stacked top to bottom: PLAY, CUSTOMIZATION, CREDITS, QUIT, FULLSCREEN.
+    auto row = [&](int index, std::string label) {
+        return Button{SDL_FRect{x, top + 52.0f * static_cast<float>(index), 280.0f, 44.0f}, std::move(label)};
+    };
+    layout.menu.play = row(0, "PLAY");
+    layout.menu.customization = row(1, "CUSTOMIZATION");
+    layout.menu.credits = row(2, "CREDITS");
+    layout.menu.quit = row(3, "QUIT");
+    layout.menu.fullscreen = row(4, world.window.fullscreen ? "FULLSCREEN: ON" : "FULLSCREEN: OFF");
+    layout.skins = buildSkinGrid(layout.w, layout.h, world.sprites, world.progress);
+    layout.backButton = Button{SDL_FRect{layout.w * 0.5f - 120.0f, layout.h * 0.76f, 240.0f, 44.0f}, "BACK"};
+    return layout;
+}
+
+void parallaxTarget(float mouseX, float mouseY, float windowWidth, float windowHeight, float& x, float& y) {
+    x = std::clamp((mouseX / windowWidth - 0.5f) * 28.0f, -14.0f, 14.0f);
+    y = std::clamp((mouseY / windowHeight - 0.5f) * 20.0f, -10.0f, 10.0f);
+}
+
+void updateParallax(TitleVisit& visit, float mouseX, float mouseY, float windowWidth, float windowHeight,
+                    float elapsedSeconds) {
+    float targetX = 0.0f;
+    float targetY = 0.0f;
+    parallaxTarget(mouseX, mouseY, windowWidth, windowHeight, targetX, targetY);
+    const float k = elapsedSeconds > 0.1f ? 0.8f : elapsedSeconds * 8.0f;
+    visit.shiftX += (targetX - visit.shiftX) * k;
+    visit.shiftY += (targetY - visit.shiftY) * k;
+}
+
+TitleVisit openTitleVisit(TitleWorld& world, Uint64 now) {
+    TitleVisit visit;
+    SDL_Texture* preview = SDL_CreateTexture(world.draw.renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+                                             kPreviewWidth, kPreviewHeight);
+    if (preview == nullptr) {
+        sayError(std::string("Title preview unavailable: ") + SDL_GetError());
+    } else {
+        SDL_SetTextureBlendMode(preview, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(preview, SDL_SCALEMODE_LINEAR);
+        visit.backdrop.preview = preview;
+        if (!refreshPreview(world.draw, visit.backdrop, world.sprites, world.progress.skins)) {
+            sayError(std::string("Could not create title preview: ") + SDL_GetError());
+            SDL_DestroyTexture(preview);
+            visit.backdrop.preview = nullptr;
+        }
+    }
+    // Without the large font the title falls back to the interface font, silently.
+    visit.titleFont = mqOpenEmbeddedFont("ComicNeue-Regular.otf", 46.0f);
+    if (visit.titleFont != nullptr) {
+        SDL_Surface* surface = TTF_RenderText_Blended(visit.titleFont, kTitleText, 0, kTitleColour);
+        if (surface != nullptr) {
+            visit.titleTexture = SDL_CreateTextureFromSurface(world.draw.renderer, surface);
+            if (visit.titleTexture != nullptr) {
+                visit.titleWidth = static_cast<float>(surface->w);
+                visit.titleHeight = static_cast<float>(surface->h);
+            }
+            SDL_DestroySurface(surface);
+        }
+    }
+    visit.previousFrameTick = now;
+    return visit;
+}
+
+void closeTitleVisit(TitleVisit& visit) {
+    releaseTitleBackdrop(visit.backdrop);
+    if (visit.titleTexture != nullptr) {
+        SDL_DestroyTexture(visit.titleTexture);
+        visit.titleTexture = nullptr;
+    }
+    if (visit.titleFont != nullptr) {
+        TTF_CloseFont(visit.titleFont);
+        visit.titleFont = nullptr;
+    }
+}
+
+TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const EventSource& nextEvent, float mouseX,
+                     float mouseY) {
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(world.window.window, &windowWidth, &windowHeight);
+    if (windowWidth < 1 || windowHeight < 1) {
+        return TitleStep::KeepGoing;  // minimised: nothing to lay out or draw
+    }
+    textCacheNewFrame(world.draw);
+    const TitleLayout layout = layoutTitle(world, windowWidth, windowHeight);
+    // What the labels are built from; the picture is a function of this and of the view.
+    TitleScene scene{visit.view,         windowWidth, windowHeight, world.progress.points, world.progress.skins,
+                     skinPicturesReady(world.sprites), world.window.fullscreen, !world.saves.notSaving.empty()};
+
+    SDL_Event event;
+    bool handledAny = false;
+    while (nextEvent(event)) {
+        handledAny = true;
+        if (event.type == SDL_EVENT_QUIT) {
+            visit.keepRunning = false;
+            break;  // the visit ends at once; what is queued behind stays queued
+        }
+        if (lostTheWindowsContents(event)) {
+            visit.mustRedraw = true;
+            if (event.type == SDL_EVENT_RENDER_TARGETS_RESET || event.type == SDL_EVENT_RENDER_DEVICE_RESET) {
+                forgetTitleBackdrop(visit.backdrop);
+            }
+        } else if (event.type == SDL_EVENT_KEY_DOWN) {
+            handleKey(visit, world, event.key.key);
+        } else if (event.type == SDL_EVENT_MOUSE_BUTTON_DOWN && event.button.button == SDL_BUTTON_LEFT) {
+            handlePress(visit, world, layout, event.button.x, event.button.y);
+        } else if (event.type == SDL_EVENT_FINGER_DOWN) {
+            handlePress(visit, world, layout, event.tfinger.x * layout.w, event.tfinger.y * layout.h);
+        }
+    }
+    // A quit wins over a start requested in the same frame.
+    if (!visit.keepRunning) {
+        return TitleStep::Quit;
+    }
+    if (visit.startRequested) {
+        return TitleStep::Start;
+    }
+
+    const float elapsed = static_cast<float>(now - visit.previousFrameTick) / 1000.0f;
+    updateParallax(visit, mouseX, mouseY, layout.w, layout.h, elapsed);
+    visit.previousFrameTick = now;
+    float targetX = 0.0f;
+    float targetY = 0.0f;
+    parallaxTarget(mouseX, mouseY, layout.w, layout.h, targetX, targetY);
+    const bool parallaxMoving = std::fabs(targetX - visit.shiftX) >= kTitleShiftTolerance ||
+                                std::fabs(targetY - visit.shiftY) >= kTitleShiftTolerance;
+    // After events, another pass shows what they changed: labels were fixed before them.
+    visit.comeBackSoon = parallaxMoving || handledAny;
+
+    scene.view = visit.view;
+    composedShift(visit.backdrop, visit.shiftX, visit.shiftY, scene.shiftX, scene.shiftY);
+    visit.drew = visit.mustRedraw || !(scene == visit.shown);
+    if (visit.drew) {
+        drawTitleFrame(visit, world, layout);
+        visit.shown = scene;
+        visit.mustRedraw = false;
+    }
+    return TitleStep::KeepGoing;
+}
+
+void rehearseTitleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now) {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(world.window.window, &w, &h);
+    // Into the window's back buffer, by the very path the real frame takes; the caller draws
+    // over it before anything is presented.
+    const EventSource noEvents = [](SDL_Event&) { return false; };
+    titleFrame(visit, world, now, noEvents, static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f);
+    visit.mustRedraw = true;
+}
+
+bool runTitleScreen(TitleWorld& world, TitleVisit* rehearsed) {
+    TitleVisit visit = rehearsed != nullptr ? *rehearsed : openTitleVisit(world, SDL_GetTicks());
+    visit.previousFrameTick = SDL_GetTicks();  // the parallax starts from here
+    const EventSource events = sdlEventQueue();
+    TitleStep step = TitleStep::KeepGoing;
+    while (step == TitleStep::KeepGoing) {
+        float mouseX = 0.0f;
+        float mouseY = 0.0f;
+        SDL_GetMouseState(&mouseX, &mouseY);
+        step = titleFrame(visit, world, SDL_GetTicks(), events, mouseX, mouseY);
+        if (step != TitleStep::KeepGoing) {
+            break;
+        }
+        if (visit.drew) {
+            SDL_RenderPresent(world.draw.renderer);
+        }
+        if (visit.comeBackSoon) {
+            SDL_Delay(kTitlePassMs);
+        } else {
+            SDL_WaitEventTimeout(nullptr, kTitleRestWakeMs);  // at rest: asleep until something happens
+        }
+    }
+    closeTitleVisit(visit);
+    return step == TitleStep::Start;
+}

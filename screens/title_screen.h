@@ -1,0 +1,110 @@
+// The title screen: a softened, dimmed live preview of the game drifting with the mouse, the
+// title, and one of three views (main menu, customization, credits). A visit ends with a
+// decision to play or to quit.
+#pragma once
+
+#include <SDL3/SDL.h>
+#include <SDL3_ttf/SDL_ttf.h>
+
+#include "assets/sprite_set.h"
+#include "rules/progress.h"
+#include "screens/customization.h"
+#include "screens/fullscreen.h"
+#include "screens/title_backdrop.h"
+#include "storage/save_file.h"
+#include "drawing/button.h"
+#include "drawing/draw_context.h"
+#include "drawing/event_source.h"
+
+enum class MenuView { MainMenu, Customization, Credits };
+
+// What the title screen works on, lent by the game's record for one visit.
+struct TitleWorld {
+    DrawContext& draw;
+    WindowState& window;
+    const SpriteSet& sprites;
+    Progress& progress;
+    SaveStore& saves;
+};
+
+// Everything the title screen's picture depends on: two frames with the same scene look the same.
+struct TitleScene {
+    MenuView view = MenuView::MainMenu;
+    int width = 0;
+    int height = 0;
+    int points = 0;
+    Skins skins;
+    SkinPicturesReady pictures;
+    bool fullscreen = false;
+    bool notSaving = false;  // this copy does not save: said at the bottom of the window
+    float shiftX = 0.0f;  // the shift the backdrop is composed with
+    float shiftY = 0.0f;
+    bool operator==(const TitleScene&) const = default;
+};
+
+// What one visit owns; nothing of it survives the visit.
+struct TitleVisit {
+    TitleBackdrop backdrop;  // holds the preview texture
+    TTF_Font* titleFont = nullptr;
+    SDL_Texture* titleTexture = nullptr;
+    float titleWidth = 0.0f;
+    float titleHeight = 0.0f;
+    MenuView view = MenuView::MainMenu;
+    float shiftX = 0.0f;  // parallax, window pixels
+    float shiftY = 0.0f;
+    Uint64 previousFrameTick = 0;
+    bool startRequested = false;
+    bool keepRunning = true;
+
+    // Rest: a frame that would show what the window already shows is not drawn or presented.
+    TitleScene shown;           // what the window shows
+    bool mustRedraw = true;     // the window's contents were lost or not drawn yet
+    bool drew = false;          // the last frame drew: present it
+    bool comeBackSoon = false;  // something is on its way (the parallax, new labels): 16 ms
+};
+
+// The main menu's buttons, tested for a press in the order they are declared here.
+struct MainMenuButtons {
+    Button play;
+    Button customization;
+    Button credits;
+    Button fullscreen;
+    Button quit;
+};
+
+struct TitleLayout {
+    float w = 0.0f;
+    float h = 0.0f;
+    MainMenuButtons menu;
+    SkinGrid skins;
+    Button backButton;
+};
+
+TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeight);
+
+// Where the parallax heads for the mouse at (mouseX, mouseY).
+void parallaxTarget(float mouseX, float mouseY, float windowWidth, float windowHeight, float& x, float& y);
+
+// Moves the shift toward the mouse by a share that grows with the frame time, capped at 0.8.
+void updateParallax(TitleVisit& visit, float mouseX, float mouseY, float windowWidth, float windowHeight,
+                    float elapsedSeconds);
+
+TitleVisit openTitleVisit(TitleWorld& world, Uint64 now);
+void closeTitleVisit(TitleVisit& visit);
+
+enum class TitleStep { KeepGoing, Start, Quit };
+
+// One pass: events, then (unless the visit ends) parallax and drawing. The caller presents
+// when `visit.drew`; a pass that would show the same picture again draws nothing.
+TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const EventSource& nextEvent, float mouseX,
+                     float mouseY);
+
+// Draws a first frame of the visit into the window's back buffer without presenting it, so that
+// everything it needs (the preview, the composed backdrop, the title and the labels) is made
+// before the window shows it. The caller draws over it before its next present.
+void rehearseTitleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now);
+
+// A whole visit with its own loop: one pass per 16 ms while something moves, otherwise asleep
+// until the next event. Takes over a visit opened and rehearsed beforehand when there is one.
+// True to start the game.
+bool runTitleScreen(TitleWorld& world, TitleVisit* rehearsed = nullptr);

@@ -1,0 +1,13 @@
+#include "storage/record_purchase.h"
+
+#include "base/log.h"
+
+void recordPurchase(const Purchase& purchase, SaveStore& store, const Progress& progress) {
+    if (!purchase.beforeSave.empty()) {
+        sayInfo(purchase.beforeSave);
+    }
+    const bool saved = purchase.changed && saveGame(store, progress);
+    if (!purchase.afterSave.empty() && (saved || !purchase.afterSaveOnlyIfSaved)) {
+        sayInfo(purchase.afterSave);
+    }
+}

@@ -1,0 +1,143 @@
+#include "storage/save_file.h"
+
+#include <string>
+
+#include "base/log.h"
+#include "storage/file_io.h"
+#include "rules/save_format.h"
+
+namespace {
+
+std::filesystem::path slotFileName(int slot) {
+    return slot == 1 ? std::filesystem::path("save.dat") : std::filesystem::path("save-slot-" + std::to_string(slot) + ".dat");
+}
+
+// Before the first write over a file of this slot that the game could not read, or read only
+// with repairs, that file is moved aside. False when it could not be: then nothing may be
+// written over it.
+bool keepRejectedFile(SaveStore& store, int slot, const std::filesystem::path& path) {
+    if (store.keepSlot != slot) {
+        return true;
+    }
+    const bool repaired = store.keepReason == KeepReason::Repaired;
+    const std::filesystem::path kept = moveAside(path);
+    if (kept.empty()) {
+        sayError(repaired ? "Could not move the original save file aside; it was not overwritten."
+                          : "Could not move the unreadable save file aside; it was not overwritten.");
+        return false;
+    }
+    sayError((repaired ? "Kept the original save file as " : "Kept the save file that could not be read as ") +
+             kept.string());
+    store.keepSlot = 0;
+    return true;
+}
+
+enum class Source { SavesFolder, ReadOnlyFolder };
+
+// Reports a file that is there but cannot be used, and marks it to be kept; a file in the
+// read-only folder is never written over, so it needs no keeping.
+void rejectFile(SaveStore& store, Source source, const std::string& line) {
+    sayError(line);
+    if (source == Source::SavesFolder) {
+        store.keepSlot = store.activeSlot;
+        store.keepReason = KeepReason::Unreadable;
+    }
+}
+
+}  // namespace
+
+std::filesystem::path getSavePathForSlot(const SaveStore& store, int slot) {
+    return store.baseFolder / "saves" / slotFileName(slot);
+}
+
+std::filesystem::path getSavePath(const SaveStore& store) { return getSavePathForSlot(store, store.activeSlot); }
+
+std::filesystem::path getReadOnlySavePath(const SaveStore& store, int slot) {
+    return store.readOnlyBase.empty() ? std::filesystem::path() : store.readOnlyBase / "saves" / slotFileName(slot);
+}
+
+bool saveSlot(SaveStore& store, int slot, const Progress& progress) {
+    if (!store.notSaving.empty()) {
+        return false;
+    }
+    // An older save still waiting is written first, so the files change in the order asked.
+    finishPendingSaves(store);
+    const std::filesystem::path path = getSavePathForSlot(store, slot);
+    if (!keepRejectedFile(store, slot, path)) {
+        return false;
+    }
+    return replaceFile(path, formatSave(progress), Flush::Yes);
+}
+
+bool saveGame(SaveStore& store, const Progress& progress) {
+    const bool written = saveSlot(store, store.activeSlot, progress);
+    if (store.notSaving.empty()) {
+        noteWrittenElsewhere(*store.writer, written);
+    }
+    return written;
+}
+
+void saveGameSoon(SaveStore& store, const Progress& progress) {
+    if (!store.notSaving.empty()) {
+        return;
+    }
+    const std::filesystem::path path = getSavePath(store);
+    if (!keepRejectedFile(store, store.activeSlot, path)) {
+        noteWrittenElsewhere(*store.writer, false);
+        return;
+    }
+    handOver(*store.writer, PendingSave{path, formatSave(progress)});
+}
+
+void finishPendingSaves(SaveStore& store) { finishWriting(*store.writer); }
+
+bool activeSlotUpToDate(SaveStore& store) { return store.notSaving.empty() && finishWriting(*store.writer); }
+
+void loadGame(SaveStore& store, Progress& progress) {
+    finishPendingSaves(store);  // the disk holds the newest save before it is read
+    progress.skins = Skins{};
+    store.keepSlot = 0;
+    std::filesystem::path path = getSavePath(store);
+    FileRead file = readRegularFile(path);
+    Source source = Source::SavesFolder;
+    if (file.status == ReadStatus::Missing && !store.readOnlyBase.empty()) {
+        // The game saves elsewhere now, but the slot's save may still lie beside the program.
+        path = getReadOnlySavePath(store, store.activeSlot);
+        file = readRegularFile(path);
+        source = Source::ReadOnlyFolder;
+    }
+    switch (file.status) {
+        case ReadStatus::Missing:
+            return;
+        case ReadStatus::Unreadable:
+            rejectFile(store, source, "Save file could not be read (" + file.problem + "). Starting fresh.");
+            return;
+        case ReadStatus::Read:
+            break;
+    }
+    const ParsedSave parsed = parseSave(file.bytes);
+    switch (parsed.verdict) {
+        case SaveVerdict::NotRecognized:
+            rejectFile(store, source, "Save file format not recognized. Starting fresh.");
+            return;
+        case SaveVerdict::Incomplete:
+            rejectFile(store, source, "Save file was incomplete. Starting fresh.");
+            return;
+        case SaveVerdict::Loaded:
+            break;
+    }
+    progress = parsed.progress;
+    sayInfo(loadedLine(progress));
+    if (source == Source::ReadOnlyFolder) {
+        sayInfo("Loaded " + path.string() + " without changing it; this slot is saved in " +
+                (store.baseFolder / "saves").string());
+    }
+    if (!parsed.repairs.empty()) {
+        if (source == Source::SavesFolder) {
+            store.keepSlot = store.activeSlot;
+            store.keepReason = KeepReason::Repaired;
+        }
+        sayError("Save file loaded with repairs (" + describeRepairs(parsed.repairs) + "); the original " +
+                 (source == Source::SavesFolder ? "is kept beside it before the next save." : "stays as it is."));
+    }
+}

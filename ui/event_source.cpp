@@ -1,5 +1,0 @@
-#include "ui/event_source.h"
-
-EventSource sdlEventQueue() {
-    return [](SDL_Event& event) { return SDL_PollEvent(&event); };
-}
