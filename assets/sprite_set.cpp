@@ -188,12 +188,13 @@ void packFrames(DecodedSprites& decoded) {
 // --- Making textures ------------------------------------------------------------------------------
 
 SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface, SpriteSet& sprites) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    if (texture != nullptr) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        sprites.owned.push_back(texture);
+    TextureHandle texture{SDL_CreateTextureFromSurface(renderer, surface)};
+    if (texture == nullptr) {
+        return nullptr;
     }
-    return texture;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    sprites.owned.push_back(std::move(texture));
+    return sprites.owned.back().get();
 }
 
 // True when the picture became a texture; its pixels are freed either way.
@@ -256,15 +257,14 @@ void decodeAnimationFrames(const IMG_Animation& animation, PictureKeeping keepin
     }
 }
 
-DecodedSprites decodeSprites(std::span<const EmbeddedAsset> table, PictureKeeping keeping,
-                             const std::atomic<bool>* stop) {
-    DecodedSprites d;
-    struct Wanted {
-        DecodedPicture DecodedSprites::*picture;
-        const char* name;
-        Runs runs;
-    };
-    const Wanted wanted[] = {
+namespace {
+
+struct Wanted {
+    DecodedPicture DecodedSprites::*picture;
+    const char* name;
+    Runs runs;
+};
+const Wanted kWanted[] = {
         {&DecodedSprites::yorlIdle, "yorlidle.png", Runs::Skip},
         {&DecodedSprites::yorlEat, "yorleat.png", Runs::Skip},
         {&DecodedSprites::witchIdle, "skins/yorl/witch/witch_yorlidle.png", Runs::Skip},
@@ -273,21 +273,34 @@ DecodedSprites decodeSprites(std::span<const EmbeddedAsset> table, PictureKeepin
         {&DecodedSprites::skeletonEat, "skins/yorl/skeleton/skele-yorleat.png", Runs::Skip},
         {&DecodedSprites::pumpkinInAir, "skins/tomato/halloween/pumpkininair.png", Runs::Work},
         {&DecodedSprites::pumpkinSplat, "skins/tomato/halloween/pumpkinsplat.png", Runs::Work},
-    };
-    for (const Wanted& picture : wanted) {
-        if (stop != nullptr && stop->load()) {
-            return d;
-        }
+};
+constexpr int kPictureSteps = static_cast<int>(std::size(kWanted));
+
+}  // namespace
+
+bool decodeNextSprite(SpriteDecoding& decoding, std::span<const EmbeddedAsset> table, PictureKeeping keeping) {
+    DecodedSprites& d = decoding.decoded;
+    if (decoding.nextStep < kPictureSteps) {
+        const Wanted& picture = kWanted[decoding.nextStep];
         d.*picture.picture = decodePicture(table, picture.name, keeping, picture.runs);
+    } else if (decoding.nextStep == kPictureSteps) {
+        IMG_Animation* animation = decodeSplatAnimation(table);
+        if (animation == nullptr) {
+            d.animationError = std::string("Could not load tomato-splat.gif: ") + SDL_GetError();
+        } else {
+            decodeAnimationFrames(*animation, keeping, d);
+            IMG_FreeAnimation(animation);
+        }
     }
-    IMG_Animation* animation = decodeSplatAnimation(table);
-    if (animation == nullptr) {
-        d.animationError = std::string("Could not load tomato-splat.gif: ") + SDL_GetError();
-        return d;
+    decoding.nextStep = std::min(decoding.nextStep + 1, kPictureSteps + 1);
+    return decoding.nextStep > kPictureSteps;
+}
+
+DecodedSprites decodeSprites(std::span<const EmbeddedAsset> table, PictureKeeping keeping) {
+    SpriteDecoding decoding;
+    while (!decodeNextSprite(decoding, table, keeping)) {
     }
-    decodeAnimationFrames(*animation, keeping, d);
-    IMG_FreeAnimation(animation);
-    return d;
+    return std::move(decoding.decoded);
 }
 
 bool makeSpriteSet(SDL_Renderer* renderer, DecodedSprites& d, SpriteSet& sprites,
@@ -355,9 +368,20 @@ bool loadSpriteSet(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table,
     return made;
 }
 
-void releaseSpriteSet(SpriteSet& sprites) {
-    for (SDL_Texture* texture : sprites.owned) {
-        SDL_DestroyTexture(texture);
-    }
-    sprites = SpriteSet{};
+SpriteSet borrowSprites(const SpriteSet& sprites) {
+    SpriteSet borrowed;
+    borrowed.yorlIdle = sprites.yorlIdle;
+    borrowed.yorlEat = sprites.yorlEat;
+    borrowed.witchIdle = sprites.witchIdle;
+    borrowed.witchEat = sprites.witchEat;
+    borrowed.skeletonIdle = sprites.skeletonIdle;
+    borrowed.skeletonEat = sprites.skeletonEat;
+    borrowed.pumpkinInAir = sprites.pumpkinInAir;
+    borrowed.pumpkinSplat = sprites.pumpkinSplat;
+    borrowed.witchSpritesReady = sprites.witchSpritesReady;
+    borrowed.skeletonSpritesReady = sprites.skeletonSpritesReady;
+    borrowed.pumpkinSpritesReady = sprites.pumpkinSpritesReady;
+    borrowed.splatFrames = sprites.splatFrames;
+    borrowed.splatDelaysMs = sprites.splatDelaysMs;
+    return borrowed;  // owns nothing
 }

@@ -1,14 +1,12 @@
 // The pictures of Yorl in his three looks and of the tomato in its two looks, and the frames of
-// the bursting-tomato animation. Decoding is split from making textures: the pictures can be
-// decoded on any thread (start-up does it during the splash), the textures are made on the
-// renderer's thread. A look whose pair of pictures is incomplete stays unavailable and is drawn
+// the bursting-tomato animation. Decoding is split from making textures: the pictures are
+// decoded a step at a time during the splash, and the textures are made once they all are. A look whose pair of pictures is incomplete stays unavailable and is drawn
 // classic.
 #pragma once
 
 #include <SDL3/SDL.h>
 #include <SDL3_image/SDL_image.h>
 
-#include <atomic>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,7 +34,7 @@ struct SpriteSet {
     bool pumpkinSpritesReady = false;
     std::vector<GifFrame> splatFrames;
     std::vector<int> splatDelaysMs;    // the frames' delays again, for the rules that time them
-    std::vector<SDL_Texture*> owned;  // every texture the set made
+    std::vector<TextureHandle> owned;  // every texture the set made; they go with the set
 };
 
 // How much of each picture is kept. The game keeps the painted part and packs the animation's
@@ -58,10 +56,20 @@ struct DecodedSprites {
     std::string animationError;  // set when the animation could not be decoded
 };
 
-// Decodes every picture of the set from the table (the embedded one in the game). Uses no
-// renderer, so it may run on any thread; it gives up between pictures once `stop` is set.
-DecodedSprites decodeSprites(std::span<const EmbeddedAsset> table, PictureKeeping keeping = PictureKeeping::PaintedPart,
-                             const std::atomic<bool>* stop = nullptr);
+// Decoding one picture (or the animation) a step, so that start-up can spread it over the
+// splash's frames instead of waiting for it. Uses no renderer.
+struct SpriteDecoding {
+    int nextStep = 0;
+    DecodedSprites decoded;
+};
+
+// Decodes the next picture from the table (the embedded one in the game); true once every
+// picture has been decoded.
+bool decodeNextSprite(SpriteDecoding& decoding, std::span<const EmbeddedAsset> table,
+                      PictureKeeping keeping = PictureKeeping::PaintedPart);
+
+// Every step at once.
+DecodedSprites decodeSprites(std::span<const EmbeddedAsset> table, PictureKeeping keeping = PictureKeeping::PaintedPart);
 
 // Decoded animation frames, cut and packed the same way. A frame that could not be decoded is
 // left out without a gap; delays of 20 ms or less become 20 ms.
@@ -81,9 +89,11 @@ void makeAnimation(SDL_Renderer* renderer, DecodedSprites& decoded, SpriteSet& s
 bool loadSpriteSet(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, SpriteSet& sprites,
                    PictureKeeping keeping = PictureKeeping::PaintedPart);
 
+// The same pictures, borrowing the textures of `sprites`, which must outlive the copy: for
+// tests and benchmarks that share one decoded set between many game records.
+SpriteSet borrowSprites(const SpriteSet& sprites);
+
 // The smallest rectangle holding every pixel of the surface whose alpha is not zero; the whole
 // surface when it has no alpha, an empty rectangle when it is entirely transparent.
 SDL_Rect opaqueBounds(SDL_Surface* surface);
 
-// Destroys every texture the set made and empties it.
-void releaseSpriteSet(SpriteSet& sprites);

@@ -27,44 +27,33 @@ int splashOpacity(Uint64 elapsedMs) {
     return static_cast<int>((1.0f - (3.0f - 2.0f * t) * t * t) * 255.0f);
 }
 
-bool showSplash(SDL_Renderer* renderer, SDL_Window* window, const std::function<void()>& eachPass) {
-    const TextureHandle picture{mqLoadTexture(renderer, "SPLASH.png")};
-    SDL_Texture* const splash = picture.get();
-    if (splash == nullptr) {
+Splash openSplash(SDL_Renderer* renderer, SDL_Window* window, Uint64 now) {
+    Splash splash;
+    splash.picture.reset(mqLoadTexture(renderer, "SPLASH.png"));
+    if (splash.picture == nullptr) {
         sayError(std::string("Could not load SPLASH.png: ") + SDL_GetError());
-        return true;
+        return splash;
     }
-    SDL_SetTextureBlendMode(splash, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(splash.picture.get(), SDL_BLENDMODE_BLEND);
     float pictureWidth = 0.0f;
     float pictureHeight = 0.0f;
-    SDL_GetTextureSize(splash, &pictureWidth, &pictureHeight);
+    SDL_GetTextureSize(splash.picture.get(), &pictureWidth, &pictureHeight);
     int windowWidth = 0;
     int windowHeight = 0;
     SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-    // A resize during the splash keeps the first fit.
-    const SDL_FRect destination = splashRect(pictureWidth, pictureHeight, windowWidth, windowHeight);
+    splash.destination = splashRect(pictureWidth, pictureHeight, windowWidth, windowHeight);
+    splash.startedAt = now;
+    return splash;
+}
 
-    const Uint64 startedAt = SDL_GetTicks();
-    while (SDL_GetTicks() - startedAt < kSplashMs) {
-        SDL_Event event;
-        bool quit = false;
-        while (SDL_PollEvent(&event)) {
-            quit = quit || event.type == SDL_EVENT_QUIT;
-        }
-        if (quit) {
-            return false;
-        }
-        SDL_SetTextureAlphaMod(splash, static_cast<Uint8>(splashOpacity(SDL_GetTicks() - startedAt)));
-        SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderTexture(renderer, splash, nullptr, &destination);
-        SDL_RenderPresent(renderer);
-        eachPass();
-        // Never past the end: the title's first frame follows the splash's last at once.
-        const Uint64 shown = SDL_GetTicks() - startedAt;
-        if (shown < kSplashMs) {
-            SDL_Delay(static_cast<Uint32>(std::min<Uint64>(16, kSplashMs - shown)));
-        }
-    }
-    return true;
+Uint64 splashTimeLeft(const Splash& splash, Uint64 now) {
+    const Uint64 shown = now - splash.startedAt;
+    return splash.picture == nullptr || shown >= kSplashMs ? 0 : kSplashMs - shown;
+}
+
+void drawSplash(const Splash& splash, SDL_Renderer* renderer, Uint64 now) {
+    SDL_SetTextureAlphaMod(splash.picture.get(), static_cast<Uint8>(splashOpacity(now - splash.startedAt)));
+    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderTexture(renderer, splash.picture.get(), nullptr, &splash.destination);
 }

@@ -1,10 +1,10 @@
 // The splash picture shown for three seconds after the window opens, fading out over the
-// third second.
+// third second. Keys and clicks do not shorten it.
 #pragma once
 
 #include <SDL3/SDL.h>
 
-#include <functional>
+#include "assets/sdl_handles.h"
 
 constexpr Uint64 kSplashMs = 3000;
 
@@ -14,7 +14,17 @@ SDL_FRect splashRect(float pictureWidth, float pictureHeight, int windowWidth, i
 // 255 for two seconds, then a smoothstep down to 0 at three seconds.
 int splashOpacity(Uint64 elapsedMs);
 
-// Shows the splash, calling `eachPass` after every picture it presents (start-up makes the
-// sprite textures there once they are decoded); whatever it draws, the next pass draws over. Returns false when the window was closed
-// meanwhile; keys and clicks do not shorten it. A missing picture is reported and skipped.
-bool showSplash(SDL_Renderer* renderer, SDL_Window* window, const std::function<void()>& eachPass);
+struct Splash {
+    TextureHandle picture;  // null when it could not be loaded: then there is no splash
+    SDL_FRect destination{};  // a resize during the splash keeps the first fit
+    Uint64 startedAt = 0;
+};
+
+// Loads the picture and fits it to the window; a missing picture is reported.
+Splash openSplash(SDL_Renderer* renderer, SDL_Window* window, Uint64 now);
+
+// How long the splash still shows at `now`: 0 once it is over.
+Uint64 splashTimeLeft(const Splash& splash, Uint64 now);
+
+// Draws the splash as it looks at `now`; the caller presents it.
+void drawSplash(const Splash& splash, SDL_Renderer* renderer, Uint64 now);

@@ -18,15 +18,15 @@ void compose(SDL_Renderer* renderer, const TitleBackdrop& backdrop, int w, int h
     if (backdrop.preview != nullptr) {
         const SDL_FRect sharp = previewRect(fw, fh, shiftX, shiftY);
         // Four faint offset copies under one sharper copy: a cheap soft focus.
-        SDL_SetTextureAlphaMod(backdrop.preview, 45);
+        SDL_SetTextureAlphaMod(backdrop.preview.get(), 45);
         const float offsets[4][2] = {{-4.0f, 0.0f}, {4.0f, 0.0f}, {0.0f, -4.0f}, {0.0f, 4.0f}};
         for (const auto& offset : offsets) {
             const SDL_FRect soft{sharp.x + offset[0], sharp.y + offset[1], sharp.w, sharp.h};
-            SDL_RenderTexture(renderer, backdrop.preview, nullptr, &soft);
+            SDL_RenderTexture(renderer, backdrop.preview.get(), nullptr, &soft);
         }
-        SDL_SetTextureAlphaMod(backdrop.preview, 220);
-        SDL_RenderTexture(renderer, backdrop.preview, nullptr, &sharp);
-        SDL_SetTextureAlphaMod(backdrop.preview, 255);
+        SDL_SetTextureAlphaMod(backdrop.preview.get(), 220);
+        SDL_RenderTexture(renderer, backdrop.preview.get(), nullptr, &sharp);
+        SDL_SetTextureAlphaMod(backdrop.preview.get(), 255);
     }
     const SDL_FRect whole{0.0f, 0.0f, fw, fh};
     SDL_SetRenderDrawColor(renderer, 15, 18, 28, 145);
@@ -60,7 +60,7 @@ bool refreshPreview(DrawContext& draw, TitleBackdrop& backdrop, const SpriteSet&
         return false;
     }
     // On failure the last picture stays, and the next frame tries again.
-    if (!renderTitlePreview(draw, backdrop.preview, sprites, skins)) {
+    if (!renderTitlePreview(draw, backdrop.preview.get(), sprites, skins)) {
         return false;
     }
     backdrop.previewDrawn = true;
@@ -74,15 +74,13 @@ void drawTitleBackdrop(DrawContext& draw, TitleBackdrop& backdrop, const SpriteS
     SDL_Renderer* const renderer = draw.renderer;
     refreshPreview(draw, backdrop, sprites, skins);
     if (backdrop.composed == nullptr || backdrop.width != w || backdrop.height != h) {
-        if (backdrop.composed != nullptr) {
-            SDL_DestroyTexture(backdrop.composed);
-        }
-        backdrop.composed = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        backdrop.composed.reset();  // the old one goes before the new one is made
+        backdrop.composed.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h));
         backdrop.width = w;
         backdrop.height = h;
         backdrop.composedValid = false;
         if (backdrop.composed != nullptr) {
-            SDL_SetTextureBlendMode(backdrop.composed, SDL_BLENDMODE_NONE);
+            SDL_SetTextureBlendMode(backdrop.composed.get(), SDL_BLENDMODE_NONE);
         }
     }
     if (backdrop.composed == nullptr) {
@@ -92,7 +90,7 @@ void drawTitleBackdrop(DrawContext& draw, TitleBackdrop& backdrop, const SpriteS
     const bool moved = std::fabs(shiftX - backdrop.shiftX) >= kShiftTolerance ||
                        std::fabs(shiftY - backdrop.shiftY) >= kShiftTolerance;
     if (!backdrop.composedValid || moved) {
-        if (!SDL_SetRenderTarget(renderer, backdrop.composed)) {
+        if (!SDL_SetRenderTarget(renderer, backdrop.composed.get())) {
             compose(renderer, backdrop, w, h, shiftX, shiftY);
             return;
         }
@@ -102,16 +100,5 @@ void drawTitleBackdrop(DrawContext& draw, TitleBackdrop& backdrop, const SpriteS
         backdrop.shiftY = shiftY;
         backdrop.composedValid = true;
     }
-    SDL_RenderTexture(renderer, backdrop.composed, nullptr, nullptr);
-}
-
-void releaseTitleBackdrop(TitleBackdrop& backdrop) {
-    if (backdrop.composed != nullptr) {
-        SDL_DestroyTexture(backdrop.composed);
-        backdrop.composed = nullptr;
-    }
-    if (backdrop.preview != nullptr) {
-        SDL_DestroyTexture(backdrop.preview);
-        backdrop.preview = nullptr;
-    }
+    SDL_RenderTexture(renderer, backdrop.composed.get(), nullptr, nullptr);
 }

@@ -7,13 +7,14 @@
 
 #include <SDL3/SDL.h>
 
+#include "assets/sdl_handles.h"
 #include "assets/sprite_set.h"
 #include "rules/skins.h"
 #include "drawing/draw_context.h"
 
 struct TitleBackdrop {
-    SDL_Texture* preview = nullptr;  // the 320 by 180 scene; null when it could not be made
-    SDL_Texture* composed = nullptr;  // window-sized; null when render targets are unavailable
+    TextureHandle preview;   // the 320 by 180 scene; null when it could not be made
+    TextureHandle composed;  // window-sized; null when render targets are unavailable
     int width = 0;
     int height = 0;
     bool previewDrawn = false;
@@ -41,4 +42,3 @@ bool refreshPreview(DrawContext& draw, TitleBackdrop& backdrop, const SpriteSet&
 void drawTitleBackdrop(DrawContext& draw, TitleBackdrop& backdrop, const SpriteSet& sprites, const Skins& skins,
                        int w, int h, float shiftX, float shiftY);
 
-void releaseTitleBackdrop(TitleBackdrop& backdrop);

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr Uint32 kTitlePassMs = 16;
-constexpr Sint32 kTitleRestWakeMs = 1000;
 constexpr float kTitleShiftTolerance = 0.25f;  // as the backdrop's: a smaller move shows no pixel
 
 // Events after which the window's contents may be gone or stale.
@@ -105,7 +103,7 @@ void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& lay
 
     if (visit.titleTexture != nullptr) {
         const SDL_FRect title{w * 0.5f - visit.titleWidth * 0.5f, h * 0.17f, visit.titleWidth, visit.titleHeight};
-        SDL_RenderTexture(draw.renderer, visit.titleTexture, nullptr, &title);
+        SDL_RenderTexture(draw.renderer, visit.titleTexture.get(), nullptr, &title);
     } else {
         drawText(draw, w * 0.5f - 90.0f, h * 0.2f, kTitleText, kTitleColour);
     }
@@ -171,47 +169,33 @@ void updateParallax(TitleVisit& visit, float mouseX, float mouseY, float windowW
 
 TitleVisit openTitleVisit(TitleWorld& world, Uint64 now) {
     TitleVisit visit;
-    SDL_Texture* preview = SDL_CreateTexture(world.draw.renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
-                                             kPreviewWidth, kPreviewHeight);
+    TextureHandle preview{SDL_CreateTexture(world.draw.renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+                                            kPreviewWidth, kPreviewHeight)};
     if (preview == nullptr) {
         sayError(std::string("Title preview unavailable: ") + SDL_GetError());
     } else {
-        SDL_SetTextureBlendMode(preview, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(preview, SDL_SCALEMODE_LINEAR);
-        visit.backdrop.preview = preview;
+        SDL_SetTextureBlendMode(preview.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(preview.get(), SDL_SCALEMODE_LINEAR);
+        visit.backdrop.preview = std::move(preview);
         if (!refreshPreview(world.draw, visit.backdrop, world.sprites, world.progress.skins)) {
             sayError(std::string("Could not create title preview: ") + SDL_GetError());
-            SDL_DestroyTexture(preview);
-            visit.backdrop.preview = nullptr;
+            visit.backdrop.preview.reset();
         }
     }
     // Without the large font the title falls back to the interface font, silently.
-    visit.titleFont = mqOpenEmbeddedFont("ComicNeue-Regular.otf", 46.0f);
+    visit.titleFont.reset(mqOpenEmbeddedFont("ComicNeue-Regular.otf", 46.0f));
     if (visit.titleFont != nullptr) {
-        SDL_Surface* surface = TTF_RenderText_Blended(visit.titleFont, kTitleText, 0, kTitleColour);
+        const SurfaceHandle surface{TTF_RenderText_Blended(visit.titleFont.get(), kTitleText, 0, kTitleColour)};
         if (surface != nullptr) {
-            visit.titleTexture = SDL_CreateTextureFromSurface(world.draw.renderer, surface);
+            visit.titleTexture.reset(SDL_CreateTextureFromSurface(world.draw.renderer, surface.get()));
             if (visit.titleTexture != nullptr) {
                 visit.titleWidth = static_cast<float>(surface->w);
                 visit.titleHeight = static_cast<float>(surface->h);
             }
-            SDL_DestroySurface(surface);
         }
     }
     visit.previousFrameTick = now;
     return visit;
-}
-
-void closeTitleVisit(TitleVisit& visit) {
-    releaseTitleBackdrop(visit.backdrop);
-    if (visit.titleTexture != nullptr) {
-        SDL_DestroyTexture(visit.titleTexture);
-        visit.titleTexture = nullptr;
-    }
-    if (visit.titleFont != nullptr) {
-        TTF_CloseFont(visit.titleFont);
-        visit.titleFont = nullptr;
-    }
 }
 
 TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const EventSource& nextEvent, float mouseX,
@@ -288,30 +272,4 @@ void rehearseTitleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now) {
     const EventSource noEvents = [](SDL_Event&) { return false; };
     titleFrame(visit, world, now, noEvents, static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f);
     visit.mustRedraw = true;
-}
-
-bool runTitleScreen(TitleWorld& world, TitleVisit* rehearsed) {
-    TitleVisit visit = rehearsed != nullptr ? *rehearsed : openTitleVisit(world, SDL_GetTicks());
-    visit.previousFrameTick = SDL_GetTicks();  // the parallax starts from here
-    const EventSource events = sdlEventQueue();
-    TitleStep step = TitleStep::KeepGoing;
-    while (step == TitleStep::KeepGoing) {
-        float mouseX = 0.0f;
-        float mouseY = 0.0f;
-        SDL_GetMouseState(&mouseX, &mouseY);
-        step = titleFrame(visit, world, SDL_GetTicks(), events, mouseX, mouseY);
-        if (step != TitleStep::KeepGoing) {
-            break;
-        }
-        if (visit.drew) {
-            SDL_RenderPresent(world.draw.renderer);
-        }
-        if (visit.comeBackSoon) {
-            SDL_Delay(kTitlePassMs);
-        } else {
-            SDL_WaitEventTimeout(nullptr, kTitleRestWakeMs);  // at rest: asleep until something happens
-        }
-    }
-    closeTitleVisit(visit);
-    return step == TitleStep::Start;
 }

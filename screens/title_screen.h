@@ -45,8 +45,8 @@ struct TitleScene {
 // What one visit owns; nothing of it survives the visit.
 struct TitleVisit {
     TitleBackdrop backdrop;  // holds the preview texture
-    TTF_Font* titleFont = nullptr;
-    SDL_Texture* titleTexture = nullptr;
+    FontHandle titleFont;
+    TextureHandle titleTexture;
     float titleWidth = 0.0f;
     float titleHeight = 0.0f;
     MenuView view = MenuView::MainMenu;
@@ -89,8 +89,8 @@ void parallaxTarget(float mouseX, float mouseY, float windowWidth, float windowH
 void updateParallax(TitleVisit& visit, float mouseX, float mouseY, float windowWidth, float windowHeight,
                     float elapsedSeconds);
 
+// Its textures and font go with the visit.
 TitleVisit openTitleVisit(TitleWorld& world, Uint64 now);
-void closeTitleVisit(TitleVisit& visit);
 
 enum class TitleStep { KeepGoing, Start, Quit };
 
@@ -104,7 +104,3 @@ TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const Eve
 // before the window shows it. The caller draws over it before its next present.
 void rehearseTitleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now);
 
-// A whole visit with its own loop: one pass per 16 ms while something moves, otherwise asleep
-// until the next event. Takes over a visit opened and rehearsed beforehand when there is one.
-// True to start the game.
-bool runTitleScreen(TitleWorld& world, TitleVisit* rehearsed = nullptr);

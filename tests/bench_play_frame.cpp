@@ -41,7 +41,7 @@ std::vector<Tomato> liveTomatoes(int count, Uint64 now, const SDL_FRect& box) {
 void BM_WholePlayFrame(benchmark::State& state) {
     Game game;
     useBenchWindow(game);
-    game.sprites = sprites();
+    game.sprites = borrowSprites(sprites());
     game.rng.seed(7);
     const Uint64 start = 100000;
     const PlayField field = layoutPlayField(960, 540, game.yorl.yorlX);
@@ -98,7 +98,7 @@ namespace {
 void BM_MissesOnTheField(benchmark::State& state) {
     Game game;
     useBenchWindow(game);
-    game.sprites = sprites();
+    game.sprites = borrowSprites(sprites());
     game.rng.seed(7);
     std::mt19937 positions(11);
     std::uniform_real_distribution<float> x(0.0f, 960.0f), y(0.0f, 540.0f);

@@ -94,7 +94,7 @@ void BM_OneHourWithAHundredKids(benchmark::State& state) {
         state.counters["peak_kb_minute2"] = static_cast<double>(first.peakKb);
         state.counters["peak_kb_last"] = static_cast<double>(last.peakKb);
         state.counters["points"] = game.progress.points;
-        releaseSpriteSet(game.sprites);
+        game.sprites = SpriteSet{};
     }
     std::filesystem::remove_all(saves);
 }

@@ -11,7 +11,7 @@ static void BM_LoadSpriteSet(benchmark::State& state) {
         SpriteSet sprites;
         loadSpriteSet(renderer, mqEmbeddedAssetTable(), sprites);
         benchmark::DoNotOptimize(sprites.splatFrames.size());
-        releaseSpriteSet(sprites);
+        sprites = SpriteSet{};
     }
 }
 BENCHMARK(BM_LoadSpriteSet)->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -19,7 +19,7 @@ static void BM_TitleFrame(benchmark::State& state) {
         titleFrame(visit, world, now, noEvents, 480.0f, 270.0f);
         SDL_RenderPresent(game.draw.renderer);
     }
-    closeTitleVisit(visit);
-    releaseSpriteSet(game.sprites);
+    visit = TitleVisit{};
+    game.sprites = SpriteSet{};
 }
 BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMillisecond);

@@ -124,7 +124,7 @@ void Screen::SetUp() {
     game->window = WindowState{h.window, false};
     game->draw.renderer = h.renderer;
     game->draw.font = h.font;
-    game->sprites = h.sprites;  // shared textures; the fixture never releases them
+    game->sprites = borrowSprites(h.sprites);  // shared textures; the fixture never releases them
     game->saves = SaveStore{saveFolder, 1};
     game->rng.seed(1234);
     SDL_SetRenderTarget(h.renderer, nullptr);

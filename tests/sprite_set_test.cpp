@@ -80,7 +80,7 @@ TEST_F(SpriteLoading, IncompletePairsAreReportedOnceAndDrawnClassic) {
     EXPECT_EQ(&yorlPicture(sprites, YorlSkin::Skeleton, true), &sprites.skeletonEat);
     EXPECT_EQ(&yorlPicture(sprites, static_cast<YorlSkin>(7), false), &sprites.yorlIdle);
     EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Pumpkin, true, 0), nullptr);  // no pumpkin pair, no animation
-    releaseSpriteSet(sprites);
+    sprites = SpriteSet{};
     EXPECT_EQ(sprites.witchIdle.texture, nullptr);
 }
 
@@ -92,7 +92,7 @@ TEST_F(SpriteLoading, AMissingRequiredPictureFailsStartUp) {
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.err.rfind("Could not load Yorl's images: ", 0), 0u) << result.err;
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
-    releaseSpriteSet(sprites);
+    sprites = SpriteSet{};
 }
 
 TEST_F(SpriteLoading, AnimationFramesKeepTheirOrderAndAFloorOnDelays) {
@@ -113,7 +113,7 @@ TEST_F(SpriteLoading, AnimationFramesKeepTheirOrderAndAFloorOnDelays) {
     EXPECT_EQ(sprites.splatFrames[3].delayMs, 21);
     EXPECT_EQ(sprites.splatDelaysMs, (std::vector<int>{20, 20, 20, 21}));
     EXPECT_EQ(sprites.splatFrames[0].picture.texture, sprites.splatFrames[3].picture.texture) << "one texture";
-    releaseSpriteSet(sprites);
+    sprites = SpriteSet{};
     for (SDL_Surface* s : surfaces) {
         SDL_DestroySurface(s);
     }
@@ -156,9 +156,17 @@ TEST(OpaqueBounds, SmallestRectangleAroundThePaintedPixels) {
     SDL_DestroySurface(opaque);
 }
 
-TEST(SpriteDecoding, GivesUpWhenAskedToStop) {
-    const std::atomic<bool> stop{true};
-    const DecodedSprites decoded = decodeSprites(mqEmbeddedAssetTable(), PictureKeeping::PaintedPart, &stop);
-    EXPECT_EQ(decoded.yorlIdle.surface, nullptr);
-    EXPECT_TRUE(decoded.frames.empty());
+TEST(SpriteDecoding, OnePictureAStepThenTheAnimation) {
+    SpriteDecoding decoding;
+    EXPECT_FALSE(decodeNextSprite(decoding, mqEmbeddedAssetTable()));
+    EXPECT_NE(decoding.decoded.yorlIdle.surface, nullptr);
+    EXPECT_EQ(decoding.decoded.yorlEat.surface, nullptr) << "one picture a step";
+    int steps = 1;
+    while (!decodeNextSprite(decoding, mqEmbeddedAssetTable())) {
+        ++steps;
+        ASSERT_LT(steps, 20);
+    }
+    EXPECT_EQ(steps + 1, 9) << "eight pictures and the animation";
+    EXPECT_FALSE(decoding.decoded.frames.empty());
+    EXPECT_TRUE(decodeNextSprite(decoding, mqEmbeddedAssetTable())) << "done stays done";
 }

@@ -11,7 +11,7 @@ protected:
         visit = openTitleVisit(title(), 1000);
     }
     void TearDown() override {
-        closeTitleVisit(visit);
+        visit = TitleVisit{};  // its textures go before the shared renderer's next test
         Screen::TearDown();
     }
     // Runs one frame with the mouse at (mouseX, mouseY); returns what it printed.

@@ -12,7 +12,7 @@
 class TitleScreen : public TitleVisitScreen {
 protected:
     Rgba previewPixel(int x, int y) {
-        SDL_SetRenderTarget(testRenderer(), visit.backdrop.preview);
+        SDL_SetRenderTarget(testRenderer(), visit.backdrop.preview.get());
         const Rgba c = pixel(x, y);
         SDL_SetRenderTarget(testRenderer(), nullptr);
         return c;
@@ -28,7 +28,7 @@ TEST_F(TitleScreen, PreviewCoversTheWindowWithRoomToDrift) {
     const SDL_FRect shifted = previewRect(960.0f, 540.0f, 14.0f, -10.0f);
     EXPECT_NEAR(shifted.x, -39.33f, 0.01f);
     EXPECT_NEAR(shifted.y, -40.0f, 0.01f);
-    ASSERT_NE(visit.backdrop.preview, nullptr);
+    ASSERT_NE(visit.backdrop.preview.get(), nullptr);
     ASSERT_NE(visit.titleTexture, nullptr);
     frame(1016);
     savePng("title-screen");
@@ -122,13 +122,13 @@ TEST_F(TitleScreen, TheWindowFollowsTheLooksAndTheShift) {
 }
 
 TEST_F(TitleScreen, NoAnimationNoTomatoesInThePreview) {
-    SpriteSet withoutAnimation = game->sprites;
+    SpriteSet withoutAnimation = borrowSprites(game->sprites);
     withoutAnimation.splatFrames.clear();
-    ASSERT_TRUE(renderTitlePreview(game->draw, visit.backdrop.preview, withoutAnimation, game->progress.skins));
-    SDL_SetRenderTarget(testRenderer(), visit.backdrop.preview);
+    ASSERT_TRUE(renderTitlePreview(game->draw, visit.backdrop.preview.get(), withoutAnimation, game->progress.skins));
+    SDL_SetRenderTarget(testRenderer(), visit.backdrop.preview.get());
     EXPECT_EQ(pixel(215, 142), (Rgba{245, 245, 239, 255})) << "sky where the flying tomato would be";
     SDL_SetRenderTarget(testRenderer(), nullptr);
-    ASSERT_TRUE(renderTitlePreview(game->draw, visit.backdrop.preview, game->sprites, game->progress.skins));
+    ASSERT_TRUE(renderTitlePreview(game->draw, visit.backdrop.preview.get(), game->sprites, game->progress.skins));
     EXPECT_NE(previewPixel(215, 142), (Rgba{245, 245, 239, 255}));
 }
 
@@ -298,7 +298,7 @@ TEST_F(TitleScreen, LostRenderTargetsRebuildTheCachedBackdrop) {
     frame(1016);
     const Rgba before = pixel(405, 500);
     // What a lost device leaves: render targets with nothing in them.
-    for (SDL_Texture* target : {visit.backdrop.composed, visit.backdrop.preview}) {
+    for (SDL_Texture* target : {visit.backdrop.composed.get(), visit.backdrop.preview.get()}) {
         SDL_SetRenderTarget(testRenderer(), target);
         SDL_SetRenderDrawColor(testRenderer(), 0, 0, 0, 0);
         SDL_RenderClear(testRenderer());

@@ -1,0 +1,264 @@
+#include "app/app.h"
+
+#include <SDL3_image/SDL_image.h>
+#include <SDL3_ttf/SDL_ttf.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#include <random>
+
+#include "app/frame_pacing.h"
+#include "app/video_driver.h"
+#include "assets/embedded_assets.h"
+#include "base/log.h"
+#include "screens/play_screen.h"
+#include "storage/open_saves.h"
+#include "storage/save_file.h"
+#include "storage/save_location.h"
+
+namespace {
+
+constexpr Uint64 kSplashPassMs = 16;
+constexpr Uint64 kTitlePassMs = 16;  // while something on the title moves
+constexpr Uint64 kPlayRestMs = 8;
+
+SDL_AppResult fail(const std::string& prefix) {
+    sayError(prefix + SDL_GetError());
+    return SDL_APP_FAILURE;
+}
+
+void setWindowIcon(SDL_Window* window) {
+    SDL_IOStream* stream = SDL_IOFromConstMem(embedded_icon_png, embedded_icon_png_size);
+    const SurfaceHandle icon{stream ? IMG_Load_IO(stream, true) : nullptr};
+    if (icon == nullptr) {
+        fail("Failed to load icon.png: ");
+        return;
+    }
+    if (window != nullptr) {
+        SDL_SetWindowIcon(window, icon.get());
+    }
+}
+
+// Decoding leaves large freed blocks in the heap; hand them back.
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// The screens take their events from the queue SDL filled; what a screen leaves stays for the
+// next one.
+EventSource queuedEvents(App& app) {
+    return [&app](SDL_Event& event) {
+        if (app.events.empty()) {
+            return false;
+        }
+        event = app.events.front();
+        app.events.pop_front();
+        return true;
+    };
+}
+
+void makeSprites(App& app) {
+    app.spritesReady = makeSpriteSet(app.renderer.get(), app.decoding.decoded, app.game->sprites, app.spriteProblems);
+    app.decoding = SpriteDecoding{};
+    returnFreedMemory();
+    app.spritesMade = true;
+}
+
+// --- The screens, one frame each --------------------------------------------------------------
+
+SDL_AppResult playStep(App& app, Uint64 frameStartedNs);
+
+SDL_AppResult titleStep(App& app, Uint64 frameStartedNs) {
+    Game& game = *app.game;
+    TitleWorld world = titleWorldOf(game);
+    float mouseX = 0.0f;
+    float mouseY = 0.0f;
+    SDL_GetMouseState(&mouseX, &mouseY);
+    const Uint64 now = SDL_NS_TO_MS(frameStartedNs);
+    switch (titleFrame(*app.title, world, now, queuedEvents(app), mouseX, mouseY)) {
+        case TitleStep::Quit:
+            return SDL_APP_SUCCESS;
+        case TitleStep::Start:
+            app.title.reset();
+            rearmPlayClock(game, now);
+            enterPlay(game);
+            app.stage = Stage::Play;
+            return playStep(app, frameStartedNs);
+        case TitleStep::KeepGoing:
+            break;
+    }
+    if (app.title->drew) {
+        SDL_RenderPresent(app.renderer.get());
+    }
+    if (app.title->comeBackSoon || !app.events.empty()) {
+        restAfterFrame(frameStartedNs, kTitlePassMs);
+    } else {
+        sleepUntilEvent();  // at rest: nothing changes until something happens
+    }
+    return SDL_APP_CONTINUE;
+}
+
+SDL_AppResult playStep(App& app, Uint64 frameStartedNs) {
+    Game& game = *app.game;
+    const PlayOutcome outcome = playFrame(game, SDL_NS_TO_MS(frameStartedNs), queuedEvents(app));
+    SDL_RenderPresent(app.renderer.get());
+    switch (outcome) {
+        case PlayOutcome::Quit:
+            return SDL_APP_SUCCESS;
+        case PlayOutcome::ReturnToTitle: {
+            leavePlayForTitle(game);
+            TitleWorld world = titleWorldOf(game);
+            app.title = openTitleVisit(world, SDL_GetTicks());
+            app.stage = Stage::Title;
+            restAfterFrame(frameStartedNs, 0);
+            return SDL_APP_CONTINUE;
+        }
+        case PlayOutcome::KeepPlaying:
+            break;
+    }
+    restAfterFrame(frameStartedNs, kPlayRestMs);
+    return SDL_APP_CONTINUE;
+}
+
+// After the splash: what the pictures lacked is said, the saves are opened and the active slot
+// loaded, and the title's first frame follows at once.
+SDL_AppResult finishStartUp(App& app, Uint64 frameStartedNs) {
+    while (!app.spritesMade) {
+        if (decodeNextSprite(app.decoding, mqEmbeddedAssetTable())) {
+            makeSprites(app);
+        }
+    }
+    for (const std::string& problem : app.spriteProblems) {
+        sayError(problem);
+    }
+    if (!app.spritesReady) {
+        return SDL_APP_FAILURE;
+    }
+    Game& game = *app.game;
+    std::random_device randomSource("default");
+    game.rng.seed(randomSource());
+    game.saves = openSaveStore(programFolder(), SDL_getenv("XDG_DATA_HOME"), SDL_getenv("HOME"));
+    game.progress = Progress{};
+    loadGame(game.saves, game.progress);
+    app.savesOpen = true;
+    const Uint64 now = SDL_GetTicks();
+    game.clock.lastTick = now;
+    game.yorl.yorlPhaseStartedAt = now;
+
+    TitleWorld world = titleWorldOf(game);
+    if (!app.title) {
+        app.title = openTitleVisit(world, now);
+    }
+    app.title->previousFrameTick = now;  // the parallax starts from here
+    app.stage = Stage::Title;
+    return titleStep(app, frameStartedNs);
+}
+
+SDL_AppResult splashStep(App& app, Uint64 frameStartedNs) {
+    const Uint64 left = splashTimeLeft(app.splash, SDL_NS_TO_MS(frameStartedNs));
+    if (left == 0) {
+        return finishStartUp(app, frameStartedNs);
+    }
+    drawSplash(app.splash, app.renderer.get(), SDL_NS_TO_MS(frameStartedNs));
+    SDL_RenderPresent(app.renderer.get());
+    // Between splash frames: decode a picture, make the textures, then draw the title's first
+    // frame into the back buffer (the next splash frame draws over it), so that everything it
+    // needs is made and the title follows the splash at once.
+    if (!app.spritesMade) {
+        if (decodeNextSprite(app.decoding, mqEmbeddedAssetTable())) {
+            makeSprites(app);
+        }
+    } else if (app.spritesReady && !app.title) {
+        TitleWorld world = titleWorldOf(*app.game);
+        app.title = openTitleVisit(world, SDL_GetTicks());
+        rehearseTitleFrame(*app.title, world, SDL_GetTicks());
+    }
+    // Never past the end: the title's first frame follows the splash's last at once.
+    restAfterFrame(frameStartedNs, std::min(kSplashPassMs, left));
+    return SDL_APP_CONTINUE;
+}
+
+}  // namespace
+
+SdlLibrary::~SdlLibrary() {
+    if (started) {
+        SDL_Quit();
+    }
+}
+
+bool FontLibrary::start() { return started = TTF_Init(); }
+
+FontLibrary::~FontLibrary() {
+    if (started) {
+        TTF_Quit();
+    }
+}
+
+SDL_AppResult startApp(App& app) {
+    keepRunningWhenOutputCloses();
+    // Touches are handled as touches; without this SDL also turns each one into a mouse
+    // click, and a single tap would throw two tomatoes.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (const char* driver = preferredVideoDriver(SDL_getenv("WAYLAND_DISPLAY"), SDL_getenv("DISPLAY"))) {
+        SDL_SetHint(SDL_HINT_VIDEO_DRIVER, driver);
+    }
+    if (!app.sdl.start()) {
+        return fail("SDL error: ");
+    }
+    if (!app.ttf.start()) {
+        return fail("SDL_ttf error: ");
+    }
+    app.font.reset(mqOpenEmbeddedFont("ComicNeue-Regular.otf", 18.0f));
+    if (app.font == nullptr) {
+        return fail("Could not open Comic Neue font: ");
+    }
+    app.window.reset(SDL_CreateWindow("Pulpsling", 960, 540, SDL_WINDOW_RESIZABLE));
+    setWindowIcon(app.window.get());
+    if (app.window == nullptr) {
+        return fail("");
+    }
+    app.renderer.reset(SDL_CreateRenderer(app.window.get(), nullptr));
+    if (app.renderer == nullptr) {
+        return fail("");
+    }
+    SDL_SetRenderDrawBlendMode(app.renderer.get(), SDL_BLENDMODE_BLEND);
+
+    app.game = std::make_unique<Game>();
+    Game& game = *app.game;
+    game.window = WindowState{app.window.get(), (SDL_GetWindowFlags(app.window.get()) & SDL_WINDOW_FULLSCREEN) != 0};
+    game.draw.renderer = app.renderer.get();
+    game.draw.font = app.font.get();
+    app.splash = openSplash(app.renderer.get(), app.window.get(), SDL_GetTicks());
+    return SDL_APP_CONTINUE;
+}
+
+SDL_AppResult takeEvent(App& app, const SDL_Event& event) {
+    if (app.stage == Stage::Splash) {
+        // Keys and clicks do not shorten the splash; closing the window ends the program.
+        return event.type == SDL_EVENT_QUIT ? SDL_APP_SUCCESS : SDL_APP_CONTINUE;
+    }
+    app.events.push_back(event);
+    return SDL_APP_CONTINUE;
+}
+
+SDL_AppResult advanceApp(App& app) {
+    const Uint64 frameStartedNs = SDL_GetTicksNS();
+    switch (app.stage) {
+        case Stage::Splash:
+            return splashStep(app, frameStartedNs);
+        case Stage::Title:
+            return titleStep(app, frameStartedNs);
+        case Stage::Play:
+            return playStep(app, frameStartedNs);
+    }
+    return SDL_APP_FAILURE;
+}
+
+void endApp(App& app, SDL_AppResult result) {
+    if (result == SDL_APP_SUCCESS && app.savesOpen) {
+        saveGame(app.game->saves, app.game->progress);
+    }
+}

@@ -1,0 +1,13 @@
+#include "app/frame_pacing.h"
+
+#include <string>
+
+void restAfterFrame(Uint64 frameStartedNs, Uint64 restMs) {
+    // SDL spaces the frames by a rate; this one spaces them by the work just done plus the rest.
+    const Uint64 workNs = SDL_GetTicksNS() - frameStartedNs;
+    const double periodNs = static_cast<double>(workNs + SDL_MS_TO_NS(restMs));
+    const double hz = periodNs > 0.0 ? static_cast<double>(SDL_NS_PER_SECOND) / periodNs : 0.0;
+    SDL_SetHint(SDL_HINT_MAIN_CALLBACK_RATE, std::to_string(hz).c_str());
+}
+
+void sleepUntilEvent() { SDL_SetHint(SDL_HINT_MAIN_CALLBACK_RATE, "waitevent"); }

@@ -1,5 +1,0 @@
-#include "drawing/event_source.h"
-
-EventSource sdlEventQueue() {
-    return [](SDL_Event& event) { return SDL_PollEvent(&event); };
-}
