@@ -139,14 +139,14 @@ SDL_AppResult finishStartUp(App& app, Uint64 frameStartedNs) {
     }
     Game& game = *app.game;
     std::random_device randomSource("default");
-    game.rng.seed(randomSource());
+    game.world.rng.seed(randomSource());
     game.saves = openSaveStore(programFolder(), SDL_getenv("XDG_DATA_HOME"), SDL_getenv("HOME"));
-    game.progress = Progress{};
-    loadGame(game.saves, game.progress);
+    game.world.progress = Progress{};
+    loadGame(game.saves, game.world.progress);
     app.savesOpen = true;
     const Uint64 now = SDL_GetTicks();
-    game.clock.lastTick = now;
-    game.yorl.yorlPhaseStartedAt = now;
+    game.world.clock.lastTick = now;
+    game.world.yorl.yorlPhaseStartedAt = now;
 
     TitleWorld world = titleWorldOf(game);
     if (!app.title) {
@@ -259,6 +259,6 @@ SDL_AppResult advanceApp(App& app) {
 
 void endApp(App& app, SDL_AppResult result) {
     if (result == SDL_APP_SUCCESS && app.savesOpen) {
-        saveGame(app.game->saves, app.game->progress);
+        saveGame(app.game->saves, app.game->world.progress);
     }
 }

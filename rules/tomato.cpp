@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "base/log.h"
 #include "rules/hit_test.h"
 #include "rules/play_field.h"
 
@@ -81,7 +80,6 @@ int updateTomatoes(std::vector<Tomato>& tomatoes, const TomatoWorld& world, int&
                 ++points;
             }
             ++scoredNow;
-            sayInfo("Tomato Points: " + std::to_string(points));
         }
     }
 
@@ -106,4 +104,13 @@ void settleMisses(std::vector<Tomato>& tomatoes, std::size_t frameCount, std::ve
         settled.push_back(tomato.pos);
         return true;
     });
+}
+
+std::vector<std::string> pointLines(int pointsBefore, int pointsScored) {
+    std::vector<std::string> lines;
+    for (int point = 1; point <= pointsScored; ++point) {
+        const int total = pointsBefore > INT_MAX - point ? INT_MAX : pointsBefore + point;
+        lines.push_back("Tomato Points: " + std::to_string(total));
+    }
+    return lines;
 }

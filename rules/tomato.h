@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "base/geometry.h"
@@ -50,11 +51,15 @@ struct TomatoWorld {
 };
 
 // Advances every tomato by one frame: flight, riding on Yorl, the animation clock and scoring.
-// Each scoring tomato adds a point (held at the largest int rather than wrapping), prints its
-// line and restarts Yorl's eating clock. Hits whose fade has ended are dropped. Returns the
+// Each scoring tomato adds a point (held at the largest int rather than wrapping) and restarts
+// Yorl's eating clock. Hits whose fade has ended are dropped. Returns the
 // number of points scored in this frame; the caller saves once when it is not zero.
 int updateTomatoes(std::vector<Tomato>& tomatoes, const TomatoWorld& world, int& points,
                    Uint64& lastHitAt);
+
+// The lines a frame's points are announced with, one per point, from the points before it:
+// "Tomato Points: 6", "Tomato Points: 7". Held at the largest int, as the points are.
+std::vector<std::string> pointLines(int pointsBefore, int pointsScored);
 
 // Misses that have landed and finished their animation never change again: they leave the
 // list, and only their centres are kept, in the order they are drawn in. A miss settles only

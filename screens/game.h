@@ -1,5 +1,6 @@
-// The one long-lived owner of everything the game keeps between frames. Start-up creates it
-// and hands it to the screens, which borrow the parts they need; nothing else holds game state.
+// The one long-lived owner of everything the game keeps between frames: the world the rules
+// change, and the shell around it that the screens need. The program creates it and hands it to
+// the screens, which borrow the parts they need; nothing else holds game state.
 #pragma once
 
 #include <SDL3/SDL.h>
@@ -13,6 +14,7 @@
 #include "rules/play_clock.h"
 #include "rules/progress.h"
 #include "rules/tomato.h"
+#include "rules/world.h"
 #include "rules/yorl.h"
 #include "screens/fullscreen.h"
 #include "screens/title_screen.h"
@@ -21,25 +23,16 @@
 #include "drawing/draw_context.h"
 
 struct Game {
+    World world;  // what the rules change
+
+    // The shell around it: the window, the drawing, the saves and the panels' state.
     WindowState window;
     DrawContext draw;
-    SpriteSet sprites;  // its textures are released by start-up, before the renderer goes
-    std::mt19937 rng;   // Yorl's wandering is its only user
-
+    SpriteSet sprites;  // its textures go before the renderer that made them
     SaveStore saves;
-    Progress progress;
-    std::vector<Tomato> tomatoes;
-    std::vector<Vec2> settledMisses;  // misses that can no longer change, in drawing order
-    std::vector<Helper> helpers;
-    YorlState yorl;
     ShopState shop;
     bool savesPanelOpen = false;
-    FieldDrawing fieldDrawing;
-
-    // Every stored moment of the world is a play time in milliseconds, 0 meaning "not set".
-    PlayClock clock;
-    Uint64 frameNow = 0;  // play time of the current frame
-    float dt = 0.0f;      // seconds, never above kMaxFrameStep
+    FieldDrawing fieldDrawing;  // what the field's drawing keeps between frames
 };
 
 // The parts of the record the title screen works on.

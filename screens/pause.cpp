@@ -16,13 +16,13 @@ PauseLayout layoutPause(int windowWidth, int windowHeight) {
 }
 
 void pauseGame(Game& game, Uint64 tick) {
-    pauseClock(game.clock, tick);
+    pauseClock(game.world.clock, tick);
     game.shop.shopOpen = false;
     game.savesPanelOpen = false;
     game.shop.shopScrollDragging = false;
 }
 
-void resumeGame(Game& game, Uint64 tick) { resumeClock(game.clock, tick); }
+void resumeGame(Game& game, Uint64 tick) { resumeClock(game.world.clock, tick); }
 
 void drawPauseOverlay(DrawContext& draw, const PauseLayout& layout, int windowWidth, int windowHeight) {
     SDL_Renderer* const renderer = draw.renderer;

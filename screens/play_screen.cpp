@@ -9,6 +9,7 @@
 #include "drawing/field_drawing.h"
 #include "drawing/hud.h"
 #include "rules/play_field.h"
+#include "rules/world.h"
 #include "drawing/skin_pictures.h"
 #include "screens/fullscreen.h"
 #include "storage/record_purchase.h"
@@ -39,20 +40,20 @@ PlayLayout layoutPlayScreen(Game& game) {
     SDL_GetWindowSize(game.window.window, &layout.w, &layout.h);
     const float w = static_cast<float>(layout.w);
     const float h = static_cast<float>(layout.h);
-    layout.field = layoutPlayField(layout.w, layout.h, game.yorl.yorlX);
+    layout.field = layoutPlayField(layout.w, layout.h, game.world.yorl.yorlX);
     layout.pause = layoutPause(layout.w, layout.h);
     layout.saves = layoutSavesPanel(game.saves, game.savesPanelOpen, w, h);
-    layout.shop = layoutShop(game.shop, w, h, game.progress, game.sprites);
+    layout.shop = layoutShop(game.shop, w, h, game.world.progress, game.sprites);
     return layout;
 }
 
 void pressWhilePaused(Game& game, const PlayLayout& layout, float x, float y, Uint64 now, FrameFlags& flags) {
     if (insideButton(x, y, layout.pause.resumeButton.rect)) {
         resumeGame(game, now);
-        game.frameNow = playTimeAt(game.clock, now);
-        game.dt = 0.0f;
+        game.world.frameNow = playTimeAt(game.world.clock, now);
+        game.world.dt = 0.0f;
     } else if (insideButton(x, y, layout.pause.mainMenuButton.rect)) {
-        saveGame(game.saves, game.progress);
+        saveGame(game.saves, game.world.progress);
         game.shop.shopScrollOffset = 0.0f;
         game.shop.shopOpen = false;
         game.savesPanelOpen = false;
@@ -68,13 +69,13 @@ void pressWhilePaused(Game& game, const PlayLayout& layout, float x, float y, Ui
 void pressSavesPanel(Game& game, const PlayLayout& layout, float x, float y) {
     for (int i = 0; i < 9; ++i) {
         if (insideButton(x, y, layout.saves.slotButtons[i].rect)) {
-            if (selectSaveSlot(game.saves, i + 1, game.progress, game.helpers, game.frameNow)) {
+            if (selectSaveSlot(game.saves, i + 1, game.world.progress, game.world.helpers, game.world.frameNow)) {
                 game.savesPanelOpen = false;
             }
             return;
         }
     }
-    if (insideButton(x, y, layout.saves.newSaveButton.rect) && makeNewSave(game.saves, game.progress, game.helpers)) {
+    if (insideButton(x, y, layout.saves.newSaveButton.rect) && makeNewSave(game.saves, game.world.progress, game.world.helpers)) {
         game.savesPanelOpen = false;
     }
 }
@@ -84,7 +85,7 @@ void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMous
     if (fromMouse && pressShopScrollBar(game.shop, layout.shop, x, y)) {
         return;
     }
-    if (game.clock.paused) {
+    if (game.world.clock.paused) {
         pressWhilePaused(game, layout, x, y, now, flags);
         return;
     }
@@ -97,7 +98,7 @@ void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMous
         return;
     }
     if (insideButton(x, y, layout.saves.saveButton.rect)) {
-        if (saveGame(game.saves, game.progress)) {
+        if (saveGame(game.saves, game.world.progress)) {
             sayInfo("Saved slot " + std::to_string(game.saves.activeSlot) + "!");
         } else if (!game.saves.notSaving.empty()) {
             sayError(game.saves.notSaving);
@@ -116,12 +117,12 @@ void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMous
         const int row = shopRowAt(layout.shop, x, y);
         if (row >= 0) {
             const Purchase purchase =
-                buyShopRow(row, ShopPurchase{game.progress, game.helpers, game.frameNow, skinPicturesReady(game.sprites)});
-            recordPurchase(purchase, game.saves, game.progress);
+                buyShopRow(row, ShopPurchase{game.world.progress, game.world.helpers, game.world.frameNow, skinPicturesReady(game.sprites)});
+            recordPurchase(purchase, game.saves, game.world.progress);
         }
         return;
     }
-    throwTomato(game.tomatoes, layout.field.throwOrigin, Vec2{x, y}, game.frameNow, layout.field.yorlBox);
+    throwTomato(game.world.tomatoes, layout.field.throwOrigin, Vec2{x, y}, game.world.frameNow, layout.field.yorlBox);
 }
 
 void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, Uint64 now, FrameFlags& flags) {
@@ -168,24 +169,23 @@ void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, U
     }
 }
 
+// The world's step, then what it did: a line per point, and a save handed to the writer.
 void updateWorld(Game& game, const PlayLayout& layout) {
-    updateYorl(game.yorl, game.frameNow, game.dt, layout.field.w, layout.field.yorlWidth, game.rng);
-    const PlayField moved = layoutPlayField(layout.w, layout.h, game.yorl.yorlX);
-    updateHelpers(game.helpers, game.progress.helperCount, game.progress.speedUpgrades, game.frameNow, moved,
-                  game.tomatoes);
-    const TomatoWorld world{game.frameNow, game.dt, moved.yorlBox, game.sprites.splatDelaysMs};
-    if (updateTomatoes(game.tomatoes, world, game.progress.points, game.yorl.lastHitAt) > 0) {
-        saveGameSoon(game.saves, game.progress);
+    const WorldStep step = stepWorld(game.world, layout.w, layout.h, game.sprites.splatDelaysMs);
+    for (const std::string& line : pointLines(step.pointsBefore, step.pointsScored)) {
+        sayInfo(line);
     }
-    settleMisses(game.tomatoes, game.sprites.splatDelaysMs.size(), game.settledMisses);
+    if (step.pointsScored > 0) {
+        saveGameSoon(game.saves, game.world.progress);
+    }
 }
 
 void drawPlayScreen(Game& game, PlayLayout& layout) {
     DrawContext& draw = game.draw;
-    const PlayField field = layoutPlayField(layout.w, layout.h, game.yorl.yorlX);
-    const FieldScene scene{game.sprites,      game.progress.skins, field,   game.frameNow,
-                           game.tomatoes,     game.settledMisses,  game.yorl, game.helpers,
-                           game.progress.helperCount};
+    const PlayField field = layoutPlayField(layout.w, layout.h, game.world.yorl.yorlX);
+    const FieldScene scene{game.sprites,      game.world.progress.skins, field,   game.world.frameNow,
+                           game.world.tomatoes,     game.world.settledMisses,  game.world.yorl, game.world.helpers,
+                           game.world.progress.helperCount};
     drawField(draw, game.fieldDrawing, scene, FieldDrawingWay::Fast);
 
     // Labels show the state after this frame's clicks and points.
@@ -193,16 +193,16 @@ void drawPlayScreen(Game& game, PlayLayout& layout) {
     layout.saves.savesButton.label = game.savesPanelOpen ? "CLOSE" : "SAVES";
     const std::array<Button, 4> topBar = {shopButton(game.shop, w), layout.saves.saveButton,
                                           layout.saves.savesButton, layout.pause.menuButton};
-    drawHud(draw, game.progress, game.saves.activeSlot, game.saves.notSavingLabel, topBar);
+    drawHud(draw, game.world.progress, game.saves.activeSlot, game.saves.notSavingLabel, topBar);
 
     if (game.savesPanelOpen) {
         drawSavesPanel(draw, layout.saves);
     }
     if (game.shop.shopOpen) {
-        labelShopRows(layout.shop, game.progress, game.sprites);
-        drawShop(draw, game.shop, layout.shop, game.progress.points);
+        labelShopRows(layout.shop, game.world.progress, game.sprites);
+        drawShop(draw, game.shop, layout.shop, game.world.progress.points);
     }
-    if (game.clock.paused) {
+    if (game.world.clock.paused) {
         drawPauseOverlay(draw, layout.pause, layout.w, layout.h);
     }
 }
@@ -211,8 +211,8 @@ void drawPlayScreen(Game& game, PlayLayout& layout) {
 
 PlayOutcome playFrame(Game& game, Uint64 now, const EventSource& nextEvent) {
     textCacheNewFrame(game.draw);
-    game.dt = advanceClock(game.clock, now);
-    game.frameNow = playTimeAt(game.clock, now);
+    game.world.dt = advanceClock(game.world.clock, now);
+    game.world.frameNow = playTimeAt(game.world.clock, now);
 
     PlayLayout layout = layoutPlayScreen(game);
     FrameFlags flags;
@@ -221,7 +221,7 @@ PlayOutcome playFrame(Game& game, Uint64 now, const EventSource& nextEvent) {
         handleEvent(game, layout, event, now, flags);
     }
 
-    if (!game.clock.paused) {
+    if (!game.world.clock.paused) {
         updateWorld(game, layout);
     }
     drawPlayScreen(game, layout);
@@ -233,13 +233,13 @@ PlayOutcome playFrame(Game& game, Uint64 now, const EventSource& nextEvent) {
 }
 
 void rearmPlayClock(Game& game, Uint64 now) {
-    if (game.clock.paused) {
+    if (game.world.clock.paused) {
         resumeGame(game, now);  // the player left through MAIN MENU
     } else {
-        game.clock.lastTick = now;
-        game.yorl.yorlPhaseStartedAt = playTimeAt(game.clock, now);
+        game.world.clock.lastTick = now;
+        game.world.yorl.yorlPhaseStartedAt = playTimeAt(game.world.clock, now);
     }
-    scheduleHelpers(game.helpers, game.progress.helperCount, playTimeAt(game.clock, now));
+    scheduleHelpers(game.world.helpers, game.world.progress.helperCount, playTimeAt(game.world.clock, now));
 }
 
 void enterPlay(Game& game) {
@@ -249,7 +249,7 @@ void enterPlay(Game& game) {
 }
 
 void leavePlayForTitle(Game& game) {
-    saveGame(game.saves, game.progress);
-    game.helpers.clear();
+    saveGame(game.saves, game.world.progress);
+    game.world.helpers.clear();
     game.shop.shopScrollOffset = 0.0f;
 }

@@ -42,9 +42,9 @@ void BM_WholePlayFrame(benchmark::State& state) {
     Game game;
     useBenchWindow(game);
     game.sprites = borrowSprites(sprites());
-    game.rng.seed(7);
+    game.world.rng.seed(7);
     const Uint64 start = 100000;
-    const PlayField field = layoutPlayField(960, 540, game.yorl.yorlX);
+    const PlayField field = layoutPlayField(960, 540, game.world.yorl.yorlX);
     const std::vector<Tomato> initial = liveTomatoes(static_cast<int>(state.range(0)), start, field.yorlBox);
     const EventSource noEvents = [](SDL_Event&) { return false; };
     Uint64 now = start;
@@ -52,16 +52,16 @@ void BM_WholePlayFrame(benchmark::State& state) {
     for (auto _ : state) {
         if (frames++ % 64 == 0) {
             state.PauseTiming();
-            game.tomatoes = initial;
+            game.world.tomatoes = initial;
             now = start;
-            game.clock.lastTick = now;
+            game.world.clock.lastTick = now;
             state.ResumeTiming();
         }
         now += 16;
         playFrame(game, now, noEvents);
         SDL_RenderPresent(game.draw.renderer);  // the renderer batches: drawing happens here
     }
-    state.counters["tomatoes"] = static_cast<double>(game.tomatoes.size());
+    state.counters["tomatoes"] = static_cast<double>(game.world.tomatoes.size());
 }
 BENCHMARK(BM_WholePlayFrame)->Arg(0)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
@@ -99,16 +99,16 @@ void BM_MissesOnTheField(benchmark::State& state) {
     Game game;
     useBenchWindow(game);
     game.sprites = borrowSprites(sprites());
-    game.rng.seed(7);
+    game.world.rng.seed(7);
     std::mt19937 positions(11);
     std::uniform_real_distribution<float> x(0.0f, 960.0f), y(0.0f, 540.0f);
     const auto misses = static_cast<size_t>(state.range(0));
     for (size_t i = 0; i < misses; ++i) {
-        game.settledMisses.push_back(Vec2{x(positions), y(positions)});
+        game.world.settledMisses.push_back(Vec2{x(positions), y(positions)});
     }
     const EventSource noEvents = [](SDL_Event&) { return false; };
     Uint64 now = 100000;
-    game.clock.lastTick = now;
+    game.world.clock.lastTick = now;
     playFrame(game, now += 16, noEvents);  // lays the misses down once
     for (auto _ : state) {
         playFrame(game, now += 16, noEvents);
@@ -116,7 +116,7 @@ void BM_MissesOnTheField(benchmark::State& state) {
     }
     state.counters["misses"] = static_cast<double>(misses);
     state.counters["bytes_per_miss"] =
-        misses ? static_cast<double>(game.settledMisses.capacity() * sizeof(Vec2)) / static_cast<double>(misses) : 0.0;
+        misses ? static_cast<double>(game.world.settledMisses.capacity() * sizeof(Vec2)) / static_cast<double>(misses) : 0.0;
 }
 BENCHMARK(BM_MissesOnTheField)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -57,9 +57,9 @@ void BM_OneHourWithAHundredKids(benchmark::State& state) {
         useBenchWindow(game);
         game.saves = SaveStore{saves, 1};
         loadSpriteSet(benchRenderer(), mqEmbeddedAssetTable(), game.sprites);
-        game.rng.seed(99);
-        game.progress.helperCount = 100;
-        game.progress.speedUpgrades = 6;
+        game.world.rng.seed(99);
+        game.world.progress.helperCount = 100;
+        game.world.progress.speedUpgrades = 6;
         const Uint64 start = 1000;
         rearmPlayClock(game, start);
         enterPlay(game);
@@ -75,14 +75,14 @@ void BM_OneHourWithAHundredKids(benchmark::State& state) {
             SDL_RenderPresent(game.draw.renderer);
             windowNs += static_cast<double>(SDL_GetTicksNS() - begin);
             if (i % perMinute == 0) {
-                const Window now{windowNs / static_cast<double>(perMinute) / 1e6, game.tomatoes.size(),
+                const Window now{windowNs / static_cast<double>(perMinute) / 1e6, game.world.tomatoes.size(),
                                  game.draw.textCache.entries.size(), peakMemoryKb()};
                 if (i / perMinute == 2) first = now;  // the minute after the first
                 last = now;
                 windowNs = 0.0;
                 std::fprintf(stderr, "minute %3llu: %6.2f ms/frame, %5zu tomatoes, %3zu texts, %ld KB peak, %d points\n",
                              static_cast<unsigned long long>(i / perMinute), now.frameMs, now.tomatoes,
-                             now.textCache, now.peakKb, game.progress.points);
+                             now.textCache, now.peakKb, game.world.progress.points);
             }
         }
         state.counters["frame_ms_minute2"] = first.frameMs;
@@ -93,7 +93,7 @@ void BM_OneHourWithAHundredKids(benchmark::State& state) {
         state.counters["text_cache_last"] = static_cast<double>(last.textCache);
         state.counters["peak_kb_minute2"] = static_cast<double>(first.peakKb);
         state.counters["peak_kb_last"] = static_cast<double>(last.peakKb);
-        state.counters["points"] = game.progress.points;
+        state.counters["points"] = game.world.progress.points;
         game.sprites = SpriteSet{};
     }
     std::filesystem::remove_all(saves);

@@ -14,23 +14,23 @@ namespace {
 // A hundred kids at the fastest interval and a player who keeps missing, some misses under
 // Yorl, for `seconds` of play from `start`.
 void play(Game& game, int w, int h, Uint64 start, int seconds, std::mt19937& rng) {
-    game.progress.helperCount = 100;
-    game.progress.speedUpgrades = 6;
+    game.world.progress.helperCount = 100;
+    game.world.progress.speedUpgrades = 6;
     std::uniform_real_distribution<float> x(0.0f, static_cast<float>(w));
     std::uniform_real_distribution<float> y(0.0f, static_cast<float>(h));
     int points = 0;
     for (Uint64 now = start; now < start + static_cast<Uint64>(seconds) * 1000; now += 16) {
-        updateYorl(game.yorl, now, 0.016f, static_cast<float>(w), 0.7f * static_cast<float>(w), game.rng);
-        const PlayField field = layoutPlayField(w, h, game.yorl.yorlX);
-        updateHelpers(game.helpers, 100, 6, now, field, game.tomatoes);
+        updateYorl(game.world.yorl, now, 0.016f, static_cast<float>(w), 0.7f * static_cast<float>(w), game.world.rng);
+        const PlayField field = layoutPlayField(w, h, game.world.yorl.yorlX);
+        updateHelpers(game.world.helpers, 100, 6, now, field, game.world.tomatoes);
         if (now % 48 == 0) {
-            throwTomato(game.tomatoes, field.throwOrigin, Vec2{x(rng), y(rng)}, now, field.yorlBox);
+            throwTomato(game.world.tomatoes, field.throwOrigin, Vec2{x(rng), y(rng)}, now, field.yorlBox);
         }
         testing::internal::CaptureStdout();
-        updateTomatoes(game.tomatoes, TomatoWorld{now, 0.016f, field.yorlBox, game.sprites.splatDelaysMs}, points,
-                       game.yorl.lastHitAt);
+        updateTomatoes(game.world.tomatoes, TomatoWorld{now, 0.016f, field.yorlBox, game.sprites.splatDelaysMs}, points,
+                       game.world.yorl.lastHitAt);
         testing::internal::GetCapturedStdout();
-        settleMisses(game.tomatoes, game.sprites.splatDelaysMs.size(), game.settledMisses);
+        settleMisses(game.world.tomatoes, game.sprites.splatDelaysMs.size(), game.world.settledMisses);
     }
 }
 
@@ -45,12 +45,12 @@ protected:
     }
     // Draws the game's field both ways; returns where they differ ("" when they do not).
     std::string compare(FieldDrawing& fast, Uint64 now, int w, int h) {
-        const PlayField field = layoutPlayField(w, h, game->yorl.yorlX);
-        const FieldScene scene{game->sprites, game->progress.skins, field, now, game->tomatoes, game->settledMisses,
-                               game->yorl,    game->helpers,        100};
+        const PlayField field = layoutPlayField(w, h, game->world.yorl.yorlX);
+        const FieldScene scene{game->sprites, game->world.progress.skins, field, now, game->world.tomatoes, game->world.settledMisses,
+                               game->world.yorl,    game->world.helpers,        100};
         FieldDrawing plain;
-        const FieldScene wholeScene{wholeCanvasSprites(), game->progress.skins, field, now, game->tomatoes,
-                                    game->settledMisses,  game->yorl,           game->helpers, 100};
+        const FieldScene wholeScene{wholeCanvasSprites(), game->world.progress.skins, field, now, game->world.tomatoes,
+                                    game->world.settledMisses,  game->world.yorl,           game->world.helpers, 100};
         drawField(game->draw, plain, wholeScene, FieldDrawingWay::Plain);
         const std::vector<Uint32> expected = readWindow();
         drawField(game->draw, fast, scene, FieldDrawingWay::Fast);
@@ -67,23 +67,23 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
                          Case{960, 540, TomatoSkin::Pumpkin}}) {
         SDL_SetWindowSize(game->window.window, c.w, c.h);
         SDL_SyncWindow(game->window.window);
-        game->tomatoes.clear();
-        game->settledMisses.clear();
-        game->helpers.clear();
-        game->progress.skins.pumpkinTomatoUnlocked = true;
-        game->progress.skins.tomato = c.skin;
+        game->world.tomatoes.clear();
+        game->world.settledMisses.clear();
+        game->world.helpers.clear();
+        game->world.progress.skins.pumpkinTomatoUnlocked = true;
+        game->world.progress.skins.tomato = c.skin;
         std::mt19937 rng(77);
         FieldDrawing fast;
         play(*game, c.w, c.h, 10000, 12, rng);
-        ASSERT_GT(game->tomatoes.size(), 1500u);
-        ASSERT_GT(game->settledMisses.size(), 50u);
+        ASSERT_GT(game->world.tomatoes.size(), 1500u);
+        ASSERT_GT(game->world.settledMisses.size(), 50u);
         EXPECT_EQ(compare(fast, 22000, c.w, c.h), "") << c.w << " wide, skin " << static_cast<int>(c.skin);
         if (c.skin == TomatoSkin::Classic) {
             // A tomato shrinks as it flies and as Yorl eats it, so newer ones hide many of the
             // older ones under them. (Pumpkins keep one shape, and a pile of one shape hides nothing: the edges
             // of each add up.)
             const auto hidden = std::count(fast.hidden.begin(), fast.hidden.end(), 1);
-            EXPECT_GT(hidden * 5, static_cast<long>(game->tomatoes.size()) * 2) << hidden << " left out";
+            EXPECT_GT(hidden * 5, static_cast<long>(game->world.tomatoes.size()) * 2) << hidden << " left out";
         }
         // The layer takes in the misses settled since, and the pile grows on.
         play(*game, c.w, c.h, 22000, 3, rng);
@@ -94,11 +94,11 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
 
 TEST_F(FieldDrawingProof, TheLayerIsRemadeWhenTheTomatoLookOrTheWindowChanges) {
     std::mt19937 rng(5);
-    game->progress.skins.pumpkinTomatoUnlocked = true;
+    game->world.progress.skins.pumpkinTomatoUnlocked = true;
     FieldDrawing fast;
     play(*game, 960, 540, 10000, 10, rng);
     EXPECT_EQ(compare(fast, 20000, 960, 540), "");
-    game->progress.skins.tomato = TomatoSkin::Pumpkin;
+    game->world.progress.skins.tomato = TomatoSkin::Pumpkin;
     EXPECT_EQ(compare(fast, 20000, 960, 540), "") << "the pumpkin look";
     SDL_SetWindowSize(game->window.window, 1100, 600);
     SDL_SyncWindow(game->window.window);

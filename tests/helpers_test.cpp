@@ -95,7 +95,7 @@ TEST(Helpers, EveryKidsTomatoIsAHitJustBelowTheCentre) {
 class HelpersInPlay : public Screen {};
 
 TEST_F(HelpersInPlay, KidsTomatoesScore) {
-    game->progress.helperCount = 1;
+    game->world.progress.helperCount = 1;
     rearmPlayClock(*game, 1000);
     enterPlay(*game);
     testing::internal::CaptureStdout();
@@ -105,5 +105,5 @@ TEST_F(HelpersInPlay, KidsTomatoesScore) {
     const std::string out = testing::internal::GetCapturedStdout();
     // Thrown at 2000, scoring 6700 ms of animation later.
     EXPECT_EQ(out.rfind("Tomato Points: 1\n", 0), 0u) << out;
-    EXPECT_GE(game->progress.points, 1);
+    EXPECT_GE(game->world.progress.points, 1);
 }

@@ -68,7 +68,7 @@ TEST_F(PlayDrawing, TomatoesAreSizedToTheWindow) {
 }
 
 TEST_F(PlayDrawing, PumpkinKeepsItsSixteenByNineShape) {
-    game->progress.skins.pumpkinTomatoUnlocked = true;
+    game->world.progress.skins.pumpkinTomatoUnlocked = true;
     const TomatoScene pumpkin{&game->sprites, TomatoSkin::Pumpkin, 960, 1000};
     const Picture* inAir = tomatoPicture(game->sprites, TomatoSkin::Pumpkin, false, 0);
     ASSERT_EQ(inAir, &game->sprites.pumpkinInAir);
@@ -108,7 +108,7 @@ TEST_F(PlayDrawing, FadeFallsToHalfAfterHalfASecondAndToNothingAfterOne) {
 }
 
 TEST_F(PlayDrawing, HeadsUpDisplayOnAFirstStart) {
-    game->clock.lastTick = 1000;
+    game->world.clock.lastTick = 1000;
     clearTextCache(game->draw);
     playFrame(*game, 1016, eventSource());
     savePng("play-first-start");
@@ -153,11 +153,11 @@ TEST_F(PlayDrawing, KeepingOnlyThePaintedPartLooksTheSame) {
 
 TEST_F(PlayDrawing, MissesLieBehindYorlAndHitsInFrontOfHim) {
     // One frame with a zero step, so Yorl stands at x = 100 and nothing moves.
-    const SDL_FRect box = layoutPlayField(960, 540, game->yorl.yorlX).yorlBox;
+    const SDL_FRect box = layoutPlayField(960, 540, game->world.yorl.yorlX).yorlBox;
     const Vec2 body{box.x + 0.5f * box.w, box.y + 0.52f * box.h};
     auto frameWith = [&](std::vector<Tomato> tomatoes) {
-        game->tomatoes = std::move(tomatoes);
-        game->clock.lastTick = 5000;
+        game->world.tomatoes = std::move(tomatoes);
+        game->world.clock.lastTick = 5000;
         playFrame(*game, 5000, eventSource());
         return pixel(static_cast<int>(body.x), static_cast<int>(body.y));
     };

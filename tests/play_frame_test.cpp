@@ -23,11 +23,11 @@ protected:
 
     // A world with every kind of stored moment, some of them "not set".
     void fillWorld() {
-        game->yorl.yorlPhaseStartedAt = 9000;
-        game->yorl.lastHitAt = 9500;
-        game->yorl.yorlRestUntil = 12.0f;
-        game->helpers = {Helper{11000, 9800}, Helper{11500, 0}};
-        game->progress.helperCount = 2;
+        game->world.yorl.yorlPhaseStartedAt = 9000;
+        game->world.yorl.lastHitAt = 9500;
+        game->world.yorl.yorlRestUntil = 12.0f;
+        game->world.helpers = {Helper{11000, 9800}, Helper{11500, 0}};
+        game->world.progress.helperCount = 2;
         Tomato flying;
         flying.start = Vec2{10.0f, 10.0f};
         flying.target = Vec2{900.0f, 100.0f};
@@ -37,22 +37,22 @@ protected:
         Tomato fading = flying;
         fading.phase = TomatoPhase::Fading;
         fading.fadeStartedAt = 9950;
-        game->tomatoes = {flying, fading};
+        game->world.tomatoes = {flying, fading};
     }
 };
 
 TEST_F(PlayFrame, FrameStepIsCappedAtFiftyMilliseconds) {
-    game->clock.lastTick = 1000;
+    game->world.clock.lastTick = 1000;
     frame(1120);
-    EXPECT_FLOAT_EQ(game->dt, 0.05f);
-    EXPECT_EQ(game->clock.lastTick, 1120u);
+    EXPECT_FLOAT_EQ(game->world.dt, 0.05f);
+    EXPECT_EQ(game->world.clock.lastTick, 1120u);
     frame(1150);
-    EXPECT_FLOAT_EQ(game->dt, 0.03f);
-    EXPECT_EQ(game->frameNow, 1150u);
+    EXPECT_FLOAT_EQ(game->world.dt, 0.03f);
+    EXPECT_EQ(game->world.frameNow, 1150u);
 }
 
 TEST_F(PlayFrame, MenuPausesAndTheWorldStandsStill) {
-    game->clock.lastTick = 10000;
+    game->world.clock.lastTick = 10000;
     fillWorld();
     // A hit one frame short of scoring: it would score in the next update.
     Tomato ripe;
@@ -61,30 +61,30 @@ TEST_F(PlayFrame, MenuPausesAndTheWorldStandsStill) {
     ripe.progress = 1.0f;
     ripe.frameIndex = 104;
     ripe.frameStartedAt = 1;
-    game->tomatoes.push_back(ripe);
+    game->world.tomatoes.push_back(ripe);
     game->shop.shopOpen = true;
     game->savesPanelOpen = true;
     pressAt(kMenuX, kMenuY);
     EXPECT_EQ(frame(10010), PlayOutcome::KeepPlaying);
-    ASSERT_TRUE(game->clock.paused);
-    EXPECT_EQ(game->clock.pausedAtTick, 10010u);
+    ASSERT_TRUE(game->world.clock.paused);
+    EXPECT_EQ(game->world.clock.pausedAtTick, 10010u);
     EXPECT_FALSE(game->shop.shopOpen);
     EXPECT_FALSE(game->savesPanelOpen);
 
-    const float yorlX = game->yorl.yorlX;
-    const std::vector<Tomato> before = game->tomatoes;
+    const float yorlX = game->world.yorl.yorlX;
+    const std::vector<Tomato> before = game->world.tomatoes;
     for (Uint64 t = 10020; t < 20000; t += 500) {
         pressAt(kEmptyFieldX, kEmptyFieldY);  // no throw while paused
         frame(t);
     }
-    EXPECT_EQ(game->yorl.yorlX, yorlX);
-    ASSERT_EQ(game->tomatoes.size(), before.size());
-    EXPECT_EQ(game->tomatoes[0].progress, before[0].progress);
-    EXPECT_EQ(game->tomatoes[0].frameIndex, before[0].frameIndex);
-    EXPECT_EQ(game->progress.points, 0) << "nothing scores while paused";
-    EXPECT_EQ(game->tomatoes[2].frameIndex, 104);
+    EXPECT_EQ(game->world.yorl.yorlX, yorlX);
+    ASSERT_EQ(game->world.tomatoes.size(), before.size());
+    EXPECT_EQ(game->world.tomatoes[0].progress, before[0].progress);
+    EXPECT_EQ(game->world.tomatoes[0].frameIndex, before[0].frameIndex);
+    EXPECT_EQ(game->world.progress.points, 0) << "nothing scores while paused";
+    EXPECT_EQ(game->world.tomatoes[2].frameIndex, 104);
     EXPECT_FALSE(std::filesystem::exists(getSavePath(game->saves))) << "nothing is saved by the update";
-    EXPECT_EQ(game->helpers[0].throwPoseUntil, 9800u);
+    EXPECT_EQ(game->world.helpers[0].throwPoseUntil, 9800u);
     savePng("pause-overlay");
     // The overlay darkens the white field.
     const Rgba dimmed = pixel(300, 100);
@@ -94,68 +94,68 @@ TEST_F(PlayFrame, MenuPausesAndTheWorldStandsStill) {
 }
 
 TEST_F(PlayFrame, ResumeKeepsEveryStoredMomentAsFarAheadAsAtThePause) {
-    game->clock.lastTick = 10000;
+    game->world.clock.lastTick = 10000;
     fillWorld();
     pressAt(kMenuX, kMenuY);
     frame(10000);
-    const YorlState yorl = game->yorl;
-    const std::vector<Helper> helpers = game->helpers;
-    const std::vector<Tomato> tomatoes = game->tomatoes;
+    const YorlState yorl = game->world.yorl;
+    const std::vector<Helper> helpers = game->world.helpers;
+    const std::vector<Tomato> tomatoes = game->world.tomatoes;
     frame(11000);
     pressAt(kResumeX, kResumeY);
     frame(13000);  // paused for 3000 ms
-    EXPECT_FALSE(game->clock.paused);
-    EXPECT_EQ(game->dt, 0.0f) << "the resume frame runs with a zero step";
-    EXPECT_EQ(game->clock.lastTick, 13000u);
+    EXPECT_FALSE(game->world.clock.paused);
+    EXPECT_EQ(game->world.dt, 0.0f) << "the resume frame runs with a zero step";
+    EXPECT_EQ(game->world.clock.lastTick, 13000u);
     // The play clock stood still: "now" is where the pause began, and no stored moment moved.
-    EXPECT_EQ(game->frameNow, 10000u);
-    EXPECT_EQ(game->yorl.yorlPhaseStartedAt, yorl.yorlPhaseStartedAt);
-    EXPECT_EQ(game->yorl.lastHitAt, yorl.lastHitAt);
-    EXPECT_EQ(game->yorl.yorlRestUntil, yorl.yorlRestUntil);
-    ASSERT_EQ(game->helpers.size(), 2u);
-    EXPECT_EQ(game->helpers[1].throwPoseUntil, 0u) << "a stamp that was not set stays unset";
-    ASSERT_EQ(game->tomatoes.size(), 2u);
-    EXPECT_EQ(game->tomatoes[0].frameStartedAt, tomatoes[0].frameStartedAt);
-    EXPECT_EQ(game->tomatoes[0].fadeStartedAt, 0u);
-    EXPECT_EQ(game->tomatoes[1].fadeStartedAt, tomatoes[1].fadeStartedAt);
-    EXPECT_EQ(game->tomatoes[0].progress, 0.0f) << "dt 0: nothing moved in the resume frame";
+    EXPECT_EQ(game->world.frameNow, 10000u);
+    EXPECT_EQ(game->world.yorl.yorlPhaseStartedAt, yorl.yorlPhaseStartedAt);
+    EXPECT_EQ(game->world.yorl.lastHitAt, yorl.lastHitAt);
+    EXPECT_EQ(game->world.yorl.yorlRestUntil, yorl.yorlRestUntil);
+    ASSERT_EQ(game->world.helpers.size(), 2u);
+    EXPECT_EQ(game->world.helpers[1].throwPoseUntil, 0u) << "a stamp that was not set stays unset";
+    ASSERT_EQ(game->world.tomatoes.size(), 2u);
+    EXPECT_EQ(game->world.tomatoes[0].frameStartedAt, tomatoes[0].frameStartedAt);
+    EXPECT_EQ(game->world.tomatoes[0].fadeStartedAt, 0u);
+    EXPECT_EQ(game->world.tomatoes[1].fadeStartedAt, tomatoes[1].fadeStartedAt);
+    EXPECT_EQ(game->world.tomatoes[0].progress, 0.0f) << "dt 0: nothing moved in the resume frame";
 
     // What was due a second after the pause began happens a second after the resume.
     frame(13990);
-    EXPECT_EQ(game->helpers[0].throwPoseUntil, helpers[0].throwPoseUntil) << "the first kid's throw is not due yet";
+    EXPECT_EQ(game->world.helpers[0].throwPoseUntil, helpers[0].throwPoseUntil) << "the first kid's throw is not due yet";
     frame(14000);
-    EXPECT_EQ(game->helpers[0].throwPoseUntil, game->frameNow + kThrowPoseMs) << "due 1000 ms after the pause";
-    EXPECT_EQ(game->frameNow, 11000u);
+    EXPECT_EQ(game->world.helpers[0].throwPoseUntil, game->world.frameNow + kThrowPoseMs) << "due 1000 ms after the pause";
+    EXPECT_EQ(game->world.frameNow, 11000u);
 }
 
 TEST_F(PlayFrame, OnlyALeftPressOrATouchWorksTheOverlay) {
-    game->clock.lastTick = 1000;
+    game->world.clock.lastTick = 1000;
     pressAt(kMenuX, kMenuY);
     frame(1000);
     pressAt(kResumeX, kResumeY, SDL_BUTTON_RIGHT);
     pressAt(kResumeX, kResumeY, SDL_BUTTON_MIDDLE);
     frame(1100);
-    EXPECT_TRUE(game->clock.paused);
+    EXPECT_TRUE(game->world.clock.paused);
     touchAt(kResumeX / 960.0f, kResumeY / 540.0f);
     frame(1200);
-    EXPECT_FALSE(game->clock.paused);
+    EXPECT_FALSE(game->world.clock.paused);
 }
 
 TEST_F(PlayFrame, EscapeAndOtherKeysDoNothingInPlay) {
-    game->clock.lastTick = 1000;
+    game->world.clock.lastTick = 1000;
     key(SDLK_ESCAPE);
     key(SDLK_RETURN);
     key(SDLK_SPACE);
     EXPECT_EQ(frame(1016), PlayOutcome::KeepPlaying);
-    EXPECT_FALSE(game->clock.paused);
+    EXPECT_FALSE(game->world.clock.paused);
 }
 
 TEST_F(PlayFrame, MainMenuSavesAtOnceAndAgainWhenPlayIsLeft) {
-    game->clock.lastTick = 1000;
-    game->progress = counters(42, 0, 0);
+    game->world.clock.lastTick = 1000;
+    game->world.progress = counters(42, 0, 0);
     game->shop.shopScrollOffset = 80.0f;
-    game->tomatoes.push_back(Tomato{});
-    game->helpers = {Helper{5000, 0}};
+    game->world.tomatoes.push_back(Tomato{});
+    game->world.helpers = {Helper{5000, 0}};
     pressAt(kMenuX, kMenuY);
     frame(1000);
     pressAt(kMainMenuX, kMainMenuY);
@@ -163,7 +163,7 @@ TEST_F(PlayFrame, MainMenuSavesAtOnceAndAgainWhenPlayIsLeft) {
     EXPECT_EQ(frame(2000), PlayOutcome::ReturnToTitle);
     ASSERT_TRUE(std::filesystem::exists(getSavePath(game->saves)));
     EXPECT_EQ(events.size(), 1u);
-    EXPECT_TRUE(game->clock.paused) << "still paused during the visit to the title screen";
+    EXPECT_TRUE(game->world.clock.paused) << "still paused during the visit to the title screen";
     EXPECT_EQ(game->shop.shopScrollOffset, 0.0f);
 
     std::filesystem::remove(getSavePath(game->saves));
@@ -172,56 +172,56 @@ TEST_F(PlayFrame, MainMenuSavesAtOnceAndAgainWhenPlayIsLeft) {
     std::string header, points;
     in >> header >> points;
     EXPECT_EQ(points, "42");
-    EXPECT_TRUE(game->helpers.empty());
-    EXPECT_EQ(game->tomatoes.size(), 1u) << "thrown tomatoes stay";
+    EXPECT_TRUE(game->world.helpers.empty());
+    EXPECT_EQ(game->world.tomatoes.size(), 1u) << "thrown tomatoes stay";
 }
 
 TEST_F(PlayFrame, ComingBackFromTheTitleResumesFromThePausePress) {
-    game->clock.lastTick = 1000;
-    game->yorl.yorlPhaseStartedAt = 900;
-    game->progress.helperCount = 3;
+    game->world.clock.lastTick = 1000;
+    game->world.yorl.yorlPhaseStartedAt = 900;
+    game->world.progress.helperCount = 3;
     pressAt(kMenuX, kMenuY);
     frame(1000);
     pressAt(kMainMenuX, kMainMenuY);
     frame(1100);
     leavePlayForTitle(*game);
     rearmPlayClock(*game, 6000);  // PLAY pressed again five seconds after the pause
-    EXPECT_FALSE(game->clock.paused);
-    EXPECT_EQ(game->clock.lastTick, 6000u);
+    EXPECT_FALSE(game->world.clock.paused);
+    EXPECT_EQ(game->world.clock.lastTick, 6000u);
     // Five seconds at the title do not count: play time goes on from the pause press.
-    const Uint64 now = playTimeAt(game->clock, 6000);
+    const Uint64 now = playTimeAt(game->world.clock, 6000);
     EXPECT_EQ(now, 1000u);
-    EXPECT_EQ(game->yorl.yorlPhaseStartedAt, 900u);
-    ASSERT_EQ(game->helpers.size(), 3u);
-    EXPECT_EQ(game->helpers[0].nextThrowAt, now + 1000u);
-    EXPECT_EQ(game->helpers[1].nextThrowAt, now + 1250u);
-    EXPECT_EQ(game->helpers[2].nextThrowAt, now + 1500u);
+    EXPECT_EQ(game->world.yorl.yorlPhaseStartedAt, 900u);
+    ASSERT_EQ(game->world.helpers.size(), 3u);
+    EXPECT_EQ(game->world.helpers[0].nextThrowAt, now + 1000u);
+    EXPECT_EQ(game->world.helpers[1].nextThrowAt, now + 1250u);
+    EXPECT_EQ(game->world.helpers[2].nextThrowAt, now + 1500u);
 }
 
 TEST_F(PlayFrame, FirstEntryRestartsTheClockWithoutShifting) {
-    game->yorl.lastHitAt = 0;
+    game->world.yorl.lastHitAt = 0;
     rearmPlayClock(*game, 4000);
-    EXPECT_EQ(game->clock.lastTick, 4000u);
-    EXPECT_EQ(game->yorl.yorlPhaseStartedAt, 4000u);
+    EXPECT_EQ(game->world.clock.lastTick, 4000u);
+    EXPECT_EQ(game->world.yorl.yorlPhaseStartedAt, 4000u);
     frame(4003);
-    EXPECT_NEAR(game->dt, 0.003f, 1e-6f);
+    EXPECT_NEAR(game->world.dt, 0.003f, 1e-6f);
 }
 
 TEST_F(PlayFrame, QuitButtonAndWindowCloseFinishTheFrame) {
-    game->clock.lastTick = 1000;
+    game->world.clock.lastTick = 1000;
     pressAt(kMenuX, kMenuY);
     frame(1000);
     pressAt(kQuitX, kQuitY);
     pressAt(kResumeX, kResumeY);  // not taken: QUIT stops the frame's events
     EXPECT_EQ(frame(1100), PlayOutcome::Quit);
-    EXPECT_TRUE(game->clock.paused);
+    EXPECT_TRUE(game->world.clock.paused);
     EXPECT_EQ(events.size(), 1u);
     EXPECT_NE(pixel(480, 120), (Rgba{255, 255, 255, 255})) << "the frame was still drawn";
 
     events.clear();
-    game->clock.paused = false;
+    game->world.clock.paused = false;
     quit();
     pressAt(kEmptyFieldX, kEmptyFieldY);  // a close request does not stop the frame's events
     EXPECT_EQ(frame(1200), PlayOutcome::Quit);
-    EXPECT_EQ(game->tomatoes.size(), 1u);
+    EXPECT_EQ(game->world.tomatoes.size(), 1u);
 }

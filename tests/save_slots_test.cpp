@@ -39,7 +39,7 @@ class SaveSlots : public Screen {
 protected:
     void SetUp() override {
         Screen::SetUp();
-        game->clock.lastTick = 1000;
+        game->world.clock.lastTick = 1000;
     }
     std::string frame(Uint64 now) {
         testing::internal::CaptureStdout();
@@ -80,18 +80,18 @@ TEST_F(SaveSlots, MarkersShowSavedAndActiveSlots) {
 
 TEST_F(SaveSlots, NewSaveTakesTheLowestFreeSlotAndStartsEmpty) {
     for (int s = 1; s <= 3; ++s) writeSave(game->saves, s, "50\n2\n1\n");
-    game->progress = counters(50, 2, 1);
-    game->helpers = {Helper{5000, 0}, Helper{5250, 0}};
-    game->progress.skins.helperRobotUnlocked = true;
-    game->progress.skins.helper = HelperSkin::Robot;
+    game->world.progress = counters(50, 2, 1);
+    game->world.helpers = {Helper{5000, 0}, Helper{5250, 0}};
+    game->world.progress.skins.helperRobotUnlocked = true;
+    game->world.progress.skins.helper = HelperSkin::Robot;
     game->savesPanelOpen = true;
     pressAt(kNewSaveX, kNewSaveY);
     EXPECT_EQ(frame(1016), "Created new save in slot 4!\n");
     EXPECT_EQ(game->saves.activeSlot, 4);
-    EXPECT_EQ(game->progress.points, 0);
-    EXPECT_TRUE(game->helpers.empty());
-    EXPECT_EQ(game->progress.skins.helper, HelperSkin::Classic);
-    EXPECT_FALSE(game->progress.skins.helperRobotUnlocked);
+    EXPECT_EQ(game->world.progress.points, 0);
+    EXPECT_TRUE(game->world.helpers.empty());
+    EXPECT_EQ(game->world.progress.skins.helper, HelperSkin::Classic);
+    EXPECT_FALSE(game->world.progress.skins.helperRobotUnlocked);
     EXPECT_EQ(readAll(getSavePathForSlot(game->saves, 4)), "PULPSLING_SAVE_1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
     const std::vector<std::string> l = labels();
     EXPECT_EQ(l[3], "SLOT 4 *");
@@ -115,33 +115,33 @@ TEST_F(SaveSlots, SelectingASlotLoadsItAndSchedulesItsKids) {
     const std::string out = frame(4000);
     EXPECT_EQ(out, "Save loaded! Points: 300, helpers: 3, speed upgrades: 2\nSelected save slot 5!\n");
     EXPECT_EQ(game->saves.activeSlot, 5);
-    EXPECT_EQ(game->progress.points, 300);
-    EXPECT_EQ(game->progress.skins.helper, HelperSkin::Robot);
-    ASSERT_EQ(game->helpers.size(), 3u);
-    EXPECT_EQ(game->helpers[0].nextThrowAt, 5000u);
-    EXPECT_EQ(game->helpers[1].nextThrowAt, 5250u);
-    EXPECT_EQ(game->helpers[2].nextThrowAt, 5500u);
+    EXPECT_EQ(game->world.progress.points, 300);
+    EXPECT_EQ(game->world.progress.skins.helper, HelperSkin::Robot);
+    ASSERT_EQ(game->world.helpers.size(), 3u);
+    EXPECT_EQ(game->world.helpers[0].nextThrowAt, 5000u);
+    EXPECT_EQ(game->world.helpers[1].nextThrowAt, 5250u);
+    EXPECT_EQ(game->world.helpers[2].nextThrowAt, 5500u);
     EXPECT_FALSE(game->savesPanelOpen);
 }
 
 TEST_F(SaveSlots, SelectingAnEmptySlotStartsFreshWithoutWritingIt) {
-    game->progress = counters(80, 2, 0);
-    game->helpers = {Helper{5000, 0}, Helper{5250, 0}};
-    game->progress.skins.witchYorlUnlocked = true;
-    game->progress.skins.yorl = YorlSkin::Witch;
+    game->world.progress = counters(80, 2, 0);
+    game->world.helpers = {Helper{5000, 0}, Helper{5250, 0}};
+    game->world.progress.skins.witchYorlUnlocked = true;
+    game->world.progress.skins.yorl = YorlSkin::Witch;
     game->savesPanelOpen = true;
     pressAt(slotX(6), slotY(6));
     EXPECT_EQ(frame(1016), "Selected save slot 6!\n");
-    EXPECT_EQ(game->progress.points, 0);
-    EXPECT_EQ(game->progress.helperCount, 0);
-    EXPECT_TRUE(game->helpers.empty());
-    EXPECT_EQ(game->progress.skins.yorl, YorlSkin::Classic);
-    EXPECT_FALSE(game->progress.skins.witchYorlUnlocked);
+    EXPECT_EQ(game->world.progress.points, 0);
+    EXPECT_EQ(game->world.progress.helperCount, 0);
+    EXPECT_TRUE(game->world.helpers.empty());
+    EXPECT_EQ(game->world.progress.skins.yorl, YorlSkin::Classic);
+    EXPECT_FALSE(game->world.progress.skins.witchYorlUnlocked);
     EXPECT_FALSE(std::filesystem::exists(getSavePathForSlot(game->saves, 6)));
 }
 
 TEST_F(SaveSlots, SaveButtonWritesTheActiveSlot) {
-    game->progress = counters(12, 0, 0);
+    game->world.progress = counters(12, 0, 0);
     pressAt(kSaveX, kTopY);
     EXPECT_EQ(frame(1016), "Saved slot 1!\n");
     EXPECT_EQ(readAll(getSavePathForSlot(game->saves, 1)).substr(0, 20), "PULPSLING_SAVE_1\n12\n");
@@ -153,7 +153,7 @@ TEST_F(SaveSlots, TheOpenPanelTakesEveryOtherClick) {
     pressAt(100.0f, 450.0f);   // the field
     pressAt(850.0f, kTopY);    // SHOP
     EXPECT_EQ(frame(1016), "");
-    EXPECT_TRUE(game->tomatoes.empty());
+    EXPECT_TRUE(game->world.tomatoes.empty());
     EXPECT_FALSE(game->shop.shopOpen);
     EXPECT_TRUE(game->savesPanelOpen);
     pressAt(kSavesX, kTopY);  // CLOSE
@@ -195,7 +195,7 @@ TEST_F(SaveSlots, ASlotThatCouldNotBeReadHoldsBackNoOtherSlot) {
     std::filesystem::create_directories(damaged.parent_path());
     std::ofstream(damaged) << "not a save at all";
     testing::internal::CaptureStderr();
-    loadGame(game->saves, game->progress);
+    loadGame(game->saves, game->world.progress);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Save file format not recognized. Starting fresh.\n");
 
     game->savesPanelOpen = true;
@@ -203,7 +203,7 @@ TEST_F(SaveSlots, ASlotThatCouldNotBeReadHoldsBackNoOtherSlot) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(frame(1016), "Created new save in slot 2!\n");
     EXPECT_EQ(readAll(getSavePathForSlot(game->saves, 2)), formatSave(Progress{}));
-    game->progress.points = 3;
+    game->world.progress.points = 3;
     pressAt(kSaveX, kTopY);
     EXPECT_EQ(frame(1032), "Saved slot 2!\n");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "slot 1's trouble stays with slot 1";

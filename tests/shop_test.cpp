@@ -177,15 +177,15 @@ class ShopInPlay : public Screen {
 protected:
     void SetUp() override {
         Screen::SetUp();
-        game->clock.lastTick = 1000;
+        game->world.clock.lastTick = 1000;
         game->shop.shopOpen = true;
     }
     // Clicks the middle of a row after scrolling it into view.
     std::string clickRow(int row, Uint64 now = 2000) {
-        ShopLayout layout = layoutShop(game->shop, 960.0f, 540.0f, game->progress, game->sprites);
+        ShopLayout layout = layoutShop(game->shop, 960.0f, 540.0f, game->world.progress, game->sprites);
         while (!shopRowVisible(layout, row)) {
             game->shop.shopScrollOffset += row > 5 ? 10.0f : -10.0f;
-            layout = layoutShop(game->shop, 960.0f, 540.0f, game->progress, game->sprites);
+            layout = layoutShop(game->shop, 960.0f, 540.0f, game->world.progress, game->sprites);
         }
         const SDL_FRect r = layout.rows[row].rect;
         pressAt(r.x + r.w / 2.0f, r.y + r.h / 2.0f);
@@ -196,44 +196,44 @@ protected:
 };
 
 TEST_F(ShopInPlay, HiringTheFirstKid) {
-    game->progress.points = 24;
+    game->world.progress.points = 24;
     EXPECT_EQ(clickRow(0), "");
-    EXPECT_EQ(game->progress.helperCount, 0);
+    EXPECT_EQ(game->world.progress.helperCount, 0);
     EXPECT_FALSE(std::filesystem::exists(getSavePath(game->saves)));
 
-    game->progress.points = 25;
+    game->world.progress.points = 25;
     EXPECT_EQ(clickRow(0, 5000), "You hired your first kid!\n");
-    EXPECT_EQ(game->progress.points, 0);
-    EXPECT_EQ(game->progress.helperCount, 1);
-    ASSERT_EQ(game->helpers.size(), 1u);
-    EXPECT_EQ(game->helpers[0].nextThrowAt, 6000u);
+    EXPECT_EQ(game->world.progress.points, 0);
+    EXPECT_EQ(game->world.progress.helperCount, 1);
+    ASSERT_EQ(game->world.helpers.size(), 1u);
+    EXPECT_EQ(game->world.helpers[0].nextThrowAt, 6000u);
     EXPECT_EQ(savedLine(game->saves, 3), "1");
     EXPECT_TRUE(game->shop.shopOpen);
 }
 
 TEST_F(ShopInPlay, MoreKidsAndSpeedUpgrades) {
-    game->progress = counters(1000, 1, 0);
+    game->world.progress = counters(1000, 1, 0);
     EXPECT_EQ(clickRow(1), "Helper hired! Total: 2\n");
-    EXPECT_EQ(game->progress.points, 950);
+    EXPECT_EQ(game->world.progress.points, 950);
     EXPECT_EQ(clickRow(1), "Helper hired! Total: 3\n");
-    EXPECT_EQ(game->progress.points, 875);
+    EXPECT_EQ(game->world.progress.points, 875);
     EXPECT_EQ(clickRow(2), "Throwing speed upgraded!\n");
     EXPECT_EQ(clickRow(2), "Throwing speed upgraded!\n");
-    EXPECT_EQ(game->progress.points, 875 - 40 - 70);
-    EXPECT_EQ(game->progress.speedUpgrades, 2);
+    EXPECT_EQ(game->world.progress.points, 875 - 40 - 70);
+    EXPECT_EQ(game->world.progress.speedUpgrades, 2);
     EXPECT_EQ(savedLine(game->saves, 4), "2");
 
-    game->progress = counters(1000, 0, 0);
+    game->world.progress = counters(1000, 0, 0);
     EXPECT_EQ(clickRow(2), "") << "no speed upgrade without a kid";
-    EXPECT_EQ(game->progress.points, 1000);
+    EXPECT_EQ(game->world.progress.points, 1000);
 }
 
 TEST_F(ShopInPlay, BuyingALookPrintsUnlockThenEquip) {
-    game->progress.points = 10;
+    game->world.progress.points = 10;
     EXPECT_EQ(clickRow(5), "Robot helper unlocked!\nRobot helper equipped!\n");
-    EXPECT_EQ(game->progress.points, 0);
-    EXPECT_TRUE(game->progress.skins.helperRobotUnlocked);
-    EXPECT_EQ(game->progress.skins.helper, HelperSkin::Robot);
+    EXPECT_EQ(game->world.progress.points, 0);
+    EXPECT_TRUE(game->world.progress.skins.helperRobotUnlocked);
+    EXPECT_EQ(game->world.progress.skins.helper, HelperSkin::Robot);
     EXPECT_EQ(savedLine(game->saves, 6), "1");
     EXPECT_EQ(savedLine(game->saves, 7), "2");
     EXPECT_EQ(clickRow(3), "Classic helper equipped!\n");
@@ -242,29 +242,29 @@ TEST_F(ShopInPlay, BuyingALookPrintsUnlockThenEquip) {
 }
 
 TEST_F(ShopInPlay, TooFewPointsAndMissingPictures) {
-    game->progress.points = 40;
+    game->world.progress.points = 40;
     EXPECT_EQ(clickRow(7), "") << "witch with 40 points";
-    EXPECT_FALSE(game->progress.skins.witchYorlUnlocked);
-    game->progress.points = 99;
-    ShopLayout layout = layoutShop(game->shop, 960.0f, 540.0f, game->progress, game->sprites);
+    EXPECT_FALSE(game->world.progress.skins.witchYorlUnlocked);
+    game->world.progress.points = 99;
+    ShopLayout layout = layoutShop(game->shop, 960.0f, 540.0f, game->world.progress, game->sprites);
     EXPECT_EQ(layout.rows[7].label, "WITCH YORL - 100 TP");
     EXPECT_FALSE(layout.rowEnabled[7]);
-    game->progress.points = 100;
+    game->world.progress.points = 100;
     EXPECT_EQ(clickRow(7), "Witch Yorl unlocked!\nWitch Yorl equipped!\n");
-    EXPECT_EQ(game->progress.points, 0);
-    EXPECT_EQ(game->progress.skins.yorl, YorlSkin::Witch);
+    EXPECT_EQ(game->world.progress.points, 0);
+    EXPECT_EQ(game->world.progress.skins.yorl, YorlSkin::Witch);
 
     game->sprites.skeletonSpritesReady = false;
-    game->progress.points = 500;
+    game->world.progress.points = 500;
     EXPECT_EQ(clickRow(8), "Skeleton Yorl sprites are missing!\n");
-    EXPECT_EQ(game->progress.points, 500);
-    EXPECT_FALSE(game->progress.skins.skeletonYorlUnlocked);
+    EXPECT_EQ(game->world.progress.points, 500);
+    EXPECT_FALSE(game->world.progress.skins.skeletonYorlUnlocked);
 }
 
 TEST_F(ShopInPlay, AHalfVisibleRowIsNotDrawn) {
     game->shop.shopScrollOffset = 20.0f;
     playFrame(*game, 1016, eventSource());
-    const ShopLayout layout = layoutShop(game->shop, 960.0f, 540.0f, game->progress, game->sprites);
+    const ShopLayout layout = layoutShop(game->shop, 960.0f, 540.0f, game->world.progress, game->sprites);
     const SDL_FRect row0 = layout.rows[0].rect;
     ASSERT_LT(row0.y, layout.viewTop);
     ASSERT_GT(row0.y + row0.h, layout.viewTop + 5.0f);
@@ -282,14 +282,14 @@ TEST_F(ShopInPlay, AnOpenShopTakesEveryClickAndThrowsNothing) {
     testing::internal::CaptureStdout();
     playFrame(*game, 1016, eventSource());
     testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(game->tomatoes.empty());
+    EXPECT_TRUE(game->world.tomatoes.empty());
     EXPECT_TRUE(game->shop.shopOpen);
     pressAt(850.0f, 30.0f);  // CLOSE SHOP
     playFrame(*game, 1032, eventSource());
     EXPECT_FALSE(game->shop.shopOpen);
     pressAt(100.0f, 400.0f);
     playFrame(*game, 1048, eventSource());
-    EXPECT_EQ(game->tomatoes.size(), 1u);
+    EXPECT_EQ(game->world.tomatoes.size(), 1u);
 }
 
 TEST_F(ShopInPlay, WheelAndScrollBarWorkWhileTheSavesPanelIsOpen) {
@@ -301,7 +301,7 @@ TEST_F(ShopInPlay, WheelAndScrollBarWorkWhileTheSavesPanelIsOpen) {
     EXPECT_EQ(game->shop.shopScrollOffset, 44.0f);
     savePng("shop-open-over-saves");
 
-    const ShopLayout layout = layoutShop(game->shop, 960.0f, 540.0f, game->progress, game->sprites);
+    const ShopLayout layout = layoutShop(game->shop, 960.0f, 540.0f, game->world.progress, game->sprites);
     pressAt(layout.track.x + 3.0f, layout.track.y + 2.0f);
     moveTo(layout.track.x + 3.0f, layout.track.y + 2.0f);
     releaseAt(layout.track.x, layout.track.y, SDL_BUTTON_RIGHT);  // only the left button ends a drag

@@ -93,14 +93,14 @@ TEST_F(TitleScreen, EquippedLooksShowInThePreviewFromTheNextFrame) {
     // the skeleton.
     frame(1016);
     const Rgba classic = previewPixel(160, 95);
-    game->progress.skins.skeletonYorlUnlocked = true;
-    game->progress.skins.yorl = YorlSkin::Skeleton;
+    game->world.progress.skins.skeletonYorlUnlocked = true;
+    game->world.progress.skins.yorl = YorlSkin::Skeleton;
     frame(1032);
     const Rgba skeleton = previewPixel(160, 95);
     EXPECT_NE(classic, skeleton);
     // With the witch look selected but its pictures missing, Yorl is drawn classic.
-    game->progress.skins.yorl = YorlSkin::Witch;
-    game->progress.skins.witchYorlUnlocked = true;
+    game->world.progress.skins.yorl = YorlSkin::Witch;
+    game->world.progress.skins.witchYorlUnlocked = true;
     game->sprites.witchSpritesReady = false;
     frame(1048);
     EXPECT_EQ(previewPixel(160, 95), classic);
@@ -110,8 +110,8 @@ TEST_F(TitleScreen, TheWindowFollowsTheLooksAndTheShift) {
     // Yorl's left foot in the blown-up preview, below the menu.
     frame(1016);
     const Rgba classic = pixel(405, 500);
-    game->progress.skins.skeletonYorlUnlocked = true;
-    game->progress.skins.yorl = YorlSkin::Skeleton;
+    game->world.progress.skins.skeletonYorlUnlocked = true;
+    game->world.progress.skins.yorl = YorlSkin::Skeleton;
     frame(1032);
     const Rgba skeleton = pixel(405, 500);
     EXPECT_NE(classic, skeleton) << "the composed backdrop is redrawn when the look changes";
@@ -124,11 +124,11 @@ TEST_F(TitleScreen, TheWindowFollowsTheLooksAndTheShift) {
 TEST_F(TitleScreen, NoAnimationNoTomatoesInThePreview) {
     SpriteSet withoutAnimation = borrowSprites(game->sprites);
     withoutAnimation.splatFrames.clear();
-    ASSERT_TRUE(renderTitlePreview(game->draw, visit.backdrop.preview.get(), withoutAnimation, game->progress.skins));
+    ASSERT_TRUE(renderTitlePreview(game->draw, visit.backdrop.preview.get(), withoutAnimation, game->world.progress.skins));
     SDL_SetRenderTarget(testRenderer(), visit.backdrop.preview.get());
     EXPECT_EQ(pixel(215, 142), (Rgba{245, 245, 239, 255})) << "sky where the flying tomato would be";
     SDL_SetRenderTarget(testRenderer(), nullptr);
-    ASSERT_TRUE(renderTitlePreview(game->draw, visit.backdrop.preview.get(), game->sprites, game->progress.skins));
+    ASSERT_TRUE(renderTitlePreview(game->draw, visit.backdrop.preview.get(), game->sprites, game->world.progress.skins));
     EXPECT_NE(previewPixel(215, 142), (Rgba{245, 245, 239, 255}));
 }
 
@@ -139,14 +139,14 @@ protected:
         visit.view = MenuView::Customization;
     }
     void press(int index) {
-        const SkinGrid grid = buildSkinGrid(960.0f, 540.0f, game->sprites, game->progress);
+        const SkinGrid grid = buildSkinGrid(960.0f, 540.0f, game->sprites, game->world.progress);
         const SDL_FRect r = grid.skinButtons[static_cast<size_t>(index)].rect;
         pressAt(r.x + 5.0f, r.y + 5.0f);
     }
 };
 
 TEST_F(Customization, GridOfTwoCentredColumns) {
-    SkinGrid grid = buildSkinGrid(960.0f, 540.0f, game->sprites, game->progress);
+    SkinGrid grid = buildSkinGrid(960.0f, 540.0f, game->sprites, game->world.progress);
     EXPECT_FLOAT_EQ(grid.colW, 270.0f);
     EXPECT_FLOAT_EQ(grid.left, 204.0f);
     ASSERT_EQ(grid.skinButtons.size(), 8u);
@@ -166,18 +166,18 @@ TEST_F(Customization, GridOfTwoCentredColumns) {
 }
 
 TEST_F(Customization, BuyingWithExactlyThePriceEquipsAndSaves) {
-    game->progress.points = 20;
+    game->world.progress.points = 20;
     press(4);  // pumpkin tomato
     EXPECT_EQ(frame(1016), "Customization saved!\n");
-    EXPECT_EQ(game->progress.points, 0);
-    EXPECT_TRUE(game->progress.skins.pumpkinTomatoUnlocked);
-    EXPECT_EQ(game->progress.skins.tomato, TomatoSkin::Pumpkin);
+    EXPECT_EQ(game->world.progress.points, 0);
+    EXPECT_TRUE(game->world.progress.skins.pumpkinTomatoUnlocked);
+    EXPECT_EQ(game->world.progress.skins.tomato, TomatoSkin::Pumpkin);
     ASSERT_TRUE(std::filesystem::exists(getSavePath(game->saves)));
-    const SkinGrid grid = buildSkinGrid(960.0f, 540.0f, game->sprites, game->progress);
+    const SkinGrid grid = buildSkinGrid(960.0f, 540.0f, game->sprites, game->world.progress);
     EXPECT_EQ(grid.skinButtons[4].label, "PUMPKIN - EQUIPPED");
     press(3);
     EXPECT_EQ(frame(1032), "Customization saved!\n");
-    EXPECT_EQ(buildSkinGrid(960.0f, 540.0f, game->sprites, game->progress).skinButtons[4].label, "PUMPKIN - OWNED");
+    EXPECT_EQ(buildSkinGrid(960.0f, 540.0f, game->sprites, game->world.progress).skinButtons[4].label, "PUMPKIN - OWNED");
     press(3);
     EXPECT_EQ(frame(1048), "Customization saved!\n") << "equipping the equipped look saves again";
 }
@@ -185,39 +185,39 @@ TEST_F(Customization, BuyingWithExactlyThePriceEquipsAndSaves) {
 TEST_F(Customization, NoSavedLineWhenTheSaveFailed) {
     // A plain file where the saves folder should be: no one can save there.
     std::ofstream(saveFolder / "saves") << "not a folder";
-    game->progress.points = 20;
+    game->world.progress.points = 20;
     press(4);  // pumpkin tomato
     testing::internal::CaptureStderr();
     EXPECT_EQ(frame(1016), "");
     EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("Save failed: ", 0), 0u);
-    EXPECT_EQ(game->progress.skins.tomato, TomatoSkin::Pumpkin) << "bought and equipped all the same";
+    EXPECT_EQ(game->world.progress.skins.tomato, TomatoSkin::Pumpkin) << "bought and equipped all the same";
 }
 
 TEST_F(Customization, DisabledEntriesDoNothing) {
-    game->progress.points = 99;
+    game->world.progress.points = 99;
     press(1);  // witch, 100 TP
     EXPECT_EQ(frame(1016), "");
-    EXPECT_EQ(game->progress.points, 99);
-    game->progress.skins.skeletonYorlUnlocked = true;
+    EXPECT_EQ(game->world.progress.points, 99);
+    game->world.progress.skins.skeletonYorlUnlocked = true;
     game->sprites.skeletonSpritesReady = false;
-    EXPECT_EQ(buildSkinGrid(960.0f, 540.0f, game->sprites, game->progress).skinButtons[2].label, "SKELETON YORL - MISSING");
+    EXPECT_EQ(buildSkinGrid(960.0f, 540.0f, game->sprites, game->world.progress).skinButtons[2].label, "SKELETON YORL - MISSING");
     press(2);
     EXPECT_EQ(frame(1032), "");
-    EXPECT_EQ(game->progress.skins.yorl, YorlSkin::Classic);
+    EXPECT_EQ(game->world.progress.skins.yorl, YorlSkin::Classic);
     EXPECT_FALSE(std::filesystem::exists(getSavePath(game->saves)));
 }
 
 TEST_F(Customization, APressWhereBackOverlapsTheGridAppliesThenGoesBack) {
     SDL_SetWindowSize(game->window.window, 960, 400);
     SDL_SyncWindow(game->window.window);
-    const SkinGrid grid = buildSkinGrid(960.0f, 400.0f, game->sprites, game->progress);
+    const SkinGrid grid = buildSkinGrid(960.0f, 400.0f, game->sprites, game->world.progress);
     const SDL_FRect robot = grid.skinButtons[7].rect;  // row 3 at y = 286
     const float backY = 0.76f * 400.0f;                 // BACK from y = 304
     ASSERT_LT(backY, robot.y + robot.h);
-    game->progress.points = 10;
+    game->world.progress.points = 10;
     pressAt(robot.x + 10.0f, backY + 2.0f);
     EXPECT_EQ(frame(1016), "Customization saved!\n");
-    EXPECT_EQ(game->progress.skins.helper, HelperSkin::Robot);
+    EXPECT_EQ(game->world.progress.skins.helper, HelperSkin::Robot);
     EXPECT_EQ(visit.view, MenuView::MainMenu);
 }
 

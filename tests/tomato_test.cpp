@@ -37,6 +37,18 @@ TEST(Throwing, FlightTimeFollowsTheDistanceWithAFloor) {
     EXPECT_TRUE(tomatoes[0].missed);
 }
 
+namespace {
+// One update, and the lines the play screen prints for its points.
+std::string updateAndSay(std::vector<Tomato>& tomatoes, const TomatoWorld& world, int& points, Uint64& lastHitAt) {
+    const int before = points;
+    std::string said;
+    for (const std::string& line : pointLines(before, updateTomatoes(tomatoes, world, points, lastHitAt))) {
+        said += line + "\n";
+    }
+    return said;
+}
+}  // namespace
+
 TEST(Throwing, AHitIsJudgedOnceAndRidesOnYorlWhereverHeWalks) {
     std::vector<Tomato> tomatoes;
     throwTomato(tomatoes, kOrigin, kOnBody, 1000, kBox);
@@ -50,12 +62,11 @@ TEST(Throwing, AHitIsJudgedOnceAndRidesOnYorlWhereverHeWalks) {
     moved.x += 300.0f;
     int points = 0;
     Uint64 lastHitAt = 0;
-    testing::internal::CaptureStdout();
-    updateTomatoes(tomatoes, TomatoWorld{1500, 0.05f, moved, none}, points, lastHitAt);
+    std::string said = updateAndSay(tomatoes, TomatoWorld{1500, 0.05f, moved, none}, points, lastHitAt);
     while (!tomatoes.empty() && !tomatoLanded(tomatoes[0])) {
-        updateTomatoes(tomatoes, TomatoWorld{1600, 0.05f, moved, none}, points, lastHitAt);
+        said += updateAndSay(tomatoes, TomatoWorld{1600, 0.05f, moved, none}, points, lastHitAt);
     }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Tomato Points: 1\n");
+    EXPECT_EQ(said, "Tomato Points: 1\n");
     ASSERT_EQ(tomatoes.size(), 1u);
     EXPECT_EQ(tomatoes[0].phase, TomatoPhase::Fading) << "stuck, and scored at once";
     EXPECT_FLOAT_EQ(tomatoes[0].pos.x, kOnBody.x + 300.0f) << "stuck at its offset on the moved box";
@@ -131,10 +142,8 @@ TEST(Scoring, TwoHitsInOneFrameGiveTwoPointsAndTwoLines) {
     const std::vector<int> none;
     int points = 5;
     Uint64 lastHitAt = 0;
-    testing::internal::CaptureStdout();
-    const int scored = updateTomatoes(tomatoes, TomatoWorld{1000, 0.5f, kBox, none}, points, lastHitAt);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Tomato Points: 6\nTomato Points: 7\n");
-    EXPECT_EQ(scored, 2);
+    EXPECT_EQ(updateAndSay(tomatoes, TomatoWorld{1000, 0.5f, kBox, none}, points, lastHitAt),
+              "Tomato Points: 6\nTomato Points: 7\n");
     EXPECT_EQ(points, 7);
 }
 
@@ -144,9 +153,8 @@ TEST(Scoring, PointsStopAtTheLargestIntInsteadOfWrapping) {
     const std::vector<int> none;
     int points = INT_MAX;
     Uint64 lastHitAt = 0;
-    testing::internal::CaptureStdout();
-    updateTomatoes(tomatoes, TomatoWorld{1000, 0.5f, kBox, none}, points, lastHitAt);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Tomato Points: 2147483647\n");
+    EXPECT_EQ(updateAndSay(tomatoes, TomatoWorld{1000, 0.5f, kBox, none}, points, lastHitAt),
+              "Tomato Points: 2147483647\n");
     EXPECT_EQ(points, INT_MAX);
 }
 
@@ -173,25 +181,25 @@ protected:
 };
 
 TEST_F(PlayClicks, LeftClicksAndTouchesAnywhereThrowRightClicksNever) {
-    game->clock.lastTick = 1000;
+    game->world.clock.lastTick = 1000;
     pressAt(60.0f, 20.0f);  // on the HUD text, which is not a button
     pressAt(500.0f, 300.0f, SDL_BUTTON_RIGHT);
     touchAt(0.5f, 0.5f);
     frame(1016);
-    ASSERT_EQ(game->tomatoes.size(), 2u);
-    EXPECT_FLOAT_EQ(game->tomatoes[0].target.x, 60.0f);
-    EXPECT_FLOAT_EQ(game->tomatoes[1].target.x, 480.0f);
-    EXPECT_FLOAT_EQ(game->tomatoes[1].target.y, 270.0f);
-    EXPECT_FLOAT_EQ(game->tomatoes[0].start.x, 57.6f);
-    EXPECT_FLOAT_EQ(game->tomatoes[0].start.y, 421.2f);
+    ASSERT_EQ(game->world.tomatoes.size(), 2u);
+    EXPECT_FLOAT_EQ(game->world.tomatoes[0].target.x, 60.0f);
+    EXPECT_FLOAT_EQ(game->world.tomatoes[1].target.x, 480.0f);
+    EXPECT_FLOAT_EQ(game->world.tomatoes[1].target.y, 270.0f);
+    EXPECT_FLOAT_EQ(game->world.tomatoes[0].start.x, 57.6f);
+    EXPECT_FLOAT_EQ(game->world.tomatoes[0].start.y, 421.2f);
 }
 
 TEST_F(PlayClicks, AScoringFrameSavesTheNewTotal) {
     game->sprites.splatFrames.clear();  // scores on landing
     game->sprites.splatDelaysMs.clear();
-    game->clock.lastTick = 1000;
-    game->yorl.yorlPhaseStartedAt = 1000;
-    const float bodyX = game->yorl.yorlX + 0.5f * 672.0f;
+    game->world.clock.lastTick = 1000;
+    game->world.yorl.yorlPhaseStartedAt = 1000;
+    const float bodyX = game->world.yorl.yorlX + 0.5f * 672.0f;
     pressAt(bodyX, 330.0f);
     pressAt(bodyX + 20.0f, 330.0f);
     testing::internal::CaptureStdout();
@@ -201,7 +209,7 @@ TEST_F(PlayClicks, AScoringFrameSavesTheNewTotal) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Tomato Points: 1\nTomato Points: 2\n");
     finishPendingSaves(game->saves);  // scoring saves are written within about a second
     EXPECT_EQ(savedPoints(game->saves), "2");
-    EXPECT_EQ(game->progress.points, 2);
+    EXPECT_EQ(game->world.progress.points, 2);
 }
 
 TEST(Settling, OnlyMissesThatLandedAndFinishedTheirAnimationSettleInDrawingOrder) {

@@ -79,16 +79,16 @@ TEST(Yorl, EatsForTheThousandMillisecondsAfterAHit) {
 class YorlOnScreen : public Screen {};
 
 TEST_F(YorlOnScreen, KeepsHisPlaceAcrossAVisitToTheTitle) {
-    game->clock.lastTick = 1000;
-    game->yorl.yorlPhaseStartedAt = 1000;
+    game->world.clock.lastTick = 1000;
+    game->world.yorl.yorlPhaseStartedAt = 1000;
     for (Uint64 t = 1016; t < 2000; t += 16) {
         playFrame(*game, t, eventSource());
     }
-    const float x = game->yorl.yorlX;
-    const float dir = game->yorl.yorlDir;
+    const float x = game->world.yorl.yorlX;
+    const float dir = game->world.yorl.yorlDir;
     leavePlayForTitle(*game);
     rearmPlayClock(*game, 60000);
     enterPlay(*game);
-    EXPECT_EQ(game->yorl.yorlX, x);
-    EXPECT_EQ(game->yorl.yorlDir, dir);
+    EXPECT_EQ(game->world.yorl.yorlX, x);
+    EXPECT_EQ(game->world.yorl.yorlDir, dir);
 }

@@ -1,0 +1,16 @@
+#include "rules/world.h"
+
+WorldStep stepWorld(World& world, int width, int height, std::span<const int> frameDelaysMs) {
+    const PlayField before = layoutPlayField(width, height, world.yorl.yorlX);
+    updateYorl(world.yorl, world.frameNow, world.dt, before.w, before.yorlWidth, world.rng);
+    // The kids aim, and the tomatoes ride, where Yorl stands after this frame's walk.
+    const PlayField field = layoutPlayField(width, height, world.yorl.yorlX);
+    updateHelpers(world.helpers, world.progress.helperCount, world.progress.speedUpgrades, world.frameNow, field,
+                  world.tomatoes);
+    WorldStep step;
+    step.pointsBefore = world.progress.points;
+    const TomatoWorld tomatoes{world.frameNow, world.dt, field.yorlBox, frameDelaysMs};
+    step.pointsScored = updateTomatoes(world.tomatoes, tomatoes, world.progress.points, world.yorl.lastHitAt);
+    settleMisses(world.tomatoes, frameDelaysMs.size(), world.settledMisses);
+    return step;
+}

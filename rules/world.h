@@ -1,0 +1,44 @@
+// The world the rules change: the player's progress, the tomatoes, the kids, Yorl, the play
+// clock and the random generator. Nothing of the window, the pictures, the files or the
+// console: a world can be stepped, compared and saved with no window, and a step reports what
+// happened as values for the screens to print, save and draw.
+#pragma once
+
+#include <SDL3/SDL_stdinc.h>
+
+#include <random>
+#include <span>
+#include <vector>
+
+#include "base/geometry.h"
+#include "rules/helpers.h"
+#include "rules/play_clock.h"
+#include "rules/play_field.h"
+#include "rules/progress.h"
+#include "rules/tomato.h"
+#include "rules/yorl.h"
+
+struct World {
+    Progress progress;
+    std::vector<Tomato> tomatoes;
+    std::vector<Vec2> settledMisses;  // misses that can no longer change, in drawing order
+    std::vector<Helper> helpers;
+    YorlState yorl;
+    std::mt19937 rng;  // Yorl's wandering is its only user
+
+    // Every stored moment of the world is a play time in milliseconds, 0 meaning "not set".
+    PlayClock clock;
+    Uint64 frameNow = 0;  // play time of the current frame
+    float dt = 0.0f;      // seconds, never above kMaxFrameStep
+};
+
+// What one step of the world did.
+struct WorldStep {
+    int pointsBefore = 0;  // the points before the step
+    int pointsScored = 0;  // tomatoes that scored in it; each is one "Tomato Points" line
+};
+
+// One frame of the world in a window of `width` by `height`: Yorl walks, the kids throw, the
+// tomatoes fly, stick, burst and score, and misses that can no longer change settle. The frame's
+// time (`frameNow`, `dt`) is set by the caller. `frameDelaysMs` are the burst animation's.
+WorldStep stepWorld(World& world, int width, int height, std::span<const int> frameDelaysMs);
