@@ -127,7 +127,7 @@ SDL_AppResult playStep(App& app, Uint64 frameStartedNs) {
 // loaded, and the title's first frame follows at once.
 SDL_AppResult finishStartUp(App& app, Uint64 frameStartedNs) {
     while (!app.spritesMade) {
-        if (decodeNextSprite(app.decoding, mqEmbeddedAssetTable())) {
+        if (decodeNextSprite(app.decoding, embeddedAssetTable())) {
             makeSprites(app);
         }
     }
@@ -146,7 +146,7 @@ SDL_AppResult finishStartUp(App& app, Uint64 frameStartedNs) {
     app.savesOpen = true;
     const Uint64 now = SDL_GetTicks();
     game.world.clock.lastTick = now;
-    game.world.yorl.yorlPhaseStartedAt = now;
+    game.world.yorl.phaseStartedAt = now;
 
     TitleWorld world = titleWorldOf(game);
     if (!app.title) {
@@ -168,7 +168,7 @@ SDL_AppResult splashStep(App& app, Uint64 frameStartedNs) {
     // frame into the back buffer (the next splash frame draws over it), so that everything it
     // needs is made and the title follows the splash at once.
     if (!app.spritesMade) {
-        if (decodeNextSprite(app.decoding, mqEmbeddedAssetTable())) {
+        if (decodeNextSprite(app.decoding, embeddedAssetTable())) {
             makeSprites(app);
         }
     } else if (app.spritesReady && !app.title) {
@@ -211,7 +211,7 @@ SDL_AppResult startApp(App& app) {
     if (!app.ttf.start()) {
         return fail("SDL_ttf error: ");
     }
-    app.font.reset(mqOpenEmbeddedFont("ComicNeue-Regular.otf", 18.0f));
+    app.font.reset(openEmbeddedFont("ComicNeue-Regular.otf", 18.0f));
     if (app.font == nullptr) {
         return fail("Could not open Comic Neue font: ");
     }

@@ -33,7 +33,7 @@ std::string_view fileNamePart(std::string_view path) {
 
 }  // namespace
 
-const EmbeddedAsset* mqFindAssetIn(std::span<const EmbeddedAsset> table, const char* name) {
+const EmbeddedAsset* findAssetIn(std::span<const EmbeddedAsset> table, const char* name) {
     if (name == nullptr) {
         return nullptr;
     }
@@ -67,12 +67,12 @@ const EmbeddedAsset* mqFindAssetIn(std::span<const EmbeddedAsset> table, const c
     return nullptr;
 }
 
-const EmbeddedAsset* mqFindEmbeddedAsset(const char* name) {
-    return mqFindAssetIn(mqEmbeddedAssetTable(), name);
+const EmbeddedAsset* findEmbeddedAsset(const char* name) {
+    return findAssetIn(embeddedAssetTable(), name);
 }
 
-SDL_Texture* mqLoadTexture(SDL_Renderer* renderer, const char* name) {
-    const EmbeddedAsset* row = mqFindEmbeddedAsset(name);
+SDL_Texture* loadAssetTexture(SDL_Renderer* renderer, const char* name) {
+    const EmbeddedAsset* row = findEmbeddedAsset(name);
     if (row == nullptr) {
         return name ? IMG_LoadTexture(renderer, name) : nullptr;
     }
@@ -83,8 +83,8 @@ SDL_Texture* mqLoadTexture(SDL_Renderer* renderer, const char* name) {
     return IMG_LoadTexture_IO(renderer, stream, true);
 }
 
-SDL_Surface* mqLoadSurfaceFrom(std::span<const EmbeddedAsset> table, const char* name) {
-    const EmbeddedAsset* row = mqFindAssetIn(table, name);
+SDL_Surface* loadSurfaceFrom(std::span<const EmbeddedAsset> table, const char* name) {
+    const EmbeddedAsset* row = findAssetIn(table, name);
     if (row == nullptr) {
         return name ? IMG_Load(name) : nullptr;
     }
@@ -95,8 +95,8 @@ SDL_Surface* mqLoadSurfaceFrom(std::span<const EmbeddedAsset> table, const char*
     return IMG_Load_IO(stream, true);
 }
 
-TTF_Font* mqOpenEmbeddedFont(const char* name, float pointSize) {
-    const EmbeddedAsset* row = mqFindEmbeddedAsset(name);
+TTF_Font* openEmbeddedFont(const char* name, float pointSize) {
+    const EmbeddedAsset* row = findEmbeddedAsset(name);
     if (row == nullptr) {
         return name ? TTF_OpenFont(name, pointSize) : nullptr;
     }

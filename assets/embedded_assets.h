@@ -22,18 +22,18 @@ extern "C" const unsigned char embedded_icon_png[];
 extern const std::size_t embedded_icon_png_size;
 
 // The generated table, sorted by name in byte order.
-std::span<const EmbeddedAsset> mqEmbeddedAssetTable();
+std::span<const EmbeddedAsset> embeddedAssetTable();
 
 // Lookup in any table of the same shape; the sprite loader's tests hand it their own.
-const EmbeddedAsset* mqFindAssetIn(std::span<const EmbeddedAsset> table, const char* name);
-const EmbeddedAsset* mqFindEmbeddedAsset(const char* name);
+const EmbeddedAsset* findAssetIn(std::span<const EmbeddedAsset> table, const char* name);
+const EmbeddedAsset* findEmbeddedAsset(const char* name);
 
 // Decodes the named picture, from the store when it is there, else from disk with the
 // caller's own name. Null on failure, with SDL's error text describing it.
-SDL_Texture* mqLoadTexture(SDL_Renderer* renderer, const char* name);
+SDL_Texture* loadAssetTexture(SDL_Renderer* renderer, const char* name);
 
 // Decodes the named picture into a surface, by the same rule.
-SDL_Surface* mqLoadSurfaceFrom(std::span<const EmbeddedAsset> table, const char* name);
+SDL_Surface* loadSurfaceFrom(std::span<const EmbeddedAsset> table, const char* name);
 
 // Opens the named font at a point size, by the same rule.
-TTF_Font* mqOpenEmbeddedFont(const char* name, float pointSize);
+TTF_Font* openEmbeddedFont(const char* name, float pointSize);

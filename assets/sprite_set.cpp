@@ -131,7 +131,7 @@ DecodedPicture cut(SDL_Surface* canvas, PictureKeeping keeping, Runs runs) {
 
 DecodedPicture decodePicture(std::span<const EmbeddedAsset> table, const char* name, PictureKeeping keeping,
                              Runs runs) {
-    const SurfaceHandle canvas{mqLoadSurfaceFrom(table, name)};
+    const SurfaceHandle canvas{loadSurfaceFrom(table, name)};
     if (canvas == nullptr) {
         DecodedPicture missing;
         missing.error = SDL_GetError();  // this thread's error text, kept for the main thread
@@ -141,7 +141,7 @@ DecodedPicture decodePicture(std::span<const EmbeddedAsset> table, const char* n
 }
 
 IMG_Animation* decodeSplatAnimation(std::span<const EmbeddedAsset> table) {
-    const EmbeddedAsset* row = mqFindAssetIn(table, kSplatAnimationName);
+    const EmbeddedAsset* row = findAssetIn(table, kSplatAnimationName);
     if (row == nullptr) {
         return IMG_LoadAnimation(kSplatAnimationName);
     }

@@ -10,8 +10,8 @@
 #include "rules/tomato.h"
 
 struct Helper {
-    Uint64 nextThrowAt = 0;     // tick at or after which the kid throws next
-    Uint64 throwPoseUntil = 0;  // tick until which the throwing pose shows; 0 before the first throw
+    Uint64 nextThrowAt = 0;     // play time at or after which the kid throws next
+    Uint64 throwPoseUntil = 0;  // play time until which the throwing pose shows; 0 before the first throw
 };
 
 constexpr Uint64 kHelperFirstThrowMs = 1000;

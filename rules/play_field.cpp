@@ -13,4 +13,6 @@ PlayField layoutPlayField(int windowWidth, int windowHeight, float yorlX) {
     return field;
 }
 
+void moveYorlBox(PlayField& field, float yorlX) { field.yorlBox.x = yorlX; }
+
 Vec2 boxCentre(const SDL_FRect& box) { return Vec2{box.x + 0.5f * box.w, box.y + 0.5f * box.h}; }

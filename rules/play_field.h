@@ -18,4 +18,7 @@ struct PlayField {
 
 PlayField layoutPlayField(int windowWidth, int windowHeight, float yorlX);
 
+// Yorl's box follows his walk; nothing else of the field changes within a frame.
+void moveYorlBox(PlayField& field, float yorlX);
+
 Vec2 boxCentre(const SDL_FRect& box);

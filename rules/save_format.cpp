@@ -9,25 +9,69 @@ namespace {
 const char* const kHeader = "PULPSLING_SAVE_1";
 
 int nonNegative(int value) { return value < 0 ? 0 : value; }
-int flag(bool set) { return set ? 1 : 0; }
+
+// Lines 5 to 12 in the order they stand in a file. The order interleaves the three skin
+// families; it is set by files already on players' disks and is written here alone.
+enum class SkinLine { DinoBought, RobotBought, HelperLook, WitchBought, PumpkinBought, YorlLook, TomatoLook, SkeletonBought };
+constexpr SkinLine kSkinLines[] = {SkinLine::DinoBought,    SkinLine::RobotBought, SkinLine::HelperLook,
+                                   SkinLine::WitchBought,   SkinLine::PumpkinBought, SkinLine::YorlLook,
+                                   SkinLine::TomatoLook,    SkinLine::SkeletonBought};
+constexpr int kSkinLineCount = static_cast<int>(std::size(kSkinLines));
+
+int valueOf(const Skins& s, SkinLine line) {
+    switch (line) {
+        case SkinLine::DinoBought:
+            return s.dinoHelperUnlocked ? 1 : 0;
+        case SkinLine::RobotBought:
+            return s.robotHelperUnlocked ? 1 : 0;
+        case SkinLine::HelperLook:
+            return static_cast<int>(s.helper);
+        case SkinLine::WitchBought:
+            return s.witchYorlUnlocked ? 1 : 0;
+        case SkinLine::PumpkinBought:
+            return s.pumpkinTomatoUnlocked ? 1 : 0;
+        case SkinLine::YorlLook:
+            return static_cast<int>(s.yorl);
+        case SkinLine::TomatoLook:
+            return static_cast<int>(s.tomato);
+        case SkinLine::SkeletonBought:
+            return s.skeletonYorlUnlocked ? 1 : 0;
+    }
+    return 0;
+}
+
+// The values read from lines 5 to 12, found by what they hold rather than where.
+struct SkinValues {
+    int read[kSkinLineCount] = {};
+    int operator[](SkinLine line) const {
+        for (int i = 0; i < kSkinLineCount; ++i) {
+            if (kSkinLines[i] == line) {
+                return read[i];
+            }
+        }
+        return 0;
+    }
+};
+
+// A look read from the file, clamped to the looks there are, and worn only when it is owned.
+template <class Look>
+Look ownedLook(const Skins& skins, int read, int last, bool& worn) {
+    const Look look = static_cast<Look>(std::clamp(read, 0, last));
+    worn = owns(skins, look);
+    return worn ? look : Look::Classic;
+}
 
 }  // namespace
 
 std::string formatSave(const Progress& progress) {
-    const Skins& s = progress.skins;
     std::ostringstream out;
     out << kHeader << '\n'
         << nonNegative(progress.points) << '\n'
         << nonNegative(progress.helperCount) << '\n'
-        << nonNegative(progress.speedUpgrades) << '\n'
-        << flag(s.helperDinoUnlocked) << '\n'
-        << flag(s.helperRobotUnlocked) << '\n'
-        << static_cast<int>(s.helper) << '\n'
-        << flag(s.witchYorlUnlocked) << '\n'
-        << flag(s.pumpkinTomatoUnlocked) << '\n'
-        << static_cast<int>(s.yorl) << '\n'
-        << static_cast<int>(s.tomato) << '\n'
-        << flag(s.skeletonYorlUnlocked) << '\n';
+        << nonNegative(progress.speedUpgrades) << '\n';
+    for (const SkinLine line : kSkinLines) {
+        out << valueOf(progress.skins, line) << '\n';
+    }
     return out.str();
 }
 
@@ -52,8 +96,8 @@ ParsedSave parseSave(std::string_view bytes) {
 
     // Lines 5 to 12. Older files may stop early: what is missing reads as 0. A value that is
     // there but is not a number stops the reading too, and that is a repair: looks are lost.
-    int skinValues[8] = {};
-    for (int& value : skinValues) {
+    SkinValues values;
+    for (int& value : values.read) {
         int read = 0;
         if (!(in >> read)) {
             in.clear();
@@ -65,25 +109,25 @@ ParsedSave parseSave(std::string_view bytes) {
         value = read;
     }
     Skins& s = parsed.progress.skins;
-    s.helperDinoUnlocked = skinValues[0] != 0;
-    s.helperRobotUnlocked = skinValues[1] != 0;
-    const int helperRead = skinValues[2];
-    s.witchYorlUnlocked = skinValues[3] != 0;
-    s.pumpkinTomatoUnlocked = skinValues[4] != 0;
-    const int yorlRead = skinValues[5];
-    const int tomatoRead = skinValues[6];
-    s.skeletonYorlUnlocked = skinValues[7] != 0;
+    s.dinoHelperUnlocked = values[SkinLine::DinoBought] != 0;
+    s.robotHelperUnlocked = values[SkinLine::RobotBought] != 0;
+    s.witchYorlUnlocked = values[SkinLine::WitchBought] != 0;
+    s.pumpkinTomatoUnlocked = values[SkinLine::PumpkinBought] != 0;
+    s.skeletonYorlUnlocked = values[SkinLine::SkeletonBought] != 0;
 
+    const int helperRead = values[SkinLine::HelperLook];
+    const int yorlRead = values[SkinLine::YorlLook];
+    const int tomatoRead = values[SkinLine::TomatoLook];
     if (helperRead < 0 || helperRead > 2 || yorlRead < 0 || yorlRead > 2 || tomatoRead < 0 || tomatoRead > 1) {
         parsed.repairs.push_back("an unknown look read as the nearest one");
     }
-    const bool helperBought = (helperRead != 1 || s.helperDinoUnlocked) && (helperRead <= 1 || s.helperRobotUnlocked);
-    s.helper = helperBought ? static_cast<HelperSkin>(std::clamp(helperRead, 0, 2)) : HelperSkin::Classic;
-    const bool yorlBought = (yorlRead != 1 || s.witchYorlUnlocked) && (yorlRead <= 1 || s.skeletonYorlUnlocked);
-    s.yorl = yorlBought ? static_cast<YorlSkin>(std::clamp(yorlRead, 0, 2)) : YorlSkin::Classic;
-    const bool tomatoBought = tomatoRead < 1 || s.pumpkinTomatoUnlocked;
-    s.tomato = tomatoBought ? static_cast<TomatoSkin>(std::clamp(tomatoRead, 0, 1)) : TomatoSkin::Classic;
-    if (!helperBought || !yorlBought || !tomatoBought) {
+    bool helperWorn = true;
+    bool yorlWorn = true;
+    bool tomatoWorn = true;
+    s.helper = ownedLook<HelperSkin>(s, helperRead, 2, helperWorn);
+    s.yorl = ownedLook<YorlSkin>(s, yorlRead, 2, yorlWorn);
+    s.tomato = ownedLook<TomatoSkin>(s, tomatoRead, 1, tomatoWorn);
+    if (!helperWorn || !yorlWorn || !tomatoWorn) {
         parsed.repairs.push_back("a look worn but not bought taken off");
     }
 

@@ -4,22 +4,22 @@ namespace {
 
 enum class Pictures { None, Witch, Skeleton, Pumpkin };
 
-// How a look is read from and written into the skins record.
+// How a look is read from and written into the skins record, and the purchase it needs.
 struct Selection {
     bool (*isEquipped)(const Skins&);
     void (*equip)(Skins&);
+    bool Skins::*bought;  // null for free looks
 };
 
 template <auto Member, auto Value>
 constexpr Selection select() {
     return Selection{[](const Skins& skins) { return skins.*Member == Value; },
-                     [](Skins& skins) { skins.*Member = Value; }};
+                     [](Skins& skins) { skins.*Member = Value; }, purchaseFor(Value)};
 }
 
 struct SkinLook {
     Selection selection;
     int price;                // 0: free
-    bool Skins::*bought;      // null for free looks
     Pictures pictures;
     const char* name;               // "WITCH YORL"
     const char* customizationName;  // wording of the bought states on the customization screen
@@ -28,20 +28,20 @@ struct SkinLook {
 
 const SkinLook& lookAt(int look) {
     static const SkinLook looks[kSkinLookCount] = {
-        {select<&Skins::yorl, YorlSkin::Classic>(), 0, nullptr, Pictures::None, "CLASSIC YORL", "CLASSIC YORL", "Classic Yorl"},
-        {select<&Skins::yorl, YorlSkin::Witch>(), 100, &Skins::witchYorlUnlocked, Pictures::Witch, "WITCH YORL", "WITCH YORL",
+        {select<&Skins::yorl, YorlSkin::Classic>(), 0, Pictures::None, "CLASSIC YORL", "CLASSIC YORL", "Classic Yorl"},
+        {select<&Skins::yorl, YorlSkin::Witch>(), 100, Pictures::Witch, "WITCH YORL", "WITCH YORL",
          "Witch Yorl"},
-        {select<&Skins::yorl, YorlSkin::Skeleton>(), 75, &Skins::skeletonYorlUnlocked, Pictures::Skeleton, "SKELETON YORL",
+        {select<&Skins::yorl, YorlSkin::Skeleton>(), 75, Pictures::Skeleton, "SKELETON YORL",
          "SKELETON YORL", "Skeleton Yorl"},
-        {select<&Skins::tomato, TomatoSkin::Classic>(), 0, nullptr, Pictures::None, "CLASSIC TOMATO", "CLASSIC TOMATO",
+        {select<&Skins::tomato, TomatoSkin::Classic>(), 0, Pictures::None, "CLASSIC TOMATO", "CLASSIC TOMATO",
          "Classic Tomato"},
-        {select<&Skins::tomato, TomatoSkin::Pumpkin>(), 20, &Skins::pumpkinTomatoUnlocked, Pictures::Pumpkin, "PUMPKIN TOMATO",
+        {select<&Skins::tomato, TomatoSkin::Pumpkin>(), 20, Pictures::Pumpkin, "PUMPKIN TOMATO",
          "PUMPKIN", "Pumpkin Tomato"},
-        {select<&Skins::helper, HelperSkin::Classic>(), 0, nullptr, Pictures::None, "CLASSIC HELPER", "CLASSIC HELPER",
+        {select<&Skins::helper, HelperSkin::Classic>(), 0, Pictures::None, "CLASSIC HELPER", "CLASSIC HELPER",
          "Classic helper"},
-        {select<&Skins::helper, HelperSkin::Dino>(), 50, &Skins::helperDinoUnlocked, Pictures::None, "DINO HELPER", "DINO HELPER",
+        {select<&Skins::helper, HelperSkin::Dino>(), 50, Pictures::None, "DINO HELPER", "DINO HELPER",
          "Dino helper"},
-        {select<&Skins::helper, HelperSkin::Robot>(), 10, &Skins::helperRobotUnlocked, Pictures::None, "ROBOT HELPER",
+        {select<&Skins::helper, HelperSkin::Robot>(), 10, Pictures::None, "ROBOT HELPER",
          "ROBOT HELPER", "Robot helper"},
     };
     return looks[look];
@@ -61,7 +61,7 @@ bool picturesReady(const SkinLook& look, const SkinPicturesReady& ready) {
     return true;
 }
 
-bool isBought(const SkinLook& look, const Skins& skins) { return look.bought == nullptr || skins.*look.bought; }
+bool isBought(const SkinLook& look, const Skins& skins) { return look.selection.bought == nullptr || skins.*look.selection.bought; }
 
 // Charges for a look not yet bought. False when the points do not reach its price.
 bool buyIfNeeded(const SkinLook& look, Progress& progress) {
@@ -72,7 +72,7 @@ bool buyIfNeeded(const SkinLook& look, Progress& progress) {
         return false;
     }
     progress.points -= look.price;
-    progress.skins.*look.bought = true;
+    progress.skins.*look.selection.bought = true;
     return true;
 }
 
@@ -87,7 +87,7 @@ SkinButtonState skinButtonState(int look, SkinScreen screen, const SkinPicturesR
     const std::string boughtName = screen == SkinScreen::Customization ? entry.customizationName : entry.name;
     const bool equipped = entry.selection.isEquipped(progress.skins);
 
-    if (entry.bought == nullptr) {
+    if (entry.selection.bought == nullptr) {
         return {name + (equipped ? " - EQUIPPED" : " - FREE"), true};
     }
     if (!picturesReady(entry, pictures)) {

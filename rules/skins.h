@@ -13,8 +13,8 @@ struct Skins {
     bool witchYorlUnlocked = false;
     bool skeletonYorlUnlocked = false;
     bool pumpkinTomatoUnlocked = false;
-    bool helperDinoUnlocked = false;
-    bool helperRobotUnlocked = false;
+    bool dinoHelperUnlocked = false;
+    bool robotHelperUnlocked = false;
 
     bool operator==(const Skins&) const = default;
 };
@@ -28,5 +28,40 @@ struct SkinPicturesReady {
     bool operator==(const SkinPicturesReady&) const = default;
 };
 
-// A selection other than classic must name a bought look.
+// The purchase each look needs, null for the free classic looks: the one place that says so,
+// read by the save format, the skin catalogue and the consistency check.
+constexpr bool Skins::*purchaseFor(YorlSkin look) {
+    switch (look) {
+        case YorlSkin::Witch:
+            return &Skins::witchYorlUnlocked;
+        case YorlSkin::Skeleton:
+            return &Skins::skeletonYorlUnlocked;
+        case YorlSkin::Classic:
+            break;
+    }
+    return nullptr;
+}
+constexpr bool Skins::*purchaseFor(TomatoSkin look) {
+    return look == TomatoSkin::Pumpkin ? &Skins::pumpkinTomatoUnlocked : nullptr;
+}
+constexpr bool Skins::*purchaseFor(HelperSkin look) {
+    switch (look) {
+        case HelperSkin::Dino:
+            return &Skins::dinoHelperUnlocked;
+        case HelperSkin::Robot:
+            return &Skins::robotHelperUnlocked;
+        case HelperSkin::Classic:
+            break;
+    }
+    return nullptr;
+}
+
+// Whether the player may wear `look`: it is free or bought.
+template <class Look>
+bool owns(const Skins& skins, Look look) {
+    bool Skins::*const purchase = purchaseFor(look);
+    return purchase == nullptr || skins.*purchase;
+}
+
+// Every look worn is owned.
 bool skinsAreConsistent(const Skins& skins);

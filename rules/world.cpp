@@ -1,10 +1,9 @@
 #include "rules/world.h"
 
-WorldStep stepWorld(World& world, int width, int height, std::span<const int> frameDelaysMs) {
-    const PlayField before = layoutPlayField(width, height, world.yorl.yorlX);
-    updateYorl(world.yorl, world.frameNow, world.dt, before.w, before.yorlWidth, world.rng);
+WorldStep stepWorld(World& world, PlayField& field, std::span<const int> frameDelaysMs) {
+    updateYorl(world.yorl, world.frameNow, world.dt, field.w, field.yorlWidth, world.rng);
     // The kids aim, and the tomatoes ride, where Yorl stands after this frame's walk.
-    const PlayField field = layoutPlayField(width, height, world.yorl.yorlX);
+    moveYorlBox(field, world.yorl.x);
     updateHelpers(world.helpers, world.progress.helperCount, world.progress.speedUpgrades, world.frameNow, field,
                   world.tomatoes);
     WorldStep step;

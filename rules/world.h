@@ -38,7 +38,8 @@ struct WorldStep {
     int pointsScored = 0;  // tomatoes that scored in it; each is one "Tomato Points" line
 };
 
-// One frame of the world in a window of `width` by `height`: Yorl walks, the kids throw, the
-// tomatoes fly, stick, burst and score, and misses that can no longer change settle. The frame's
-// time (`frameNow`, `dt`) is set by the caller. `frameDelaysMs` are the burst animation's.
-WorldStep stepWorld(World& world, int width, int height, std::span<const int> frameDelaysMs);
+// One frame of the world on the frame's `field`: Yorl walks (and his box in `field` with him),
+// the kids throw, the tomatoes fly, stick, burst and score, and misses that can no longer change
+// settle. The frame's time (`frameNow`, `dt`) is set by the caller. `frameDelaysMs` are the
+// burst animation's.
+WorldStep stepWorld(World& world, PlayField& field, std::span<const int> frameDelaysMs);

@@ -7,11 +7,11 @@
 #include <random>
 
 struct YorlState {
-    float yorlX = 100.0f;  // left edge of his box, window pixels; survives visits to the title
-    float yorlDir = 1.0f;  // +1 right, -1 left
-    float yorlRestUntil = 0.0f;  // seconds of the tick clock; he stands still until then
-    Uint64 yorlPhaseStartedAt = 0;  // tick of the last walking decision
-    Uint64 lastHitAt = 0;           // tick of the last scoring hit, 0 for never
+    float x = 100.0f;           // left edge of his box, window pixels; survives visits to the title
+    float dir = 1.0f;           // +1 right, -1 left
+    float restUntil = 0.0f;     // play time in seconds until which he stands still
+    Uint64 phaseStartedAt = 0;  // play time of the last walking decision
+    Uint64 lastHitAt = 0;       // play time of the last scoring hit, 0 for never
 };
 
 constexpr float kYorlSpeed = 350.0f;  // pixels per second

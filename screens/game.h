@@ -35,5 +35,9 @@ struct Game {
     FieldDrawing fieldDrawing;  // what the field's drawing keeps between frames
 };
 
+// Closes the shop and the save-slot panel and ends a drag of the shop's scroll bar: on pausing,
+// leaving play and entering it.
+void closePanels(Game& game);
+
 // The parts of the record the title screen works on.
 TitleWorld titleWorldOf(Game& game);

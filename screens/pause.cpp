@@ -17,9 +17,7 @@ PauseLayout layoutPause(int windowWidth, int windowHeight) {
 
 void pauseGame(Game& game, Uint64 tick) {
     pauseClock(game.world.clock, tick);
-    game.shop.shopOpen = false;
-    game.savesPanelOpen = false;
-    game.shop.shopScrollDragging = false;
+    closePanels(game);
 }
 
 void resumeGame(Game& game, Uint64 tick) { resumeClock(game.world.clock, tick); }

@@ -40,7 +40,7 @@ PlayLayout layoutPlayScreen(Game& game) {
     SDL_GetWindowSize(game.window.window, &layout.w, &layout.h);
     const float w = static_cast<float>(layout.w);
     const float h = static_cast<float>(layout.h);
-    layout.field = layoutPlayField(layout.w, layout.h, game.world.yorl.yorlX);
+    layout.field = layoutPlayField(layout.w, layout.h, game.world.yorl.x);
     layout.pause = layoutPause(layout.w, layout.h);
     layout.saves = layoutSavesPanel(game.saves, game.savesPanelOpen, w, h);
     layout.shop = layoutShop(game.shop, w, h, game.world.progress, game.sprites);
@@ -54,10 +54,8 @@ void pressWhilePaused(Game& game, const PlayLayout& layout, float x, float y, Ui
         game.world.dt = 0.0f;
     } else if (insideButton(x, y, layout.pause.mainMenuButton.rect)) {
         saveGame(game.saves, game.world.progress);
-        game.shop.shopScrollOffset = 0.0f;
-        game.shop.shopOpen = false;
-        game.savesPanelOpen = false;
-        game.shop.shopScrollDragging = false;
+        game.shop.scrollOffset = 0.0f;
+        closePanels(game);
         flags.returnToTitle = true;
         flags.stopTakingEvents = true;  // what is still queued is for the title screen
     } else if (insideButton(x, y, layout.pause.quitButton.rect)) {
@@ -110,10 +108,10 @@ void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMous
         return;
     }
     if (insideButton(x, y, shopButtonRect(static_cast<float>(layout.w)))) {
-        game.shop.shopOpen = !game.shop.shopOpen;
+        game.shop.open = !game.shop.open;
         return;
     }
-    if (game.shop.shopOpen) {
+    if (game.shop.open) {
         const int row = shopRowAt(layout.shop, x, y);
         if (row >= 0) {
             const Purchase purchase =
@@ -140,19 +138,19 @@ void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, U
             }
             break;
         case SDL_EVENT_MOUSE_WHEEL:
-            if (game.shop.shopOpen) {
+            if (game.shop.open) {
                 const float notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
                 scrollShopByWheel(game.shop, notches);
             }
             break;
         case SDL_EVENT_MOUSE_MOTION:
-            if (game.shop.shopScrollDragging) {
+            if (game.shop.scrollDragging) {
                 setShopScrollFromThumb(game.shop, layout.shop, event.motion.y);
             }
             break;
         case SDL_EVENT_MOUSE_BUTTON_UP:
-            if (game.shop.shopScrollDragging && event.button.button == SDL_BUTTON_LEFT) {
-                game.shop.shopScrollDragging = false;
+            if (game.shop.scrollDragging && event.button.button == SDL_BUTTON_LEFT) {
+                game.shop.scrollDragging = false;
             }
             break;
         case SDL_EVENT_MOUSE_BUTTON_DOWN:
@@ -170,8 +168,8 @@ void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, U
 }
 
 // The world's step, then what it did: a line per point, and a save handed to the writer.
-void updateWorld(Game& game, const PlayLayout& layout) {
-    const WorldStep step = stepWorld(game.world, layout.w, layout.h, game.sprites.splatDelaysMs);
+void updateWorld(Game& game, PlayLayout& layout) {
+    const WorldStep step = stepWorld(game.world, layout.field, game.sprites.splatDelaysMs);
     for (const std::string& line : pointLines(step.pointsBefore, step.pointsScored)) {
         sayInfo(line);
     }
@@ -182,7 +180,7 @@ void updateWorld(Game& game, const PlayLayout& layout) {
 
 void drawPlayScreen(Game& game, PlayLayout& layout) {
     DrawContext& draw = game.draw;
-    const PlayField field = layoutPlayField(layout.w, layout.h, game.world.yorl.yorlX);
+    const PlayField& field = layout.field;  // Yorl's box moved with him in the world's step
     const FieldScene scene{game.sprites,      game.world.progress.skins, field,   game.world.frameNow,
                            game.world.tomatoes,     game.world.settledMisses,  game.world.yorl, game.world.helpers,
                            game.world.progress.helperCount};
@@ -198,7 +196,7 @@ void drawPlayScreen(Game& game, PlayLayout& layout) {
     if (game.savesPanelOpen) {
         drawSavesPanel(draw, layout.saves);
     }
-    if (game.shop.shopOpen) {
+    if (game.shop.open) {
         labelShopRows(layout.shop, game.world.progress, game.sprites);
         drawShop(draw, game.shop, layout.shop, game.world.progress.points);
     }
@@ -237,19 +235,17 @@ void rearmPlayClock(Game& game, Uint64 now) {
         resumeGame(game, now);  // the player left through MAIN MENU
     } else {
         game.world.clock.lastTick = now;
-        game.world.yorl.yorlPhaseStartedAt = playTimeAt(game.world.clock, now);
+        game.world.yorl.phaseStartedAt = playTimeAt(game.world.clock, now);
     }
     scheduleHelpers(game.world.helpers, game.world.progress.helperCount, playTimeAt(game.world.clock, now));
 }
 
 void enterPlay(Game& game) {
-    game.shop.shopOpen = false;
-    game.savesPanelOpen = false;
-    game.shop.shopScrollDragging = false;
+    closePanels(game);
 }
 
 void leavePlayForTitle(Game& game) {
     saveGame(game.saves, game.world.progress);
     game.world.helpers.clear();
-    game.shop.shopScrollOffset = 0.0f;
+    game.shop.scrollOffset = 0.0f;
 }

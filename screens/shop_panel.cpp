@@ -9,7 +9,7 @@
 SDL_FRect shopButtonRect(float windowWidth) { return SDL_FRect{windowWidth - 150.0f, 12.0f, 135.0f, 44.0f}; }
 
 Button shopButton(const ShopState& shop, float windowWidth) {
-    return Button{shopButtonRect(windowWidth), shop.shopOpen ? "CLOSE SHOP" : "SHOP"};
+    return Button{shopButtonRect(windowWidth), shop.open ? "CLOSE SHOP" : "SHOP"};
 }
 
 ShopLayout layoutShop(ShopState& shop, float windowWidth, float windowHeight, const Progress& progress,
@@ -28,18 +28,18 @@ ShopLayout layoutShop(ShopState& shop, float windowWidth, float windowHeight, co
     const float viewHeight = std::max(layout.viewBottom - layout.viewTop, 1.0f);
     const float contentHeight = contentBottom - layout.viewTop;
 
-    shop.shopScrollMax = std::max(contentBottom - layout.viewBottom, 0.0f);
-    shop.shopScrollOffset = std::clamp(shop.shopScrollOffset, 0.0f, shop.shopScrollMax);
+    shop.scrollMax = std::max(contentBottom - layout.viewBottom, 0.0f);
+    shop.scrollOffset = std::clamp(shop.scrollOffset, 0.0f, shop.scrollMax);
     for (Button& row : layout.rows) {
-        row.rect.y -= shop.shopScrollOffset;
+        row.rect.y -= shop.scrollOffset;
     }
 
     float thumbHeight = contentHeight > 1.0f ? viewHeight * viewHeight / contentHeight : viewHeight * viewHeight;
     thumbHeight = std::min(std::max(thumbHeight, 26.0f), viewHeight);
     layout.travel = std::max(viewHeight - thumbHeight, 0.0f);
     layout.track = SDL_FRect{layout.panel.x + 350.0f - 13.0f, layout.viewTop, 6.0f, viewHeight};
-    const float thumbY = shop.shopScrollMax > 0.0f
-                             ? layout.viewTop + (shop.shopScrollOffset / shop.shopScrollMax) * layout.travel
+    const float thumbY = shop.scrollMax > 0.0f
+                             ? layout.viewTop + (shop.scrollOffset / shop.scrollMax) * layout.travel
                              : layout.viewTop;
     layout.thumb = SDL_FRect{layout.track.x, thumbY, 6.0f, thumbHeight};
 
@@ -59,16 +59,16 @@ void setShopScrollFromThumb(ShopState& shop, const ShopLayout& layout, float poi
     if (layout.travel <= 0.0f) {
         return;
     }
-    const float thumbTop = std::clamp(pointerY - shop.shopScrollGrab, layout.track.y, layout.track.y + layout.travel);
-    shop.shopScrollOffset = (thumbTop - layout.track.y) * shop.shopScrollMax / layout.travel;
+    const float thumbTop = std::clamp(pointerY - shop.scrollGrab, layout.track.y, layout.track.y + layout.travel);
+    shop.scrollOffset = (thumbTop - layout.track.y) * shop.scrollMax / layout.travel;
 }
 
 void scrollShopByWheel(ShopState& shop, float wheelY) {
-    shop.shopScrollOffset = std::clamp(shop.shopScrollOffset - kWheelNotchPixels * wheelY, 0.0f, shop.shopScrollMax);
+    shop.scrollOffset = std::clamp(shop.scrollOffset - kWheelNotchPixels * wheelY, 0.0f, shop.scrollMax);
 }
 
 bool pressShopScrollBar(ShopState& shop, const ShopLayout& layout, float x, float y) {
-    if (!shop.shopOpen || shop.shopScrollMax <= 0.0f) {
+    if (!shop.open || shop.scrollMax <= 0.0f) {
         return false;
     }
     const SDL_FRect& track = layout.track;
@@ -78,9 +78,9 @@ bool pressShopScrollBar(ShopState& shop, const ShopLayout& layout, float x, floa
         return false;
     }
     const SDL_FRect& thumb = layout.thumb;
-    shop.shopScrollGrab = (y >= thumb.y && y <= thumb.y + thumb.h) ? y - thumb.y : thumb.h / 2.0f;
+    shop.scrollGrab = (y >= thumb.y && y <= thumb.y + thumb.h) ? y - thumb.y : thumb.h / 2.0f;
     setShopScrollFromThumb(shop, layout, y);
-    shop.shopScrollDragging = true;
+    shop.scrollDragging = true;
     return true;
 }
 
@@ -99,7 +99,7 @@ int shopRowAt(const ShopLayout& layout, float x, float y) {
 }
 
 void drawShop(DrawContext& draw, const ShopState& shop, const ShopLayout& layout, int points) {
-    if (!shop.shopOpen) {
+    if (!shop.open) {
         return;
     }
     const SDL_FRect& panel = layout.panel;
@@ -116,7 +116,7 @@ void drawShop(DrawContext& draw, const ShopState& shop, const ShopLayout& layout
     }
     drawText(draw, panel.x + 25.0f, panel.y + panel.h - 22.0f, "Helpers, Yorl and tomatoes have separate skins!",
              SDL_Color{80, 70, 90, 255});
-    if (shop.shopScrollMax > 0.0f) {
+    if (shop.scrollMax > 0.0f) {
         SDL_SetRenderDrawColor(draw.renderer, 220, 210, 220, 255);
         SDL_RenderFillRect(draw.renderer, &layout.track);
         SDL_SetRenderDrawColor(draw.renderer, 210, 75, 125, 255);

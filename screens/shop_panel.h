@@ -14,11 +14,11 @@
 #include "drawing/draw_context.h"
 
 struct ShopState {
-    bool shopOpen = false;
-    float shopScrollOffset = 0.0f;  // how far the rows are scrolled up, pixels
-    float shopScrollMax = 0.0f;     // set by every frame's layout
-    bool shopScrollDragging = false;
-    float shopScrollGrab = 0.0f;  // thumb top to the point where it was grabbed
+    bool open = false;
+    float scrollOffset = 0.0f;  // how far the rows are scrolled up, pixels
+    float scrollMax = 0.0f;     // set by every frame's layout
+    bool scrollDragging = false;
+    float scrollGrab = 0.0f;  // thumb top to the point where it was grabbed
 };
 
 constexpr float kWheelNotchPixels = 44.0f;

@@ -29,7 +29,7 @@ int splashOpacity(Uint64 elapsedMs) {
 
 Splash openSplash(SDL_Renderer* renderer, SDL_Window* window, Uint64 now) {
     Splash splash;
-    splash.picture.reset(mqLoadTexture(renderer, "SPLASH.png"));
+    splash.picture.reset(loadAssetTexture(renderer, "SPLASH.png"));
     if (splash.picture == nullptr) {
         sayError(std::string("Could not load SPLASH.png: ") + SDL_GetError());
         return splash;

@@ -183,7 +183,7 @@ TitleVisit openTitleVisit(TitleWorld& world, Uint64 now) {
         }
     }
     // Without the large font the title falls back to the interface font, silently.
-    visit.titleFont.reset(mqOpenEmbeddedFont("ComicNeue-Regular.otf", 46.0f));
+    visit.titleFont.reset(openEmbeddedFont("ComicNeue-Regular.otf", 46.0f));
     if (visit.titleFont != nullptr) {
         const SurfaceHandle surface{TTF_RenderText_Blended(visit.titleFont.get(), kTitleText, 0, kTitleColour)};
         if (surface != nullptr) {

@@ -15,7 +15,7 @@
 namespace {
 
 SDL_Surface* decode(const char* name) {
-    const EmbeddedAsset* row = mqFindEmbeddedAsset(name);
+    const EmbeddedAsset* row = findEmbeddedAsset(name);
     if (row == nullptr) {
         return nullptr;
     }
@@ -65,7 +65,7 @@ const char* const kYorlPoses[] = {
 
 TEST(Art, EveryPngIsEightBitRgba) {
     size_t total = 0;
-    for (const EmbeddedAsset& row : mqEmbeddedAssetTable()) {
+    for (const EmbeddedAsset& row : embeddedAssetTable()) {
         total += row.size;
         const std::string name = row.name;
         if (!name.ends_with(".png")) continue;
@@ -88,7 +88,7 @@ TEST(Art, EveryPngIsEightBitRgba) {
 }
 
 TEST(Art, TomatoAnimationScoresAtFrame105AfterSixPointSevenSeconds) {
-    const EmbeddedAsset* row = mqFindEmbeddedAsset("tomato-splat.gif");
+    const EmbeddedAsset* row = findEmbeddedAsset("tomato-splat.gif");
     ASSERT_NE(row, nullptr);
     IMG_Animation* animation = IMG_LoadAnimation_IO(SDL_IOFromConstMem(row->data, row->size), true);
     ASSERT_NE(animation, nullptr) << SDL_GetError();

@@ -11,7 +11,7 @@
 namespace {
 
 std::string rowName(const char* request) {
-    const EmbeddedAsset* row = mqFindEmbeddedAsset(request);
+    const EmbeddedAsset* row = findEmbeddedAsset(request);
     return row ? row->name : "<none>";
 }
 
@@ -22,7 +22,7 @@ bool sameBytes(const EmbeddedAsset* a, const EmbeddedAsset* b) {
 }  // namespace
 
 TEST(AssetStore, TableHasEighteenRowsInByteOrder) {
-    const auto table = mqEmbeddedAssetTable();
+    const auto table = embeddedAssetTable();
     ASSERT_EQ(table.size(), 18u);
     for (size_t i = 1; i < table.size(); ++i) {
         EXPECT_LT(std::strcmp(table[i - 1].name, table[i].name), 0) << table[i].name;
@@ -37,13 +37,13 @@ TEST(AssetStore, TableHasEighteenRowsInByteOrder) {
 }
 
 TEST(AssetStore, RepeatedRowsCarryIdenticalBytes) {
-    const auto table = mqEmbeddedAssetTable();
+    const auto table = embeddedAssetTable();
     EXPECT_TRUE(sameBytes(&table[3], &table[7]));
     EXPECT_TRUE(sameBytes(&table[4], &table[8]));
     EXPECT_TRUE(sameBytes(&table[11], &table[16]));
     EXPECT_TRUE(sameBytes(&table[12], &table[17]));
     const EmbeddedAsset icon{"icon", embedded_icon_png, embedded_icon_png_size};
-    EXPECT_TRUE(sameBytes(&icon, mqFindEmbeddedAsset("icon.png")));
+    EXPECT_TRUE(sameBytes(&icon, findEmbeddedAsset("icon.png")));
 }
 
 TEST(AssetStore, LookupPassesAndTieBreaks) {
@@ -73,13 +73,13 @@ TEST(AssetStore, LookupPassesAndTieBreaks) {
     for (const Case& c : cases) {
         EXPECT_EQ(rowName(c.request), c.expected) << "request: " << c.request;
     }
-    EXPECT_EQ(mqFindEmbeddedAsset(nullptr), nullptr);
+    EXPECT_EQ(findEmbeddedAsset(nullptr), nullptr);
 }
 
 class AssetLoaders : public Screen {};
 
 TEST_F(AssetLoaders, LoadEmbeddedPicturesAndFont) {
-    SDL_Texture* splash = mqLoadTexture(testRenderer(), "SPLASH.png");
+    SDL_Texture* splash = loadAssetTexture(testRenderer(), "SPLASH.png");
     ASSERT_NE(splash, nullptr) << SDL_GetError();
     float w = 0, h = 0;
     SDL_GetTextureSize(splash, &w, &h);
@@ -87,15 +87,15 @@ TEST_F(AssetLoaders, LoadEmbeddedPicturesAndFont) {
     EXPECT_EQ(h, 1080.0f);
     SDL_DestroyTexture(splash);
 
-    TTF_Font* font = mqOpenEmbeddedFont("ComicNeue-Regular.otf", 46.0f);
+    TTF_Font* font = openEmbeddedFont("ComicNeue-Regular.otf", 46.0f);
     ASSERT_NE(font, nullptr) << SDL_GetError();
     TTF_CloseFont(font);
 }
 
 TEST_F(AssetLoaders, NamesNotCarriedFallThroughToDisk) {
-    EXPECT_EQ(mqLoadTexture(testRenderer(), nullptr), nullptr);
-    EXPECT_EQ(mqLoadTexture(testRenderer(), ""), nullptr);
-    EXPECT_EQ(mqOpenEmbeddedFont("", 18.0f), nullptr);
+    EXPECT_EQ(loadAssetTexture(testRenderer(), nullptr), nullptr);
+    EXPECT_EQ(loadAssetTexture(testRenderer(), ""), nullptr);
+    EXPECT_EQ(openEmbeddedFont("", 18.0f), nullptr);
 
     // A picture beside the program with a name the store does not carry is read from disk,
     // with the caller's own (unnormalised) name.
@@ -103,11 +103,11 @@ TEST_F(AssetLoaders, NamesNotCarriedFallThroughToDisk) {
     SDL_Surface* surface = SDL_CreateSurface(4, 2, SDL_PIXELFORMAT_RGBA32);
     ASSERT_TRUE(IMG_SavePNG(surface, file.string().c_str()));
     SDL_DestroySurface(surface);
-    SDL_Texture* texture = mqLoadTexture(testRenderer(), file.string().c_str());
+    SDL_Texture* texture = loadAssetTexture(testRenderer(), file.string().c_str());
     ASSERT_NE(texture, nullptr) << SDL_GetError();
     float w = 0, h = 0;
     SDL_GetTextureSize(texture, &w, &h);
     EXPECT_EQ(w, 4.0f);
     SDL_DestroyTexture(texture);
-    EXPECT_EQ(mqLoadTexture(testRenderer(), (saveFolder / "Missing.png").string().c_str()), nullptr);
+    EXPECT_EQ(loadAssetTexture(testRenderer(), (saveFolder / "Missing.png").string().c_str()), nullptr);
 }

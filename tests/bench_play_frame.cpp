@@ -15,7 +15,7 @@ namespace {
 const SpriteSet& sprites() {
     static SpriteSet set = [] {
         SpriteSet s;
-        loadSpriteSet(benchRenderer(), mqEmbeddedAssetTable(), s);
+        loadSpriteSet(benchRenderer(), embeddedAssetTable(), s);
         return s;
     }();
     return set;
@@ -44,7 +44,7 @@ void BM_WholePlayFrame(benchmark::State& state) {
     game.sprites = borrowSprites(sprites());
     game.world.rng.seed(7);
     const Uint64 start = 100000;
-    const PlayField field = layoutPlayField(960, 540, game.world.yorl.yorlX);
+    const PlayField field = layoutPlayField(960, 540, game.world.yorl.x);
     const std::vector<Tomato> initial = liveTomatoes(static_cast<int>(state.range(0)), start, field.yorlBox);
     const EventSource noEvents = [](SDL_Event&) { return false; };
     Uint64 now = start;

@@ -56,7 +56,7 @@ void BM_OneHourWithAHundredKids(benchmark::State& state) {
         Game game;
         useBenchWindow(game);
         game.saves = SaveStore{saves, 1};
-        loadSpriteSet(benchRenderer(), mqEmbeddedAssetTable(), game.sprites);
+        loadSpriteSet(benchRenderer(), embeddedAssetTable(), game.sprites);
         game.world.rng.seed(99);
         game.world.progress.helperCount = 100;
         game.world.progress.speedUpgrades = 6;

@@ -9,7 +9,7 @@ static void BM_LoadSpriteSet(benchmark::State& state) {
     SDL_Renderer* renderer = benchRenderer();
     for (auto _ : state) {
         SpriteSet sprites;
-        loadSpriteSet(renderer, mqEmbeddedAssetTable(), sprites);
+        loadSpriteSet(renderer, embeddedAssetTable(), sprites);
         benchmark::DoNotOptimize(sprites.splatFrames.size());
         sprites = SpriteSet{};
     }
@@ -19,7 +19,7 @@ BENCHMARK(BM_LoadSpriteSet)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 static void BM_DecodeOneYorlPicture(benchmark::State& state) {
     SDL_Renderer* renderer = benchRenderer();
     for (auto _ : state) {
-        SDL_Texture* texture = mqLoadTexture(renderer, "yorlidle.png");
+        SDL_Texture* texture = loadAssetTexture(renderer, "yorlidle.png");
         benchmark::DoNotOptimize(texture);
         SDL_DestroyTexture(texture);
     }

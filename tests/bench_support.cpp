@@ -21,7 +21,7 @@ void start() {
     }
     window = SDL_CreateWindow("Pulpsling benchmark", 960, 540, SDL_WINDOW_HIDDEN);
     renderer = SDL_CreateRenderer(window, "software");
-    font = mqOpenEmbeddedFont("ComicNeue-Regular.otf", 18.0f);
+    font = openEmbeddedFont("ComicNeue-Regular.otf", 18.0f);
     if (renderer == nullptr || font == nullptr) {
         std::abort();
     }

@@ -9,7 +9,7 @@
 static void BM_TitleFrame(benchmark::State& state) {
     Game game;
     useBenchWindow(game);
-    loadSpriteSet(benchRenderer(), mqEmbeddedAssetTable(), game.sprites);
+    loadSpriteSet(benchRenderer(), embeddedAssetTable(), game.sprites);
     TitleWorld world = titleWorldOf(game);
     TitleVisit visit = openTitleVisit(world, 1000);
     const EventSource noEvents = [](SDL_Event&) { return false; };

@@ -21,7 +21,7 @@ void play(Game& game, int w, int h, Uint64 start, int seconds, std::mt19937& rng
     int points = 0;
     for (Uint64 now = start; now < start + static_cast<Uint64>(seconds) * 1000; now += 16) {
         updateYorl(game.world.yorl, now, 0.016f, static_cast<float>(w), 0.7f * static_cast<float>(w), game.world.rng);
-        const PlayField field = layoutPlayField(w, h, game.world.yorl.yorlX);
+        const PlayField field = layoutPlayField(w, h, game.world.yorl.x);
         updateHelpers(game.world.helpers, 100, 6, now, field, game.world.tomatoes);
         if (now % 48 == 0) {
             throwTomato(game.world.tomatoes, field.throwOrigin, Vec2{x(rng), y(rng)}, now, field.yorlBox);
@@ -45,7 +45,7 @@ protected:
     }
     // Draws the game's field both ways; returns where they differ ("" when they do not).
     std::string compare(FieldDrawing& fast, Uint64 now, int w, int h) {
-        const PlayField field = layoutPlayField(w, h, game->world.yorl.yorlX);
+        const PlayField field = layoutPlayField(w, h, game->world.yorl.x);
         const FieldScene scene{game->sprites, game->world.progress.skins, field, now, game->world.tomatoes, game->world.settledMisses,
                                game->world.yorl,    game->world.helpers,        100};
         FieldDrawing plain;

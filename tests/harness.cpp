@@ -31,12 +31,12 @@ Headless& headless() {
         }
         h.window = SDL_CreateWindow("Pulpsling tests", 960, 540, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
         h.renderer = h.window ? SDL_CreateRenderer(h.window, "software") : nullptr;
-        h.font = mqOpenEmbeddedFont("ComicNeue-Regular.otf", 18.0f);
+        h.font = openEmbeddedFont("ComicNeue-Regular.otf", 18.0f);
         if (h.renderer == nullptr || h.font == nullptr) {
             std::abort();
         }
         SDL_SetRenderDrawBlendMode(h.renderer, SDL_BLENDMODE_BLEND);
-        loadSpriteSet(h.renderer, mqEmbeddedAssetTable(), h.sprites);
+        loadSpriteSet(h.renderer, embeddedAssetTable(), h.sprites);
         return h;
     }();
     return instance;
@@ -63,7 +63,7 @@ const SpriteSet& sharedSprites() { return headless().sprites; }
 const SpriteSet& wholeCanvasSprites() {
     static const SpriteSet whole = [] {
         SpriteSet set;
-        loadSpriteSet(headless().renderer, mqEmbeddedAssetTable(), set, PictureKeeping::WholeCanvas);
+        loadSpriteSet(headless().renderer, embeddedAssetTable(), set, PictureKeeping::WholeCanvas);
         return set;
     }();
     return whole;

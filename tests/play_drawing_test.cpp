@@ -153,7 +153,7 @@ TEST_F(PlayDrawing, KeepingOnlyThePaintedPartLooksTheSame) {
 
 TEST_F(PlayDrawing, MissesLieBehindYorlAndHitsInFrontOfHim) {
     // One frame with a zero step, so Yorl stands at x = 100 and nothing moves.
-    const SDL_FRect box = layoutPlayField(960, 540, game->world.yorl.yorlX).yorlBox;
+    const SDL_FRect box = layoutPlayField(960, 540, game->world.yorl.x).yorlBox;
     const Vec2 body{box.x + 0.5f * box.w, box.y + 0.52f * box.h};
     auto frameWith = [&](std::vector<Tomato> tomatoes) {
         game->world.tomatoes = std::move(tomatoes);

@@ -23,9 +23,9 @@ protected:
 
     // A world with every kind of stored moment, some of them "not set".
     void fillWorld() {
-        game->world.yorl.yorlPhaseStartedAt = 9000;
+        game->world.yorl.phaseStartedAt = 9000;
         game->world.yorl.lastHitAt = 9500;
-        game->world.yorl.yorlRestUntil = 12.0f;
+        game->world.yorl.restUntil = 12.0f;
         game->world.helpers = {Helper{11000, 9800}, Helper{11500, 0}};
         game->world.progress.helperCount = 2;
         Tomato flying;
@@ -62,22 +62,22 @@ TEST_F(PlayFrame, MenuPausesAndTheWorldStandsStill) {
     ripe.frameIndex = 104;
     ripe.frameStartedAt = 1;
     game->world.tomatoes.push_back(ripe);
-    game->shop.shopOpen = true;
+    game->shop.open = true;
     game->savesPanelOpen = true;
     pressAt(kMenuX, kMenuY);
     EXPECT_EQ(frame(10010), PlayOutcome::KeepPlaying);
     ASSERT_TRUE(game->world.clock.paused);
     EXPECT_EQ(game->world.clock.pausedAtTick, 10010u);
-    EXPECT_FALSE(game->shop.shopOpen);
+    EXPECT_FALSE(game->shop.open);
     EXPECT_FALSE(game->savesPanelOpen);
 
-    const float yorlX = game->world.yorl.yorlX;
+    const float yorlX = game->world.yorl.x;
     const std::vector<Tomato> before = game->world.tomatoes;
     for (Uint64 t = 10020; t < 20000; t += 500) {
         pressAt(kEmptyFieldX, kEmptyFieldY);  // no throw while paused
         frame(t);
     }
-    EXPECT_EQ(game->world.yorl.yorlX, yorlX);
+    EXPECT_EQ(game->world.yorl.x, yorlX);
     ASSERT_EQ(game->world.tomatoes.size(), before.size());
     EXPECT_EQ(game->world.tomatoes[0].progress, before[0].progress);
     EXPECT_EQ(game->world.tomatoes[0].frameIndex, before[0].frameIndex);
@@ -109,9 +109,9 @@ TEST_F(PlayFrame, ResumeKeepsEveryStoredMomentAsFarAheadAsAtThePause) {
     EXPECT_EQ(game->world.clock.lastTick, 13000u);
     // The play clock stood still: "now" is where the pause began, and no stored moment moved.
     EXPECT_EQ(game->world.frameNow, 10000u);
-    EXPECT_EQ(game->world.yorl.yorlPhaseStartedAt, yorl.yorlPhaseStartedAt);
+    EXPECT_EQ(game->world.yorl.phaseStartedAt, yorl.phaseStartedAt);
     EXPECT_EQ(game->world.yorl.lastHitAt, yorl.lastHitAt);
-    EXPECT_EQ(game->world.yorl.yorlRestUntil, yorl.yorlRestUntil);
+    EXPECT_EQ(game->world.yorl.restUntil, yorl.restUntil);
     ASSERT_EQ(game->world.helpers.size(), 2u);
     EXPECT_EQ(game->world.helpers[1].throwPoseUntil, 0u) << "a stamp that was not set stays unset";
     ASSERT_EQ(game->world.tomatoes.size(), 2u);
@@ -153,7 +153,7 @@ TEST_F(PlayFrame, EscapeAndOtherKeysDoNothingInPlay) {
 TEST_F(PlayFrame, MainMenuSavesAtOnceAndAgainWhenPlayIsLeft) {
     game->world.clock.lastTick = 1000;
     game->world.progress = counters(42, 0, 0);
-    game->shop.shopScrollOffset = 80.0f;
+    game->shop.scrollOffset = 80.0f;
     game->world.tomatoes.push_back(Tomato{});
     game->world.helpers = {Helper{5000, 0}};
     pressAt(kMenuX, kMenuY);
@@ -164,7 +164,7 @@ TEST_F(PlayFrame, MainMenuSavesAtOnceAndAgainWhenPlayIsLeft) {
     ASSERT_TRUE(std::filesystem::exists(getSavePath(game->saves)));
     EXPECT_EQ(events.size(), 1u);
     EXPECT_TRUE(game->world.clock.paused) << "still paused during the visit to the title screen";
-    EXPECT_EQ(game->shop.shopScrollOffset, 0.0f);
+    EXPECT_EQ(game->shop.scrollOffset, 0.0f);
 
     std::filesystem::remove(getSavePath(game->saves));
     leavePlayForTitle(*game);
@@ -178,7 +178,7 @@ TEST_F(PlayFrame, MainMenuSavesAtOnceAndAgainWhenPlayIsLeft) {
 
 TEST_F(PlayFrame, ComingBackFromTheTitleResumesFromThePausePress) {
     game->world.clock.lastTick = 1000;
-    game->world.yorl.yorlPhaseStartedAt = 900;
+    game->world.yorl.phaseStartedAt = 900;
     game->world.progress.helperCount = 3;
     pressAt(kMenuX, kMenuY);
     frame(1000);
@@ -191,7 +191,7 @@ TEST_F(PlayFrame, ComingBackFromTheTitleResumesFromThePausePress) {
     // Five seconds at the title do not count: play time goes on from the pause press.
     const Uint64 now = playTimeAt(game->world.clock, 6000);
     EXPECT_EQ(now, 1000u);
-    EXPECT_EQ(game->world.yorl.yorlPhaseStartedAt, 900u);
+    EXPECT_EQ(game->world.yorl.phaseStartedAt, 900u);
     ASSERT_EQ(game->world.helpers.size(), 3u);
     EXPECT_EQ(game->world.helpers[0].nextThrowAt, now + 1000u);
     EXPECT_EQ(game->world.helpers[1].nextThrowAt, now + 1250u);
@@ -202,7 +202,7 @@ TEST_F(PlayFrame, FirstEntryRestartsTheClockWithoutShifting) {
     game->world.yorl.lastHitAt = 0;
     rearmPlayClock(*game, 4000);
     EXPECT_EQ(game->world.clock.lastTick, 4000u);
-    EXPECT_EQ(game->world.yorl.yorlPhaseStartedAt, 4000u);
+    EXPECT_EQ(game->world.yorl.phaseStartedAt, 4000u);
     frame(4003);
     EXPECT_NEAR(game->world.dt, 0.003f, 1e-6f);
 }

@@ -50,7 +50,7 @@ TEST(SaveFormat, FreshSaveIsHeaderAndElevenZeros) {
 
 TEST(SaveFormat, NegativeCountersAreWrittenAsZeroAndFlagsAsOneOrZero) {
     Progress p = counters(-3, 2, 4);
-    p.skins.helperDinoUnlocked = true;
+    p.skins.dinoHelperUnlocked = true;
     p.skins.helper = HelperSkin::Dino;
     p.skins.skeletonYorlUnlocked = true;
     EXPECT_EQ(formatSave(p), "PULPSLING_SAVE_1\n0\n2\n4\n1\n0\n1\n0\n0\n0\n0\n1\n");
@@ -64,8 +64,8 @@ TEST(SaveFormat, EachOfLinesFiveToTwelveHoldsItsOwnField) {
         int value;
     };
     const Case cases[] = {
-        {[](Skins& s) { s.helperDinoUnlocked = true; }, 5, 1},
-        {[](Skins& s) { s.helperRobotUnlocked = true; }, 6, 1},
+        {[](Skins& s) { s.dinoHelperUnlocked = true; }, 5, 1},
+        {[](Skins& s) { s.robotHelperUnlocked = true; }, 6, 1},
         {[](Skins& s) { s.helper = HelperSkin::Robot; }, 7, 2},
         {[](Skins& s) { s.witchYorlUnlocked = true; }, 8, 1},
         {[](Skins& s) { s.pumpkinTomatoUnlocked = true; }, 9, 1},
@@ -121,8 +121,8 @@ TEST(SaveFormat, CountersAreClampedAndMissingSkinValuesReadAsZero) {
 
     // A value that is not a number stops the reading: it and every later value stay 0.
     parsed = parseSave(saveWith("1\n1\n1\n", "1\nx\n2\n1\n1\n2\n1\n1\n"));
-    EXPECT_TRUE(parsed.progress.skins.helperDinoUnlocked);
-    EXPECT_FALSE(parsed.progress.skins.helperRobotUnlocked);
+    EXPECT_TRUE(parsed.progress.skins.dinoHelperUnlocked);
+    EXPECT_FALSE(parsed.progress.skins.robotHelperUnlocked);
     EXPECT_FALSE(parsed.progress.skins.skeletonYorlUnlocked);
     EXPECT_EQ(parsed.progress.skins.helper, HelperSkin::Classic);
 }
@@ -161,7 +161,7 @@ TEST(SaveFormat, SkinSelectionsAreMadeConsistentWithWhatWasBought) {
 
 TEST(SaveFormat, AFlagOfFiveLoadsTrueAndIsWrittenBackAsOne) {
     const ParsedSave parsed = parseSave(saveWith("3\n0\n0\n", "5\n0\n0\n0\n0\n0\n0\n0\n"));
-    EXPECT_TRUE(parsed.progress.skins.helperDinoUnlocked);
+    EXPECT_TRUE(parsed.progress.skins.dinoHelperUnlocked);
     EXPECT_EQ(formatSave(parsed.progress), "PULPSLING_SAVE_1\n3\n0\n0\n1\n0\n0\n0\n0\n0\n0\n0\n");
 }
 

@@ -82,7 +82,7 @@ TEST_F(SaveSlots, NewSaveTakesTheLowestFreeSlotAndStartsEmpty) {
     for (int s = 1; s <= 3; ++s) writeSave(game->saves, s, "50\n2\n1\n");
     game->world.progress = counters(50, 2, 1);
     game->world.helpers = {Helper{5000, 0}, Helper{5250, 0}};
-    game->world.progress.skins.helperRobotUnlocked = true;
+    game->world.progress.skins.robotHelperUnlocked = true;
     game->world.progress.skins.helper = HelperSkin::Robot;
     game->savesPanelOpen = true;
     pressAt(kNewSaveX, kNewSaveY);
@@ -91,7 +91,7 @@ TEST_F(SaveSlots, NewSaveTakesTheLowestFreeSlotAndStartsEmpty) {
     EXPECT_EQ(game->world.progress.points, 0);
     EXPECT_TRUE(game->world.helpers.empty());
     EXPECT_EQ(game->world.progress.skins.helper, HelperSkin::Classic);
-    EXPECT_FALSE(game->world.progress.skins.helperRobotUnlocked);
+    EXPECT_FALSE(game->world.progress.skins.robotHelperUnlocked);
     EXPECT_EQ(readAll(getSavePathForSlot(game->saves, 4)), "PULPSLING_SAVE_1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
     const std::vector<std::string> l = labels();
     EXPECT_EQ(l[3], "SLOT 4 *");
@@ -154,7 +154,7 @@ TEST_F(SaveSlots, TheOpenPanelTakesEveryOtherClick) {
     pressAt(850.0f, kTopY);    // SHOP
     EXPECT_EQ(frame(1016), "");
     EXPECT_TRUE(game->world.tomatoes.empty());
-    EXPECT_FALSE(game->shop.shopOpen);
+    EXPECT_FALSE(game->shop.open);
     EXPECT_TRUE(game->savesPanelOpen);
     pressAt(kSavesX, kTopY);  // CLOSE
     frame(1032);

@@ -32,8 +32,8 @@ TEST(ShopGeometry, PanelHeightScrollRangeAndThumb) {
         const float panel = std::clamp(h - 40.0f, 300.0f, 550.0f);
         EXPECT_FLOAT_EQ(layout.panel.h, panel) << h;
         EXPECT_FLOAT_EQ(layout.panel.x, 305.0f);
-        EXPECT_FLOAT_EQ(shop.shopScrollMax, 579.0f - panel) << h;
-        EXPECT_GT(shop.shopScrollMax, 0.0f) << "the scroll bar is always there";
+        EXPECT_FLOAT_EQ(shop.scrollMax, 579.0f - panel) << h;
+        EXPECT_GT(shop.scrollMax, 0.0f) << "the scroll bar is always there";
         const float view = panel - 74.0f;
         EXPECT_FLOAT_EQ(layout.track.x, 305.0f + 337.0f);
         EXPECT_FLOAT_EQ(layout.track.h, view);
@@ -46,47 +46,47 @@ TEST(ShopGeometry, WheelScrollsByFortyFourPixelsANotch) {
     const SpriteSet sprites;
     ShopState shop;
     layoutShop(shop, 960.0f, 540.0f, Progress{}, sprites);  // scroll range 79
-    shop.shopScrollOffset = 30.0f;
+    shop.scrollOffset = 30.0f;
     scrollShopByWheel(shop, 1.0f);
-    EXPECT_EQ(shop.shopScrollOffset, 0.0f);
+    EXPECT_EQ(shop.scrollOffset, 0.0f);
     scrollShopByWheel(shop, -1.0f);
-    EXPECT_EQ(shop.shopScrollOffset, 44.0f);
+    EXPECT_EQ(shop.scrollOffset, 44.0f);
     scrollShopByWheel(shop, -1.0f);
-    EXPECT_EQ(shop.shopScrollOffset, 79.0f);
+    EXPECT_EQ(shop.scrollOffset, 79.0f);
 }
 
 TEST(ShopGeometry, ScrollBarGrabAndDrag) {
     const SpriteSet sprites;
     ShopState shop;
-    shop.shopOpen = true;
+    shop.open = true;
     ShopLayout layout = layoutShop(shop, 960.0f, 540.0f, Progress{}, sprites);
     const float trackX = layout.track.x;
     const float y = layout.track.y + layout.track.h - 10.0f;  // below the thumb
     EXPECT_FALSE(pressShopScrollBar(shop, layout, trackX - 8.0f, y));
     EXPECT_FALSE(pressShopScrollBar(shop, layout, trackX + 6.0f + 8.0f, y));
     EXPECT_TRUE(pressShopScrollBar(shop, layout, trackX - 7.0f, y));
-    EXPECT_TRUE(shop.shopScrollDragging);
-    EXPECT_FLOAT_EQ(shop.shopScrollGrab, layout.thumb.h / 2.0f) << "grabbed at its middle";
+    EXPECT_TRUE(shop.scrollDragging);
+    EXPECT_FLOAT_EQ(shop.scrollGrab, layout.thumb.h / 2.0f) << "grabbed at its middle";
     // The thumb is centred on the pointer: its top is y - T/2, clamped to the travel.
     const float expectedTop = std::min(y - layout.thumb.h / 2.0f, layout.track.y + layout.travel);
-    EXPECT_FLOAT_EQ(shop.shopScrollOffset, (expectedTop - layout.track.y) * shop.shopScrollMax / layout.travel);
+    EXPECT_FLOAT_EQ(shop.scrollOffset, (expectedTop - layout.track.y) * shop.scrollMax / layout.travel);
     setShopScrollFromThumb(shop, layout, layout.track.y + layout.track.h);
-    EXPECT_FLOAT_EQ(shop.shopScrollOffset, shop.shopScrollMax);
+    EXPECT_FLOAT_EQ(shop.scrollOffset, shop.scrollMax);
 
     // A press on the thumb keeps the grab point.
     layout = layoutShop(shop, 960.0f, 540.0f, Progress{}, sprites);
     ASSERT_TRUE(pressShopScrollBar(shop, layout, trackX + 3.0f, layout.thumb.y + 5.0f));
-    EXPECT_FLOAT_EQ(shop.shopScrollGrab, 5.0f);
-    EXPECT_FLOAT_EQ(shop.shopScrollOffset, shop.shopScrollMax);
+    EXPECT_FLOAT_EQ(shop.scrollGrab, 5.0f);
+    EXPECT_FLOAT_EQ(shop.scrollOffset, shop.scrollMax);
 
-    shop.shopOpen = false;
+    shop.open = false;
     EXPECT_FALSE(pressShopScrollBar(shop, layout, trackX, y)) << "a closed shop has no scroll bar";
 }
 
 TEST(ShopGeometry, RowsPartlyOutsideTheViewCannotBeClicked) {
     const SpriteSet sprites;
     ShopState shop;
-    shop.shopScrollOffset = 20.0f;  // row 0 now starts 13 px above the view
+    shop.scrollOffset = 20.0f;  // row 0 now starts 13 px above the view
     const ShopLayout layout = layoutShop(shop, 960.0f, 540.0f, Progress{}, sprites);
     EXPECT_FALSE(shopRowVisible(layout, 0));
     EXPECT_TRUE(shopRowVisible(layout, 1));
@@ -178,13 +178,13 @@ protected:
     void SetUp() override {
         Screen::SetUp();
         game->world.clock.lastTick = 1000;
-        game->shop.shopOpen = true;
+        game->shop.open = true;
     }
     // Clicks the middle of a row after scrolling it into view.
     std::string clickRow(int row, Uint64 now = 2000) {
         ShopLayout layout = layoutShop(game->shop, 960.0f, 540.0f, game->world.progress, game->sprites);
         while (!shopRowVisible(layout, row)) {
-            game->shop.shopScrollOffset += row > 5 ? 10.0f : -10.0f;
+            game->shop.scrollOffset += row > 5 ? 10.0f : -10.0f;
             layout = layoutShop(game->shop, 960.0f, 540.0f, game->world.progress, game->sprites);
         }
         const SDL_FRect r = layout.rows[row].rect;
@@ -208,7 +208,7 @@ TEST_F(ShopInPlay, HiringTheFirstKid) {
     ASSERT_EQ(game->world.helpers.size(), 1u);
     EXPECT_EQ(game->world.helpers[0].nextThrowAt, 6000u);
     EXPECT_EQ(savedLine(game->saves, 3), "1");
-    EXPECT_TRUE(game->shop.shopOpen);
+    EXPECT_TRUE(game->shop.open);
 }
 
 TEST_F(ShopInPlay, MoreKidsAndSpeedUpgrades) {
@@ -232,7 +232,7 @@ TEST_F(ShopInPlay, BuyingALookPrintsUnlockThenEquip) {
     game->world.progress.points = 10;
     EXPECT_EQ(clickRow(5), "Robot helper unlocked!\nRobot helper equipped!\n");
     EXPECT_EQ(game->world.progress.points, 0);
-    EXPECT_TRUE(game->world.progress.skins.helperRobotUnlocked);
+    EXPECT_TRUE(game->world.progress.skins.robotHelperUnlocked);
     EXPECT_EQ(game->world.progress.skins.helper, HelperSkin::Robot);
     EXPECT_EQ(savedLine(game->saves, 6), "1");
     EXPECT_EQ(savedLine(game->saves, 7), "2");
@@ -262,7 +262,7 @@ TEST_F(ShopInPlay, TooFewPointsAndMissingPictures) {
 }
 
 TEST_F(ShopInPlay, AHalfVisibleRowIsNotDrawn) {
-    game->shop.shopScrollOffset = 20.0f;
+    game->shop.scrollOffset = 20.0f;
     playFrame(*game, 1016, eventSource());
     const ShopLayout layout = layoutShop(game->shop, 960.0f, 540.0f, game->world.progress, game->sprites);
     const SDL_FRect row0 = layout.rows[0].rect;
@@ -283,10 +283,10 @@ TEST_F(ShopInPlay, AnOpenShopTakesEveryClickAndThrowsNothing) {
     playFrame(*game, 1016, eventSource());
     testing::internal::GetCapturedStdout();
     EXPECT_TRUE(game->world.tomatoes.empty());
-    EXPECT_TRUE(game->shop.shopOpen);
+    EXPECT_TRUE(game->shop.open);
     pressAt(850.0f, 30.0f);  // CLOSE SHOP
     playFrame(*game, 1032, eventSource());
-    EXPECT_FALSE(game->shop.shopOpen);
+    EXPECT_FALSE(game->shop.open);
     pressAt(100.0f, 400.0f);
     playFrame(*game, 1048, eventSource());
     EXPECT_EQ(game->world.tomatoes.size(), 1u);
@@ -297,8 +297,8 @@ TEST_F(ShopInPlay, WheelAndScrollBarWorkWhileTheSavesPanelIsOpen) {
     pressAt(850.0f, 30.0f);  // SHOP does not react while the saves panel is open
     wheel(-1.0f);
     playFrame(*game, 1016, eventSource());
-    EXPECT_TRUE(game->shop.shopOpen);
-    EXPECT_EQ(game->shop.shopScrollOffset, 44.0f);
+    EXPECT_TRUE(game->shop.open);
+    EXPECT_EQ(game->shop.scrollOffset, 44.0f);
     savePng("shop-open-over-saves");
 
     const ShopLayout layout = layoutShop(game->shop, 960.0f, 540.0f, game->world.progress, game->sprites);
@@ -306,9 +306,9 @@ TEST_F(ShopInPlay, WheelAndScrollBarWorkWhileTheSavesPanelIsOpen) {
     moveTo(layout.track.x + 3.0f, layout.track.y + 2.0f);
     releaseAt(layout.track.x, layout.track.y, SDL_BUTTON_RIGHT);  // only the left button ends a drag
     playFrame(*game, 1032, eventSource());
-    EXPECT_TRUE(game->shop.shopScrollDragging);
-    EXPECT_EQ(game->shop.shopScrollOffset, 0.0f);
+    EXPECT_TRUE(game->shop.scrollDragging);
+    EXPECT_EQ(game->shop.scrollOffset, 0.0f);
     releaseAt(layout.track.x, layout.track.y);
     playFrame(*game, 1048, eventSource());
-    EXPECT_FALSE(game->shop.shopScrollDragging);
+    EXPECT_FALSE(game->shop.scrollDragging);
 }

@@ -158,15 +158,15 @@ TEST(OpaqueBounds, SmallestRectangleAroundThePaintedPixels) {
 
 TEST(SpriteDecoding, OnePictureAStepThenTheAnimation) {
     SpriteDecoding decoding;
-    EXPECT_FALSE(decodeNextSprite(decoding, mqEmbeddedAssetTable()));
+    EXPECT_FALSE(decodeNextSprite(decoding, embeddedAssetTable()));
     EXPECT_NE(decoding.decoded.yorlIdle.surface, nullptr);
     EXPECT_EQ(decoding.decoded.yorlEat.surface, nullptr) << "one picture a step";
     int steps = 1;
-    while (!decodeNextSprite(decoding, mqEmbeddedAssetTable())) {
+    while (!decodeNextSprite(decoding, embeddedAssetTable())) {
         ++steps;
         ASSERT_LT(steps, 20);
     }
     EXPECT_EQ(steps + 1, 9) << "eight pictures and the animation";
     EXPECT_FALSE(decoding.decoded.frames.empty());
-    EXPECT_TRUE(decodeNextSprite(decoding, mqEmbeddedAssetTable())) << "done stays done";
+    EXPECT_TRUE(decodeNextSprite(decoding, embeddedAssetTable())) << "done stays done";
 }

@@ -198,8 +198,8 @@ TEST_F(PlayClicks, AScoringFrameSavesTheNewTotal) {
     game->sprites.splatFrames.clear();  // scores on landing
     game->sprites.splatDelaysMs.clear();
     game->world.clock.lastTick = 1000;
-    game->world.yorl.yorlPhaseStartedAt = 1000;
-    const float bodyX = game->world.yorl.yorlX + 0.5f * 672.0f;
+    game->world.yorl.phaseStartedAt = 1000;
+    const float bodyX = game->world.yorl.x + 0.5f * 672.0f;
     pressAt(bodyX, 330.0f);
     pressAt(bodyX + 20.0f, 330.0f);
     testing::internal::CaptureStdout();

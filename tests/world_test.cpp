@@ -18,8 +18,10 @@ World steppedWorld(unsigned seed, int seconds, int& pointsReported) {
     for (Uint64 now = 16; now <= static_cast<Uint64>(seconds) * 1000; now += 16) {
         world.dt = advanceClock(world.clock, now);
         world.frameNow = playTimeAt(world.clock, now);
-        const WorldStep step = stepWorld(world, 960, 540, frameDelaysMs);
+        PlayField field = layoutPlayField(960, 540, world.yorl.x);
+        const WorldStep step = stepWorld(world, field, frameDelaysMs);
         EXPECT_EQ(world.progress.points, step.pointsBefore + step.pointsScored);
+        EXPECT_EQ(field.yorlBox.x, world.yorl.x) << "the box follows his walk";
         pointsReported += step.pointsScored;
     }
     return world;
@@ -35,7 +37,7 @@ TEST(World, StepsTheSameForTheSameSeedWithNoWindow) {
     EXPECT_GT(a.progress.points, 0) << "the kids scored";
     EXPECT_EQ(reportedA, a.progress.points) << "every point was reported";
     EXPECT_EQ(a.progress, b.progress);
-    EXPECT_EQ(a.yorl.yorlX, b.yorl.yorlX);
+    EXPECT_EQ(a.yorl.x, b.yorl.x);
     EXPECT_EQ(a.tomatoes.size(), b.tomatoes.size());
     EXPECT_EQ(parseSave(formatSave(a.progress)).progress, a.progress) << "and it saves as it is";
 }

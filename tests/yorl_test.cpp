@@ -13,53 +13,53 @@ constexpr float kYorlWidth = 672.0f;
 TEST(Yorl, WallsHoldAndTurnHim) {
     std::mt19937 rng(1);
     YorlState yorl;
-    yorl.yorlPhaseStartedAt = 1000;
-    yorl.yorlX = -200.0f;
-    yorl.yorlDir = -1.0f;
+    yorl.phaseStartedAt = 1000;
+    yorl.x = -200.0f;
+    yorl.dir = -1.0f;
     updateYorl(yorl, 1016, 0.016f, kW, kYorlWidth, rng);
-    EXPECT_FLOAT_EQ(yorl.yorlX, -134.4f);
-    EXPECT_EQ(yorl.yorlDir, 1.0f);
+    EXPECT_FLOAT_EQ(yorl.x, -134.4f);
+    EXPECT_EQ(yorl.dir, 1.0f);
 
-    yorl.yorlX = 500.0f;
-    yorl.yorlDir = 1.0f;
+    yorl.x = 500.0f;
+    yorl.dir = 1.0f;
     updateYorl(yorl, 1032, 0.016f, kW, kYorlWidth, rng);
-    EXPECT_FLOAT_EQ(yorl.yorlX, 422.4f);
-    EXPECT_EQ(yorl.yorlDir, -1.0f);
+    EXPECT_FLOAT_EQ(yorl.x, 422.4f);
+    EXPECT_EQ(yorl.dir, -1.0f);
 }
 
 TEST(Yorl, WalksAtMostSeventeenAndAHalfPixelsPerCappedFrame) {
     std::mt19937 rng(2);
     YorlState yorl;
-    yorl.yorlPhaseStartedAt = 1000;
-    yorl.yorlX = 200.0f;
+    yorl.phaseStartedAt = 1000;
+    yorl.x = 200.0f;
     updateYorl(yorl, 1100, 0.05f, kW, kYorlWidth, rng);
-    EXPECT_FLOAT_EQ(yorl.yorlX, 217.5f);
+    EXPECT_FLOAT_EQ(yorl.x, 217.5f);
 }
 
 TEST(Yorl, RestsAreBetweenOneAndThreeSecondsAndPhasesLastTwoAndAHalf) {
     std::mt19937 rng(3);
     YorlState yorl;
-    yorl.yorlX = 200.0f;
+    yorl.x = 200.0f;
     int rests = 0;
     Uint64 now = 10000;
-    yorl.yorlPhaseStartedAt = now;
+    yorl.phaseStartedAt = now;
     for (int i = 0; i < 20000; ++i) {
         now += 16;
-        const Uint64 phaseBefore = yorl.yorlPhaseStartedAt;
-        const float restBefore = yorl.yorlRestUntil;
-        const float xBefore = yorl.yorlX;
+        const Uint64 phaseBefore = yorl.phaseStartedAt;
+        const float restBefore = yorl.restUntil;
+        const float xBefore = yorl.x;
         const bool resting = static_cast<float>(now) / 1000.0f < restBefore;
         updateYorl(yorl, now, 0.016f, kW, kYorlWidth, rng);
         if (resting) {
-            EXPECT_EQ(yorl.yorlX, std::clamp(xBefore, -134.4f, 422.4f)) << "stands still while resting";
-            EXPECT_EQ(yorl.yorlPhaseStartedAt, phaseBefore);
+            EXPECT_EQ(yorl.x, std::clamp(xBefore, -134.4f, 422.4f)) << "stands still while resting";
+            EXPECT_EQ(yorl.phaseStartedAt, phaseBefore);
         }
-        if (yorl.yorlPhaseStartedAt != phaseBefore) {
+        if (yorl.phaseStartedAt != phaseBefore) {
             EXPECT_GT(now - phaseBefore, 2500u);
         }
-        if (yorl.yorlRestUntil != restBefore) {
+        if (yorl.restUntil != restBefore) {
             ++rests;
-            const float rest = yorl.yorlRestUntil - static_cast<float>(now) / 1000.0f;
+            const float rest = yorl.restUntil - static_cast<float>(now) / 1000.0f;
             EXPECT_GE(rest, 0.999f);
             EXPECT_LT(rest, 3.001f);
         }
@@ -80,15 +80,15 @@ class YorlOnScreen : public Screen {};
 
 TEST_F(YorlOnScreen, KeepsHisPlaceAcrossAVisitToTheTitle) {
     game->world.clock.lastTick = 1000;
-    game->world.yorl.yorlPhaseStartedAt = 1000;
+    game->world.yorl.phaseStartedAt = 1000;
     for (Uint64 t = 1016; t < 2000; t += 16) {
         playFrame(*game, t, eventSource());
     }
-    const float x = game->world.yorl.yorlX;
-    const float dir = game->world.yorl.yorlDir;
+    const float x = game->world.yorl.x;
+    const float dir = game->world.yorl.dir;
     leavePlayForTitle(*game);
     rearmPlayClock(*game, 60000);
     enterPlay(*game);
-    EXPECT_EQ(game->world.yorl.yorlX, x);
-    EXPECT_EQ(game->world.yorl.yorlDir, dir);
+    EXPECT_EQ(game->world.yorl.x, x);
+    EXPECT_EQ(game->world.yorl.dir, dir);
 }

@@ -99,24 +99,24 @@ int main(int argc, char** argv) {
         << "#include \"assets/embedded_assets.h\"\n\n"
         << "__asm__(\n    \".section .rodata\\n\"\n";
     for (size_t i = 0; i < rows.size(); ++i) {
-        emitIncbin(out, "mq_asset_" + std::to_string(i), rows[i].file);
+        emitIncbin(out, "asset_" + std::to_string(i), rows[i].file);
     }
     emitIncbin(out, "embedded_icon_png", iconFile);
     out << "    \".previous\\n\");\n\n";
 
     out << "extern \"C\" {\n";
     for (size_t i = 0; i < rows.size(); ++i) {
-        out << "extern const unsigned char mq_asset_" << i << "[];\n";
+        out << "extern const unsigned char asset_" << i << "[];\n";
     }
     out << "}\n\n"
         << "const std::size_t embedded_icon_png_size = " << iconSize << "u;\n\n"
         << "namespace {\n"
-        << "const EmbeddedAsset mq_embedded_assets[" << rows.size() << "] = {\n";
+        << "const EmbeddedAsset embedded_assets[" << rows.size() << "] = {\n";
     for (size_t i = 0; i < rows.size(); ++i) {
-        out << "    {" << cQuoted(rows[i].name) << ", mq_asset_" << i << ", " << rows[i].size << "u},\n";
+        out << "    {" << cQuoted(rows[i].name) << ", asset_" << i << ", " << rows[i].size << "u},\n";
     }
     out << "};\n}  // namespace\n\n"
-        << "std::span<const EmbeddedAsset> mqEmbeddedAssetTable() { return mq_embedded_assets; }\n";
+        << "std::span<const EmbeddedAsset> embeddedAssetTable() { return embedded_assets; }\n";
     out.close();
     if (!out) {
         std::cerr << "embed_assets: cannot write " << output << "\n";

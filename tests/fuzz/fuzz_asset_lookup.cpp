@@ -18,11 +18,11 @@ std::string_view fileName(std::string_view path) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string name(reinterpret_cast<const char*>(data), size);
     name = name.substr(0, name.find('\0'));  // the lookup takes a NUL-terminated name
-    const EmbeddedAsset* row = mqFindEmbeddedAsset(name.c_str());
+    const EmbeddedAsset* row = findEmbeddedAsset(name.c_str());
     if (row == nullptr) {
         return 0;
     }
-    const auto table = mqEmbeddedAssetTable();
+    const auto table = embeddedAssetTable();
     if (row < table.data() || row >= table.data() + table.size()) {
         std::abort();
     }
