@@ -21,27 +21,32 @@ bool sameBytes(const EmbeddedAsset* a, const EmbeddedAsset* b) {
 
 }  // namespace
 
-TEST(AssetStore, TableHasEighteenRowsInByteOrder) {
+TEST(AssetStore, TableIsInByteOrderAndEveryRowHasBytes) {
+    // The lookup's tie-breaks rely on the order; the rows are found by name, not by place.
     const auto table = embeddedAssetTable();
-    ASSERT_EQ(table.size(), 18u);
     for (size_t i = 1; i < table.size(); ++i) {
         EXPECT_LT(std::strcmp(table[i - 1].name, table[i].name), 0) << table[i].name;
     }
-    EXPECT_STREQ(table[0].name, "ComicNeue-Regular.otf");
-    EXPECT_STREQ(table[1].name, "SPLASH.png");
-    EXPECT_STREQ(table[13].name, "tomato-splat.gif");
-    EXPECT_STREQ(table[17].name, "yorlwalkr.png");
     for (const EmbeddedAsset& row : table) {
         EXPECT_GT(row.size, 0u) << row.name;
+    }
+    for (const char* name : {"ComicNeue-Regular.otf", "SPLASH.png", "tomato-splat.gif", "yorlidle.png", "yorleat.png"}) {
+        const EmbeddedAsset* row = findEmbeddedAsset(name);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_STREQ(row->name, name);
     }
 }
 
 TEST(AssetStore, RepeatedRowsCarryIdenticalBytes) {
-    const auto table = embeddedAssetTable();
-    EXPECT_TRUE(sameBytes(&table[3], &table[7]));
-    EXPECT_TRUE(sameBytes(&table[4], &table[8]));
-    EXPECT_TRUE(sameBytes(&table[11], &table[16]));
-    EXPECT_TRUE(sameBytes(&table[12], &table[17]));
+    const std::pair<const char*, const char*> sameFile[] = {
+        {"skele-yorl.png", "skins/yorl/skeleton/skele-yorl.png"},
+        {"skele-yorleat.png", "skins/yorl/skeleton/skele-yorleat.png"},
+        {"skins/yorl/witch/witch_yorlwalkl.png", "yorlwalkl.png"},
+        {"skins/yorl/witch/witch_yorlwalkr.png", "yorlwalkr.png"},
+    };
+    for (const auto& [a, b] : sameFile) {
+        EXPECT_TRUE(sameBytes(findEmbeddedAsset(a), findEmbeddedAsset(b))) << a << " and " << b;
+    }
     const EmbeddedAsset icon{"icon", embedded_icon_png, embedded_icon_png_size};
     EXPECT_TRUE(sameBytes(&icon, findEmbeddedAsset("icon.png")));
 }

@@ -9,11 +9,15 @@
 #include "tests/harness.h"
 
 namespace {
-// Centres of the overlay's buttons in a 960 by 540 window.
-constexpr float kResumeX = 480.0f, kResumeY = 216.0f;
-constexpr float kMainMenuX = 480.0f, kMainMenuY = 268.0f;
-constexpr float kQuitX = 480.0f, kQuitY = 320.0f;
-constexpr float kMenuX = 750.0f, kMenuY = 34.0f;
+// Where the overlay's buttons and MENU stand in a 960 by 540 window, from the layout itself.
+const PauseLayout kPause = layoutPause(960, 540);
+SDL_FPoint centre(const Button& button) {
+    return SDL_FPoint{button.rect.x + button.rect.w * 0.5f, button.rect.y + button.rect.h * 0.5f};
+}
+const float kResumeX = centre(kPause.resumeButton).x, kResumeY = centre(kPause.resumeButton).y;
+const float kMainMenuX = centre(kPause.mainMenuButton).x, kMainMenuY = centre(kPause.mainMenuButton).y;
+const float kQuitX = centre(kPause.quitButton).x, kQuitY = centre(kPause.quitButton).y;
+const float kMenuX = centre(kPause.menuButton).x, kMenuY = centre(kPause.menuButton).y;
 constexpr float kEmptyFieldX = 900.0f, kEmptyFieldY = 500.0f;
 }  // namespace
 

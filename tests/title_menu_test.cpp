@@ -1,9 +1,16 @@
 // The title screen's main menu: where its buttons stand and how a visit ends.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/title_fixture.h"
 
-class TitleMenu : public TitleVisitScreen {};
+class TitleMenu : public TitleVisitScreen {
+public:
+    using Screen::key;
+    using Screen::pressAt;
+    using Screen::touchAt;
+};
 
 TEST_F(TitleMenu, ButtonsStandInOneCentredColumn) {
     const TitleLayout layout = layoutTitle(title(), 960, 540);
@@ -24,21 +31,26 @@ TEST_F(TitleMenu, ButtonsStandInOneCentredColumn) {
 }
 
 TEST_F(TitleMenu, WaysToStart) {
-    pressAt(400.0f, 240.0f);
-    frame(1016);
-    EXPECT_EQ(last, TitleStep::Start) << "PLAY";
-    visit.startRequested = false;
-    key(SDLK_RETURN);
-    frame(1032);
-    EXPECT_EQ(last, TitleStep::Start) << "Return";
-    visit.startRequested = false;
-    key(SDLK_SPACE);
-    frame(1048);
-    EXPECT_EQ(last, TitleStep::Start) << "Space";
-    visit.startRequested = false;
-    touchAt(400.0f / 960.0f, 240.0f / 540.0f);
-    frame(1064);
-    EXPECT_EQ(last, TitleStep::Start) << "touch on PLAY";
+    const Button play = layoutTitle(title(), 960, 540).menu.play;
+    const float x = play.rect.x + 60.0f;
+    const float y = play.rect.y + 13.0f;
+    struct Way {
+        const char* what;
+        std::function<void(TitleMenu&)> act;
+    };
+    const Way ways[] = {
+        {"PLAY", [&](TitleMenu& t) { t.pressAt(x, y); }},
+        {"Return", [](TitleMenu& t) { t.key(SDLK_RETURN); }},
+        {"Space", [](TitleMenu& t) { t.key(SDLK_SPACE); }},
+        {"touch on PLAY", [&](TitleMenu& t) { t.touchAt(x / 960.0f, y / 540.0f); }},
+    };
+    Uint64 now = 1000;
+    for (const Way& way : ways) {
+        visit.startRequested = false;
+        way.act(*this);
+        frame(now += 16);
+        EXPECT_EQ(last, TitleStep::Start) << way.what;
+    }
 }
 
 TEST_F(TitleMenu, WaysToQuitAndQuitWinsOverStart) {
