@@ -126,6 +126,7 @@ SDL_AppResult playStep(App& app, Uint64 frameStartedNs) {
 // After the splash: what the pictures lacked is said, the saves are opened and the active slot
 // loaded, and the title's first frame follows at once.
 SDL_AppResult finishStartUp(App& app, Uint64 frameStartedNs) {
+    app.splash = Splash{};  // its picture is the size of a screen: gone with it
     while (!app.spritesMade) {
         if (decodeNextSprite(app.decoding, embeddedAssetTable())) {
             makeSprites(app);
