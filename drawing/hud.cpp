@@ -14,10 +14,10 @@ void drawHud(DrawContext& draw, const Progress& progress, int activeSlot, std::s
     }
     drawText(draw, 15.0f, 58.0f, "SAVE SLOT: " + std::to_string(activeSlot), SDL_Color{120, 90, 120, 255});
     if (!notSaving.empty()) {
-        drawNotSavingLine(draw, 15.0f, 81.0f, notSaving);
+        drawNotSavingLine(draw, 15.0f, 81.0f, notSaving, SDL_Color{200, 30, 40, 255});
     }
 }
 
-void drawNotSavingLine(DrawContext& draw, float x, float y, std::string_view label) {
-    drawText(draw, x, y, std::string(label), SDL_Color{200, 30, 40, 255});
+void drawNotSavingLine(DrawContext& draw, float x, float y, std::string_view label, SDL_Color colour) {
+    drawText(draw, x, y, std::string(label), colour);
 }

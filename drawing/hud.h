@@ -14,5 +14,6 @@
 void drawHud(DrawContext& draw, const Progress& progress, int activeSlot, std::string_view notSaving,
              std::span<const Button> topBarButtons);
 
-// The warning that progress is not being saved, at a top-left position.
-void drawNotSavingLine(DrawContext& draw, float x, float y, std::string_view label);
+// The warning that progress is not being saved, at a top-left position, in a colour that stands
+// out from what lies behind it.
+void drawNotSavingLine(DrawContext& draw, float x, float y, std::string_view label, SDL_Color colour);

@@ -126,7 +126,7 @@ void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& lay
             break;
     }
     if (!world.saves.notSaving.empty()) {
-        drawNotSavingLine(draw, 15.0f, h - 30.0f, world.saves.notSavingLabel);
+        drawNotSavingLine(draw, 15.0f, h - 30.0f, world.saves.notSavingLabel, SDL_Color{255, 170, 170, 255});
     }
 }
 

@@ -294,3 +294,26 @@ TEST_F(SaveSlots, OneCopyPerSavesFolder) {
     first = SaveStore{};  // the first copy ends: the folder is free again
     EXPECT_EQ(openSaveStore(saveFolder, nullptr, nullptr).notSaving, "");
 }
+
+TEST_F(SaveSlots, ACopyThatDoesNotSaveSaysSoOnScreen) {
+    // Somewhere in the line under the slot, a stroke of the warning's red; none without it.
+    const auto redUnderTheSlotLine = [&] {
+        const std::vector<Uint32> window = readWindow();  // XRGB, 960 wide
+        for (int y = 84; y < 100; ++y) {
+            for (int x = 15; x < 300; ++x) {
+                const Uint32 c = window[static_cast<size_t>(y) * 960 + static_cast<size_t>(x)];
+                if (((c >> 16) & 0xFF) > 150 && ((c >> 8) & 0xFF) < 90 && (c & 0xFF) < 100) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    frame(1016);
+    EXPECT_FALSE(redUnderTheSlotLine());
+    game->saves.notSaving = "Progress is not being saved: another copy of the game is using the folder";
+    game->saves.notSavingLabel = "NOT SAVING: another copy of the game is open";
+    frame(1032);
+    savePng("play-not-saving");
+    EXPECT_TRUE(redUnderTheSlotLine());
+}
