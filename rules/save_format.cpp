@@ -53,12 +53,21 @@ struct SkinValues {
     }
 };
 
-// A look read from the file, clamped to the looks there are, and worn only when it is owned.
+// A look read from the file, clamped to the looks there are, and worn only when it is owned;
+// what had to change on the way is added to `repairs`.
+struct LookRepairs {
+    bool unknown = false;  // a value past the looks there are
+    bool notOwned = false;
+};
 template <class Look>
-Look ownedLook(const Skins& skins, int read, int last, bool& worn) {
+Look ownedLook(const Skins& skins, int read, int last, LookRepairs& repairs) {
     const Look look = static_cast<Look>(std::clamp(read, 0, last));
-    worn = owns(skins, look);
-    return worn ? look : Look::Classic;
+    repairs.unknown = repairs.unknown || read < 0 || read > last;
+    if (!owns(skins, look)) {
+        repairs.notOwned = true;
+        return Look::Classic;
+    }
+    return look;
 }
 
 }  // namespace
@@ -115,19 +124,14 @@ ParsedSave parseSave(std::string_view bytes) {
     s.pumpkinTomatoUnlocked = values[SkinLine::PumpkinBought] != 0;
     s.skeletonYorlUnlocked = values[SkinLine::SkeletonBought] != 0;
 
-    const int helperRead = values[SkinLine::HelperLook];
-    const int yorlRead = values[SkinLine::YorlLook];
-    const int tomatoRead = values[SkinLine::TomatoLook];
-    if (helperRead < 0 || helperRead > 2 || yorlRead < 0 || yorlRead > 2 || tomatoRead < 0 || tomatoRead > 1) {
+    LookRepairs looks;
+    s.helper = ownedLook<HelperSkin>(s, values[SkinLine::HelperLook], 2, looks);
+    s.yorl = ownedLook<YorlSkin>(s, values[SkinLine::YorlLook], 2, looks);
+    s.tomato = ownedLook<TomatoSkin>(s, values[SkinLine::TomatoLook], 1, looks);
+    if (looks.unknown) {
         parsed.repairs.push_back("an unknown look read as the nearest one");
     }
-    bool helperWorn = true;
-    bool yorlWorn = true;
-    bool tomatoWorn = true;
-    s.helper = ownedLook<HelperSkin>(s, helperRead, 2, helperWorn);
-    s.yorl = ownedLook<YorlSkin>(s, yorlRead, 2, yorlWorn);
-    s.tomato = ownedLook<TomatoSkin>(s, tomatoRead, 1, tomatoWorn);
-    if (!helperWorn || !yorlWorn || !tomatoWorn) {
+    if (looks.notOwned) {
         parsed.repairs.push_back("a look worn but not bought taken off");
     }
 

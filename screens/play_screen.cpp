@@ -65,7 +65,7 @@ void pressWhilePaused(Game& game, const PlayLayout& layout, float x, float y, Ui
 }
 
 void pressSavesPanel(Game& game, const PlayLayout& layout, float x, float y) {
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < kSlotCount; ++i) {
         if (insideButton(x, y, layout.saves.slotButtons[i].rect)) {
             if (selectSaveSlot(game.saves, i + 1, game.world.progress, game.world.helpers, game.world.frameNow)) {
                 game.savesPanelOpen = false;

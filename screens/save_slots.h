@@ -1,16 +1,14 @@
 // The SAVE and SAVES buttons and the save-slot panel: save at once, see which of the nine
-// slots hold a save, switch slots, or start a new game in the first free slot.
+// slots hold a save, switch slots, or start a new game in the first free one (the slots
+// themselves are storage/slot_choice.h's).
 #pragma once
 
 #include <SDL3/SDL.h>
 
 #include <array>
-#include <system_error>
-#include <vector>
 
-#include "rules/helpers.h"
-#include "rules/progress.h"
 #include "storage/save_file.h"
+#include "storage/slot_choice.h"
 #include "drawing/button.h"
 #include "drawing/draw_context.h"
 
@@ -18,33 +16,12 @@ struct SavesPanelLayout {
     Button saveButton;
     Button savesButton;
     SDL_FRect panel{};
-    std::array<Button, 9> slotButtons{};
+    std::array<Button, kSlotCount> slotButtons{};
     Button newSaveButton;
 };
 
 // Rebuilds the buttons and the slot labels for this frame; the markers come from the disk, so
 // every slot other than the active one is probed (a metadata query, no file is opened).
 SavesPanelLayout layoutSavesPanel(const SaveStore& store, bool panelOpen, float windowWidth, float windowHeight);
-
-// What is at a slot's save path, in the saves folder or the read-only one.
-struct SlotProbe {
-    bool free = false;        // nothing is there
-    std::error_code problem;  // set when the path could not even be looked at
-};
-SlotProbe probeSaveSlot(const SaveStore& store, int slot);
-
-// Whether anything exists at the slot's save path. A probe that fails for another reason than
-// absence counts as occupied: something may be there, and NEW SAVE must not overwrite it.
-bool saveSlotOccupied(const SaveStore& store, int slot);
-
-// Makes `slot` active and loads it; kids are scheduled afresh from frameNow. The slot being
-// left must hold the player's progress first: when its newest save failed and cannot be
-// written now, the player stays in it, is told so, and the answer is false.
-bool selectSaveSlot(SaveStore& store, int slot, Progress& progress, std::vector<Helper>& helpers, Uint64 frameNow);
-
-// Writes an empty game into the lowest free slot and, once it is on the disk, moves there.
-// False, after telling the player, when all nine are taken or nothing could be written: the
-// player then stays in the slot they were playing, with their progress.
-bool makeNewSave(SaveStore& store, Progress& progress, std::vector<Helper>& helpers);
 
 void drawSavesPanel(DrawContext& draw, const SavesPanelLayout& layout);

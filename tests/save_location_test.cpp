@@ -11,7 +11,7 @@
 #include "rules/save_format.h"
 #include "storage/open_saves.h"
 #include "storage/save_location.h"
-#include "screens/save_slots.h"
+#include "storage/slot_choice.h"
 #include "tests/harness.h"
 #include "tests/unprivileged.h"
 
