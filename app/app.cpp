@@ -16,12 +16,14 @@
 #include "storage/open_saves.h"
 #include "storage/save_file.h"
 #include "storage/save_location.h"
+#include "storage/settings_file.h"
 
 namespace {
 
 constexpr Uint64 kSplashPassMs = 16;
 constexpr Uint64 kTitlePassMs = 16;  // while something on the title moves
 constexpr Uint64 kPlayRestMs = 8;
+constexpr Uint64 kSoundTendMs = 50;  // at rest with the audio device open: until it closes
 
 SDL_AppResult fail(const std::string& prefix) {
     sayError(prefix + SDL_GetError());
@@ -93,8 +95,11 @@ SDL_AppResult titleStep(App& app, Uint64 frameStartedNs) {
     if (app.title->drew) {
         SDL_RenderPresent(app.renderer.get());
     }
+    const bool soundNeedsTending = tendSound(game.sound, now, false);
     if (app.title->comeBackSoon || !app.events.empty()) {
         restAfterFrame(frameStartedNs, kTitlePassMs);
+    } else if (soundNeedsTending) {
+        restAfterFrame(frameStartedNs, kSoundTendMs);  // nothing to draw; the device closes soon
     } else {
         sleepUntilEvent();  // at rest: nothing changes until something happens
     }
@@ -105,6 +110,7 @@ SDL_AppResult playStep(App& app, Uint64 frameStartedNs) {
     Game& game = *app.game;
     const PlayOutcome outcome = playFrame(game, SDL_NS_TO_MS(frameStartedNs), queuedEvents(app));
     SDL_RenderPresent(app.renderer.get());
+    tendSound(game.sound, SDL_NS_TO_MS(frameStartedNs), true);
     switch (outcome) {
         case PlayOutcome::Quit:
             return SDL_APP_SUCCESS;
@@ -144,6 +150,8 @@ SDL_AppResult finishStartUp(App& app, Uint64 frameStartedNs) {
     game.saves = openSaveStore(programFolder(), SDL_getenv("XDG_DATA_HOME"), SDL_getenv("HOME"));
     game.world.progress = Progress{};
     loadGame(game.saves, game.world.progress);
+    game.settings = loadSettings(game.saves);
+    applySoundSettings(soundControlsOf(game));
     app.savesOpen = true;
     const Uint64 now = SDL_GetTicks();
     game.world.clock.lastTick = now;
@@ -165,6 +173,7 @@ SDL_AppResult splashStep(App& app, Uint64 frameStartedNs) {
     }
     drawSplash(app.splash, app.renderer.get(), SDL_NS_TO_MS(frameStartedNs));
     SDL_RenderPresent(app.renderer.get());
+    tendSound(app.game->sound, SDL_NS_TO_MS(frameStartedNs), true);  // open by the time the title shows
     // Between splash frames: decode a picture, make the textures, then draw the title's first
     // frame into the back buffer (the next splash frame draws over it), so that everything it
     // needs is made and the title follows the splash at once.
@@ -232,6 +241,9 @@ SDL_AppResult startApp(App& app) {
     game.window = WindowState{app.window.get(), (SDL_GetWindowFlags(app.window.get()) & SDL_WINDOW_FULLSCREEN) != 0};
     game.draw.renderer = app.renderer.get();
     game.draw.font = app.font.get();
+    for (const std::string& problem : startSound(game.sound)) {
+        sayError(problem);
+    }
     app.splash = openSplash(app.renderer.get(), app.window.get(), SDL_GetTicks());
     return SDL_APP_CONTINUE;
 }

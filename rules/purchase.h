@@ -10,4 +10,5 @@ struct Purchase {
     std::string beforeSave;   // "Witch Yorl unlocked!"; empty for none
     std::string afterSave;    // "Witch Yorl equipped!"; empty for none
     bool afterSaveOnlyIfSaved = false;  // the line reports the save itself
+    bool spentPoints = false;  // points bought something (an upgrade, a look), not only equipped it
 };

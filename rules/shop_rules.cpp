@@ -73,7 +73,7 @@ Purchase buyShopRow(int row, ShopPurchase purchase) {
         if (!upgrade.affordable(purchase.progress)) {
             return {};
         }
-        return Purchase{true, "", upgrade.buy(purchase)};
+        return Purchase{true, "", upgrade.buy(purchase), false, true};
     }
     if (row >= kUpgradeRows && row < kShopRowCount) {
         return applyShopChoice(kShopLookOrder[row - kUpgradeRows], purchase.pictures, purchase.progress);

@@ -104,11 +104,12 @@ Purchase applyCustomizationChoice(int look, bool enabled, Progress& progress) {
         return {};
     }
     const SkinLook& entry = lookAt(look);
+    const bool wasBought = isBought(entry, progress.skins);
     if (!buyIfNeeded(entry, progress)) {
         return {};
     }
     entry.selection.equip(progress.skins);
-    return Purchase{true, "", "Customization saved!", true};
+    return Purchase{true, "", "Customization saved!", true, !wasBought};
 }
 
 Purchase applyShopChoice(int look, const SkinPicturesReady& pictures, Progress& progress) {
@@ -122,5 +123,5 @@ Purchase applyShopChoice(int look, const SkinPicturesReady& pictures, Progress& 
         return {};
     }
     entry.selection.equip(progress.skins);
-    return Purchase{true, wasBought ? "" : messageName + " unlocked!", messageName + " equipped!"};
+    return Purchase{true, wasBought ? "" : messageName + " unlocked!", messageName + " equipped!", false, !wasBought};
 }

@@ -1,15 +1,41 @@
 #include "rules/world.h"
 
+namespace {
+
+// Tomatoes still in the air, split by the throw's judgement.
+struct InTheAir {
+    int hits = 0;
+    int misses = 0;
+};
+
+InTheAir countInTheAir(const std::vector<Tomato>& tomatoes) {
+    InTheAir air;
+    for (const Tomato& tomato : tomatoes) {
+        if (tomato.phase == TomatoPhase::Flying) {
+            ++(tomato.missed ? air.misses : air.hits);
+        }
+    }
+    return air;
+}
+
+}  // namespace
+
 WorldStep stepWorld(World& world, PlayField& field, std::span<const int> frameDelaysMs) {
     updateYorl(world.yorl, world.frameNow, world.dt, field.w, field.yorlWidth, world.rng);
     // The kids aim, and the tomatoes ride, where Yorl stands after this frame's walk.
     moveYorlBox(field, world.yorl.x);
+    WorldStep step;
+    const std::size_t tomatoesBefore = world.tomatoes.size();
     updateHelpers(world.helpers, world.progress.helperCount, world.progress.speedUpgrades, world.frameNow, field,
                   world.tomatoes);
-    WorldStep step;
+    step.kidThrows = static_cast<int>(world.tomatoes.size() - tomatoesBefore);
+    const InTheAir flying = countInTheAir(world.tomatoes);
     step.pointsBefore = world.progress.points;
     const TomatoWorld tomatoes{world.frameNow, world.dt, field.yorlBox, frameDelaysMs};
     step.pointsScored = updateTomatoes(world.tomatoes, tomatoes, world.progress.points, world.yorl.lastHitAt);
+    const InTheAir stillFlying = countInTheAir(world.tomatoes);
+    step.hitsLanded = flying.hits - stillFlying.hits;
+    step.missesLanded = flying.misses - stillFlying.misses;
     settleMisses(world.tomatoes, frameDelaysMs.size(), world.settledMisses);
     return step;
 }

@@ -1,8 +1,10 @@
 #include "screens/game.h"
 
 TitleWorld titleWorldOf(Game& game) {
-    return TitleWorld{game.draw, game.window, game.sprites, game.world.progress, game.saves};
+    return TitleWorld{game.draw, game.window, game.sprites, game.world.progress, game.saves, game.sound, game.settings};
 }
+
+SoundControls soundControlsOf(Game& game) { return SoundControls{game.sound, game.settings, game.saves}; }
 
 void closePanels(Game& game) {
     game.shop.open = false;

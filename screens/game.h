@@ -16,7 +16,10 @@
 #include "rules/tomato.h"
 #include "rules/world.h"
 #include "rules/yorl.h"
+#include "rules/settings_format.h"
 #include "screens/fullscreen.h"
+#include "screens/sound_controls.h"
+#include "sound/sound_player.h"
 #include "screens/title_screen.h"
 #include "storage/save_file.h"
 #include "screens/shop_panel.h"
@@ -33,6 +36,8 @@ struct Game {
     ShopState shop;
     bool savesPanelOpen = false;
     FieldDrawing fieldDrawing;  // what the field's drawing keeps between frames
+    Settings settings;          // the player's own, from the settings file
+    SoundPlayer sound;
 };
 
 // Closes the shop and the save-slot panel and ends a drag of the shop's scroll bar: on pausing,
@@ -41,3 +46,6 @@ void closePanels(Game& game);
 
 // The parts of the record the title screen works on.
 TitleWorld titleWorldOf(Game& game);
+
+// The parts the sound's controls work on.
+SoundControls soundControlsOf(Game& game);

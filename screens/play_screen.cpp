@@ -16,6 +16,9 @@
 #include "storage/save_file.h"
 #include "screens/save_slots.h"
 #include "drawing/text.h"
+#include "drawing/speaker_button.h"
+#include "screens/sound_controls.h"
+#include "screens/world_sounds.h"
 
 namespace {
 
@@ -47,18 +50,27 @@ PlayLayout layoutPlayScreen(Game& game) {
     return layout;
 }
 
+// A press on `rect` answers with a click.
+bool pressedButton(Game& game, float x, float y, const SDL_FRect& rect) {
+    if (!insideButton(x, y, rect)) {
+        return false;
+    }
+    playEffect(game.sound, Effect::Press);
+    return true;
+}
+
 void pressWhilePaused(Game& game, const PlayLayout& layout, float x, float y, Uint64 now, FrameFlags& flags) {
-    if (insideButton(x, y, layout.pause.resumeButton.rect)) {
+    if (pressedButton(game, x, y, layout.pause.resumeButton.rect)) {
         resumeGame(game, now);
         game.world.frameNow = playTimeAt(game.world.clock, now);
         game.world.dt = 0.0f;
-    } else if (insideButton(x, y, layout.pause.mainMenuButton.rect)) {
+    } else if (pressedButton(game, x, y, layout.pause.mainMenuButton.rect)) {
         saveGame(game.saves, game.world.progress);
         game.shop.scrollOffset = 0.0f;
         closePanels(game);
         flags.returnToTitle = true;
         flags.stopTakingEvents = true;  // what is still queued is for the title screen
-    } else if (insideButton(x, y, layout.pause.quitButton.rect)) {
+    } else if (pressedButton(game, x, y, layout.pause.quitButton.rect)) {
         flags.quit = true;
         flags.stopTakingEvents = true;
     }
@@ -66,15 +78,20 @@ void pressWhilePaused(Game& game, const PlayLayout& layout, float x, float y, Ui
 
 void pressSavesPanel(Game& game, const PlayLayout& layout, float x, float y) {
     for (int i = 0; i < kSlotCount; ++i) {
-        if (insideButton(x, y, layout.saves.slotButtons[i].rect)) {
+        if (pressedButton(game, x, y, layout.saves.slotButtons[i].rect)) {
             if (selectSaveSlot(game.saves, i + 1, game.world.progress, game.world.helpers, game.world.frameNow)) {
                 game.savesPanelOpen = false;
             }
             return;
         }
     }
-    if (insideButton(x, y, layout.saves.newSaveButton.rect) && makeNewSave(game.saves, game.world.progress, game.world.helpers)) {
-        game.savesPanelOpen = false;
+    if (insideButton(x, y, layout.saves.newSaveButton.rect)) {
+        if (makeNewSave(game.saves, game.world.progress, game.world.helpers)) {
+            playEffect(game.sound, Effect::NewSave);
+            game.savesPanelOpen = false;
+        } else {
+            playEffect(game.sound, Effect::Press);
+        }
     }
 }
 
@@ -87,15 +104,19 @@ void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMous
         pressWhilePaused(game, layout, x, y, now, flags);
         return;
     }
-    if (insideButton(x, y, layout.pause.menuButton.rect)) {
+    if (insideButton(x, y, playSpeakerRect(static_cast<float>(layout.w)))) {
+        toggleSound(soundControlsOf(game));
+        return;
+    }
+    if (pressedButton(game, x, y, layout.pause.menuButton.rect)) {
         pauseGame(game, now);
         return;
     }
-    if (insideButton(x, y, layout.saves.savesButton.rect)) {
+    if (pressedButton(game, x, y, layout.saves.savesButton.rect)) {
         game.savesPanelOpen = !game.savesPanelOpen;
         return;
     }
-    if (insideButton(x, y, layout.saves.saveButton.rect)) {
+    if (pressedButton(game, x, y, layout.saves.saveButton.rect)) {
         if (saveGame(game.saves, game.world.progress)) {
             sayInfo("Saved slot " + std::to_string(game.saves.activeSlot) + "!");
         } else if (!game.saves.notSaving.empty()) {
@@ -107,7 +128,7 @@ void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMous
         pressSavesPanel(game, layout, x, y);
         return;
     }
-    if (insideButton(x, y, shopButtonRect(static_cast<float>(layout.w)))) {
+    if (pressedButton(game, x, y, shopButtonRect(static_cast<float>(layout.w)))) {
         game.shop.open = !game.shop.open;
         return;
     }
@@ -116,11 +137,15 @@ void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMous
         if (row >= 0) {
             const Purchase purchase =
                 buyShopRow(row, ShopPurchase{game.world.progress, game.world.helpers, game.world.frameNow, skinPicturesReady(game.sprites)});
+            if (purchase.changed) {
+                playEffect(game.sound, purchase.spentPoints ? Effect::Purchase : Effect::Press);
+            }
             recordPurchase(purchase, game.saves, game.world.progress);
         }
         return;
     }
     throwTomato(game.world.tomatoes, layout.field.throwOrigin, Vec2{x, y}, game.world.frameNow, layout.field.yorlBox);
+    playEffect(game.sound, Effect::PlayerThrow);
 }
 
 void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, Uint64 now, FrameFlags& flags) {
@@ -135,6 +160,8 @@ void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, U
         case SDL_EVENT_KEY_DOWN:
             if (event.key.key == SDLK_F11) {
                 toggleFullscreen(game.window);
+            } else if (isSoundKey(event.key.key) && !event.key.repeat) {
+                toggleSound(soundControlsOf(game));
             }
             break;
         case SDL_EVENT_MOUSE_WHEEL:
@@ -176,6 +203,9 @@ void updateWorld(Game& game, PlayLayout& layout) {
     if (step.pointsScored > 0) {
         saveGameSoon(game.saves, game.world.progress);
     }
+    for (const Effect effect : worldSounds(step)) {
+        playEffect(game.sound, effect);
+    }
 }
 
 void drawPlayScreen(Game& game, PlayLayout& layout) {
@@ -192,6 +222,7 @@ void drawPlayScreen(Game& game, PlayLayout& layout) {
     const std::array<Button, 4> topBar = {shopButton(game.shop, w), layout.saves.saveButton,
                                           layout.saves.savesButton, layout.pause.menuButton};
     drawHud(draw, game.world.progress, game.saves.activeSlot, game.saves.notSavingLabel, topBar);
+    drawSpeakerButton(draw, playSpeakerRect(w), game.settings.soundOn);
 
     if (game.savesPanelOpen) {
         drawSavesPanel(draw, layout.saves);

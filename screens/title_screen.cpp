@@ -7,6 +7,7 @@
 #include "assets/embedded_assets.h"
 #include "base/log.h"
 #include "drawing/hud.h"
+#include "drawing/speaker_button.h"
 #include "drawing/skin_pictures.h"
 #include "screens/credits.h"
 #include "screens/title_preview.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr float kTitleShiftTolerance = 0.25f;  // as the backdrop's: a smaller move shows no pixel
+constexpr float kSoundRowWidth = 176.0f;       // fits "VOLUME: MEDIUM"
 
 // Events after which the window's contents may be gone or stale.
 bool lostTheWindowsContents(const SDL_Event& event) {
@@ -37,11 +39,18 @@ constexpr SDL_Color kTitleColour{255, 239, 185, 255};
 const char* const kTitleText = "MUNCHQUAKE";
 const char* const kTagline = "Click Yorl to feed him tomatoes";
 
-void handleKey(TitleVisit& visit, TitleWorld& world, SDL_Keycode key) {
+SoundControls controlsOf(TitleWorld& world) { return SoundControls{world.sound, world.settings, world.saves}; }
+
+void handleKey(TitleVisit& visit, TitleWorld& world, const SDL_KeyboardEvent& key) {
     const bool inSubView = visit.view != MenuView::MainMenu;
-    switch (key) {
+    switch (key.key) {
         case SDLK_F11:
             toggleFullscreen(world.window);
+            break;
+        case SDLK_M:
+            if (!key.repeat) {  // held down, it would flicker on and off
+                toggleSound(controlsOf(world));
+            }
             break;
         case SDLK_ESCAPE:
             if (inSubView) {
@@ -64,30 +73,51 @@ void handleKey(TitleVisit& visit, TitleWorld& world, SDL_Keycode key) {
 }
 
 void handlePress(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout, float x, float y) {
+    if (insideButton(x, y, layout.speaker)) {
+        toggleSound(controlsOf(world));
+        return;
+    }
+    // Every button answers with a click; a purchase with its own sound instead.
+    const auto pressed = [&](const SDL_FRect& rect) {
+        if (!insideButton(x, y, rect)) {
+            return false;
+        }
+        playEffect(world.sound, Effect::Press);
+        return true;
+    };
     switch (visit.view) {
         case MenuView::MainMenu: {
             const MainMenuButtons& menu = layout.menu;
-            if (insideButton(x, y, menu.play.rect)) {
+            if (pressed(menu.play.rect)) {
                 visit.startRequested = true;
-            } else if (insideButton(x, y, menu.customization.rect)) {
+            } else if (pressed(menu.customization.rect)) {
                 visit.view = MenuView::Customization;
-            } else if (insideButton(x, y, menu.credits.rect)) {
+            } else if (pressed(menu.credits.rect)) {
                 visit.view = MenuView::Credits;
-            } else if (insideButton(x, y, menu.fullscreen.rect)) {
+            } else if (pressed(menu.fullscreen.rect)) {
                 toggleFullscreen(world.window);
-            } else if (insideButton(x, y, menu.quit.rect)) {
+            } else if (pressed(menu.quit.rect)) {
                 visit.keepRunning = false;
             }
             break;
         }
-        case MenuView::Customization:
-            recordPurchase(pressCustomization(layout.skins, x, y, world.progress), world.saves, world.progress);
-            if (insideButton(x, y, layout.backButton.rect)) {
+        case MenuView::Customization: {
+            const Purchase purchase = pressCustomization(layout.skins, x, y, world.progress);
+            if (purchase.changed) {
+                playEffect(world.sound, purchase.spentPoints ? Effect::Purchase : Effect::Press);
+            }
+            recordPurchase(purchase, world.saves, world.progress);
+            if (insideButton(x, y, layout.soundButton.rect)) {
+                toggleSound(controlsOf(world));
+            } else if (insideButton(x, y, layout.volumeButton.rect)) {
+                nextVolume(controlsOf(world));
+            } else if (pressed(layout.backButton.rect)) {
                 visit.view = MenuView::MainMenu;
             }
             break;
+        }
         case MenuView::Credits:
-            if (insideButton(x, y, layout.backButton.rect)) {
+            if (pressed(layout.backButton.rect)) {
                 visit.view = MenuView::MainMenu;
             }
             break;
@@ -118,6 +148,8 @@ void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& lay
             break;
         case MenuView::Customization:
             drawCustomization(draw, layout.skins, world.progress.points);
+            drawButton(draw, layout.soundButton, true);
+            drawButton(draw, layout.volumeButton, true);
             drawButton(draw, layout.backButton, true);
             break;
         case MenuView::Credits:
@@ -125,6 +157,7 @@ void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& lay
             drawButton(draw, layout.backButton, true);
             break;
     }
+    drawSpeakerButton(draw, layout.speaker, world.settings.soundOn);
     if (!world.saves.notSaving.empty()) {
         drawNotSavingLine(draw, 15.0f, h - 30.0f, world.saves.notSavingLabel, SDL_Color{255, 170, 170, 255});
     }
@@ -148,7 +181,12 @@ TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeig
     layout.menu.quit = row(3, "QUIT");
     layout.menu.fullscreen = row(4, world.window.fullscreen ? "FULLSCREEN: ON" : "FULLSCREEN: OFF");
     layout.skins = buildSkinGrid(layout.w, layout.h, world.sprites, world.progress);
+    layout.speaker = titleSpeakerRect(layout.w);
     layout.backButton = Button{SDL_FRect{layout.w * 0.5f - 120.0f, layout.h * 0.76f, 240.0f, 44.0f}, "BACK"};
+    // The customization view's sound row flanks BACK: SOUND on its left, VOLUME on its right.
+    const SDL_FRect& back = layout.backButton.rect;
+    layout.soundButton = Button{SDL_FRect{back.x - 12.0f - kSoundRowWidth, back.y, kSoundRowWidth, back.h}, soundLabel(world.settings)};
+    layout.volumeButton = Button{SDL_FRect{back.x + back.w + 12.0f, back.y, kSoundRowWidth, back.h}, volumeButtonLabel(world.settings)};
     return layout;
 }
 
@@ -210,7 +248,8 @@ TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const Eve
     const TitleLayout layout = layoutTitle(world, windowWidth, windowHeight);
     // What the labels are built from; the picture is a function of this and of the view.
     TitleScene scene{visit.view,         windowWidth, windowHeight, world.progress.points, world.progress.skins,
-                     skinPicturesReady(world.sprites), world.window.fullscreen, !world.saves.notSaving.empty()};
+                     skinPicturesReady(world.sprites), world.window.fullscreen, !world.saves.notSaving.empty(),
+                     world.settings};
 
     SDL_Event event;
     bool handledAny = false;
@@ -226,7 +265,7 @@ TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const Eve
                 forgetTitleBackdrop(visit.backdrop);
             }
         } else if (event.type == SDL_EVENT_KEY_DOWN) {
-            handleKey(visit, world, event.key.key);
+            handleKey(visit, world, event.key);
         } else if (event.type == SDL_EVENT_MOUSE_BUTTON_DOWN && event.button.button == SDL_BUTTON_LEFT) {
             handlePress(visit, world, layout, event.button.x, event.button.y);
         } else if (event.type == SDL_EVENT_FINGER_DOWN) {

@@ -10,6 +10,7 @@
 #include "rules/progress.h"
 #include "screens/customization.h"
 #include "screens/fullscreen.h"
+#include "screens/sound_controls.h"
 #include "screens/title_backdrop.h"
 #include "storage/save_file.h"
 #include "drawing/button.h"
@@ -25,6 +26,8 @@ struct TitleWorld {
     const SpriteSet& sprites;
     Progress& progress;
     SaveStore& saves;
+    SoundPlayer& sound;
+    Settings& settings;
 };
 
 // Everything the title screen's picture depends on: two frames with the same scene look the same.
@@ -37,6 +40,7 @@ struct TitleScene {
     SkinPicturesReady pictures;
     bool fullscreen = false;
     bool notSaving = false;  // this copy does not save: said at the bottom of the window
+    Settings settings;       // the speaker and the sound row
     float shiftX = 0.0f;  // the shift the backdrop is composed with
     float shiftY = 0.0f;
     bool operator==(const TitleScene&) const = default;
@@ -77,6 +81,9 @@ struct TitleLayout {
     float h = 0.0f;
     MainMenuButtons menu;
     SkinGrid skins;
+    Button soundButton;   // the customization view's sound row
+    Button volumeButton;
+    SDL_FRect speaker{};  // top-right, on every view
     Button backButton;
 };
 

@@ -18,7 +18,7 @@ cd "$(dirname "$0")/.."
 
 SDL_SERIES="3.2"
 # Bump RECIPE when the libraries are built differently, so that an older build is not reused.
-RECIPE=2
+RECIPE=3
 PREFIX="${PULPSLING_DEPS_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/pulpsling/deps-$SDL_SERIES-r$RECIPE}"
 STAMP="$PREFIX/.complete"
 
@@ -32,6 +32,7 @@ BUILD_PACKAGES=(
   libx11-dev libxext-dev libxrandr-dev libxcursor-dev libxfixes-dev libxi-dev
   libxss-dev libxtst-dev libxkbcommon-dev libwayland-dev wayland-protocols libdecor-0-dev
   libgl-dev libegl-dev libgles-dev
+  libasound2-dev libpulse-dev libpipewire-0.3-dev
   libpng-dev libfreetype-dev libharfbuzz-dev zlib1g-dev
   fonts-comic-neue
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -76,10 +77,11 @@ build_all() {
   say "building $(basename "$sdl") (about two minutes)"
   build_one "$sdl" "$work/b-sdl" \
     -DSDL_SHARED=ON -DSDL_STATIC=OFF -DSDL_TEST_LIBRARY=OFF -DSDL_TESTS=OFF -DSDL_EXAMPLES=OFF \
-    -DSDL_AUDIO=OFF -DSDL_WAYLAND=ON -DSDL_WAYLAND_LIBDECOR=ON -DSDL_VULKAN=OFF -DSDL_GPU=OFF -DSDL_RENDER_GPU=OFF \
+    -DSDL_AUDIO=ON -DSDL_WAYLAND=ON -DSDL_WAYLAND_LIBDECOR=ON -DSDL_VULKAN=OFF -DSDL_GPU=OFF -DSDL_RENDER_GPU=OFF \
     -DSDL_RENDER_VULKAN=OFF -DSDL_KMSDRM=OFF -DSDL_X11=ON -DSDL_OFFSCREEN=ON -DSDL_DUMMYVIDEO=ON \
     -DSDL_OPENGL=ON -DSDL_OPENGLES=ON -DSDL_RENDER_SW=ON -DSDL_IBUS=OFF -DSDL_DBUS=OFF \
-    -DSDL_PIPEWIRE=OFF -DSDL_PULSEAUDIO=OFF -DSDL_ALSA=OFF -DSDL_JACK=OFF -DSDL_SNDIO=OFF
+    -DSDL_PIPEWIRE=ON -DSDL_PIPEWIRE_SHARED=ON -DSDL_PULSEAUDIO=ON -DSDL_PULSEAUDIO_SHARED=ON \
+    -DSDL_ALSA=ON -DSDL_ALSA_SHARED=ON -DSDL_DISKAUDIO=ON -DSDL_DUMMYAUDIO=ON -DSDL_JACK=OFF -DSDL_SNDIO=OFF
   say "building $(basename "$img")"
   build_one "$img" "$work/b-img" \
     -DBUILD_SHARED_LIBS=ON -DSDLIMAGE_VENDORED=OFF -DSDLIMAGE_SAMPLES=OFF -DSDLIMAGE_TESTS=OFF \

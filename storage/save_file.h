@@ -29,6 +29,8 @@ struct SaveStore {
     // It belongs to that slot alone: another slot's saves are never held back by it.
     int keepSlot = 0;
     KeepReason keepReason = KeepReason::Unreadable;
+    // The settings file could not be read: it is moved aside before settings are written.
+    bool keepSettings = false;
     // Empty while this copy saves; otherwise the line that says why it does not (another copy
     // holds the folder, no folder can be written). Nothing is written then.
     std::string notSaving{};

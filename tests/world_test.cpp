@@ -2,19 +2,29 @@
 // for the same seed, and what it reports matches what it did.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "rules/save_format.h"
 #include "rules/world.h"
 
 namespace {
 
 // A world with three kids, stepped for `seconds` of 16 ms frames in a 960 by 540 window.
-World steppedWorld(unsigned seed, int seconds, int& pointsReported) {
+// What the steps reported, added up.
+struct Reported {
+    int points = 0;
+    int kidThrows = 0;
+    int hitsLanded = 0;
+    int missesLanded = 0;
+};
+
+World steppedWorld(unsigned seed, int seconds, Reported& reported) {
     World world;
     world.rng.seed(seed);
     world.progress.helperCount = 3;
     scheduleHelpers(world.helpers, 3, 0);
     const std::vector<int> frameDelaysMs(119, 60);
-    pointsReported = 0;
+    reported = Reported{};
     for (Uint64 now = 16; now <= static_cast<Uint64>(seconds) * 1000; now += 16) {
         world.dt = advanceClock(world.clock, now);
         world.frameNow = playTimeAt(world.clock, now);
@@ -22,7 +32,10 @@ World steppedWorld(unsigned seed, int seconds, int& pointsReported) {
         const WorldStep step = stepWorld(world, field, frameDelaysMs);
         EXPECT_EQ(world.progress.points, step.pointsBefore + step.pointsScored);
         EXPECT_EQ(field.yorlBox.x, world.yorl.x) << "the box follows his walk";
-        pointsReported += step.pointsScored;
+        reported.points += step.pointsScored;
+        reported.kidThrows += step.kidThrows;
+        reported.hitsLanded += step.hitsLanded;
+        reported.missesLanded += step.missesLanded;
     }
     return world;
 }
@@ -30,14 +43,30 @@ World steppedWorld(unsigned seed, int seconds, int& pointsReported) {
 }  // namespace
 
 TEST(World, StepsTheSameForTheSameSeedWithNoWindow) {
-    int reportedA = 0;
-    int reportedB = 0;
+    Reported reportedA;
+    Reported reportedB;
     const World a = steppedWorld(7, 30, reportedA);
     const World b = steppedWorld(7, 30, reportedB);
     EXPECT_GT(a.progress.points, 0) << "the kids scored";
-    EXPECT_EQ(reportedA, a.progress.points) << "every point was reported";
+    EXPECT_EQ(reportedA.points, a.progress.points) << "every point was reported";
     EXPECT_EQ(a.progress, b.progress);
     EXPECT_EQ(a.yorl.x, b.yorl.x);
     EXPECT_EQ(a.tomatoes.size(), b.tomatoes.size());
     EXPECT_EQ(parseSave(formatSave(a.progress)).progress, a.progress) << "and it saves as it is";
+}
+
+TEST(World, ReportsEveryThrowOnceAndEveryLandingOnce) {
+    Reported reported;
+    const World world = steppedWorld(11, 30, reported);
+    int stillFlying = 0;
+    for (const Tomato& tomato : world.tomatoes) {
+        stillFlying += tomato.phase == TomatoPhase::Flying ? 1 : 0;
+    }
+    EXPECT_GT(reported.kidThrows, 0);
+    EXPECT_EQ(reported.kidThrows, reported.hitsLanded + reported.missesLanded + stillFlying)
+        << "each throw lands once, or is still on its way";
+    EXPECT_GE(reported.hitsLanded, reported.points) << "only a tomato that stuck can score";
+    EXPECT_EQ(reported.missesLanded, static_cast<int>(world.settledMisses.size()) +
+                                         static_cast<int>(std::count_if(world.tomatoes.begin(), world.tomatoes.end(),
+                                                                        [](const Tomato& t) { return t.phase == TomatoPhase::Missed; })));
 }

@@ -1,0 +1,89 @@
+#include "rules/settings_format.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace {
+
+constexpr std::size_t kLargestFile = 4096;  // far more than any version writes
+
+std::size_t nearestStep(int percent) {
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i < std::size(kVolumeSteps); ++i) {
+        if (std::abs(kVolumeSteps[i].percent - percent) < std::abs(kVolumeSteps[nearest].percent - percent)) {
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+bool readPercent(std::string_view value, int& percent) {
+    int parsed = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+    if (error != std::errc{} || end != value.data() + value.size() || parsed < 0 || parsed > 100) {
+        return false;
+    }
+    percent = parsed;
+    return true;
+}
+
+// One "name=value" line into `settings`; false for a line that cannot be read.
+bool readLine(std::string_view line, Settings& settings, std::string& why) {
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) {
+        why = "no \"=\"";
+        return false;
+    }
+    const std::string_view name = line.substr(0, equals);
+    const std::string_view value = line.substr(equals + 1);
+    if (name == "sound") {
+        if (value != "on" && value != "off") {
+            why = "sound is neither on nor off";
+            return false;
+        }
+        settings.soundOn = value == "on";
+    } else if (name == "volume") {
+        if (!readPercent(value, settings.volumePercent)) {
+            why = "volume is not a whole number from 0 to 100";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int nextVolumeStep(int percent) {
+    return kVolumeSteps[(nearestStep(percent) + 1) % std::size(kVolumeSteps)].percent;
+}
+
+const char* volumeLabel(int percent) { return kVolumeSteps[nearestStep(percent)].label; }
+
+std::string formatSettings(const Settings& settings) {
+    return std::string("sound=") + (settings.soundOn ? "on" : "off") + "\nvolume=" +
+           std::to_string(settings.volumePercent) + "\n";
+}
+
+std::optional<Settings> parseSettings(std::string_view text, std::string& problem) {
+    if (text.size() > kLargestFile) {
+        problem = "longer than a settings file can be";
+        return std::nullopt;
+    }
+    Settings settings;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        std::string why;
+        if (!line.empty() && !readLine(line, settings, why)) {
+            problem = "line " + std::to_string(lineNumber) + ": " + why;
+            return std::nullopt;
+        }
+    }
+    return settings;
+}

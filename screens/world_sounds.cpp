@@ -1,0 +1,18 @@
+#include "screens/world_sounds.h"
+
+std::vector<Effect> worldSounds(const WorldStep& step) {
+    std::vector<Effect> effects;
+    if (step.kidThrows > 0) {
+        effects.push_back(Effect::KidThrow);
+    }
+    if (step.hitsLanded > 0) {
+        effects.push_back(Effect::Stick);
+    }
+    if (step.missesLanded > 0) {
+        effects.push_back(Effect::Ground);
+    }
+    if (step.pointsScored > 0) {
+        effects.push_back(Effect::Munch);
+    }
+    return effects;
+}

@@ -1,0 +1,49 @@
+#include "sound/effect_samples.h"
+
+#include <SDL3/SDL.h>
+
+#include "assets/embedded_assets.h"
+
+namespace {
+
+bool decode(const char* name, std::vector<float>& samples, std::string& problem) {
+    const EmbeddedAsset* asset = findEmbeddedAsset(name);
+    if (asset == nullptr) {
+        problem = "not in the program";
+        return false;
+    }
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_IO(SDL_IOFromConstMem(asset->data, static_cast<std::size_t>(asset->size)), true, &spec, &data,
+                        &length)) {
+        problem = SDL_GetError();
+        return false;
+    }
+    const SDL_AudioSpec mixSpec{SDL_AUDIO_F32, 1, kMixRate};
+    Uint8* converted = nullptr;
+    int convertedLength = 0;
+    const bool ok = SDL_ConvertAudioSamples(&spec, data, static_cast<int>(length), &mixSpec, &converted,
+                                            &convertedLength);
+    SDL_free(data);
+    if (!ok) {
+        problem = SDL_GetError();
+        return false;
+    }
+    const float* begin = reinterpret_cast<const float*>(converted);
+    samples.assign(begin, begin + convertedLength / static_cast<int>(sizeof(float)));
+    SDL_free(converted);
+    return true;
+}
+
+}  // namespace
+
+void loadEffectSamples(Mixer& mixer, std::vector<std::string>& problems) {
+    for (std::size_t i = 0; i < kEffectCount; ++i) {
+        std::string problem;
+        if (!decode(kEffectRules[i].asset, mixer.samples[i], problem)) {
+            mixer.samples[i].clear();
+            problems.push_back(std::string("Could not load the sound ") + kEffectRules[i].asset + ": " + problem);
+        }
+    }
+}

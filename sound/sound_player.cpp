@@ -1,0 +1,135 @@
+#include "sound/sound_player.h"
+
+#include <algorithm>
+
+#include "sound/effect_samples.h"
+#include "sound/quiet_audio_libraries.h"
+
+namespace {
+
+// Small device buffers keep a click's sound close to the click: 512 frames is about 11 ms at
+// the usual 44.1 or 48 kHz.
+constexpr const char* kDeviceSampleFrames = "512";
+
+// SDL asks for more sound on the device's thread; the mixer answers under the lock.
+void SDLCALL feedDevice(void* userdata, SDL_AudioStream* stream, int additionalAmount, int) {
+    auto& shared = *static_cast<SharedMixer*>(userdata);
+    const int frames = additionalAmount / static_cast<int>(sizeof(float));
+    if (frames <= 0) {
+        return;
+    }
+    shared.scratch.resize(static_cast<std::size_t>(frames));
+    {
+        const std::lock_guard<std::mutex> hold(shared.lock);
+        mixInto(shared.mixer, shared.scratch);
+    }
+    SDL_PutAudioStreamData(stream, shared.scratch.data(), frames * static_cast<int>(sizeof(float)));
+}
+
+void openDevice(DeviceOpening& opening, SharedMixer& shared, bool startAudio) {
+    // The subsystem is started here, off the frame path: trying the sound servers in turn can
+    // take tens of milliseconds. Nothing else starts or stops SDL subsystems meanwhile.
+    if (!startAudio || SDL_InitSubSystem(SDL_INIT_AUDIO)) {
+        const SDL_AudioSpec spec{SDL_AUDIO_F32, 1, kMixRate};
+        opening.stream = SDL_OpenAudioDeviceStream(SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK, &spec, feedDevice, &shared);
+        if (opening.stream != nullptr) {
+            SDL_ResumeAudioStreamDevice(opening.stream);
+        }
+    }
+    opening.finished.store(true, std::memory_order_release);
+}
+
+void beginOpening(SoundPlayer& player) {
+    player.opening = std::make_unique<DeviceOpening>();
+    const bool startAudio = !player.audioStarted;
+    player.audioStarted = true;
+    player.opening->thread = std::thread(openDevice, std::ref(*player.opening), std::ref(*player.shared), startAudio);
+}
+
+// Takes the device from a finished opening; a failed one leaves the game silent for good.
+void finishOpening(SoundPlayer& player, bool wait) {
+    if (!player.opening || (!wait && !player.opening->finished.load(std::memory_order_acquire))) {
+        return;
+    }
+    player.opening->thread.join();
+    player.stream.reset(player.opening->stream);
+    player.opening.reset();
+    if (player.stream == nullptr) {
+        player.unavailable = true;
+    }
+}
+
+bool silent(SoundPlayer& player) {
+    const std::lock_guard<std::mutex> hold(player.shared->lock);
+    return mixerSilent(player.shared->mixer);
+}
+
+}  // namespace
+
+SoundPlayer::~SoundPlayer() {
+    finishOpening(*this, true);
+    stream.reset();  // the device stops calling the mixer before the mixer goes
+}
+
+std::vector<std::string> startSound(SoundPlayer& player) {
+    std::vector<std::string> problems;
+    loadEffectSamples(player.shared->mixer, problems);
+    quietAudioLibraries();
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_SAMPLE_FRAMES, kDeviceSampleFrames);
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "Game");
+    if (player.on) {
+        beginOpening(player);
+    }
+    return problems;
+}
+
+void playEffect(SoundPlayer& player, Effect effect) {
+    if (!player.on || player.unavailable) {
+        return;
+    }
+    const std::lock_guard<std::mutex> hold(player.shared->lock);
+    startEffect(player.shared->mixer, effect);
+}
+
+void setSoundOn(SoundPlayer& player, bool on) {
+    player.on = on;
+    if (!on) {
+        const std::lock_guard<std::mutex> hold(player.shared->lock);
+        silenceMixer(player.shared->mixer);
+    }
+}
+
+void setVolume(SoundPlayer& player, int percent) {
+    player.volumePercent = std::clamp(percent, 0, 100);
+    const std::lock_guard<std::mutex> hold(player.shared->lock);
+    player.shared->mixer.volume = static_cast<float>(player.volumePercent) / 100.0f;
+}
+
+bool tendSound(SoundPlayer& player, Uint64 nowMs, bool keepOpen) {
+    finishOpening(player, false);
+    if (player.unavailable) {
+        return false;
+    }
+    const bool quiet = silent(player);
+    if (!quiet || keepOpen) {
+        player.lastHeardAt = nowMs;
+    }
+    const bool lingering = player.stream != nullptr && nowMs - player.lastHeardAt < kDeviceLingerMs;
+    const bool wanted = player.on && (!quiet || keepOpen || lingering);
+    if (wanted && player.stream == nullptr && !player.opening) {
+        beginOpening(player);
+    } else if (!wanted && player.stream != nullptr && quiet) {
+        player.stream.reset();  // closes the device: nothing runs for sound until it is needed
+    }
+    return player.opening != nullptr || player.stream != nullptr;
+}
+
+int mostVoicesPlayed(SoundPlayer& player) {
+    const std::lock_guard<std::mutex> hold(player.shared->lock);
+    return player.shared->mixer.mostVoices;
+}
+
+float loudestSample(SoundPlayer& player) {
+    const std::lock_guard<std::mutex> hold(player.shared->lock);
+    return player.shared->mixer.loudest;
+}

@@ -1,0 +1,78 @@
+// The game's sound: the mixer, and the audio device it plays through.
+//
+// The device is opened on a thread of its own, so a slow sound server never holds up a frame,
+// and it is closed again whenever the game rests with nothing to play, so an idle game costs no
+// processor time for sound either. Where there is no audio at all the player stays silent and
+// says nothing. One SoundPlayer per program; the screens only ask it to play effects.
+#pragma once
+
+#include <SDL3/SDL.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sound/effect.h"
+#include "sound/mixer.h"
+
+struct AudioStreamDeleter {
+    void operator()(SDL_AudioStream* stream) const { SDL_DestroyAudioStream(stream); }
+};
+using AudioStreamHandle = std::unique_ptr<SDL_AudioStream, AudioStreamDeleter>;
+
+// What the device's thread and the game's share; it stays at one address for the device.
+struct SharedMixer {
+    std::mutex lock;
+    Mixer mixer;
+    std::vector<float> scratch;  // the device thread's buffer
+};
+
+// The thread that opens the device, and what it found.
+struct DeviceOpening {
+    std::thread thread;
+    std::atomic<bool> finished{false};
+    SDL_AudioStream* stream = nullptr;  // the opened device's stream, or null; read once finished
+};
+
+struct SoundPlayer {
+    std::unique_ptr<SharedMixer> shared = std::make_unique<SharedMixer>();
+    AudioStreamHandle stream;  // while the device is open
+    std::unique_ptr<DeviceOpening> opening;  // while the device is being opened
+    bool audioStarted = false;  // SDL's audio subsystem was started (by the first opening)
+    bool unavailable = false;   // no device could be opened: silent for good, and quiet about it
+    bool on = true;             // the player's choice
+    int volumePercent = 100;
+    Uint64 lastHeardAt = 0;     // the last tend (ms) at which something played
+
+    SoundPlayer() = default;
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+    ~SoundPlayer();
+};
+
+// Decodes the effects and starts opening the device in the background. Problems decoding an
+// effect are returned for the caller to say.
+std::vector<std::string> startSound(SoundPlayer& player);
+
+// Plays an effect, unless sound is off or the mixer's rules drop it. A sound asked for while
+// the device is closed starts as soon as it is open again.
+void playEffect(SoundPlayer& player, Effect effect);
+
+void setSoundOn(SoundPlayer& player, bool on);
+void setVolume(SoundPlayer& player, int percent);  // 0 to 100
+
+// How long the device stays open after the last sound when nothing asks to keep it open.
+constexpr Uint64 kDeviceLingerMs = 2000;
+
+// Once a frame, at `nowMs`: opens the device when an effect waits for it or the screen expects
+// to play soon (`keepOpen`: play, the splash), and closes it once nothing has played for
+// kDeviceLingerMs otherwise. True while the caller should come back soon rather than rest
+// until the next event: the device is open or opening, and must be closed in time.
+bool tendSound(SoundPlayer& player, Uint64 nowMs, bool keepOpen);
+
+// For measures: the most voices that ever played together and the loudest sample put out.
+int mostVoicesPlayed(SoundPlayer& player);
+float loudestSample(SoundPlayer& player);

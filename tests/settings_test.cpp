@@ -1,0 +1,136 @@
+// The settings file: its lines as pure functions, then the file beside the saves, which is
+// written like a save and, like a save, kept rather than overwritten when it cannot be read.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "rules/settings_format.h"
+#include "storage/settings_file.h"
+#include "tests/unprivileged.h"
+
+namespace {
+
+// A fresh folder for one test, removed after it.
+struct TempDir {
+    std::filesystem::path path;
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pulpsling-settings-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+}  // namespace
+
+TEST(SettingsFormat, ReadsWhatItWritesAndSkipsNamesItDoesNotKnow) {
+    const Settings quiet{false, 25};
+    std::string problem;
+    EXPECT_EQ(parseSettings(formatSettings(quiet), problem), quiet);
+    EXPECT_EQ(formatSettings(Settings{}), "sound=on\nvolume=100\n");
+    EXPECT_EQ(parseSettings("", problem), Settings{}) << "an empty file is the defaults";
+    EXPECT_EQ(parseSettings("volume=50\r\nfuture=thing\n\nsound=off", problem), (Settings{false, 50}))
+        << "Windows line ends, a newer game's names, blank lines, no last line end";
+}
+
+TEST(SettingsFormat, RefusesWhatItCannotRead) {
+    const struct {
+        const char* text;
+        const char* problem;
+    } cases[] = {
+        {"sound on\n", "line 1: no \"=\""},
+        {"sound=yes\n", "line 1: sound is neither on nor off"},
+        {"sound=on\nvolume=101\n", "line 2: volume is not a whole number from 0 to 100"},
+        {"volume=-1\n", "line 1: volume is not a whole number from 0 to 100"},
+        {"volume=5x\n", "line 1: volume is not a whole number from 0 to 100"},
+        {"volume=\n", "line 1: volume is not a whole number from 0 to 100"},
+    };
+    for (const auto& c : cases) {
+        std::string problem;
+        EXPECT_FALSE(parseSettings(c.text, problem)) << c.text;
+        EXPECT_EQ(problem, c.problem) << c.text;
+    }
+    std::string problem;
+    EXPECT_FALSE(parseSettings(std::string(5000, '\n'), problem)) << "not a settings file";
+}
+
+TEST(SettingsFormat, VolumeStepsGoRoundFromTheNearest) {
+    EXPECT_EQ(nextVolumeStep(25), 50);
+    EXPECT_EQ(nextVolumeStep(50), 100);
+    EXPECT_EQ(nextVolumeStep(100), 25);
+    EXPECT_EQ(nextVolumeStep(70), 100) << "a value written by hand goes to the step after its nearest";
+    EXPECT_STREQ(volumeLabel(0), "LOW");
+    EXPECT_STREQ(volumeLabel(100), "HIGH");
+}
+
+TEST(SettingsFile, MissingMeansDefaultsAndASaveWritesIt) {
+    TempDir dir;
+    SaveStore store;
+    store.baseFolder = dir.path;
+    EXPECT_EQ(loadSettings(store), Settings{});
+    ASSERT_TRUE(saveSettings(store, Settings{false, 50}));
+    EXPECT_EQ(readFile(dir.path / "saves" / "settings.txt"), "sound=off\nvolume=50\n");
+    EXPECT_EQ(loadSettings(store), (Settings{false, 50}));
+}
+
+TEST(SettingsFile, ADamagedFileIsReportedKeptAndTheDefaultsUsed) {
+    TempDir dir;
+    SaveStore store;
+    store.baseFolder = dir.path;
+    const std::filesystem::path path = dir.path / "saves" / "settings.txt";
+    writeFile(path, "sound=maybe\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(loadSettings(store), Settings{});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not read the settings file " + path.string() +
+                                 " (line 1: sound is neither on nor off); using the default settings.\n");
+    EXPECT_EQ(readFile(path), "sound=maybe\n") << "reading changes nothing";
+
+    ASSERT_TRUE(saveSettings(store, Settings{false, 100}));
+    EXPECT_EQ(readFile(path.string() + ".rejected-1"), "sound=maybe\n") << "kept before the first write";
+    EXPECT_EQ(readFile(path), "sound=off\nvolume=100\n");
+    ASSERT_TRUE(saveSettings(store, Settings{true, 100}));
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".rejected-2")) << "kept once";
+}
+
+TEST(SettingsFile, AFileThatCannotBeOpenedIsKeptToo) {
+    TempDir dir;
+    const std::filesystem::path path = dir.path / "saves" / "settings.txt";
+    writeFile(path, "sound=off\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write);  // write-only
+    std::filesystem::permissions(dir.path, std::filesystem::perms::all);
+    std::filesystem::permissions(dir.path / "saves", std::filesystem::perms::all);
+    const int status = runUnprivileged(dir.path / "err.txt", [&] {
+        SaveStore store;
+        store.baseFolder = dir.path;
+        const Settings loaded = loadSettings(store);
+        return loaded == Settings{} && store.keepSettings ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(readFile(dir.path / "err.txt").find("Could not read the settings file"), std::string::npos);
+}
+
+TEST(SettingsFile, ACopyThatDoesNotSaveWritesNoSettings) {
+    TempDir dir;
+    SaveStore store;
+    store.baseFolder = dir.path;
+    store.notSaving = "Progress is not being saved: another copy of the game is using " + dir.path.string();
+    EXPECT_FALSE(saveSettings(store, Settings{false, 25}));
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "saves" / "settings.txt"));
+}
