@@ -115,7 +115,9 @@ bool tendSound(SoundPlayer& player, Uint64 nowMs, bool keepOpen) {
         player.lastHeardAt = nowMs;
     }
     const bool lingering = player.stream != nullptr && nowMs - player.lastHeardAt < kDeviceLingerMs;
-    const bool wanted = player.on && (!quiet || keepOpen || lingering);
+    // Sound turned off ends every voice, so it needs no device; play keeps the device open all
+    // the same (it then writes silence), so that turning sound on is heard at once.
+    const bool wanted = (player.on && !quiet) || keepOpen || lingering;
     if (wanted && player.stream == nullptr && !player.opening) {
         beginOpening(player);
     } else if (!wanted && player.stream != nullptr && quiet) {

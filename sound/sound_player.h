@@ -68,9 +68,9 @@ void setVolume(SoundPlayer& player, int percent);  // 0 to 100
 constexpr Uint64 kDeviceLingerMs = 2000;
 
 // Once a frame, at `nowMs`: opens the device when an effect waits for it or the screen expects
-// to play soon (`keepOpen`: play, the splash), and closes it once nothing has played for
-// kDeviceLingerMs otherwise. True while the caller should come back soon rather than rest
-// until the next event: the device is open or opening, and must be closed in time.
+// to play soon (`keepOpen`: play, the splash), and otherwise closes it once nothing has played
+// for kDeviceLingerMs. True while the caller should come back soon rather than rest until the
+// next event: the device is open or opening, and must be closed in time.
 bool tendSound(SoundPlayer& player, Uint64 nowMs, bool keepOpen);
 
 // For measures: the most voices that ever played together and the loudest sample put out.

@@ -22,6 +22,8 @@ import tempfile
 import threading
 import time
 
+import hearing
+
 FRESH_SAVE = "PULPSLING_SAVE_1\n" + "0\n" * 11
 
 # Where things are in the 960 by 540 window.
@@ -569,6 +571,193 @@ def closed_output(args, xserver, folder):
     check(game.lines("err") == [], f"stderr: {game.lines('err')}")
 
 
+# --- Sound ---------------------------------------------------------------------------------
+
+def game_lines_without_disk_notices(game):
+    return [line for line in game.lines("err") if not hearing.is_disk_driver_notice(line)]
+
+
+def sound_in_play(args, xserver, folder):
+    """Every throw of the player is heard at once, and lands with its own sound; nothing clips."""
+    output = os.path.join(folder, "sound.raw")
+    game = Game(args, xserver, folder, env=hearing.disk_audio_env(output))
+    recorder = hearing.Recorder(output)
+    try:
+        game.wait_for_title()
+        game.click(PLAY)
+        game.wait_for_play()
+        time.sleep(1.0)
+        clicks = []
+        for _ in range(6):
+            clicks.append(time.monotonic())
+            game.click(EMPTY_FIELD[0])
+            time.sleep(1.6)  # the throw, its flight and its landing, before the next
+        quit_from_play(game)
+    finally:
+        recorder.stop()
+        game.kill()
+    samples, sounds = hearing.listen(recorder)
+    throws = [s for s in sounds if s.name == "throw"]
+    check(len(throws) == len(clicks), f"one throw heard per click: {sounds}")
+    latencies = []
+    for click, throw in zip(clicks, throws):
+        reached = recorder.device_time(throw.start)
+        check(reached is not None, "the throw's time is known")
+        latencies.append((reached - click) * 1000.0)
+    latencies.sort()
+    median = latencies[len(latencies) // 2]
+    print(f"click to device, ms: {', '.join(f'{v:.1f}' for v in latencies)} (median {median:.1f})")
+    check(latencies[0] > -5.0, f"no sound before its click: {latencies}")
+    check(median <= 30.0, f"the player's throw reaches the device within 30 ms: {latencies}")
+    check(all(abs(t.scale - hearing.GAINS["throw"]) < 0.05 for t in throws), f"at the player's gain: {throws}")
+    check(len([s for s in sounds if s.name == "ground"]) == len(clicks), f"each miss lands with a sound: {sounds}")
+    check(max(abs(x) for x in samples) < 0.96, "nothing near full scale")
+    check(game_lines_without_disk_notices(game) == [], f"stderr: {game.lines('err')}")
+
+
+def sound_of_a_point(args, xserver, folder):
+    """A kid's throw, its splat on Yorl and, when the point scores, the munch."""
+    seed(folder, "PULPSLING_SAVE_1\n0\n1\n0\n" + "0\n" * 8)
+    output = os.path.join(folder, "sound.raw")
+    game = Game(args, xserver, folder, env=hearing.disk_audio_env(output))
+    recorder = hearing.Recorder(output)
+    try:
+        game.wait_for_title()
+        game.click(PLAY)
+        game.wait_for_play()
+        scored = game.wait_for_line("Tomato Points: 1", 15)
+        time.sleep(0.5)
+        quit_from_play(game)
+    finally:
+        recorder.stop()
+        game.kill()
+    samples, sounds = hearing.listen(recorder)
+    names = [s.name for s in sounds]
+    check("kid-throw" in names and "stick" in names and "munch" in names, f"throw, splat and munch: {sounds}")
+    first_throw = names.index("kid-throw")
+    stick = sounds[names.index("stick", first_throw)]
+    munch = sounds[names.index("munch")]
+    check(0.1 < (stick.start - sounds[first_throw].start) / hearing.RATE < 1.5, f"the splat follows the flight: {sounds}")
+    check(munch.start > stick.start, f"the munch comes after the splat: {sounds}")
+    munch_time = recorder.device_time(munch.start)
+    check(munch_time is not None and abs(munch_time - scored) < 0.15,
+          f"the munch is heard as the point scores: {munch_time} against {scored}")
+    check(game_lines_without_disk_notices(game) == [], f"stderr: {game.lines('err')}")
+
+
+def sound_settings(args, xserver, folder):
+    """Sound off writes silence, M turns it on and off and the choice is kept; the volume scales
+    what is heard; a damaged settings file is reported, kept, and the defaults used."""
+    def play_with(settings, steps):
+        run = tempfile.mkdtemp(dir=folder)
+        os.makedirs(os.path.join(run, "saves"))
+        if settings is not None:
+            with open(os.path.join(run, "saves", "settings.txt"), "w") as f:
+                f.write(settings)
+        output = os.path.join(run, "sound.raw")
+        game = Game(args, xserver, run, env=hearing.disk_audio_env(output))
+        recorder = hearing.Recorder(output)
+        marks = []
+        try:
+            game.wait_for_title()
+            game.click(PLAY)
+            game.wait_for_play()
+            time.sleep(0.5)
+            for step in steps:
+                marks.append(time.monotonic())
+                if step == "M":
+                    game.key("m")
+                else:
+                    game.click(EMPTY_FIELD[0])
+                time.sleep(1.6)
+            quit_from_play(game)
+        finally:
+            recorder.stop()
+            game.kill()
+        samples, sounds = hearing.listen(recorder)
+        # Each sound belongs to the last step before it reached the device.
+        heard = [[] for _ in steps]
+        for sound in sounds:
+            at = recorder.device_time(sound.start)
+            for i in reversed(range(len(steps))):
+                if at is not None and at >= marks[i]:
+                    heard[i].append(sound)
+                    break
+        return run, game, heard
+
+    # Off, with the volume low: a throw is silent; M turns sound on (a click, and the throw is
+    # heard at a quarter of its gain); M again turns it off; the file says so afterwards.
+    run, game, heard = play_with("sound=off\nvolume=25\n", ["throw", "M", "throw", "M", "throw"])
+    check(heard[0] == [] and heard[4] == [], f"nothing heard with sound off: {heard}")
+    check([s.name for s in heard[1]] == ["press"], f"turning sound on clicks: {heard}")
+    quiet_throws = [s for s in heard[2] if s.name in ("throw", "kid-throw")]  # a throw as quiet as a kid's
+    check(len(quiet_throws) == 1, f"the throw heard once sound is on: {heard}")
+    check(heard[3] == [], f"turning sound off is silent: {heard}")
+    with open(os.path.join(run, "saves", "settings.txt")) as f:
+        check(f.read() == "sound=off\nvolume=25\n", "the choice is kept")
+    check(game.lines("err") == [] or all(hearing.is_disk_driver_notice(l) for l in game.lines("err")),
+          f"stderr: {game.lines('err')}")
+
+    # A damaged file: reported, the defaults used (sound on, full volume), and kept aside
+    # before the first write of the settings.
+    run, game, heard = play_with("sound=maybe\n", ["throw", "M"])
+    path = os.path.join(run, "saves", "settings.txt")
+    loud_throws = [s for s in heard[0] if s.name == "throw"]
+    check(len(loud_throws) == 1, f"sound on by default: {heard}")
+    ratio = quiet_throws[0].scale / loud_throws[0].scale
+    check(abs(ratio - 0.25) < 0.02, f"the low volume plays at a quarter: {ratio:.3f}")
+    errors = game_lines_without_disk_notices(game)
+    check(errors[:2] == [f"Could not read the settings file {path} (line 1: sound is neither on nor off); "
+                         "using the default settings.",
+                         f"Kept the settings file that could not be read as {path}.rejected-1"], f"stderr: {errors}")
+    with open(path + ".rejected-1") as f:
+        check(f.read() == "sound=maybe\n", "the damaged file is kept as it was")
+    with open(path) as f:
+        check(f.read() == "sound=off\nvolume=100\n", "and the new choice written")
+
+
+def sound_late_game(args, xserver, folder):
+    """A hundred kids at full speed: heard, and never near full scale."""
+    seed(folder, "PULPSLING_SAVE_1\n0\n100\n100\n" + "0\n" * 8)
+    output = os.path.join(folder, "sound.raw")
+    game = Game(args, xserver, folder, env=hearing.disk_audio_env(output))
+    recorder = hearing.Recorder(output)
+    try:
+        game.wait_for_title()
+        game.click(PLAY)
+        game.wait_for_play()
+        game.wait_for_line(r"Tomato Points: 300", 20)
+        time.sleep(3.0)
+        quit_from_play(game)
+    finally:
+        recorder.stop()
+        game.kill()
+    samples = recorder.left_channel()
+    peak = max(abs(x) for x in samples)
+    loud = sum(1 for x in samples if abs(x) > 0.01) / len(samples)
+    print(f"late game: {len(samples) / hearing.RATE:.1f} s heard, peak {peak:.3f}, sounding {loud:.0%} of the time")
+    check(0.2 < peak < 0.96, f"heard, and never near full scale: peak {peak}")
+    check(game_lines_without_disk_notices(game) == [], f"stderr: {game.lines('err')}")
+
+
+def quiet_without_audio(args, xserver, folder):
+    """With no audio device at all, or SDL's dummy driver, the game plays as before and says
+    nothing about sound."""
+    for driver in ("dummy", "no-such-driver"):
+        run = tempfile.mkdtemp(dir=folder)
+        game = Game(args, xserver, run, env={"SDL_AUDIO_DRIVER": driver})
+        started = time.monotonic()
+        game.wait_for_title()
+        game.click(PLAY)
+        game.wait_for_play()
+        game.click(EMPTY_FIELD[0])
+        game.key("m")
+        quit_from_play(game)
+        check(game.lines("err") == [], f"{driver}: nothing on stderr: {game.lines('err')}")
+        check(game.lines() == [], f"{driver}: nothing on stdout: {game.lines()}")
+        print(f"{driver}: splash to quit in {time.monotonic() - started:.1f} s")
+
+
 # The title's five buttons, inside their borders: opaque, so what they show is the text alone.
 TITLE_BUTTONS = [(480, y) for y in (248, 300, 352, 404, 456)]
 
@@ -718,7 +907,8 @@ def wayland_title(args, xserver, folder):
 
 SCENARIOS = {f.__name__: f for f in (first_run, hire_kid, damaged_saves, trusted_saves, splash_ignores_input,
                                      close_during_splash, save_slots, kill_while_saving, two_copies, failed_flush,
-                                     closed_output, release, wayland_title)}
+                                     closed_output, release, wayland_title, sound_in_play, sound_of_a_point,
+                                     sound_settings, sound_late_game, quiet_without_audio)}
 
 
 def main():

@@ -1,0 +1,158 @@
+"""Listening to the game: SDL's disk audio driver writes what the game plays to a file, and
+these helpers read it back as samples, find where each sound starts, tell which effect it is,
+and say when each sample reached the (disk) audio device.
+
+The device opens in SDL's default shape for the disk driver, 44.1 kHz stereo, in the float
+format the game's stream asks for; the game asks for 512-frame device buffers. The driver
+writes through C's buffered I/O, which hands the file two 4096-byte buffers at a time: a sample
+reaches the file at most one device buffer after the device took it, and the timing below
+takes that back out.
+"""
+import array
+import os
+import threading
+import time
+import wave
+
+RATE = 44100
+CHANNELS = 2
+FRAME_BYTES = 4 * CHANNELS
+DEVICE_FRAMES = 512
+SILENT = 1e-5        # below this a sample counts as silence
+GAP_FRAMES = 441     # 10 ms of silence separates two sounds
+
+SOUND_FOLDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "files", "sounds")
+# The game's own gains (sound/effect.h), by the file each effect plays.
+GAINS = {"throw": 0.9, "kid-throw": 0.2, "stick": 0.7, "ground": 0.5, "munch": 0.8, "purchase": 0.9,
+         "press": 0.8, "new-save": 0.9}
+
+
+def disk_audio_env(path):
+    return {"SDL_AUDIO_DRIVER": "disk", "SDL_AUDIO_DISK_OUTPUT_FILE": path}
+
+
+def is_disk_driver_notice(line):
+    """SDL's disk driver announces itself on standard error; the game itself says nothing."""
+    return line.startswith("ERROR: You are using the SDL disk i/o audio driver!") or \
+        line.startswith("ERROR:  Writing to file [")
+
+
+def templates():
+    """Each effect's samples as the game has them (22050 Hz mono, -1..1)."""
+    result = {}
+    for name in ("throw", "stick", "ground", "munch", "purchase", "press", "new-save"):
+        with wave.open(os.path.join(SOUND_FOLDER, name + ".wav")) as w:
+            data = array.array("h")
+            data.frombytes(w.readframes(w.getnframes()))
+            result[name] = [v / 32768.0 for v in data]
+    return result
+
+
+class Recorder:
+    """Watches the output file grow, noting when each byte arrived; a file cut short (the device
+    opened anew) starts the notes over."""
+
+    def __init__(self, path):
+        self.path = path
+        self.notes = []  # (time, size), sizes increasing
+        self.running = True
+        self.thread = threading.Thread(target=self._watch, daemon=True)
+        self.thread.start()
+
+    def _watch(self):
+        last = -1
+        while self.running:
+            try:
+                size = os.stat(self.path).st_size
+            except FileNotFoundError:
+                size = -1
+            if size != last:
+                now = time.monotonic()
+                if size < last:
+                    self.notes = []
+                if size > 0:
+                    self.notes.append((now, size))
+                last = size
+            time.sleep(0.0003)
+
+    def stop(self):
+        self.running = False
+        self.thread.join()
+
+    def left_channel(self):
+        data = array.array("f")
+        with open(self.path, "rb") as f:
+            raw = f.read()
+        data.frombytes(raw[: len(raw) - len(raw) % FRAME_BYTES])
+        return data[0::CHANNELS]
+
+    def device_time(self, frame):
+        """When the device took the buffer holding `frame` (monotonic seconds), or None."""
+        buffer = frame // DEVICE_FRAMES
+        end = (buffer + 1) * DEVICE_FRAMES * FRAME_BYTES
+        for stamp, size in self.notes:
+            if size >= end:
+                # Handed over together with the next buffer: it was taken one buffer earlier.
+                if size >= end + DEVICE_FRAMES * FRAME_BYTES:
+                    stamp -= DEVICE_FRAMES / RATE
+                return stamp
+        return None
+
+
+class Sound:
+    def __init__(self, start, end, peak):
+        self.start, self.end, self.peak = start, end, peak
+        self.name, self.scale, self.likeness = None, 0.0, 0.0
+
+    def __repr__(self):
+        return f"{self.name}@{self.start / RATE:.3f}s(x{self.scale:.3f}, {self.likeness:.2f})"
+
+
+def find_sounds(samples):
+    """Runs of sound separated by at least GAP_FRAMES of silence."""
+    sounds, start, last, peak = [], None, None, 0.0
+    for i, x in enumerate(samples):
+        if abs(x) > SILENT:
+            if start is None or i - last > GAP_FRAMES:
+                if start is not None:
+                    sounds.append(Sound(start, last, peak))
+                start, peak = i, 0.0
+            last = i
+            peak = max(peak, abs(x))
+    if start is not None:
+        sounds.append(Sound(start, last, peak))
+    return sounds
+
+
+def name_sounds(samples, sounds, effects):
+    """Names each sound after the effect whose start it matches best, with the scale it plays
+    at (the effect's gain times the volume). The device plays at twice the effects' rate, so
+    every other sample is compared."""
+    for sound in sounds:
+        best = (0.0, None, 0.0)
+        for name, template in effects.items():
+            n = min(len(template), 2000)
+            for shift in range(-3, 4):
+                begin = sound.start + shift
+                if begin < 0:
+                    continue
+                heard = samples[begin: begin + 2 * n: 2]
+                if len(heard) < n:
+                    continue
+                dot = sum(h * t for h, t in zip(heard, template))
+                energy_t = sum(t * t for t in template[:n])
+                energy_h = sum(h * h for h in heard)
+                if energy_t == 0 or energy_h == 0:
+                    continue
+                likeness = dot / (energy_t * energy_h) ** 0.5
+                if likeness > best[0]:
+                    best = (likeness, name, dot / energy_t)
+        sound.likeness, sound.name, sound.scale = best
+        if sound.name == "throw" and sound.scale < 0.5:
+            sound.name = "kid-throw"
+    return sounds
+
+
+def listen(recorder):
+    samples = recorder.left_channel()
+    return samples, name_sounds(samples, find_sounds(samples), templates())
