@@ -11,7 +11,7 @@ void drawSpeakerButton(DrawContext& draw, const SDL_FRect& rect, bool soundOn) {
     drawButton(draw, Button{rect, ""}, true);
     SDL_Renderer* renderer = draw.renderer;
     // The speaker: a small box and a cone opening to the right, in a 44-pixel square.
-    const float x = rect.x + rect.w * 0.2f;
+    const float x = rect.x + rect.w * 0.12f;
     const float cy = rect.y + rect.h * 0.5f;
     const float unit = rect.h / 44.0f;
     SDL_SetRenderDrawColor(renderer, 75, 35, 55, 255);

@@ -39,6 +39,13 @@ unexpected=$(echo "$libraries" | grep -v -E "$ALLOWED_LIBRARIES" || true)
 [ -z "$unexpected" ] || die "the program needs libraries a player may not have: $(echo $unexpected)"
 say "shared libraries: $(echo $libraries)"
 
+# Sound comes from whichever of PipeWire, PulseAudio and ALSA the player's system has: SDL
+# loads them when the game starts, by these names.
+for backend in libpipewire-0.3.so.0 libpulse.so.0 libasound.so.2; do
+  strings "$exe" | grep -q -x "$backend" || die "the program cannot load $backend for sound"
+done
+say "sound back-ends loaded at run time: PipeWire, PulseAudio, ALSA"
+
 if readelf -d "$exe" | grep -q -E '\((RPATH|RUNPATH)\)'; then
   die "the program names a library path: $(readelf -d "$exe" | grep -E 'RPATH|RUNPATH')"
 fi

@@ -6,6 +6,8 @@
 # every 16 ms with the same renderer.
 #   scripts/measure-idle-cpu.sh [BUILD_DIR] [SECONDS]
 # PULPSLING_EXE runs another build of the game (a checkout from before a change, say).
+# PULPSLING_SOUND=on or off plays through SDL's disk audio driver (where the machine has no
+# sound card), with sound on or turned off in the game's settings file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
@@ -39,6 +41,11 @@ splash_to_title() {  # PRESENT_LOG: the longest wait between two frames around t
 }
 
 cp "$exe" "$work/"
+if [ -n "${PULPSLING_SOUND:-}" ]; then
+  mkdir -p "$work/saves"
+  printf 'sound=%s\nvolume=100\n' "$PULPSLING_SOUND" >"$work/saves/settings.txt"
+  export SDL_AUDIO_DRIVER=disk SDL_AUDIO_DISK_OUTPUT_FILE="$work/sound.raw"
+fi
 logger="$(realpath "$build/tests/libpresent_log.so")"
 for renderer in software default; do
   if [ "$renderer" = software ]; then export SDL_RENDER_DRIVER=software; else unset SDL_RENDER_DRIVER; fi

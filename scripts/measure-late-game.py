@@ -4,10 +4,12 @@ and 6 speed upgrades, some minutes of play; then its frames per second, the poin
 the kids earn, and how soon a click on SAVES is answered, on the software renderer and on the
 default one (OpenGL, through Mesa's software rasteriser here).
 
-    scripts/measure-late-game.py [--build build] [--exe OTHER_GAME] [--seconds 120]
+    scripts/measure-late-game.py [--build build] [--exe OTHER_GAME] [--seconds 120] [--sound on|off]
 
 --exe runs another build of the game (a checkout from before a change) with this build's
-frame logger (tests/tools/present_log.c, loaded with LD_PRELOAD).
+frame logger (tests/tools/present_log.c, loaded with LD_PRELOAD). With --sound the game plays
+through SDL's disk audio driver (a machine with no sound card would play nothing), with sound
+on or turned off in its settings file.
 """
 import argparse
 import os
@@ -45,10 +47,15 @@ def measure(args, display, renderer):
         os.makedirs(os.path.join(folder, "saves"))
         with open(os.path.join(folder, "saves", "save.dat"), "w") as f:
             f.write(HUNDRED_KIDS)
+        if args.sound:
+            with open(os.path.join(folder, "saves", "settings.txt"), "w") as f:
+                f.write(f"sound={args.sound}\nvolume=100\n")
         env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11",
                    LD_PRELOAD=os.path.abspath(os.path.join(args.build, "tests", "libpresent_log.so")),
                    PULPSLING_PRESENT_LOG=os.path.join(folder, "presents.txt"))
         env.pop("SDL_RENDER_DRIVER", None)
+        if args.sound:
+            env.update(SDL_AUDIO_DRIVER="disk", SDL_AUDIO_DISK_OUTPUT_FILE=os.path.join(folder, "sound.raw"))
         if renderer:
             env["SDL_RENDER_DRIVER"] = renderer
         out_path = os.path.join(folder, "out.txt")
@@ -85,6 +92,7 @@ def main():
     parser.add_argument("--build", default="build")
     parser.add_argument("--exe")
     parser.add_argument("--seconds", type=float, default=120)
+    parser.add_argument("--sound", choices=("on", "off"))
     args = parser.parse_args()
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "960x540x24", "-nolisten", "tcp"],

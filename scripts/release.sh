@@ -30,7 +30,7 @@ die() { echo "release: error: $*" >&2; exit 1; }
 
 # Bump RECIPE when the build root or the static libraries are made differently, so that old
 # caches are not reused.
-RECIPE=1
+RECIPE=2
 BASE_RELEASE=bullseye
 CACHE="${PULPSLING_RELEASE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pulpsling/release-$BASE_RELEASE-r$RECIPE}"
 ROOT="$CACHE/root"
@@ -44,7 +44,7 @@ ROOT_PACKAGES=(
   build-essential cmake ninja-build pkg-config xz-utils ca-certificates
   libx11-dev libxext-dev libxrandr-dev libxcursor-dev libxfixes-dev libxi-dev libxss-dev
   libxtst-dev libxkbcommon-dev libwayland-dev wayland-protocols
-  libgl-dev libegl-dev libgles-dev
+  libgl-dev libegl-dev libgles-dev libasound2-dev libpulse-dev
   libpng-dev libfreetype-dev zlib1g-dev libbrotli-dev
 )
 
@@ -88,18 +88,20 @@ make_build_root() {
   logged "$CACHE/apt-install.log" in_root env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends "${ROOT_PACKAGES[@]}"
 
-  # Debian 11 has no libdecor (window decorations on GNOME's Wayland). SDL loads it at run time
-  # and only needs its header and library name to build, so take those from this machine's
-  # own release.
+  # Debian 11 has no libdecor (window decorations on GNOME's Wayland), and a PipeWire older than
+  # SDL asks for. SDL loads both at run time and only needs their headers and library names to
+  # build, so take those from this machine's own release.
   local debs
+  local borrowed=(libdecor-0-dev libdecor-0-0 libpipewire-0.3-dev libpipewire-0.3-0 libspa-0.2-dev)
   debs=$(mktemp -d)
   chmod 755 "$debs"
-  (cd "$debs" && apt-get download -qq libdecor-0-dev libdecor-0-0 >/dev/null 2>&1) ||
-    { apt-get update -qq && (cd "$debs" && apt-get download -qq libdecor-0-dev libdecor-0-0 >/dev/null); }
+  (cd "$debs" && apt-get download -qq "${borrowed[@]}" >/dev/null 2>&1) ||
+    { apt-get update -qq && (cd "$debs" && apt-get download -qq "${borrowed[@]}" >/dev/null); }
   local deb
   for deb in "$debs"/*.deb; do dpkg-deb -x "$deb" "$ROOT"; done
   rm -rf "$debs"
   in_root test -f /usr/include/libdecor-0/libdecor.h || die "libdecor's header did not unpack into the build root"
+  in_root test -f /usr/include/pipewire-0.3/pipewire/pipewire.h || die "PipeWire's headers did not unpack into the build root"
   touch "$CACHE/.root-complete"
 }
 

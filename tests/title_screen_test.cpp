@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "screens/customization.h"
 #include "screens/fullscreen.h"
@@ -11,6 +12,12 @@
 
 class TitleScreen : public TitleVisitScreen {
 protected:
+    static std::string readText(const std::filesystem::path& path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
     Rgba previewPixel(int x, int y) {
         SDL_SetRenderTarget(testRenderer(), visit.backdrop.preview.get());
         const Rgba c = pixel(x, y);
@@ -310,4 +317,44 @@ TEST_F(TitleScreen, LostRenderTargetsRebuildTheCachedBackdrop) {
     frame(1032);
     EXPECT_TRUE(visit.drew);
     EXPECT_EQ(pixel(405, 500), before) << "the backdrop and its preview were drawn again";
+}
+
+TEST_F(TitleScreen, TheSpeakerMAndTheSoundRowTurnSoundOffAndOnAndKeepTheChoice) {
+    const std::filesystem::path settingsFile = saveFolder / "saves" / "settings.txt";
+    frame(1016);
+    const SDL_FRect speaker = titleSpeakerRect(960.0f);
+    const Rgba waves = pixel(static_cast<int>(speaker.x + 31.0f), static_cast<int>(speaker.y + 22.0f));
+
+    pressAt(speaker.x + 5.0f, speaker.y + 5.0f);
+    frame(1032);
+    frame(1048);  // drawn with the new state
+    EXPECT_FALSE(game->settings.soundOn);
+    EXPECT_FALSE(game->sound.on);
+    EXPECT_EQ(readText(settingsFile), "sound=off\nvolume=100\n");
+    EXPECT_NE(pixel(static_cast<int>(speaker.x + 31.0f), static_cast<int>(speaker.y + 22.0f)), waves)
+        << "the speaker is drawn crossed out";
+    savePng("title-sound-off");
+
+    key(SDLK_M);
+    frame(1064);
+    EXPECT_TRUE(game->settings.soundOn) << "M turns it back on";
+    EXPECT_EQ(readText(settingsFile), "sound=on\nvolume=100\n");
+
+    pressAt(400.0f, 300.0f);  // CUSTOMIZATION
+    frame(1080);
+    TitleLayout layout = layoutTitle(title(), 960, 540);
+    EXPECT_EQ(layout.soundButton.label, "SOUND: ON");
+    EXPECT_EQ(layout.volumeButton.label, "VOLUME: HIGH");
+    pressAt(layout.volumeButton.rect.x + 5.0f, layout.volumeButton.rect.y + 5.0f);
+    frame(1096);
+    pressAt(layout.soundButton.rect.x + 5.0f, layout.soundButton.rect.y + 5.0f);
+    frame(1112);
+    layout = layoutTitle(title(), 960, 540);
+    EXPECT_EQ(layout.volumeButton.label, "VOLUME: LOW");
+    EXPECT_EQ(layout.soundButton.label, "SOUND: OFF");
+    EXPECT_EQ(game->sound.volumePercent, 25);
+    EXPECT_EQ(readText(settingsFile), "sound=off\nvolume=25\n");
+    EXPECT_EQ(visit.view, MenuView::Customization) << "the sound row is not BACK";
+    frame(1128);
+    savePng("title-customization-sound-row");
 }

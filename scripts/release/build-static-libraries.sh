@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs inside the release build root: builds HarfBuzz, SDL3, SDL3_image and SDL3_ttf as static
 # libraries into PREFIX, configured like the developer build (PNG and GIF pictures, FreeType
-# with HarfBuzz shaping, X11 and Wayland loaded at run time, no audio).
+# with HarfBuzz shaping; X11, Wayland, PipeWire, PulseAudio and ALSA loaded at run time).
 #
 #   build-static-libraries.sh PREFIX HARFBUZZ_SRC SDL_SRC SDL_IMAGE_SRC SDL_TTF_SRC
 set -euo pipefail
@@ -47,12 +47,13 @@ build_one() {
 echo "== SDL3"
 build_one "$sdl" "$work/b-sdl" \
   -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST_LIBRARY=OFF -DSDL_TESTS=OFF -DSDL_EXAMPLES=OFF \
-  -DSDL_AUDIO=OFF -DSDL_VULKAN=OFF -DSDL_GPU=OFF -DSDL_RENDER_GPU=OFF -DSDL_RENDER_VULKAN=OFF \
+  -DSDL_AUDIO=ON -DSDL_VULKAN=OFF -DSDL_GPU=OFF -DSDL_RENDER_GPU=OFF -DSDL_RENDER_VULKAN=OFF \
   -DSDL_KMSDRM=OFF -DSDL_X11=ON -DSDL_X11_SHARED=ON -DSDL_WAYLAND=ON -DSDL_WAYLAND_SHARED=ON \
   -DSDL_WAYLAND_LIBDECOR=ON -DSDL_WAYLAND_LIBDECOR_SHARED=ON -DSDL_OFFSCREEN=ON \
   -DSDL_DUMMYVIDEO=ON -DSDL_OPENGL=ON -DSDL_OPENGLES=ON -DSDL_RENDER_SW=ON -DSDL_IBUS=OFF \
-  -DSDL_DBUS=OFF -DSDL_PIPEWIRE=OFF -DSDL_PULSEAUDIO=OFF -DSDL_ALSA=OFF -DSDL_JACK=OFF \
-  -DSDL_SNDIO=OFF
+  -DSDL_DBUS=OFF -DSDL_PIPEWIRE=ON -DSDL_PIPEWIRE_SHARED=ON -DSDL_PULSEAUDIO=ON \
+  -DSDL_PULSEAUDIO_SHARED=ON -DSDL_ALSA=ON -DSDL_ALSA_SHARED=ON -DSDL_DISKAUDIO=ON \
+  -DSDL_DUMMYAUDIO=ON -DSDL_JACK=OFF -DSDL_SNDIO=OFF
 
 echo "== SDL3_image"
 build_one "$img" "$work/b-img" \
