@@ -16,6 +16,7 @@
 #include "storage/open_saves.h"
 #include "storage/save_file.h"
 #include "storage/save_location.h"
+#include "sound/quiet_audio_libraries.h"
 #include "storage/settings_file.h"
 
 namespace {
@@ -209,6 +210,7 @@ FontLibrary::~FontLibrary() {
 
 SDL_AppResult startApp(App& app) {
     keepRunningWhenOutputCloses();
+    quietAudioLibraries();  // it sets the environment: before SDL, the renderer or any thread
     // Touches are handled as touches; without this SDL also turns each one into a mouse
     // click, and a single tap would throw two tomatoes.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -6,10 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:?build folder with PULPSLING_FUZZ=ON}"
 seconds="${2:-60}"
-for target in fuzz_save_loader fuzz_asset_lookup; do
+for target in fuzz_save_loader fuzz_asset_lookup fuzz_settings; do
   case "$target" in
     fuzz_save_loader) seeds=tests/fuzz/corpus/save ;;
     fuzz_asset_lookup) seeds=tests/fuzz/corpus/names ;;
+    fuzz_settings) seeds=tests/fuzz/corpus/settings ;;
   esac
   work=$(mktemp -d)
   cp "$seeds"/* "$work"/

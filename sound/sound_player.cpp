@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "sound/effect_samples.h"
-#include "sound/quiet_audio_libraries.h"
 
 namespace {
 
@@ -74,7 +73,6 @@ SoundPlayer::~SoundPlayer() {
 std::vector<std::string> startSound(SoundPlayer& player) {
     std::vector<std::string> problems;
     loadEffectSamples(player.shared->mixer, problems);
-    quietAudioLibraries();
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_SAMPLE_FRAMES, kDeviceSampleFrames);
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "Game");
     if (player.on) {

@@ -54,7 +54,8 @@ struct SoundPlayer {
 };
 
 // Decodes the effects and starts opening the device in the background. Problems decoding an
-// effect are returned for the caller to say.
+// effect are returned for the caller to say. Call quietAudioLibraries() first, before any
+// thread starts.
 std::vector<std::string> startSound(SoundPlayer& player);
 
 // Plays an effect, unless sound is off or the mixer's rules drop it. A sound asked for while
