@@ -41,8 +41,9 @@ say "shared libraries: $(echo $libraries)"
 
 # Sound comes from whichever of PipeWire, PulseAudio and ALSA the player's system has: SDL
 # loads them when the game starts, by these names.
+names=$(strings "$exe")
 for backend in libpipewire-0.3.so.0 libpulse.so.0 libasound.so.2; do
-  strings "$exe" | grep -q -x "$backend" || die "the program cannot load $backend for sound"
+  grep -q -x "$backend" <<<"$names" || die "the program cannot load $backend for sound"
 done
 say "sound back-ends loaded at run time: PipeWire, PulseAudio, ALSA"
 
