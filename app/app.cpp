@@ -27,7 +27,7 @@ constexpr Uint64 kPlayRestMs = 8;
 constexpr Uint64 kSoundTendMs = 50;  // at rest with the audio device open: until it closes
 
 SDL_AppResult fail(const std::string& prefix) {
-    sayError(prefix + SDL_GetError());
+    sayError(nullptr, prefix + SDL_GetError());  // the game ends: there is no screen to show it
     return SDL_APP_FAILURE;
 }
 
@@ -74,8 +74,16 @@ void makeSprites(App& app) {
 
 SDL_AppResult playStep(App& app, Uint64 frameStartedNs);
 
+// What the game said since the last frame, on the notice board.
+void postSaidLines(Game& game, Uint64 now) {
+    for (const SaidLine& line : takeUnshownLines(game.log)) {
+        postNotice(game.notices, line, now);
+    }
+}
+
 SDL_AppResult titleStep(App& app, Uint64 frameStartedNs) {
     Game& game = *app.game;
+    postSaidLines(game, SDL_NS_TO_MS(frameStartedNs));
     TitleWorld world = titleWorldOf(game);
     float mouseX = 0.0f;
     float mouseY = 0.0f;
@@ -109,6 +117,7 @@ SDL_AppResult titleStep(App& app, Uint64 frameStartedNs) {
 
 SDL_AppResult playStep(App& app, Uint64 frameStartedNs) {
     Game& game = *app.game;
+    postSaidLines(game, SDL_NS_TO_MS(frameStartedNs));
     const PlayOutcome outcome = playFrame(game, SDL_NS_TO_MS(frameStartedNs), queuedEvents(app));
     SDL_RenderPresent(app.renderer.get());
     tendSound(game.sound, SDL_NS_TO_MS(frameStartedNs), true);
@@ -140,7 +149,7 @@ SDL_AppResult finishStartUp(App& app, Uint64 frameStartedNs) {
         }
     }
     for (const std::string& problem : app.spriteProblems) {
-        sayError(problem);
+        sayError(&app.game->log, problem);
     }
     if (!app.spritesReady) {
         return SDL_APP_FAILURE;
@@ -148,7 +157,7 @@ SDL_AppResult finishStartUp(App& app, Uint64 frameStartedNs) {
     Game& game = *app.game;
     std::random_device randomSource("default");
     game.world.rng.seed(randomSource());
-    game.saves = openSaveStore(programFolder(), SDL_getenv("XDG_DATA_HOME"), SDL_getenv("HOME"));
+    game.saves = openSaveStore(programFolder(), SDL_getenv("XDG_DATA_HOME"), SDL_getenv("HOME"), &game.log);
     game.world.progress = Progress{};
     loadGame(game.saves, game.world.progress);
     game.settings = loadSettings(game.saves);
@@ -243,10 +252,11 @@ SDL_AppResult startApp(App& app) {
     game.window = WindowState{app.window.get(), (SDL_GetWindowFlags(app.window.get()) & SDL_WINDOW_FULLSCREEN) != 0};
     game.draw.renderer = app.renderer.get();
     game.draw.font = app.font.get();
+    lendLog(game);
     for (const std::string& problem : startSound(game.sound)) {
-        sayError(problem);
+        sayError(&game.log, problem);
     }
-    app.splash = openSplash(app.renderer.get(), app.window.get(), SDL_GetTicks());
+    app.splash = openSplash(app.renderer.get(), app.window.get(), SDL_GetTicks(), &game.log);
     return SDL_APP_CONTINUE;
 }
 

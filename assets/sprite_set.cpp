@@ -363,7 +363,7 @@ bool loadSpriteSet(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table,
     std::vector<std::string> problems;
     const bool made = makeSpriteSet(renderer, decoded, sprites, problems);
     for (const std::string& problem : problems) {
-        sayError(problem);
+        sayError(nullptr, problem);  // a test's or a benchmark's set: the stream is enough
     }
     return made;
 }

@@ -2,7 +2,6 @@
 
 #include <csignal>
 #include <iostream>
-#include <string>
 
 namespace {
 // The line and its end go out in one write, so lines from the save writer's thread and the
@@ -13,10 +12,31 @@ void writeLine(std::ostream& out, std::string_view line) {
     out.write(whole.data(), static_cast<std::streamsize>(whole.size()));
     out.flush();
 }
+
+void keep(Log* log, LineKind kind, std::string_view line) {
+    if (log != nullptr) {
+        const std::lock_guard<std::mutex> hold(log->lock);
+        log->unshown.push_back(SaidLine{kind, std::string(line)});
+    }
+}
 }  // namespace
 
-void sayInfo(std::string_view line) { writeLine(std::cout, line); }
-void sayError(std::string_view line) { writeLine(std::cerr, line); }
+void sayInfo(Log* log, std::string_view line) {
+    writeLine(std::cout, line);
+    keep(log, LineKind::Info, line);
+}
+
+void sayError(Log* log, std::string_view line) {
+    writeLine(std::cerr, line);
+    keep(log, LineKind::Error, line);
+}
+
+std::vector<SaidLine> takeUnshownLines(Log& log) {
+    const std::lock_guard<std::mutex> hold(log.lock);
+    std::vector<SaidLine> lines;
+    lines.swap(log.unshown);
+    return lines;
+}
 
 void keepRunningWhenOutputCloses() {
 #ifdef SIGPIPE  // systems without it never stop a program for writing to a closed output

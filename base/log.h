@@ -1,12 +1,37 @@
 // One line per notable event on standard output, one line per failure on standard error.
 // Each line is flushed as it is written, so a log follower or a test reading a pipe sees it
 // at once rather than when the program ends.
+//
+// A player who started the game from a desktop never sees those streams, so every line said
+// through a Log is also kept there until the screen takes it and shows it. The program owns
+// one Log and lends it to what says lines (the save store, the window, the drawing); a line
+// said without a Log goes to its stream alone.
 #pragma once
 
+#include <mutex>
+#include <string>
 #include <string_view>
+#include <vector>
 
-void sayInfo(std::string_view line);
-void sayError(std::string_view line);
+enum class LineKind { Info, Error };
+
+struct SaidLine {
+    LineKind kind = LineKind::Info;
+    std::string text;
+    bool operator==(const SaidLine&) const = default;
+};
+
+// The lines said and not yet shown. The save writer's thread says lines too, hence the lock.
+struct Log {
+    std::mutex lock;
+    std::vector<SaidLine> unshown;
+};
+
+void sayInfo(Log* log, std::string_view line);
+void sayError(Log* log, std::string_view line);
+
+// The lines said since the last call, oldest first.
+std::vector<SaidLine> takeUnshownLines(Log& log);
 
 // A reader that goes away (`pulpsling | head`) must not end the game before it saves: writes to
 // a closed output then fail quietly instead of raising SIGPIPE. Called once at start-up.

@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "assets/sdl_handles.h"
+#include "base/log.h"
 
 struct CachedText {
     TextureHandle texture;
@@ -39,4 +40,8 @@ struct DrawContext {
     SDL_Renderer* renderer = nullptr;  // lent by start-up
     TTF_Font* font = nullptr;          // the 18-point interface font, lent by start-up
     TextCache textCache;
+    Log* log = nullptr;                // where a drawing failure is said; lent by the game
+    // Where the pointer is, for the buttons' hover and pressed shades; set by each frame.
+    SDL_FPoint pointer{-1.0f, -1.0f};
+    bool pointerDown = false;
 };

@@ -27,9 +27,12 @@ std::string textCacheKey(const std::string& text, SDL_Color color) {
 
 void textCacheNewFrame(DrawContext& draw) { ++draw.textCache.frame; }
 
-void drawText(DrawContext& draw, float x, float y, const std::string& text, SDL_Color color) {
+namespace {
+
+// The cached picture of `text` in `color`, rendered on first use; null when it cannot be.
+const CachedText* cachedText(DrawContext& draw, const std::string& text, SDL_Color color) {
     if (draw.font == nullptr || draw.renderer == nullptr || text.empty()) {
-        return;
+        return nullptr;
     }
     TextCache& cache = draw.textCache;
     std::string key = textCacheKey(text, color);
@@ -37,12 +40,12 @@ void drawText(DrawContext& draw, float x, float y, const std::string& text, SDL_
     if (found == cache.entries.end()) {
         SurfaceHandle surface{TTF_RenderText_Blended(draw.font, text.data(), text.size(), color)};
         if (surface == nullptr) {
-            sayError(std::string("Text rendering failed: ") + SDL_GetError());
-            return;
+            sayError(draw.log, std::string("Text rendering failed: ") + SDL_GetError());
+            return nullptr;
         }
         TextureHandle texture{SDL_CreateTextureFromSurface(draw.renderer, surface.get())};
         if (texture == nullptr) {
-            return;
+            return nullptr;
         }
         const float width = static_cast<float>(surface->w);
         const float height = static_cast<float>(surface->h);
@@ -54,9 +57,34 @@ void drawText(DrawContext& draw, float x, float y, const std::string& text, SDL_
         cache.order.splice(cache.order.begin(), cache.order, found->second.recency);
     }
     found->second.lastDrawnFrame = cache.frame;
-    const CachedText& cached = found->second.text;
-    const SDL_FRect destination{x, y, cached.width, cached.height};
-    SDL_RenderTexture(draw.renderer, cached.texture.get(), nullptr, &destination);
+    return &found->second.text;
+}
+
+}  // namespace
+
+void drawText(DrawContext& draw, float x, float y, const std::string& text, SDL_Color color) {
+    if (const CachedText* cached = cachedText(draw, text, color)) {
+        const SDL_FRect destination{x, y, cached->width, cached->height};
+        SDL_RenderTexture(draw.renderer, cached->texture.get(), nullptr, &destination);
+    }
+}
+
+void drawTextFaded(DrawContext& draw, float x, float y, const std::string& text, SDL_Color color, float opacity) {
+    if (const CachedText* cached = cachedText(draw, text, color)) {
+        const SDL_FRect destination{x, y, cached->width, cached->height};
+        SDL_SetTextureAlphaModFloat(cached->texture.get(), opacity);
+        SDL_RenderTexture(draw.renderer, cached->texture.get(), nullptr, &destination);
+        SDL_SetTextureAlphaModFloat(cached->texture.get(), 1.0f);
+    }
+}
+
+SDL_FPoint measureText(const DrawContext& draw, const std::string& text) {
+    int w = 0;
+    int h = 0;
+    if (draw.font == nullptr || text.empty() || !TTF_GetStringSize(draw.font, text.data(), text.size(), &w, &h)) {
+        return SDL_FPoint{0.0f, 0.0f};
+    }
+    return SDL_FPoint{static_cast<float>(w), static_cast<float>(h)};
 }
 
 void clearTextCache(DrawContext& draw) {

@@ -16,5 +16,12 @@ void textCacheNewFrame(DrawContext& draw);
 
 void drawText(DrawContext& draw, float x, float y, const std::string& text, SDL_Color color);
 
+// The same, at `opacity` (0 to 1) of the colour's own alpha: a fading text keeps one cached
+// picture instead of one per step of its fade.
+void drawTextFaded(DrawContext& draw, float x, float y, const std::string& text, SDL_Color color, float opacity);
+
+// The size `text` takes in the interface font; zero without a font.
+SDL_FPoint measureText(const DrawContext& draw, const std::string& text);
+
 // Destroys every cached texture; the cache can be filled again afterwards.
 void clearTextCache(DrawContext& draw);

@@ -7,9 +7,9 @@
 void toggleFullscreen(WindowState& window) {
     const bool want = !window.fullscreen;
     if (!SDL_SetWindowFullscreen(window.window, want)) {
-        sayError(std::string("Fullscreen toggle failed: ") + SDL_GetError());
+        sayError(window.log, std::string("Fullscreen toggle failed: ") + SDL_GetError());
         return;
     }
     window.fullscreen = want;
-    sayInfo(window.fullscreen ? "Fullscreen: ON" : "Fullscreen: OFF");
+    sayInfo(window.log, window.fullscreen ? "Fullscreen: ON" : "Fullscreen: OFF");
 }

@@ -1,10 +1,17 @@
 #include "screens/game.h"
 
 TitleWorld titleWorldOf(Game& game) {
-    return TitleWorld{game.draw, game.window, game.sprites, game.world.progress, game.saves, game.sound, game.settings};
+    return TitleWorld{game.draw, game.window, game.sprites, game.world.progress, game.saves, game.sound,
+                      game.settings, game.notices};
 }
 
 SoundControls soundControlsOf(Game& game) { return SoundControls{game.sound, game.settings, game.saves}; }
+
+void lendLog(Game& game) {
+    game.window.log = &game.log;
+    game.draw.log = &game.log;
+    game.saves.log = &game.log;
+}
 
 void closePanels(Game& game) {
     game.shop.open = false;

@@ -24,8 +24,10 @@
 #include "storage/save_file.h"
 #include "screens/shop_panel.h"
 #include "drawing/draw_context.h"
+#include "drawing/notice_board.h"
 
 struct Game {
+    Log log;      // what the game said, until the screen shows it; lent to the parts below
     World world;  // what the rules change
 
     // The shell around it: the window, the drawing, the saves and the panels' state.
@@ -38,7 +40,11 @@ struct Game {
     FieldDrawing fieldDrawing;  // what the field's drawing keeps between frames
     Settings settings;          // the player's own, from the settings file
     SoundPlayer sound;
+    NoticeBoard notices;  // the said lines on screen
 };
+
+// Lends the game's log to the parts that say lines: the window, the drawing and the saves.
+void lendLog(Game& game);
 
 // Closes the shop and the save-slot panel and ends a drag of the shop's scroll bar: on pausing,
 // leaving play and entering it.

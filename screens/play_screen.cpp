@@ -118,9 +118,9 @@ void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMous
     }
     if (pressedButton(game, x, y, layout.saves.saveButton.rect)) {
         if (saveGame(game.saves, game.world.progress)) {
-            sayInfo("Saved slot " + std::to_string(game.saves.activeSlot) + "!");
+            sayInfo(game.saves.log, "Saved slot " + std::to_string(game.saves.activeSlot) + "!");
         } else if (!game.saves.notSaving.empty()) {
-            sayError(game.saves.notSaving);
+            sayError(game.saves.log, game.saves.notSaving);
         }
         return;
     }
@@ -198,7 +198,7 @@ void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, U
 void updateWorld(Game& game, PlayLayout& layout) {
     const WorldStep step = stepWorld(game.world, layout.field, game.sprites.splatDelaysMs);
     for (const std::string& line : pointLines(step.pointsBefore, step.pointsScored)) {
-        sayInfo(line);
+        sayInfo(nullptr, line);  // the stream alone: on screen the counter and the rising number tell it
     }
     if (step.pointsScored > 0) {
         saveGameSoon(game.saves, game.world.progress);
@@ -208,7 +208,7 @@ void updateWorld(Game& game, PlayLayout& layout) {
     }
 }
 
-void drawPlayScreen(Game& game, PlayLayout& layout) {
+void drawPlayScreen(Game& game, PlayLayout& layout, Uint64 now) {
     DrawContext& draw = game.draw;
     const PlayField& field = layout.field;  // Yorl's box moved with him in the world's step
     const FieldScene scene{game.sprites,      game.world.progress.skins, field,   game.world.frameNow,
@@ -234,6 +234,7 @@ void drawPlayScreen(Game& game, PlayLayout& layout) {
     if (game.world.clock.paused) {
         drawPauseOverlay(draw, layout.pause, layout.w, layout.h);
     }
+    drawNotices(draw, game.notices, w, kPlayNoticesTop, now);
 }
 
 }  // namespace
@@ -253,7 +254,8 @@ PlayOutcome playFrame(Game& game, Uint64 now, const EventSource& nextEvent) {
     if (!game.world.clock.paused) {
         updateWorld(game, layout);
     }
-    drawPlayScreen(game, layout);
+    expireNotices(game.notices, now);
+    drawPlayScreen(game, layout, now);
 
     if (flags.returnToTitle) {
         return PlayOutcome::ReturnToTitle;

@@ -27,11 +27,11 @@ int splashOpacity(Uint64 elapsedMs) {
     return static_cast<int>((1.0f - (3.0f - 2.0f * t) * t * t) * 255.0f);
 }
 
-Splash openSplash(SDL_Renderer* renderer, SDL_Window* window, Uint64 now) {
+Splash openSplash(SDL_Renderer* renderer, SDL_Window* window, Uint64 now, Log* log) {
     Splash splash;
     splash.picture.reset(loadAssetTexture(renderer, "SPLASH.png"));
     if (splash.picture == nullptr) {
-        sayError(std::string("Could not load SPLASH.png: ") + SDL_GetError());
+        sayError(log, std::string("Could not load SPLASH.png: ") + SDL_GetError());
         return splash;
     }
     SDL_SetTextureBlendMode(splash.picture.get(), SDL_BLENDMODE_BLEND);

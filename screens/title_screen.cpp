@@ -124,7 +124,7 @@ void handlePress(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout
     }
 }
 
-void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout) {
+void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout, Uint64 now) {
     DrawContext& draw = world.draw;
     const float w = layout.w;
     const float h = layout.h;
@@ -158,6 +158,7 @@ void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& lay
             break;
     }
     drawSpeakerButton(draw, layout.speaker, world.settings.soundOn);
+    drawNotices(draw, world.notices, w, kTitleNoticesTop, now);
     if (!world.saves.notSaving.empty()) {
         drawNotSavingLine(draw, 15.0f, h - 30.0f, world.saves.notSavingLabel, SDL_Color{255, 170, 170, 255});
     }
@@ -210,13 +211,13 @@ TitleVisit openTitleVisit(TitleWorld& world, Uint64 now) {
     TextureHandle preview{SDL_CreateTexture(world.draw.renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
                                             kPreviewWidth, kPreviewHeight)};
     if (preview == nullptr) {
-        sayError(std::string("Title preview unavailable: ") + SDL_GetError());
+        sayError(world.draw.log, std::string("Title preview unavailable: ") + SDL_GetError());
     } else {
         SDL_SetTextureBlendMode(preview.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(preview.get(), SDL_SCALEMODE_LINEAR);
         visit.backdrop.preview = std::move(preview);
         if (!refreshPreview(world.draw, visit.backdrop, world.sprites, world.progress.skins)) {
-            sayError(std::string("Could not create title preview: ") + SDL_GetError());
+            sayError(world.draw.log, std::string("Could not create title preview: ") + SDL_GetError());
             visit.backdrop.preview.reset();
         }
     }
@@ -289,13 +290,19 @@ TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const Eve
     const bool parallaxMoving = std::fabs(targetX - visit.shiftX) >= kTitleShiftTolerance ||
                                 std::fabs(targetY - visit.shiftY) >= kTitleShiftTolerance;
     // After events, another pass shows what they changed: labels were fixed before them.
-    visit.comeBackSoon = parallaxMoving || handledAny;
+    // Notices fade frame by frame; the frame after the last one goes is drawn without it.
+    const bool noticesShowing = expireNotices(world.notices, now);
+    if (noticesShowing || visit.noticesShown) {
+        visit.mustRedraw = true;
+    }
+    visit.noticesShown = noticesShowing;
+    visit.comeBackSoon = parallaxMoving || handledAny || noticesShowing;
 
     scene.view = visit.view;
     composedShift(visit.backdrop, visit.shiftX, visit.shiftY, scene.shiftX, scene.shiftY);
     visit.drew = visit.mustRedraw || !(scene == visit.shown);
     if (visit.drew) {
-        drawTitleFrame(visit, world, layout);
+        drawTitleFrame(visit, world, layout, now);
         visit.shown = scene;
         visit.mustRedraw = false;
     }

@@ -16,6 +16,7 @@
 #include "drawing/button.h"
 #include "drawing/draw_context.h"
 #include "drawing/event_source.h"
+#include "drawing/notice_board.h"
 
 enum class MenuView { MainMenu, Customization, Credits };
 
@@ -28,6 +29,7 @@ struct TitleWorld {
     SaveStore& saves;
     SoundPlayer& sound;
     Settings& settings;
+    NoticeBoard& notices;
 };
 
 // Everything the title screen's picture depends on: two frames with the same scene look the same.
@@ -65,6 +67,7 @@ struct TitleVisit {
     bool mustRedraw = true;     // the window's contents were lost or not drawn yet
     bool drew = false;          // the last frame drew: present it
     bool comeBackSoon = false;  // something is on its way (the parallax, new labels): 16 ms
+    bool noticesShown = false;  // the last frame drew notices
 };
 
 // The main menu's buttons, tested for a press in the order they are declared here.

@@ -25,10 +25,11 @@ void SDLCALL feedDevice(void* userdata, SDL_AudioStream* stream, int additionalA
     SDL_PutAudioStreamData(stream, shared.scratch.data(), frames * static_cast<int>(sizeof(float)));
 }
 
-void openDevice(DeviceOpening& opening, SharedMixer& shared, bool startAudio) {
+void openDevice(DeviceOpening& opening, SharedMixer& shared) {
     // The subsystem is started here, off the frame path: trying the sound servers in turn can
     // take tens of milliseconds. Nothing else starts or stops SDL subsystems meanwhile.
-    if (!startAudio || SDL_InitSubSystem(SDL_INIT_AUDIO)) {
+    opening.audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO);
+    if (opening.audioStarted) {
         const SDL_AudioSpec spec{SDL_AUDIO_F32, 1, kMixRate};
         opening.stream = SDL_OpenAudioDeviceStream(SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK, &spec, feedDevice, &shared);
         if (opening.stream != nullptr) {
@@ -40,9 +41,17 @@ void openDevice(DeviceOpening& opening, SharedMixer& shared, bool startAudio) {
 
 void beginOpening(SoundPlayer& player) {
     player.opening = std::make_unique<DeviceOpening>();
-    const bool startAudio = !player.audioStarted;
-    player.audioStarted = true;
-    player.opening->thread = std::thread(openDevice, std::ref(*player.opening), std::ref(*player.shared), startAudio);
+    player.opening->thread = std::thread(openDevice, std::ref(*player.opening), std::ref(*player.shared));
+}
+
+// Closes the device and stops SDL's audio altogether: some back-ends keep a thread watching for
+// new devices, which would cost the resting game its few wake-ups a second.
+void closeDevice(SoundPlayer& player) {
+    player.stream.reset();
+    if (player.audioStarted) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        player.audioStarted = false;
+    }
 }
 
 // Takes the device from a finished opening; a failed one leaves the game silent for good.
@@ -52,9 +61,11 @@ void finishOpening(SoundPlayer& player, bool wait) {
     }
     player.opening->thread.join();
     player.stream.reset(player.opening->stream);
+    player.audioStarted = player.opening->audioStarted;
     player.opening.reset();
     if (player.stream == nullptr) {
         player.unavailable = true;
+        closeDevice(player);
     }
 }
 
@@ -67,7 +78,7 @@ bool silent(SoundPlayer& player) {
 
 SoundPlayer::~SoundPlayer() {
     finishOpening(*this, true);
-    stream.reset();  // the device stops calling the mixer before the mixer goes
+    closeDevice(*this);  // the device stops calling the mixer before the mixer goes
 }
 
 std::vector<std::string> startSound(SoundPlayer& player) {
@@ -119,7 +130,7 @@ bool tendSound(SoundPlayer& player, Uint64 nowMs, bool keepOpen) {
     if (wanted && player.stream == nullptr && !player.opening) {
         beginOpening(player);
     } else if (!wanted && player.stream != nullptr && quiet) {
-        player.stream.reset();  // closes the device: nothing runs for sound until it is needed
+        closeDevice(player);  // nothing runs for sound until it is needed
     }
     return player.opening != nullptr || player.stream != nullptr;
 }

@@ -35,13 +35,14 @@ struct DeviceOpening {
     std::thread thread;
     std::atomic<bool> finished{false};
     SDL_AudioStream* stream = nullptr;  // the opened device's stream, or null; read once finished
+    bool audioStarted = false;          // SDL's audio subsystem started; read once finished
 };
 
 struct SoundPlayer {
     std::unique_ptr<SharedMixer> shared = std::make_unique<SharedMixer>();
     AudioStreamHandle stream;  // while the device is open
     std::unique_ptr<DeviceOpening> opening;  // while the device is being opened
-    bool audioStarted = false;  // SDL's audio subsystem was started (by the first opening)
+    bool audioStarted = false;  // SDL's audio subsystem is started (while the device is open)
     bool unavailable = false;   // no device could be opened: silent for good, and quiet about it
     bool on = true;             // the player's choice
     int volumePercent = 100;

@@ -70,50 +70,50 @@ int createTemporary(const std::filesystem::path& target, std::filesystem::path& 
     return -1;
 }
 
-void removeTemporary(const std::filesystem::path& temporary) {
+void removeTemporary(Log* log, const std::filesystem::path& temporary) {
     if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
-        sayError("Could not remove the temporary save file " + temporary.string() + ": " + describe(errno));
+        sayError(log, "Could not remove the temporary save file " + temporary.string() + ": " + describe(errno));
     }
 }
 
 // The rename itself is only durable once the folder that holds it is flushed too. A file
 // system that cannot flush a folder says EINVAL: there is nothing more to do, and that is fine.
-bool flushFolder(const std::filesystem::path& folder) {
+bool flushFolder(Log* log, const std::filesystem::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        sayError("Save failed: could not flush the save folder: " + describe(errno));
+        sayError(log, "Save failed: could not flush the save folder: " + describe(errno));
         return false;
     }
     const bool flushed = ::fsync(fd) == 0 || errno == EINVAL;
     const int flushError = errno;
     ::close(fd);
     if (!flushed) {
-        sayError("Save failed: could not flush the save folder: " + describe(flushError));
+        sayError(log, "Save failed: could not flush the save folder: " + describe(flushError));
     }
     return flushed;
 }
 
 }  // namespace
 
-bool replaceFile(const std::filesystem::path& path, const std::string& bytes, Flush flush) {
+bool replaceFile(Log* log, const std::filesystem::path& path, const std::string& bytes, Flush flush) {
     std::error_code folderError;
     std::filesystem::create_directories(path.parent_path(), folderError);
     if (folderError) {
-        sayError("Save failed: " + folderError.message());
+        sayError(log, "Save failed: " + folderError.message());
         return false;
     }
     const std::optional<std::filesystem::path> target = throughLinks(path);
     if (!target) {
-        sayError("Save failed: " + describe(ELOOP));
+        sayError(log, "Save failed: " + describe(ELOOP));
         return false;
     }
     std::filesystem::path temporary;
     const int fd = createTemporary(*target, temporary);
     if (fd < 0) {
         if (errno == ENAMETOOLONG) {
-            sayError("Save failed: " + describe(errno));
+            sayError(log, "Save failed: " + describe(errno));
         } else {
-            sayError("Could not open save file for writing.");
+            sayError(log, "Could not open save file for writing.");
         }
         return false;
     }
@@ -123,16 +123,16 @@ bool replaceFile(const std::filesystem::path& path, const std::string& bytes, Fl
     }
     ok = (::close(fd) == 0) && ok;
     if (!ok) {
-        sayError("Could not finish writing save file.");
-        removeTemporary(temporary);
+        sayError(log, "Could not finish writing save file.");
+        removeTemporary(log, temporary);
         return false;
     }
     if (::rename(temporary.c_str(), target->c_str()) != 0) {
-        sayError("Save failed: " + describe(errno));
-        removeTemporary(temporary);
+        sayError(log, "Save failed: " + describe(errno));
+        removeTemporary(log, temporary);
         return false;
     }
-    return flush == Flush::No || flushFolder(target->parent_path());
+    return flush == Flush::No || flushFolder(log, target->parent_path());
 }
 
 FileRead readRegularFile(const std::filesystem::path& path) {

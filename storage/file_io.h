@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "base/log.h"
+
 enum class Flush { No, Yes };
 
 // Writes `bytes` to `path` through a temporary file made new and exclusive for this write
@@ -17,7 +19,8 @@ enum class Flush { No, Yes };
 // itself (the folder) after it; a folder that cannot be flushed fails the save. A link at
 // `path` is followed, so its target is replaced (in the target's own folder). No temporary file
 // is left after a failure, or a line names it.
-bool replaceFile(const std::filesystem::path& path, const std::string& bytes, Flush flush);
+// Failures are said through `log`.
+bool replaceFile(Log* log, const std::filesystem::path& path, const std::string& bytes, Flush flush);
 
 enum class ReadStatus {
     Read,        // `bytes` holds the file

@@ -3,24 +3,26 @@
 #include "base/log.h"
 #include "storage/save_location.h"
 
-SaveStore openSaveStore(const std::filesystem::path& programFolder, const char* xdgDataHome, const char* home) {
+SaveStore openSaveStore(const std::filesystem::path& programFolder, const char* xdgDataHome, const char* home,
+                        Log* log) {
     const SaveLocation location = chooseSaveLocation(programFolder, xdgDataHome, home);
     SaveStore store{location.baseFolder, 1};
+    store.log = log;
     const std::filesystem::path folder = location.baseFolder / "saves";
     if (!location.writable) {
         store.notSaving = "Progress is not being saved: no folder can be written for saves.";
         store.notSavingLabel = "NOT SAVING: no folder can be written";
-        sayError(store.notSaving);
+        sayError(store.log, store.notSaving);
         return store;
     }
     if (!location.besideProgram) {
-        sayInfo("The game's folder cannot be written; saving in " + folder.string());
+        sayInfo(store.log, "The game's folder cannot be written; saving in " + folder.string());
         store.readOnlyBase = programFolder;  // its saves are still read, never written
     }
     if (store.lock.take(folder) == FolderLockResult::HeldByAnother) {
         store.notSaving = "Progress is not being saved: another copy of the game is using " + folder.string();
         store.notSavingLabel = "NOT SAVING: another copy of the game is open";
-        sayError(store.notSaving);
+        sayError(store.log, store.notSaving);
     }
     return store;
 }

@@ -9,4 +9,5 @@
 
 // Chooses the folder (save_location.h), takes its lock, and falls back to reading the saves
 // beside the program when the game must save elsewhere. Slot 1 is active; nothing is loaded.
-SaveStore openSaveStore(const std::filesystem::path& programFolder, const char* xdgDataHome, const char* home);
+SaveStore openSaveStore(const std::filesystem::path& programFolder, const char* xdgDataHome, const char* home,
+                        Log* log);

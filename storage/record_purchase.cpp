@@ -4,10 +4,10 @@
 
 void recordPurchase(const Purchase& purchase, SaveStore& store, const Progress& progress) {
     if (!purchase.beforeSave.empty()) {
-        sayInfo(purchase.beforeSave);
+        sayInfo(store.log, purchase.beforeSave);
     }
     const bool saved = purchase.changed && saveGame(store, progress);
     if (!purchase.afterSave.empty() && (saved || !purchase.afterSaveOnlyIfSaved)) {
-        sayInfo(purchase.afterSave);
+        sayInfo(store.log, purchase.afterSave);
     }
 }

@@ -22,11 +22,11 @@ bool keepRejectedFile(SaveStore& store, int slot, const std::filesystem::path& p
     const bool repaired = store.keepReason == KeepReason::Repaired;
     const std::filesystem::path kept = moveAside(path);
     if (kept.empty()) {
-        sayError(repaired ? "Could not move the original save file aside; it was not overwritten."
+        sayError(store.log, repaired ? "Could not move the original save file aside; it was not overwritten."
                           : "Could not move the unreadable save file aside; it was not overwritten.");
         return false;
     }
-    sayError((repaired ? "Kept the original save file as " : "Kept the save file that could not be read as ") +
+    sayError(store.log, (repaired ? "Kept the original save file as " : "Kept the save file that could not be read as ") +
              kept.string());
     store.keepSlot = 0;
     return true;
@@ -37,7 +37,7 @@ enum class Source { SavesFolder, ReadOnlyFolder };
 // Reports a file that is there but cannot be used, and marks it to be kept; a file in the
 // read-only folder is never written over, so it needs no keeping.
 void rejectFile(SaveStore& store, Source source, const std::string& line) {
-    sayError(line);
+    sayError(store.log, line);
     if (source == Source::SavesFolder) {
         store.keepSlot = store.activeSlot;
         store.keepReason = KeepReason::Unreadable;
@@ -66,7 +66,7 @@ bool saveSlot(SaveStore& store, int slot, const Progress& progress) {
     if (!keepRejectedFile(store, slot, path)) {
         return false;
     }
-    return replaceFile(path, formatSave(progress), Flush::Yes);
+    return replaceFile(store.log, path, formatSave(progress), Flush::Yes);
 }
 
 bool saveGame(SaveStore& store, const Progress& progress) {
@@ -86,7 +86,7 @@ void saveGameSoon(SaveStore& store, const Progress& progress) {
         noteWrittenElsewhere(*store.writer, false);
         return;
     }
-    handOver(*store.writer, PendingSave{path, formatSave(progress)});
+    handOver(*store.writer, PendingSave{path, formatSave(progress), store.log});
 }
 
 void finishPendingSaves(SaveStore& store) { finishWriting(*store.writer); }
@@ -127,9 +127,9 @@ void loadGame(SaveStore& store, Progress& progress) {
             break;
     }
     progress = parsed.progress;
-    sayInfo(loadedLine(progress));
+    sayInfo(store.log, loadedLine(progress));
     if (source == Source::ReadOnlyFolder) {
-        sayInfo("Loaded " + path.string() + " without changing it; this slot is saved in " +
+        sayInfo(store.log, "Loaded " + path.string() + " without changing it; this slot is saved in " +
                 (store.baseFolder / "saves").string());
     }
     if (!parsed.repairs.empty()) {
@@ -137,7 +137,7 @@ void loadGame(SaveStore& store, Progress& progress) {
             store.keepSlot = store.activeSlot;
             store.keepReason = KeepReason::Repaired;
         }
-        sayError("Save file loaded with repairs (" + describeRepairs(parsed.repairs) + "); the original " +
+        sayError(store.log, "Save file loaded with repairs (" + describeRepairs(parsed.repairs) + "); the original " +
                  (source == Source::SavesFolder ? "is kept beside it before the next save." : "stays as it is."));
     }
 }

@@ -36,6 +36,7 @@ struct SaveStore {
     std::string notSaving{};
     std::string notSavingLabel{};  // the same, short enough for the screen
     FolderLock lock{};  // held for as long as this copy saves in `baseFolder`
+    Log* log = nullptr;  // where what happens is said; lent by the game
     std::unique_ptr<SaveWriter> writer = std::make_unique<SaveWriter>();
 };
 

@@ -20,7 +20,7 @@ void run(SaveWriter& writer) {
         writer.pending.reset();
         writer.writing = true;
         lock.unlock();
-        const bool written = replaceFile(save.path, save.bytes, Flush::Yes);
+        const bool written = replaceFile(save.log, save.path, save.bytes, Flush::Yes);
         lock.lock();
         writer.lastWriteFailed = !written;
         writer.writing = false;
@@ -49,7 +49,7 @@ bool finishWriting(SaveWriter& writer) {
         writer.pending.reset();
     }
     if (left) {
-        noteWrittenElsewhere(writer, replaceFile(left->path, left->bytes, Flush::Yes));
+        noteWrittenElsewhere(writer, replaceFile(left->log, left->path, left->bytes, Flush::Yes));
     }
     std::lock_guard lock(writer.mutex);
     return !writer.lastWriteFailed;

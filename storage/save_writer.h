@@ -11,9 +11,12 @@
 #include <string>
 #include <thread>
 
+#include "base/log.h"
+
 struct PendingSave {
     std::filesystem::path path;
     std::string bytes;
+    Log* log = nullptr;  // where a failure to write it is said, from the writer's thread
 };
 
 struct SaveWriter {

@@ -9,8 +9,8 @@ namespace {
 
 const char* const kSettingsFileName = "settings.txt";
 
-void reportUnusable(const std::filesystem::path& path, const std::string& problem) {
-    sayError("Could not read the settings file " + path.string() + " (" + problem + "); using the default settings.");
+void reportUnusable(Log* log, const std::filesystem::path& path, const std::string& problem) {
+    sayError(log, "Could not read the settings file " + path.string() + " (" + problem + "); using the default settings.");
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ Settings loadSettings(SaveStore& store) {
     if (settings) {
         return *settings;
     }
-    reportUnusable(path, problem);
+    reportUnusable(store.log, path, problem);
     store.keepSettings = ours;
     return Settings{};
 }
@@ -54,14 +54,14 @@ bool saveSettings(SaveStore& store, const Settings& settings) {
     if (store.keepSettings) {
         const std::filesystem::path kept = moveAside(path);
         if (kept.empty()) {
-            sayError("Could not move the unreadable settings file aside; the settings were not saved.");
+            sayError(store.log, "Could not move the unreadable settings file aside; the settings were not saved.");
             return false;
         }
-        sayError("Kept the settings file that could not be read as " + kept.string());
+        sayError(store.log, "Kept the settings file that could not be read as " + kept.string());
         store.keepSettings = false;
     }
-    if (!replaceFile(path, formatSettings(settings), Flush::Yes)) {
-        sayError("The settings were not saved.");
+    if (!replaceFile(store.log, path, formatSettings(settings), Flush::Yes)) {
+        sayError(store.log, "The settings were not saved.");
         return false;
     }
     return true;

@@ -25,7 +25,7 @@ bool readyToLeaveActiveSlot(SaveStore& store, const Progress& progress) {
     if (!store.notSaving.empty() || activeSlotUpToDate(store) || progress == Progress{} || saveGame(store, progress)) {
         return true;
     }
-    sayError("Could not save slot " + std::to_string(store.activeSlot) + "; still playing it.");
+    sayError(store.log, "Could not save slot " + std::to_string(store.activeSlot) + "; still playing it.");
     return false;
 }
 
@@ -50,13 +50,13 @@ bool selectSaveSlot(SaveStore& store, int slot, Progress& progress, std::vector<
     progress = Progress{};
     loadGame(store, progress);
     scheduleHelpers(helpers, progress.helperCount, frameNow);
-    sayInfo("Selected save slot " + std::to_string(slot) + "!");
+    sayInfo(store.log, "Selected save slot " + std::to_string(slot) + "!");
     return true;
 }
 
 bool makeNewSave(SaveStore& store, Progress& progress, std::vector<Helper>& helpers) {
     if (!store.notSaving.empty()) {
-        sayError(store.notSaving);
+        sayError(store.log, store.notSaving);
         return false;
     }
     int freeSlot = 0;
@@ -71,9 +71,9 @@ bool makeNewSave(SaveStore& store, Progress& progress, std::vector<Helper>& help
     }
     if (freeSlot == 0) {
         if (problem) {
-            sayError("Save failed: " + problem.message());  // the slots could not even be looked at
+            sayError(store.log, "Save failed: " + problem.message());  // the slots could not even be looked at
         } else {
-            sayInfo("All 9 save slots are occupied!");
+            sayInfo(store.log, "All 9 save slots are occupied!");
         }
         return false;
     }
@@ -81,7 +81,7 @@ bool makeNewSave(SaveStore& store, Progress& progress, std::vector<Helper>& help
         return false;
     }
     if (!saveSlot(store, freeSlot, Progress{})) {
-        sayError("Could not create a new save in slot " + std::to_string(freeSlot) + "; still playing slot " +
+        sayError(store.log, "Could not create a new save in slot " + std::to_string(freeSlot) + "; still playing slot " +
                  std::to_string(store.activeSlot) + ".");
         return false;
     }
@@ -90,6 +90,6 @@ bool makeNewSave(SaveStore& store, Progress& progress, std::vector<Helper>& help
     noteWrittenElsewhere(*store.writer, true);
     progress = Progress{};
     helpers.clear();
-    sayInfo("Created new save in slot " + std::to_string(freeSlot) + "!");
+    sayInfo(store.log, "Created new save in slot " + std::to_string(freeSlot) + "!");
     return true;
 }

@@ -126,6 +126,7 @@ void Screen::SetUp() {
     game->draw.font = h.font;
     game->sprites = borrowSprites(h.sprites);  // shared textures; the fixture never releases them
     game->saves = SaveStore{saveFolder, 1};
+    lendLog(*game);
     game->world.rng.seed(1234);
     SDL_SetRenderTarget(h.renderer, nullptr);
 }

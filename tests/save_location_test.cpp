@@ -155,7 +155,7 @@ TEST_F(SaveLocationOnDisk, AGameThatMustSaveElsewhereStillLoadsTheSaveBesideTheP
     const fs::path dataFolder = data();
     const fs::path out = saveFolder / "stdout.txt";
     const int status = runUnprivileged(saveFolder / "stderr.txt", [&] {
-        SaveStore store = openSaveStore(programFolder, dataFolder.c_str(), nullptr);
+        SaveStore store = openSaveStore(programFolder, dataFolder.c_str(), nullptr, nullptr);
         store.activeSlot = 3;
         Progress progress;
         loadGame(store, progress);
@@ -183,7 +183,7 @@ TEST_F(SaveLocationOnDisk, WhenNoFolderCanBeWrittenThePlayerIsToldOnceAndNothing
     const fs::path programFolder = program();
     const fs::path err = saveFolder / "stderr.txt";
     const int status = runUnprivileged(err, [&] {
-        SaveStore store = openSaveStore(programFolder, nullptr, "/");
+        SaveStore store = openSaveStore(programFolder, nullptr, "/", nullptr);
         Progress progress = counters(5, 0, 0);
         return saveGame(store, progress) || store.notSavingLabel.empty() ? 1 : 0;
     });

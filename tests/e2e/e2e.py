@@ -147,6 +147,12 @@ class Game:
         self._run("xdotool", "mousemove", "--window", self.window, str(x), str(y), "click", "1")
         time.sleep(0.15)
 
+    def timed_click(self, point):
+        """Clicks and returns the moment the press reached the X server (time.monotonic)."""
+        check(self.args.timed_click, "needs --timed-click")
+        out = self._run(self.args.timed_click, self.window, str(point[0]), str(point[1])).stdout
+        return float(out)
+
     def key(self, name):
         self._run("xdotool", "key", name)
         time.sleep(0.15)
@@ -588,9 +594,8 @@ def sound_in_play(args, xserver, folder):
         game.wait_for_play()
         time.sleep(1.0)
         clicks = []
-        for _ in range(6):
-            clicks.append(time.monotonic())
-            game.click(EMPTY_FIELD[0])
+        for _ in range(8):
+            clicks.append(game.timed_click(EMPTY_FIELD[0]))
             time.sleep(1.6)  # the throw, its flight and its landing, before the next
         quit_from_play(game)
     finally:
@@ -609,6 +614,7 @@ def sound_in_play(args, xserver, folder):
     print(f"click to device, ms: {', '.join(f'{v:.1f}' for v in latencies)} (median {median:.1f})")
     check(latencies[0] > -5.0, f"no sound before its click: {latencies}")
     check(median <= 30.0, f"the player's throw reaches the device within 30 ms: {latencies}")
+    check(latencies[-1] <= 60.0, f"and never far behind: {latencies}")
     check(all(abs(t.scale - hearing.GAINS["throw"]) < 0.05 for t in throws), f"at the player's gain: {throws}")
     check(len([s for s in sounds if s.name == "ground"]) == len(clicks), f"each miss lands with a sound: {sounds}")
     check(max(abs(x) for x in samples) < 0.96, "nothing near full scale")
@@ -917,6 +923,7 @@ def main():
     parser.add_argument("--exe", required=True)
     parser.add_argument("--close-window")
     parser.add_argument("--flush-fault", help="tests/tools/folder_flush_fault.c, built")
+    parser.add_argument("--timed-click", help="tests/e2e/timed_click.c, built")
     parser.add_argument("--screens")
     parser.add_argument("--reference", help="the developer build, for the release's pixel comparison")
     args = parser.parse_args()

@@ -3,9 +3,8 @@ these helpers read it back as samples, find where each sound starts, tell which 
 and say when each sample reached the (disk) audio device.
 
 The device opens in SDL's default shape for the disk driver, 44.1 kHz stereo, in the float
-format the game's stream asks for; the game asks for 512-frame device buffers. The driver
-writes through C's buffered I/O, which hands the file two 4096-byte buffers at a time: a sample
-reaches the file at most one device buffer after the device took it, and the timing below
+format the game's stream asks for, in the game's 512-frame device buffers. The driver writes
+through C's buffered I/O, which hands the file a few device buffers at a time; the timing below
 takes that back out.
 """
 import array
@@ -87,15 +86,20 @@ class Recorder:
         return data[0::CHANNELS]
 
     def device_time(self, frame):
-        """When the device took the buffer holding `frame` (monotonic seconds), or None."""
-        buffer = frame // DEVICE_FRAMES
-        end = (buffer + 1) * DEVICE_FRAMES * FRAME_BYTES
+        """When the device took the buffer holding `frame` (monotonic seconds), or None.
+
+        C's I/O hands the file several device buffers at once, when its own buffer fills: the
+        last of them was taken as the file grew, and each before it one device period earlier.
+        The period is measured from the file's growth, as the driver's sleeps set it."""
+        buffer_bytes = DEVICE_FRAMES * FRAME_BYTES
+        end = (frame // DEVICE_FRAMES + 1) * buffer_bytes
+        if len(self.notes) < 2:
+            return None
+        (t0, s0), (t1, s1) = self.notes[0], self.notes[-1]
+        period = (t1 - t0) / (s1 - s0) * buffer_bytes if s1 > s0 else DEVICE_FRAMES / RATE
         for stamp, size in self.notes:
             if size >= end:
-                # Handed over together with the next buffer: it was taken one buffer earlier.
-                if size >= end + DEVICE_FRAMES * FRAME_BYTES:
-                    stamp -= DEVICE_FRAMES / RATE
-                return stamp
+                return stamp - (size - end) // buffer_bytes * period
         return None
 
 
