@@ -24,6 +24,7 @@ namespace {
 constexpr Uint64 kSplashPassMs = 16;
 constexpr Uint64 kTitlePassMs = 16;  // while something on the title moves
 constexpr Uint64 kPlayRestMs = 8;
+constexpr Uint64 kHiddenPlayRestMs = 33;
 constexpr Uint64 kSoundTendMs = 50;  // at rest with the audio device open: until it closes
 
 SDL_AppResult fail(const std::string& prefix) {
@@ -74,16 +75,27 @@ void makeSprites(App& app) {
 
 SDL_AppResult playStep(App& app, Uint64 frameStartedNs);
 
-// What the game said since the last frame, on the notice board.
-void postSaidLines(Game& game, Uint64 now) {
-    for (const SaidLine& line : takeUnshownLines(game.log)) {
-        postNotice(game.notices, line, now);
+// Where the pointer is for the buttons' shades: a finger while one touches, else the mouse
+// while it is over the window.
+void trackPointer(App& app) {
+    DrawContext& draw = app.game->draw;
+    if (app.touching) {
+        draw.pointer = app.touchAt;
+        draw.pointerDown = true;
+        return;
     }
+    float x = 0.0f;
+    float y = 0.0f;
+    const SDL_MouseButtonFlags buttons = SDL_GetMouseState(&x, &y);
+    const bool over = (SDL_GetWindowFlags(app.window.get()) & SDL_WINDOW_MOUSE_FOCUS) != 0;
+    draw.pointer = over ? SDL_FPoint{x, y} : SDL_FPoint{-1.0f, -1.0f};
+    draw.pointerDown = over && (buttons & SDL_BUTTON_LMASK) != 0;
 }
 
 SDL_AppResult titleStep(App& app, Uint64 frameStartedNs) {
     Game& game = *app.game;
     postSaidLines(game, SDL_NS_TO_MS(frameStartedNs));
+    trackPointer(app);
     TitleWorld world = titleWorldOf(game);
     float mouseX = 0.0f;
     float mouseY = 0.0f;
@@ -118,8 +130,11 @@ SDL_AppResult titleStep(App& app, Uint64 frameStartedNs) {
 SDL_AppResult playStep(App& app, Uint64 frameStartedNs) {
     Game& game = *app.game;
     postSaidLines(game, SDL_NS_TO_MS(frameStartedNs));
+    trackPointer(app);
     const PlayOutcome outcome = playFrame(game, SDL_NS_TO_MS(frameStartedNs), queuedEvents(app));
-    SDL_RenderPresent(app.renderer.get());
+    if (game.frameDrawn) {
+        SDL_RenderPresent(app.renderer.get());
+    }
     tendSound(game.sound, SDL_NS_TO_MS(frameStartedNs), true);
     switch (outcome) {
         case PlayOutcome::Quit:
@@ -135,7 +150,8 @@ SDL_AppResult playStep(App& app, Uint64 frameStartedNs) {
         case PlayOutcome::KeepPlaying:
             break;
     }
-    restAfterFrame(frameStartedNs, kPlayRestMs);
+    // Unseen, the world needs fewer, longer steps: the kids' clocks and the saves keep time.
+    restAfterFrame(frameStartedNs, game.frameDrawn ? kPlayRestMs : kHiddenPlayRestMs);
     return SDL_APP_CONTINUE;
 }
 
@@ -157,11 +173,10 @@ SDL_AppResult finishStartUp(App& app, Uint64 frameStartedNs) {
     Game& game = *app.game;
     std::random_device randomSource("default");
     game.world.rng.seed(randomSource());
-    game.saves = openSaveStore(programFolder(), SDL_getenv("XDG_DATA_HOME"), SDL_getenv("HOME"), &game.log);
+    // The slot played last, as the settings file (read at start-up) remembers it.
+    game.saves.activeSlot = game.settings.lastSlot;
     game.world.progress = Progress{};
     loadGame(game.saves, game.world.progress);
-    game.settings = loadSettings(game.saves);
-    applySoundSettings(soundControlsOf(game));
     app.savesOpen = true;
     const Uint64 now = SDL_GetTicks();
     game.world.clock.lastTick = now;
@@ -238,6 +253,9 @@ SDL_AppResult startApp(App& app) {
     }
     app.window.reset(SDL_CreateWindow("Pulpsling", 960, 540, SDL_WINDOW_RESIZABLE));
     setWindowIcon(app.window.get());
+    if (app.window != nullptr) {
+        SDL_SetWindowMinimumSize(app.window.get(), kMinimumWindowWidth, kMinimumWindowHeight);
+    }
     if (app.window == nullptr) {
         return fail("");
     }
@@ -253,6 +271,14 @@ SDL_AppResult startApp(App& app) {
     game.draw.renderer = app.renderer.get();
     game.draw.font = app.font.get();
     lendLog(game);
+    // The saves folder and the settings beside it, before the splash: the window takes its
+    // remembered fullscreen state, and the sound its choice, from the start.
+    game.saves = openSaveStore(programFolder(), SDL_getenv("XDG_DATA_HOME"), SDL_getenv("HOME"), &game.log);
+    game.settings = loadSettings(game.saves);
+    applySoundSettings(soundControlsOf(game));
+    if (game.settings.fullscreen) {
+        toggleFullscreen(game.window);
+    }
     for (const std::string& problem : startSound(game.sound)) {
         sayError(&game.log, problem);
     }
@@ -264,6 +290,15 @@ SDL_AppResult takeEvent(App& app, const SDL_Event& event) {
     if (app.stage == Stage::Splash) {
         // Keys and clicks do not shorten the splash; closing the window ends the program.
         return event.type == SDL_EVENT_QUIT ? SDL_APP_SUCCESS : SDL_APP_CONTINUE;
+    }
+    if (event.type == SDL_EVENT_FINGER_DOWN || event.type == SDL_EVENT_FINGER_MOTION) {
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(app.window.get(), &w, &h);
+        app.touching = true;
+        app.touchAt = SDL_FPoint{event.tfinger.x * static_cast<float>(w), event.tfinger.y * static_cast<float>(h)};
+    } else if (event.type == SDL_EVENT_FINGER_UP || event.type == SDL_EVENT_FINGER_CANCELED) {
+        app.touching = false;
     }
     app.events.push_back(event);
     return SDL_APP_CONTINUE;

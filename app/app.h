@@ -56,6 +56,9 @@ struct App {
     std::vector<std::string> spriteProblems;  // said after the splash
     bool savesOpen = false;  // from here on, every ordinary end saves
     std::deque<SDL_Event> events;  // handed over by SDL, taken by the screen that shows
+    // A finger on the screen, in window pixels: it shows the pressed shade as the mouse does.
+    bool touching = false;
+    SDL_FPoint touchAt{};
 };
 
 // SDL_AppInit: the libraries, font, window and renderer; the splash starts. Failures are said

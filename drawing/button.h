@@ -14,6 +14,8 @@ struct Button {
     std::string label;
 };
 
+// An enabled button under the context's pointer is drawn a shade lighter, and a shade darker
+// while the pointer is held down on it; a disabled one never changes.
 void drawButton(DrawContext& draw, const Button& button, bool enabled);
 
 // Edges included; a not-a-number coordinate is never inside.

@@ -6,8 +6,15 @@
 #include "drawing/text.h"
 
 void drawHud(DrawContext& draw, const Progress& progress, int activeSlot, std::string_view notSaving,
-             std::span<const Button> topBarButtons) {
-    drawText(draw, 15.0f, 12.0f, "TOMATO POINTS: " + std::to_string(progress.points), SDL_Color{210, 55, 85, 255});
+             std::span<const Button> topBarButtons, float pointsPulse) {
+    const std::string points = "TOMATO POINTS: " + std::to_string(progress.points);
+    if (pointsPulse > 0.0f) {
+        const SDL_FPoint size = measureText(draw, points);
+        const SDL_FRect glow{11.0f, 10.0f, size.x + 8.0f, size.y + 4.0f};
+        SDL_SetRenderDrawColor(draw.renderer, 255, 222, 120, static_cast<Uint8>(200.0f * pointsPulse));
+        SDL_RenderFillRect(draw.renderer, &glow);
+    }
+    drawText(draw, 15.0f, 12.0f, points, SDL_Color{210, 55, 85, 255});
     drawText(draw, 15.0f, 35.0f, "HELPERS: " + std::to_string(progress.helperCount), SDL_Color{65, 65, 90, 255});
     for (const Button& button : topBarButtons) {
         drawButton(draw, button, true);

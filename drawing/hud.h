@@ -10,9 +10,9 @@
 #include "drawing/draw_context.h"
 
 // `notSaving`: why this copy of the game does not save, which the player must see; "" while it
-// saves.
+// saves. `pointsPulse` (0 to 1) lights the points line up as a point arrives.
 void drawHud(DrawContext& draw, const Progress& progress, int activeSlot, std::string_view notSaving,
-             std::span<const Button> topBarButtons);
+             std::span<const Button> topBarButtons, float pointsPulse = 0.0f);
 
 // The warning that progress is not being saved, at a top-left position, in a colour that stands
 // out from what lies behind it.

@@ -66,6 +66,14 @@ void drawText(DrawContext& draw, float x, float y, const std::string& text, SDL_
     if (const CachedText* cached = cachedText(draw, text, color)) {
         const SDL_FRect destination{x, y, cached->width, cached->height};
         SDL_RenderTexture(draw.renderer, cached->texture.get(), nullptr, &destination);
+        noteDrawn(draw, destination, text);
+    }
+}
+
+void noteDrawn(DrawContext& draw, const SDL_FRect& rect, const std::string& what) {
+    if (draw.drawnItems != nullptr) {
+        const int group = draw.drawnGroup >= 0 ? draw.drawnGroup : static_cast<int>(draw.drawnItems->size()) + 100000;
+        draw.drawnItems->push_back(DrawnItem{rect, group, what});
     }
 }
 

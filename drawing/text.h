@@ -20,6 +20,9 @@ void drawText(DrawContext& draw, float x, float y, const std::string& text, SDL_
 // picture instead of one per step of its fade.
 void drawTextFaded(DrawContext& draw, float x, float y, const std::string& text, SDL_Color color, float opacity);
 
+// Notes a button or a picture where a layout test can see it (text notes itself).
+void noteDrawn(DrawContext& draw, const SDL_FRect& rect, const std::string& what);
+
 // The size `text` takes in the interface font; zero without a font.
 SDL_FPoint measureText(const DrawContext& draw, const std::string& text);
 

@@ -17,13 +17,21 @@ std::size_t nearestStep(int percent) {
     return nearest;
 }
 
-bool readPercent(std::string_view value, int& percent) {
+bool readWholeNumber(std::string_view value, int lowest, int highest, int& number) {
     int parsed = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
-    if (error != std::errc{} || end != value.data() + value.size() || parsed < 0 || parsed > 100) {
+    if (error != std::errc{} || end != value.data() + value.size() || parsed < lowest || parsed > highest) {
         return false;
     }
-    percent = parsed;
+    number = parsed;
+    return true;
+}
+
+bool readOnOff(std::string_view value, bool& on) {
+    if (value != "on" && value != "off") {
+        return false;
+    }
+    on = value == "on";
     return true;
 }
 
@@ -36,17 +44,21 @@ bool readLine(std::string_view line, Settings& settings, std::string& why) {
     }
     const std::string_view name = line.substr(0, equals);
     const std::string_view value = line.substr(equals + 1);
-    if (name == "sound") {
-        if (value != "on" && value != "off") {
-            why = "sound is neither on nor off";
-            return false;
-        }
-        settings.soundOn = value == "on";
-    } else if (name == "volume") {
-        if (!readPercent(value, settings.volumePercent)) {
-            why = "volume is not a whole number from 0 to 100";
-            return false;
-        }
+    if (name == "sound" && !readOnOff(value, settings.soundOn)) {
+        why = "sound is neither on nor off";
+        return false;
+    }
+    if (name == "volume" && !readWholeNumber(value, 0, 100, settings.volumePercent)) {
+        why = "volume is not a whole number from 0 to 100";
+        return false;
+    }
+    if (name == "slot" && !readWholeNumber(value, 1, 9, settings.lastSlot)) {
+        why = "slot is not a save slot from 1 to 9";
+        return false;
+    }
+    if (name == "fullscreen" && !readOnOff(value, settings.fullscreen)) {
+        why = "fullscreen is neither on nor off";
+        return false;
     }
     return true;
 }
@@ -61,7 +73,8 @@ const char* volumeLabel(int percent) { return kVolumeSteps[nearestStep(percent)]
 
 std::string formatSettings(const Settings& settings) {
     return std::string("sound=") + (settings.soundOn ? "on" : "off") + "\nvolume=" +
-           std::to_string(settings.volumePercent) + "\n";
+           std::to_string(settings.volumePercent) + "\nslot=" + std::to_string(settings.lastSlot) +
+           "\nfullscreen=" + (settings.fullscreen ? "on" : "off") + "\n";
 }
 
 std::optional<Settings> parseSettings(std::string_view text, std::string& problem) {

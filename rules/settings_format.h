@@ -3,6 +3,8 @@
 //
 //   sound=on
 //   volume=100
+//   slot=1
+//   fullscreen=off
 //
 // A name this version does not know is skipped (a newer game may have written it); a line
 // without "=", or a known name with a value out of its range, makes the file unusable: the
@@ -16,6 +18,8 @@
 struct Settings {
     bool soundOn = true;
     int volumePercent = 100;  // 0 to 100
+    int lastSlot = 1;         // the save slot played last, 1 to 9
+    bool fullscreen = false;
     bool operator==(const Settings&) const = default;
 };
 

@@ -16,6 +16,8 @@ struct Upgrade {
     std::string (*label)(const Progress&);
     bool (*affordable)(const Progress&);
     std::string (*buy)(ShopPurchase&);  // returns the line to print after saving
+    const char* what;                   // for the line that answers a press it cannot afford
+    int (*price)(const Progress&);      // 0 where the row sells nothing now (sold out, not yet)
 };
 
 const std::array<Upgrade, kUpgradeRows> kUpgrades = {{
@@ -26,7 +28,8 @@ const std::array<Upgrade, kUpgradeRows> kUpgrades = {{
          s.progress.helperCount = 1;
          addHelper(s.helpers, s.frameNow);
          return std::string("You hired your first kid!");
-     }},
+     },
+     "A kid", [](const Progress& p) { return p.helperCount == 0 ? kHireFirstKidPrice : 0; }},
     {[](const Progress& p) { return "MORE KIDS - " + priceOrMax(moreKidsPrice(p.helperCount), p.helperCount, kMaxHelpers); },
      [](const Progress& p) {
          return p.helperCount >= 1 && p.helperCount < kMaxHelpers && p.points >= moreKidsPrice(p.helperCount);
@@ -36,6 +39,10 @@ const std::array<Upgrade, kUpgradeRows> kUpgrades = {{
          s.progress.helperCount += 1;
          addHelper(s.helpers, s.frameNow);
          return "Helper hired! Total: " + std::to_string(s.progress.helperCount);
+     },
+     "Another kid",
+     [](const Progress& p) {
+         return p.helperCount >= 1 && p.helperCount < kMaxHelpers ? moreKidsPrice(p.helperCount) : 0;
      }},
     {[](const Progress& p) {
          return "SPEED UP - " + priceOrMax(speedUpPrice(p.speedUpgrades), p.speedUpgrades, kMaxSpeedUpgrades);
@@ -47,6 +54,10 @@ const std::array<Upgrade, kUpgradeRows> kUpgrades = {{
          s.progress.points -= speedUpPrice(s.progress.speedUpgrades);
          s.progress.speedUpgrades += 1;
          return std::string("Throwing speed upgraded!");
+     },
+     "A speed upgrade",
+     [](const Progress& p) {
+         return p.helperCount >= 1 && p.speedUpgrades < kMaxSpeedUpgrades ? speedUpPrice(p.speedUpgrades) : 0;
      }},
 }};
 
@@ -71,6 +82,10 @@ Purchase buyShopRow(int row, ShopPurchase purchase) {
     if (row >= 0 && row < kUpgradeRows) {
         const Upgrade& upgrade = kUpgrades[row];
         if (!upgrade.affordable(purchase.progress)) {
+            const int price = upgrade.price(purchase.progress);
+            if (price > purchase.progress.points) {
+                return Purchase{false, cannotAfford(upgrade.what, price, purchase.progress.points), ""};
+            }
             return {};
         }
         return Purchase{true, "", upgrade.buy(purchase), false, true};

@@ -99,12 +99,23 @@ SkinButtonState skinButtonState(int look, SkinScreen screen, const SkinPicturesR
     return {boughtName + (equipped ? " - EQUIPPED" : " - OWNED"), true};
 }
 
-Purchase applyCustomizationChoice(int look, bool enabled, Progress& progress) {
-    if (!enabled) {
-        return {};
-    }
+std::string cannotAfford(const std::string& what, int price, int points) {
+    return what + " costs " + std::to_string(price) + " TP; you need " + std::to_string(price - points) + " more.";
+}
+
+Purchase applyCustomizationChoice(int look, bool enabled, const SkinPicturesReady& pictures, Progress& progress) {
     const SkinLook& entry = lookAt(look);
     const bool wasBought = isBought(entry, progress.skins);
+    if (!enabled) {
+        // Nothing changes, but the press is answered: why the look cannot be had.
+        if (!picturesReady(entry, pictures)) {
+            return Purchase{false, std::string(entry.messageName) + " sprites are missing!", ""};
+        }
+        if (!wasBought && progress.points < entry.price) {
+            return Purchase{false, cannotAfford(entry.messageName, entry.price, progress.points), ""};
+        }
+        return {};
+    }
     if (!buyIfNeeded(entry, progress)) {
         return {};
     }
@@ -120,7 +131,7 @@ Purchase applyShopChoice(int look, const SkinPicturesReady& pictures, Progress& 
     }
     const bool wasBought = isBought(entry, progress.skins);
     if (!buyIfNeeded(entry, progress)) {
-        return {};
+        return Purchase{false, cannotAfford(messageName, entry.price, progress.points), ""};
     }
     entry.selection.equip(progress.skins);
     return Purchase{true, wasBought ? "" : messageName + " unlocked!", messageName + " equipped!", false, !wasBought};

@@ -35,7 +35,11 @@ SkinButtonState skinButtonState(int look, SkinScreen screen, const SkinPicturesR
                                 const Progress& progress);
 
 // A press on look `look` of the customization screen whose button was built enabled or not.
-Purchase applyCustomizationChoice(int look, bool enabled, Progress& progress);
+Purchase applyCustomizationChoice(int look, bool enabled, const SkinPicturesReady& pictures, Progress& progress);
+
+// The line that answers a press on what the points do not reach: "Witch Yorl costs 100 TP; you
+// need 40 more."
+std::string cannotAfford(const std::string& what, int price, int points);
 
 // A press on a look's row in the shop; the row's enabled look is not consulted.
 Purchase applyShopChoice(int look, const SkinPicturesReady& pictures, Progress& progress);

@@ -6,10 +6,14 @@
 #include "rules/skin_catalogue.h"
 #include "drawing/text.h"
 
-SkinGrid startSkinGrid(float windowWidth, float windowHeight) {
+SkinGrid startSkinGrid(float windowWidth, float windowHeight, float titleBottom) {
     SkinGrid grid;
     grid.windowWidth = windowWidth;
     grid.windowHeight = windowHeight;
+    // Where the window is short, the lines move down just far enough to clear what is above.
+    grid.headingY = std::max(windowHeight * 0.25f, titleBottom + 2.0f);
+    grid.pointsY = std::max(windowHeight * 0.32f, grid.headingY + 26.0f);
+    grid.top = std::max(windowHeight * 0.385f, grid.pointsY + 32.0f);
     grid.colW = std::clamp((windowWidth - 48.0f) * 0.5f, 120.0f, 270.0f);
     grid.left = windowWidth * 0.5f - (2.0f * grid.colW + 12.0f) * 0.5f;
     return grid;
@@ -20,13 +24,14 @@ void addSkinButton(SkinGrid& grid, const std::string& label, bool enabled) {
     const float column = static_cast<float>(n % 2);
     const float row = static_cast<float>(n / 2);
     grid.skinButtons.push_back(Button{
-        SDL_FRect{grid.left + column * (grid.colW + 12.0f), grid.windowHeight * 0.385f + row * 44.0f, grid.colW, 38.0f},
+        SDL_FRect{grid.left + column * (grid.colW + 12.0f), grid.top + row * 44.0f, grid.colW, 38.0f},
         label});
     grid.skinButtonEnabled.push_back(enabled);
 }
 
-SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& sprites, const Progress& progress) {
-    SkinGrid grid = startSkinGrid(windowWidth, windowHeight);
+SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& sprites, const Progress& progress,
+                       float titleBottom) {
+    SkinGrid grid = startSkinGrid(windowWidth, windowHeight, titleBottom);
     for (int look = 0; look < kSkinLookCount; ++look) {
         const SkinButtonState state = skinButtonState(look, SkinScreen::Customization, skinPicturesReady(sprites), progress);
         addSkinButton(grid, state.label, state.enabled);
@@ -34,10 +39,11 @@ SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& s
     return grid;
 }
 
-Purchase pressCustomization(const SkinGrid& grid, float x, float y, Progress& progress) {
+Purchase pressCustomization(const SkinGrid& grid, float x, float y, const SkinPicturesReady& pictures,
+                            Progress& progress) {
     for (size_t i = 0; i < grid.skinButtons.size(); ++i) {
         if (insideButton(x, y, grid.skinButtons[i].rect)) {
-            return applyCustomizationChoice(static_cast<int>(i), grid.skinButtonEnabled[i], progress);
+            return applyCustomizationChoice(static_cast<int>(i), grid.skinButtonEnabled[i], pictures, progress);
         }
     }
     return {};
@@ -45,9 +51,8 @@ Purchase pressCustomization(const SkinGrid& grid, float x, float y, Progress& pr
 
 void drawCustomization(DrawContext& draw, const SkinGrid& grid, int points) {
     const float w = grid.windowWidth;
-    const float h = grid.windowHeight;
-    drawText(draw, w * 0.5f - 85.0f, h * 0.25f, "CUSTOMIZATION", SDL_Color{255, 239, 185, 255});
-    drawText(draw, w * 0.5f - 105.0f, h * 0.32f, "TOMATO POINTS: " + std::to_string(points), SDL_Color{255, 245, 220, 255});
+    drawText(draw, w * 0.5f - 85.0f, grid.headingY, "CUSTOMIZATION", SDL_Color{255, 239, 185, 255});
+    drawText(draw, w * 0.5f - 105.0f, grid.pointsY, "TOMATO POINTS: " + std::to_string(points), SDL_Color{255, 245, 220, 255});
     for (size_t i = 0; i < grid.skinButtons.size(); ++i) {
         drawButton(draw, grid.skinButtons[i], grid.skinButtonEnabled[i]);
     }

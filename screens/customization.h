@@ -14,23 +14,29 @@
 struct SkinGrid {
     float windowWidth = 0.0f;
     float windowHeight = 0.0f;
+    float headingY = 0.0f;  // "CUSTOMIZATION", under the title
+    float pointsY = 0.0f;   // the points line under it
+    float top = 0.0f;       // the first row of buttons
     float colW = 0.0f;
     float left = 0.0f;
     std::vector<Button> skinButtons;
     std::vector<bool> skinButtonEnabled;
 };
 
-// Column width and left edge for a window; the grid stays empty until buttons are added.
-SkinGrid startSkinGrid(float windowWidth, float windowHeight);
+// Column width, left edge and rows for a window whose title ends at `titleBottom`; the grid
+// stays empty until buttons are added.
+SkinGrid startSkinGrid(float windowWidth, float windowHeight, float titleBottom = 0.0f);
 
 // Appends the next button, filling two columns row by row.
 void addSkinButton(SkinGrid& grid, const std::string& label, bool enabled);
 
 // The eight buttons with this frame's labels and enable flags.
-SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& sprites, const Progress& progress);
+SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& sprites, const Progress& progress,
+                       float titleBottom = 0.0f);
 
 // A press in the view: the first button under it applies its look when enabled; the caller
 // saves and reports what it did, then checks BACK, in every case.
-Purchase pressCustomization(const SkinGrid& grid, float x, float y, Progress& progress);
+Purchase pressCustomization(const SkinGrid& grid, float x, float y, const SkinPicturesReady& pictures,
+                            Progress& progress);
 
 void drawCustomization(DrawContext& draw, const SkinGrid& grid, int points);

@@ -5,6 +5,11 @@
 
 #include "base/log.h"
 
+// The smallest window at which nothing on any screen overlaps, as measured by
+// tests/minimum_size_test.cpp; the window is never allowed to be smaller.
+constexpr int kMinimumWindowWidth = 774;
+constexpr int kMinimumWindowHeight = 487;
+
 struct WindowState {
     SDL_Window* window = nullptr;  // lent by start-up
     bool fullscreen = false;       // follows only requests the platform accepted
@@ -13,3 +18,6 @@ struct WindowState {
 
 // A refusal is reported and changes nothing.
 void toggleFullscreen(WindowState& window);
+
+// Minimised, hidden or wholly covered: nothing drawn could be seen.
+bool windowShowsNothing(const WindowState& window);

@@ -13,6 +13,12 @@ void lendLog(Game& game) {
     game.saves.log = &game.log;
 }
 
+void postSaidLines(Game& game, Uint64 now) {
+    for (const SaidLine& line : takeUnshownLines(game.log)) {
+        postNotice(game.notices, line, now);
+    }
+}
+
 void closePanels(Game& game) {
     game.shop.open = false;
     game.shop.scrollDragging = false;

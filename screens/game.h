@@ -25,6 +25,7 @@
 #include "screens/shop_panel.h"
 #include "drawing/draw_context.h"
 #include "drawing/notice_board.h"
+#include "drawing/rising_points.h"
 
 struct Game {
     Log log;      // what the game said, until the screen shows it; lent to the parts below
@@ -41,10 +42,15 @@ struct Game {
     Settings settings;          // the player's own, from the settings file
     SoundPlayer sound;
     NoticeBoard notices;  // the said lines on screen
+    bool frameDrawn = false;  // the last play frame drew (the window shows): present it
+    RisingPoints rising;      // the points seen arriving
 };
 
 // Lends the game's log to the parts that say lines: the window, the drawing and the saves.
 void lendLog(Game& game);
+
+// Puts what the game said since the last frame on the notice board, as of `now` (ms).
+void postSaidLines(Game& game, Uint64 now);
 
 // Closes the shop and the save-slot panel and ends a drag of the shop's scroll bar: on pausing,
 // leaving play and entering it.

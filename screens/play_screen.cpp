@@ -17,6 +17,7 @@
 #include "screens/save_slots.h"
 #include "drawing/text.h"
 #include "drawing/speaker_button.h"
+#include "screens/remembered_choices.h"
 #include "screens/sound_controls.h"
 #include "screens/world_sounds.h"
 
@@ -59,11 +60,27 @@ bool pressedButton(Game& game, float x, float y, const SDL_FRect& rect) {
     return true;
 }
 
+// The world picks up where it stood: no time passed for it while paused.
+void resumePlay(Game& game, Uint64 now) {
+    resumeGame(game, now);
+    game.world.frameNow = playTimeAt(game.world.clock, now);
+    game.world.dt = 0.0f;
+}
+
+// Escape: an open panel closes first; otherwise it pauses, or resumes from the pause.
+void escape(Game& game, Uint64 now) {
+    if (game.shop.open || game.savesPanelOpen) {
+        closePanels(game);
+    } else if (game.world.clock.paused) {
+        resumePlay(game, now);
+    } else {
+        pauseGame(game, now);
+    }
+}
+
 void pressWhilePaused(Game& game, const PlayLayout& layout, float x, float y, Uint64 now, FrameFlags& flags) {
     if (pressedButton(game, x, y, layout.pause.resumeButton.rect)) {
-        resumeGame(game, now);
-        game.world.frameNow = playTimeAt(game.world.clock, now);
-        game.world.dt = 0.0f;
+        resumePlay(game, now);
     } else if (pressedButton(game, x, y, layout.pause.mainMenuButton.rect)) {
         saveGame(game.saves, game.world.progress);
         game.shop.scrollOffset = 0.0f;
@@ -81,6 +98,7 @@ void pressSavesPanel(Game& game, const PlayLayout& layout, float x, float y) {
         if (pressedButton(game, x, y, layout.saves.slotButtons[i].rect)) {
             if (selectSaveSlot(game.saves, i + 1, game.world.progress, game.world.helpers, game.world.frameNow)) {
                 game.savesPanelOpen = false;
+                rememberChoices(game.settings, game.window, game.saves);
             }
             return;
         }
@@ -89,6 +107,7 @@ void pressSavesPanel(Game& game, const PlayLayout& layout, float x, float y) {
         if (makeNewSave(game.saves, game.world.progress, game.world.helpers)) {
             playEffect(game.sound, Effect::NewSave);
             game.savesPanelOpen = false;
+            rememberChoices(game.settings, game.window, game.saves);
         } else {
             playEffect(game.sound, Effect::Press);
         }
@@ -160,6 +179,9 @@ void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, U
         case SDL_EVENT_KEY_DOWN:
             if (event.key.key == SDLK_F11) {
                 toggleFullscreen(game.window);
+                rememberChoices(game.settings, game.window, game.saves);
+            } else if (event.key.key == SDLK_ESCAPE && !event.key.repeat) {
+                escape(game, now);
             } else if (isSoundKey(event.key.key) && !event.key.repeat) {
                 toggleSound(soundControlsOf(game));
             }
@@ -202,7 +224,11 @@ void updateWorld(Game& game, PlayLayout& layout) {
     }
     if (step.pointsScored > 0) {
         saveGameSoon(game.saves, game.world.progress);
+        const PlayField& field = layout.field;
+        const Vec2 mouth{field.yorlBox.x + field.yorlBox.w * 0.5f, field.yorlTop + field.yorlHeight * 0.3f};
+        showPointsScored(game.rising, step.pointsScored, mouth, game.world.frameNow);
     }
+    expireRisingPoints(game.rising, game.world.frameNow);
     for (const Effect effect : worldSounds(step)) {
         playEffect(game.sound, effect);
     }
@@ -221,7 +247,9 @@ void drawPlayScreen(Game& game, PlayLayout& layout, Uint64 now) {
     layout.saves.savesButton.label = game.savesPanelOpen ? "CLOSE" : "SAVES";
     const std::array<Button, 4> topBar = {shopButton(game.shop, w), layout.saves.saveButton,
                                           layout.saves.savesButton, layout.pause.menuButton};
-    drawHud(draw, game.world.progress, game.saves.activeSlot, game.saves.notSavingLabel, topBar);
+    drawRisingPoints(draw, game.rising, game.world.frameNow);
+    drawHud(draw, game.world.progress, game.saves.activeSlot, game.saves.notSavingLabel, topBar,
+            pointsPulse(game.rising, game.world.frameNow));
     drawSpeakerButton(draw, playSpeakerRect(w), game.settings.soundOn);
 
     if (game.savesPanelOpen) {
@@ -255,7 +283,11 @@ PlayOutcome playFrame(Game& game, Uint64 now, const EventSource& nextEvent) {
         updateWorld(game, layout);
     }
     expireNotices(game.notices, now);
-    drawPlayScreen(game, layout, now);
+    // Hidden, the world runs on (kids earn, saves are written) but nothing is drawn.
+    game.frameDrawn = !windowShowsNothing(game.window);
+    if (game.frameDrawn) {
+        drawPlayScreen(game, layout, now);
+    }
 
     if (flags.returnToTitle) {
         return PlayOutcome::ReturnToTitle;

@@ -8,6 +8,7 @@
 
 enum class PlayOutcome { KeepPlaying, ReturnToTitle, Quit };
 
+// `game.frameDrawn` says afterwards whether the frame drew, to be presented.
 PlayOutcome playFrame(Game& game, Uint64 now, const EventSource& nextEvent);
 
 // Entering play from the title screen: the clock restarts (or resumes a pause left through

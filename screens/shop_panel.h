@@ -22,6 +22,7 @@ struct ShopState {
 };
 
 constexpr float kWheelNotchPixels = 44.0f;
+constexpr float kShopPanelTop = 108.0f;  // the HUD's lines end above it
 constexpr float kScrollBarSlack = 7.0f;  // a press this close beside the track still grabs it
 
 struct ShopLayout {

@@ -10,6 +10,7 @@
 #include "drawing/speaker_button.h"
 #include "drawing/skin_pictures.h"
 #include "screens/credits.h"
+#include "screens/remembered_choices.h"
 #include "screens/title_preview.h"
 #include "storage/record_purchase.h"
 #include "drawing/text.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr float kTitleShiftTolerance = 0.25f;  // as the backdrop's: a smaller move shows no pixel
 constexpr float kSoundRowWidth = 176.0f;       // fits "VOLUME: MEDIUM"
+constexpr float kTitleTop = 0.17f;             // of the window's height
 
 // Events after which the window's contents may be gone or stale.
 bool lostTheWindowsContents(const SDL_Event& event) {
@@ -46,6 +48,7 @@ void handleKey(TitleVisit& visit, TitleWorld& world, const SDL_KeyboardEvent& ke
     switch (key.key) {
         case SDLK_F11:
             toggleFullscreen(world.window);
+            rememberChoices(world.settings, world.window, world.saves);
             break;
         case SDLK_M:
             if (!key.repeat) {  // held down, it would flicker on and off
@@ -96,13 +99,14 @@ void handlePress(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout
                 visit.view = MenuView::Credits;
             } else if (pressed(menu.fullscreen.rect)) {
                 toggleFullscreen(world.window);
+                rememberChoices(world.settings, world.window, world.saves);
             } else if (pressed(menu.quit.rect)) {
                 visit.keepRunning = false;
             }
             break;
         }
         case MenuView::Customization: {
-            const Purchase purchase = pressCustomization(layout.skins, x, y, world.progress);
+            const Purchase purchase = pressCustomization(layout.skins, x, y, skinPicturesReady(world.sprites), world.progress);
             if (purchase.changed) {
                 playEffect(world.sound, purchase.spentPoints ? Effect::Purchase : Effect::Press);
             }
@@ -132,15 +136,16 @@ void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& lay
                       static_cast<int>(h), visit.shiftX, visit.shiftY);
 
     if (visit.titleTexture != nullptr) {
-        const SDL_FRect title{w * 0.5f - visit.titleWidth * 0.5f, h * 0.17f, visit.titleWidth, visit.titleHeight};
+        const SDL_FRect title{w * 0.5f - visit.titleWidth * 0.5f, h * kTitleTop, visit.titleWidth, visit.titleHeight};
         SDL_RenderTexture(draw.renderer, visit.titleTexture.get(), nullptr, &title);
+        noteDrawn(draw, title, kTitleText);
     } else {
         drawText(draw, w * 0.5f - 90.0f, h * 0.2f, kTitleText, kTitleColour);
     }
 
     switch (visit.view) {
         case MenuView::MainMenu:
-            drawText(draw, w * 0.5f - 135.0f, h * 0.29f, kTagline, SDL_Color{255, 245, 220, 255});
+            drawText(draw, w * 0.5f - 135.0f, layout.taglineY, kTagline, SDL_Color{255, 245, 220, 255});
             for (const Button* button : {&layout.menu.play, &layout.menu.customization, &layout.menu.credits,
                                          &layout.menu.quit, &layout.menu.fullscreen}) {
                 drawButton(draw, *button, true);
@@ -166,12 +171,13 @@ void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& lay
 
 }  // namespace
 
-TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeight) {
+TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeight, float titleBottom) {
     TitleLayout layout;
     layout.w = static_cast<float>(windowWidth);
     layout.h = static_cast<float>(windowHeight);
+    layout.taglineY = std::max(layout.h * 0.29f, titleBottom + 2.0f);
     const float x = layout.w * 0.5f - 140.0f;
-    const float top = layout.h * 0.42f;
+    const float top = std::max(layout.h * 0.42f, layout.taglineY + 32.0f);
     // Stacked top to bottom: PLAY, CUSTOMIZATION, CREDITS, QUIT, FULLSCREEN.
     auto row = [&](int index, std::string label) {
         return Button{SDL_FRect{x, top + 52.0f * static_cast<float>(index), 280.0f, 44.0f}, std::move(label)};
@@ -181,7 +187,7 @@ TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeig
     layout.menu.credits = row(2, "CREDITS");
     layout.menu.quit = row(3, "QUIT");
     layout.menu.fullscreen = row(4, world.window.fullscreen ? "FULLSCREEN: ON" : "FULLSCREEN: OFF");
-    layout.skins = buildSkinGrid(layout.w, layout.h, world.sprites, world.progress);
+    layout.skins = buildSkinGrid(layout.w, layout.h, world.sprites, world.progress, titleBottom);
     layout.speaker = titleSpeakerRect(layout.w);
     layout.backButton = Button{SDL_FRect{layout.w * 0.5f - 120.0f, layout.h * 0.76f, 240.0f, 44.0f}, "BACK"};
     // The customization view's sound row flanks BACK: SOUND on its left, VOLUME on its right.
@@ -189,6 +195,36 @@ TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeig
     layout.soundButton = Button{SDL_FRect{back.x - 12.0f - kSoundRowWidth, back.y, kSoundRowWidth, back.h}, soundLabel(world.settings)};
     layout.volumeButton = Button{SDL_FRect{back.x + back.w + 12.0f, back.y, kSoundRowWidth, back.h}, volumeButtonLabel(world.settings)};
     return layout;
+}
+
+int hoveredTitleButton(const TitleLayout& layout, MenuView view, SDL_FPoint pointer) {
+    std::vector<SDL_FRect> rects{layout.speaker};
+    switch (view) {
+        case MenuView::MainMenu:
+            for (const Button* button : {&layout.menu.play, &layout.menu.customization, &layout.menu.credits,
+                                         &layout.menu.fullscreen, &layout.menu.quit}) {
+                rects.push_back(button->rect);
+            }
+            break;
+        case MenuView::Customization:
+            for (std::size_t i = 0; i < layout.skins.skinButtons.size(); ++i) {
+                // A disabled look never changes its shade: it counts as nothing under the pointer.
+                rects.push_back(layout.skins.skinButtonEnabled[i] ? layout.skins.skinButtons[i].rect : SDL_FRect{});
+            }
+            rects.push_back(layout.soundButton.rect);
+            rects.push_back(layout.volumeButton.rect);
+            rects.push_back(layout.backButton.rect);
+            break;
+        case MenuView::Credits:
+            rects.push_back(layout.backButton.rect);
+            break;
+    }
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        if (rects[i].w > 0.0f && insideButton(pointer.x, pointer.y, rects[i])) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
 void parallaxTarget(float mouseX, float mouseY, float windowWidth, float windowHeight, float& x, float& y) {
@@ -246,7 +282,8 @@ TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const Eve
         return TitleStep::KeepGoing;  // minimised: nothing to lay out or draw
     }
     textCacheNewFrame(world.draw);
-    const TitleLayout layout = layoutTitle(world, windowWidth, windowHeight);
+    const TitleLayout layout =
+        layoutTitle(world, windowWidth, windowHeight, static_cast<float>(windowHeight) * kTitleTop + visit.titleHeight);
     // What the labels are built from; the picture is a function of this and of the view.
     TitleScene scene{visit.view,         windowWidth, windowHeight, world.progress.points, world.progress.skins,
                      skinPicturesReady(world.sprites), world.window.fullscreen, !world.saves.notSaving.empty(),
@@ -299,6 +336,8 @@ TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const Eve
     visit.comeBackSoon = parallaxMoving || handledAny || noticesShowing;
 
     scene.view = visit.view;
+    scene.hovered = hoveredTitleButton(layout, visit.view, world.draw.pointer);
+    scene.pointerDown = scene.hovered >= 0 && world.draw.pointerDown;
     composedShift(visit.backdrop, visit.shiftX, visit.shiftY, scene.shiftX, scene.shiftY);
     visit.drew = visit.mustRedraw || !(scene == visit.shown);
     if (visit.drew) {

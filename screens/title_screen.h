@@ -43,6 +43,8 @@ struct TitleScene {
     bool fullscreen = false;
     bool notSaving = false;  // this copy does not save: said at the bottom of the window
     Settings settings;       // the speaker and the sound row
+    int hovered = -1;        // the enabled button under the pointer (hoveredTitleButton), or -1
+    bool pointerDown = false;
     float shiftX = 0.0f;  // the shift the backdrop is composed with
     float shiftY = 0.0f;
     bool operator==(const TitleScene&) const = default;
@@ -82,6 +84,7 @@ struct MainMenuButtons {
 struct TitleLayout {
     float w = 0.0f;
     float h = 0.0f;
+    float taglineY = 0.0f;
     MainMenuButtons menu;
     SkinGrid skins;
     Button soundButton;   // the customization view's sound row
@@ -90,7 +93,12 @@ struct TitleLayout {
     Button backButton;
 };
 
-TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeight);
+// `titleBottom`: where the title picture ends; lines below it keep clear of it.
+TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeight, float titleBottom = 0.0f);
+
+// Which of the view's enabled buttons is under `pointer`, as an index in the view's own order;
+// -1 for none. Its shade changes the picture.
+int hoveredTitleButton(const TitleLayout& layout, MenuView view, SDL_FPoint pointer);
 
 // Where the parallax heads for the mouse at (mouseX, mouseY).
 void parallaxTarget(float mouseX, float mouseY, float windowWidth, float windowHeight, float& x, float& y);

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The late game as a player meets it: the real game in Xvfb at 960 by 540, a save with 100 kids
 and 6 speed upgrades, some minutes of play; then its frames per second, the points per second
-the kids earn, and how soon a click on SAVES is answered, on the software renderer and on the
-default one (OpenGL, through Mesa's software rasteriser here).
+the kids earn, how soon a click on SAVES is answered, and the processor time the game takes
+while its window is hidden (unmapped: Xvfb has no window manager to minimise it), on the
+software renderer and on the default one (OpenGL, through Mesa's software rasteriser here).
 
     scripts/measure-late-game.py [--build build] [--exe OTHER_GAME] [--seconds 120] [--sound on|off]
 
@@ -39,6 +40,12 @@ def points(out):
     return int(found[-1]) if found else 0
 
 
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
 def measure(args, display, renderer):
     folder = tempfile.mkdtemp(prefix="pulpsling-late-")
     try:
@@ -73,6 +80,16 @@ def measure(args, display, renderer):
         xdotool(env, "mousemove", str(SAVES[0]), str(SAVES[1]), "click", "1")
         time.sleep(2)
         after_click = [t for t in presents(log) if t > clicked]
+        window = subprocess.run(["xdotool", "search", "--pid", str(game.pid), "--name", "^Pulpsling$"], env=env,
+                                capture_output=True, text=True).stdout.split()
+        hidden_cpu = float("nan")
+        if window:
+            xdotool(env, "windowunmap", window[0])
+            time.sleep(2)
+            used, since = cpu_seconds(game.pid), time.monotonic()
+            time.sleep(10)
+            hidden_cpu = (cpu_seconds(game.pid) - used) / (time.monotonic() - since) * 100.0
+            xdotool(env, "windowmap", window[0])
         game.terminate()
         game.wait(timeout=30)
         intervals = [b - a for a, b in zip(frames, frames[1:])]
@@ -82,6 +99,7 @@ def measure(args, display, renderer):
             "points_per_s": (points_after - points_before) / ((end - start) / 1000.0),
             "click_to_next_frame_ms": (after_click[0] - clicked) if after_click else float("nan"),
             "click_to_second_frame_ms": (after_click[1] - clicked) if len(after_click) > 1 else float("nan"),
+            "hidden_cpu": hidden_cpu,
         }
     finally:
         shutil.rmtree(folder, ignore_errors=True)
@@ -105,7 +123,8 @@ def main():
             r = measure(args, display, renderer)
             print(f"{label:18} {r['fps']:6.1f} frames/s (worst frame {r['worst_frame_ms']:.0f} ms), "
                   f"{r['points_per_s']:6.1f} points/s, a click answered within "
-                  f"{r['click_to_next_frame_ms']:.0f} ms (next frame) / {r['click_to_second_frame_ms']:.0f} ms",
+                  f"{r['click_to_next_frame_ms']:.0f} ms (next frame) / {r['click_to_second_frame_ms']:.0f} ms; "
+                  f"hidden: {r['hidden_cpu']:.1f}% of a core",
                   flush=True)
     finally:
         xvfb.terminate()

@@ -19,7 +19,7 @@ void start() {
     if (!SDL_Init(SDL_INIT_VIDEO) || !TTF_Init()) {
         std::abort();
     }
-    window = SDL_CreateWindow("Pulpsling benchmark", 960, 540, SDL_WINDOW_HIDDEN);
+    window = SDL_CreateWindow("Pulpsling benchmark", 960, 540, 0);
     renderer = SDL_CreateRenderer(window, "software");
     font = openEmbeddedFont("ComicNeue-Regular.otf", 18.0f);
     if (renderer == nullptr || font == nullptr) {

@@ -29,7 +29,7 @@ Headless& headless() {
             ADD_FAILURE() << "SDL could not start headless: " << SDL_GetError();
             std::abort();
         }
-        h.window = SDL_CreateWindow("Pulpsling tests", 960, 540, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+        h.window = SDL_CreateWindow("Pulpsling tests", 960, 540, SDL_WINDOW_RESIZABLE);
         h.renderer = h.window ? SDL_CreateRenderer(h.window, "software") : nullptr;
         h.font = openEmbeddedFont("ComicNeue-Regular.otf", 18.0f);
         if (h.renderer == nullptr || h.font == nullptr) {

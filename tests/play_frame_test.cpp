@@ -145,9 +145,8 @@ TEST_F(PlayFrame, OnlyALeftPressOrATouchWorksTheOverlay) {
     EXPECT_FALSE(game->world.clock.paused);
 }
 
-TEST_F(PlayFrame, EscapeAndOtherKeysDoNothingInPlay) {
+TEST_F(PlayFrame, ReturnAndSpaceDoNothingInPlay) {
     game->world.clock.lastTick = 1000;
-    key(SDLK_ESCAPE);
     key(SDLK_RETURN);
     key(SDLK_SPACE);
     EXPECT_EQ(frame(1016), PlayOutcome::KeepPlaying);

@@ -41,10 +41,10 @@ void writeFile(const std::filesystem::path& path, const std::string& text) {
 }  // namespace
 
 TEST(SettingsFormat, ReadsWhatItWritesAndSkipsNamesItDoesNotKnow) {
-    const Settings quiet{false, 25};
+    const Settings quiet{false, 25, 7, true};
     std::string problem;
     EXPECT_EQ(parseSettings(formatSettings(quiet), problem), quiet);
-    EXPECT_EQ(formatSettings(Settings{}), "sound=on\nvolume=100\n");
+    EXPECT_EQ(formatSettings(Settings{}), "sound=on\nvolume=100\nslot=1\nfullscreen=off\n");
     EXPECT_EQ(parseSettings("", problem), Settings{}) << "an empty file is the defaults";
     EXPECT_EQ(parseSettings("volume=50\r\nfuture=thing\n\nsound=off", problem), (Settings{false, 50}))
         << "Windows line ends, a newer game's names, blank lines, no last line end";
@@ -61,6 +61,9 @@ TEST(SettingsFormat, RefusesWhatItCannotRead) {
         {"volume=-1\n", "line 1: volume is not a whole number from 0 to 100"},
         {"volume=5x\n", "line 1: volume is not a whole number from 0 to 100"},
         {"volume=\n", "line 1: volume is not a whole number from 0 to 100"},
+        {"slot=0\n", "line 1: slot is not a save slot from 1 to 9"},
+        {"slot=10\n", "line 1: slot is not a save slot from 1 to 9"},
+        {"fullscreen=1\n", "line 1: fullscreen is neither on nor off"},
     };
     for (const auto& c : cases) {
         std::string problem;
@@ -86,7 +89,7 @@ TEST(SettingsFile, MissingMeansDefaultsAndASaveWritesIt) {
     store.baseFolder = dir.path;
     EXPECT_EQ(loadSettings(store), Settings{});
     ASSERT_TRUE(saveSettings(store, Settings{false, 50}));
-    EXPECT_EQ(readFile(dir.path / "saves" / "settings.txt"), "sound=off\nvolume=50\n");
+    EXPECT_EQ(readFile(dir.path / "saves" / "settings.txt"), "sound=off\nvolume=50\nslot=1\nfullscreen=off\n");
     EXPECT_EQ(loadSettings(store), (Settings{false, 50}));
 }
 
@@ -104,7 +107,7 @@ TEST(SettingsFile, ADamagedFileIsReportedKeptAndTheDefaultsUsed) {
 
     ASSERT_TRUE(saveSettings(store, Settings{false, 100}));
     EXPECT_EQ(readFile(path.string() + ".rejected-1"), "sound=maybe\n") << "kept before the first write";
-    EXPECT_EQ(readFile(path), "sound=off\nvolume=100\n");
+    EXPECT_EQ(readFile(path), "sound=off\nvolume=100\nslot=1\nfullscreen=off\n");
     ASSERT_TRUE(saveSettings(store, Settings{true, 100}));
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".rejected-2")) << "kept once";
 }

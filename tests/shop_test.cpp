@@ -29,8 +29,10 @@ TEST(ShopGeometry, PanelHeightScrollRangeAndThumb) {
     for (float h : heights) {
         ShopState shop;
         const ShopLayout layout = layoutShop(shop, 960.0f, h, Progress{}, sprites);
-        const float panel = std::clamp(h - 40.0f, 300.0f, 550.0f);
+        // Below the HUD (from y = 108) to 16 pixels above the bottom, 200 to 550 tall.
+        const float panel = std::clamp(h - 124.0f, 200.0f, 550.0f);
         EXPECT_FLOAT_EQ(layout.panel.h, panel) << h;
+        EXPECT_FLOAT_EQ(layout.panel.y, std::max(108.0f, (h - panel) / 2.0f)) << h;
         EXPECT_FLOAT_EQ(layout.panel.x, 305.0f);
         EXPECT_FLOAT_EQ(shop.scrollMax, 579.0f - panel) << h;
         EXPECT_GT(shop.scrollMax, 0.0f) << "the scroll bar is always there";
@@ -45,14 +47,16 @@ TEST(ShopGeometry, PanelHeightScrollRangeAndThumb) {
 TEST(ShopGeometry, WheelScrollsByFortyFourPixelsANotch) {
     const SpriteSet sprites;
     ShopState shop;
-    layoutShop(shop, 960.0f, 540.0f, Progress{}, sprites);  // scroll range 79
+    layoutShop(shop, 960.0f, 540.0f, Progress{}, sprites);  // scroll range 163
     shop.scrollOffset = 30.0f;
     scrollShopByWheel(shop, 1.0f);
     EXPECT_EQ(shop.scrollOffset, 0.0f);
     scrollShopByWheel(shop, -1.0f);
     EXPECT_EQ(shop.scrollOffset, 44.0f);
-    scrollShopByWheel(shop, -1.0f);
-    EXPECT_EQ(shop.scrollOffset, 79.0f);
+    for (int notch = 0; notch < 3; ++notch) {
+        scrollShopByWheel(shop, -1.0f);
+    }
+    EXPECT_EQ(shop.scrollOffset, 163.0f) << "held at the end";
 }
 
 TEST(ShopGeometry, ScrollBarGrabAndDrag) {
@@ -197,7 +201,7 @@ protected:
 
 TEST_F(ShopInPlay, HiringTheFirstKid) {
     game->world.progress.points = 24;
-    EXPECT_EQ(clickRow(0), "");
+    EXPECT_EQ(clickRow(0), "A kid costs 25 TP; you need 1 more.\n") << "answered, nothing bought";
     EXPECT_EQ(game->world.progress.helperCount, 0);
     EXPECT_FALSE(std::filesystem::exists(getSavePath(game->saves)));
 
@@ -243,7 +247,7 @@ TEST_F(ShopInPlay, BuyingALookPrintsUnlockThenEquip) {
 
 TEST_F(ShopInPlay, TooFewPointsAndMissingPictures) {
     game->world.progress.points = 40;
-    EXPECT_EQ(clickRow(7), "") << "witch with 40 points";
+    EXPECT_EQ(clickRow(7), "Witch Yorl costs 100 TP; you need 60 more.\n") << "witch with 40 points";
     EXPECT_FALSE(game->world.progress.skins.witchYorlUnlocked);
     game->world.progress.points = 99;
     ShopLayout layout = layoutShop(game->shop, 960.0f, 540.0f, game->world.progress, game->sprites);

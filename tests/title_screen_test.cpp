@@ -200,16 +200,16 @@ TEST_F(Customization, NoSavedLineWhenTheSaveFailed) {
     EXPECT_EQ(game->world.progress.skins.tomato, TomatoSkin::Pumpkin) << "bought and equipped all the same";
 }
 
-TEST_F(Customization, DisabledEntriesDoNothing) {
+TEST_F(Customization, DisabledEntriesChangeNothingButSayWhy) {
     game->world.progress.points = 99;
     press(1);  // witch, 100 TP
-    EXPECT_EQ(frame(1016), "");
+    EXPECT_EQ(frame(1016), "Witch Yorl costs 100 TP; you need 1 more.\n");
     EXPECT_EQ(game->world.progress.points, 99);
     game->world.progress.skins.skeletonYorlUnlocked = true;
     game->sprites.skeletonSpritesReady = false;
     EXPECT_EQ(buildSkinGrid(960.0f, 540.0f, game->sprites, game->world.progress).skinButtons[2].label, "SKELETON YORL - MISSING");
     press(2);
-    EXPECT_EQ(frame(1032), "");
+    EXPECT_EQ(frame(1032), "Skeleton Yorl sprites are missing!\n");
     EXPECT_EQ(game->world.progress.skins.yorl, YorlSkin::Classic);
     EXPECT_FALSE(std::filesystem::exists(getSavePath(game->saves)));
 }
@@ -217,12 +217,15 @@ TEST_F(Customization, DisabledEntriesDoNothing) {
 TEST_F(Customization, APressWhereBackOverlapsTheGridAppliesThenGoesBack) {
     SDL_SetWindowSize(game->window.window, 960, 400);
     SDL_SyncWindow(game->window.window);
-    const SkinGrid grid = buildSkinGrid(960.0f, 400.0f, game->sprites, game->world.progress);
-    const SDL_FRect robot = grid.skinButtons[7].rect;  // row 3 at y = 286
-    const float backY = 0.76f * 400.0f;                 // BACK from y = 304
-    ASSERT_LT(backY, robot.y + robot.h);
+    // Smaller than the window may be made now, but a platform may still hand the game such a
+    // window (a tiling window manager): the press rules hold there too.
+    const TitleLayout layout = layoutTitle(title(), 960, 400, 0.17f * 400.0f + visit.titleHeight);
+    const SDL_FRect robot = layout.skins.skinButtons[7].rect;
+    const float backY = layout.backButton.rect.y;
+    const float y = std::max(backY, robot.y) + 2.0f;  // on both
+    ASSERT_LT(y, std::min(robot.y + robot.h, backY + layout.backButton.rect.h));
     game->world.progress.points = 10;
-    pressAt(robot.x + 10.0f, backY + 2.0f);
+    pressAt(robot.x + 10.0f, y);
     EXPECT_EQ(frame(1016), "Customization saved!\n");
     EXPECT_EQ(game->world.progress.skins.helper, HelperSkin::Robot);
     EXPECT_EQ(visit.view, MenuView::MainMenu);
@@ -252,7 +255,13 @@ TEST_F(TitleScreen, FullscreenTogglesAndTheLabelFollowsNextFrame) {
     EXPECT_EQ(line, "Fullscreen: ON\n");
     EXPECT_TRUE(game->window.fullscreen);
     EXPECT_EQ(layoutTitle(title(), 960, 540).menu.fullscreen.label, "FULLSCREEN: ON");
-    pressAt(400.0f, 0.42f * 540.0f + 208.0f + 20.0f);  // the FULLSCREEN button
+    // Fullscreen, the window has the display's size: the button is where that size puts it.
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(game->window.window, &w, &h);
+    const SDL_FRect fullscreenButton =
+        layoutTitle(title(), w, h, 0.17f * static_cast<float>(h) + visit.titleHeight).menu.fullscreen.rect;
+    pressAt(fullscreenButton.x + 20.0f, fullscreenButton.y + 20.0f);
     EXPECT_EQ(frame(1032), "Fullscreen: OFF\n");
     SDL_SetWindowFullscreen(game->window.window, false);
 }
@@ -330,7 +339,7 @@ TEST_F(TitleScreen, TheSpeakerMAndTheSoundRowTurnSoundOffAndOnAndKeepTheChoice) 
     frame(1048);  // drawn with the new state
     EXPECT_FALSE(game->settings.soundOn);
     EXPECT_FALSE(game->sound.on);
-    EXPECT_EQ(readText(settingsFile), "sound=off\nvolume=100\n");
+    EXPECT_EQ(readText(settingsFile), "sound=off\nvolume=100\nslot=1\nfullscreen=off\n");
     EXPECT_NE(pixel(static_cast<int>(speaker.x + 31.0f), static_cast<int>(speaker.y + 22.0f)), waves)
         << "the speaker is drawn crossed out";
     savePng("title-sound-off");
@@ -338,7 +347,7 @@ TEST_F(TitleScreen, TheSpeakerMAndTheSoundRowTurnSoundOffAndOnAndKeepTheChoice) 
     key(SDLK_M);
     frame(1064);
     EXPECT_TRUE(game->settings.soundOn) << "M turns it back on";
-    EXPECT_EQ(readText(settingsFile), "sound=on\nvolume=100\n");
+    EXPECT_EQ(readText(settingsFile), "sound=on\nvolume=100\nslot=1\nfullscreen=off\n");
 
     pressAt(400.0f, 300.0f);  // CUSTOMIZATION
     frame(1080);
@@ -353,7 +362,7 @@ TEST_F(TitleScreen, TheSpeakerMAndTheSoundRowTurnSoundOffAndOnAndKeepTheChoice) 
     EXPECT_EQ(layout.volumeButton.label, "VOLUME: LOW");
     EXPECT_EQ(layout.soundButton.label, "SOUND: OFF");
     EXPECT_EQ(game->sound.volumePercent, 25);
-    EXPECT_EQ(readText(settingsFile), "sound=off\nvolume=25\n");
+    EXPECT_EQ(readText(settingsFile), "sound=off\nvolume=25\nslot=1\nfullscreen=off\n");
     EXPECT_EQ(visit.view, MenuView::Customization) << "the sound row is not BACK";
     frame(1128);
     savePng("title-customization-sound-row");

@@ -32,7 +32,7 @@ CUSTOMIZATION = (480, 300)
 SAVE, SAVES, MENU, SHOP = (530, 34), (640, 34), (750, 34), (880, 34)
 RESUME, MAIN_MENU, QUIT = (480, 216), (480, 268), (480, 320)
 TITLE_QUIT = (480, 404)
-HIRE_KID_ROW = (480, 92)
+HIRE_KID_ROW = (480, 180)
 NEW_SAVE = (480, 354)
 SLOT = {1: (370, 198), 2: (478, 198)}
 EMPTY_FIELD = [(920, 120), (900, 100), (940, 110)]
@@ -440,7 +440,7 @@ def save_slots(args, xserver, folder):
     game.click(TITLE_QUIT)
     check(game.wait_exit() == 0, "exit status")
     names = sorted(os.listdir(os.path.join(folder, "saves")))
-    check(names == ["save-slot-2.dat", "save.dat"], f"files on disk: {names}")
+    check(names == ["save-slot-2.dat", "save.dat", "settings.txt"], f"files on disk: {names}")
     check(game.lines("err") == [], f"stderr: {game.lines('err')}")
 
     # A slot 1 the game could not read: NEW SAVE makes slot 2 and it saves like any other.
@@ -577,6 +577,42 @@ def closed_output(args, xserver, folder):
     check(game.lines("err") == [], f"stderr: {game.lines('err')}")
 
 
+def seen_on_screen(args, xserver, folder):
+    """What the game says shows on screen for a player with no terminal, the slot and the
+    fullscreen state come back at the next start, and the window cannot be made too small."""
+    seed(folder, "PULPSLING_SAVE_1\n7\n0\n0\n" + "0\n" * 8, name="save-slot-2.dat")
+    game = Game(args, xserver, folder)
+    game.wait_for_title()
+    game.click(PLAY)
+    game.wait_for_play()
+    game.click(SAVE)
+    game.wait_for_line("Saved slot 1!", 3)
+    # The notice's pale box near the top centre, over the white field.
+    game.wait_for_pixel(480, 70, lambda c: c != (255, 255, 255), "no notice on screen", timeout=2)
+    game.screenshot("notice")
+    game.click(SAVES)
+    game.click(SLOT[2])
+    game.wait_for_line("Selected save slot 2!", 3)
+    game._run("xdotool", "windowsize", game.window, "300", "200")
+    time.sleep(0.5)
+    size = game._run("xdotool", "getwindowgeometry", game.window).stdout
+    width, height = (int(v) for v in re.search(r"Geometry: (\d+)x(\d+)", size).groups())
+    check(width >= 774 and height >= 487, f"the window keeps its minimum size: {width}x{height}")
+    game.key("F11")
+    game.wait_for_line("Fullscreen: ON", 3)
+    quit_from_play(game)
+    with open(os.path.join(folder, "saves", "settings.txt")) as f:
+        check(f.read() == "sound=on\nvolume=100\nslot=2\nfullscreen=on\n", "the choices are kept")
+
+    game = Game(args, xserver, folder)
+    game.wait_for_line("Fullscreen: ON", 5)
+    game.wait_for_line("Save loaded! Points: 7, helpers: 0, speed upgrades: 0", 10)
+    game.wait_for_title()
+    game.key("Escape")
+    check(game.wait_exit() == 0, "exit status")
+    check(game.lines("err") == [], f"stderr: {game.lines('err')}")
+
+
 # --- Sound ---------------------------------------------------------------------------------
 
 def game_lines_without_disk_notices(game):
@@ -700,7 +736,7 @@ def sound_settings(args, xserver, folder):
     check(len(quiet_throws) == 1, f"the throw heard once sound is on: {heard}")
     check(heard[3] == [], f"turning sound off is silent: {heard}")
     with open(os.path.join(run, "saves", "settings.txt")) as f:
-        check(f.read() == "sound=off\nvolume=25\n", "the choice is kept")
+        check(f.read() == "sound=off\nvolume=25\nslot=1\nfullscreen=off\n", "the choice is kept")
     check(game.lines("err") == [] or all(hearing.is_disk_driver_notice(l) for l in game.lines("err")),
           f"stderr: {game.lines('err')}")
 
@@ -719,7 +755,7 @@ def sound_settings(args, xserver, folder):
     with open(path + ".rejected-1") as f:
         check(f.read() == "sound=maybe\n", "the damaged file is kept as it was")
     with open(path) as f:
-        check(f.read() == "sound=off\nvolume=100\n", "and the new choice written")
+        check(f.read() == "sound=off\nvolume=100\nslot=1\nfullscreen=off\n", "and the new choice written")
 
 
 def sound_late_game(args, xserver, folder):
@@ -914,7 +950,7 @@ def wayland_title(args, xserver, folder):
 SCENARIOS = {f.__name__: f for f in (first_run, hire_kid, damaged_saves, trusted_saves, splash_ignores_input,
                                      close_during_splash, save_slots, kill_while_saving, two_copies, failed_flush,
                                      closed_output, release, wayland_title, sound_in_play, sound_of_a_point,
-                                     sound_settings, sound_late_game, quiet_without_audio)}
+                                     sound_settings, sound_late_game, quiet_without_audio, seen_on_screen)}
 
 
 def main():

@@ -1,0 +1,51 @@
+#include "drawing/rising_points.h"
+
+#include <algorithm>
+#include <string>
+
+#include "drawing/text.h"
+
+namespace {
+constexpr SDL_Color kNumberColour{210, 55, 85, 255};
+
+float progressOf(const RisingNumber& number, Uint64 now) {
+    const Uint64 age = now >= number.startedAt ? now - number.startedAt : 0;
+    return std::min(1.0f, static_cast<float>(age) / static_cast<float>(kRiseMs));
+}
+}  // namespace
+
+void showPointsScored(RisingPoints& rising, int points, Vec2 mouth, Uint64 now) {
+    if (points <= 0) {
+        return;
+    }
+    rising.pulsedAt = now;
+    if (!rising.numbers.empty() && now - rising.numbers.back().startedAt < kMergeMs) {
+        rising.numbers.back().points += points;
+        return;
+    }
+    rising.numbers.push_back(RisingNumber{points, now, mouth});
+}
+
+void expireRisingPoints(RisingPoints& rising, Uint64 now) {
+    std::erase_if(rising.numbers, [&](const RisingNumber& number) { return progressOf(number, now) >= 1.0f; });
+}
+
+void drawRisingPoints(DrawContext& draw, const RisingPoints& rising, Uint64 now) {
+    for (const RisingNumber& number : rising.numbers) {
+        const float t = progressOf(number, now);
+        const std::string text = "+" + std::to_string(number.points);
+        const SDL_FPoint size = measureText(draw, text);
+        // Rising fast, then slowing; fading over its second half.
+        const float lift = kRiseHeight * (1.0f - (1.0f - t) * (1.0f - t));
+        const float opacity = t < 0.5f ? 1.0f : 2.0f * (1.0f - t);
+        drawTextFaded(draw, number.from.x - size.x * 0.5f, number.from.y - size.y - lift, text, kNumberColour,
+                      opacity);
+    }
+}
+
+float pointsPulse(const RisingPoints& rising, Uint64 now) {
+    if (rising.pulsedAt == 0 || now < rising.pulsedAt || now - rising.pulsedAt >= kPointsPulseMs) {
+        return 0.0f;
+    }
+    return 1.0f - static_cast<float>(now - rising.pulsedAt) / static_cast<float>(kPointsPulseMs);
+}

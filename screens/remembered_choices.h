@@ -1,0 +1,11 @@
+// What the next start restores besides the sound: the save slot played last and whether the
+// window was fullscreen. Kept in the settings file whenever either changes.
+#pragma once
+
+#include "rules/settings_format.h"
+#include "screens/fullscreen.h"
+#include "storage/save_file.h"
+
+// Notes the active slot and the window's fullscreen state, writing the settings file when
+// either differs from what it holds.
+void rememberChoices(Settings& settings, const WindowState& window, SaveStore& saves);

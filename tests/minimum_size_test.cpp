@@ -1,0 +1,116 @@
+// The smallest window the game allows, found by measuring: every screen (the title's three
+// views, play with each panel open, the pause) is drawn at a size with the longest labels the
+// game can show, and every button and line of text drawn is checked against every other. The
+// minimum is the smallest size at which nothing overlaps; the window refuses to be smaller.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <sstream>
+
+#include "screens/pause.h"
+#include "screens/play_screen.h"
+#include "tests/title_fixture.h"
+
+namespace {
+
+bool overlap(const SDL_FRect& a, const SDL_FRect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+}  // namespace
+
+class MinimumSize : public TitleVisitScreen {
+protected:
+    // The longest labels: every counter at its largest, the looks all bought and worn, and a
+    // copy that does not save (its warning line shows on the title and under the HUD).
+    void worstCase() {
+        Progress& p = game->world.progress;
+        p.points = INT_MAX;
+        p.helperCount = 100;
+        p.speedUpgrades = 100;
+        p.skins = Skins{YorlSkin::Skeleton, TomatoSkin::Pumpkin, HelperSkin::Robot, true, true, true, true, true};
+        game->saves.notSaving = "Progress is not being saved: another copy of the game is using /somewhere";
+        game->saves.notSavingLabel = "NOT SAVING: another copy of the game is open";
+    }
+
+    // What overlaps on any screen at `w` by `h`, one line per pair; empty when nothing does.
+    std::string overlapsAt(int w, int h) {
+        SDL_SetWindowSize(game->window.window, w, h);
+        SDL_SyncWindow(game->window.window);
+        std::ostringstream found;
+        const auto check = [&](const char* screen, const std::function<void()>& drawIt) {
+            std::vector<DrawnItem> items;
+            game->draw.drawnItems = &items;
+            drawIt();
+            game->draw.drawnItems = nullptr;
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                for (std::size_t j = i + 1; j < items.size(); ++j) {
+                    if (items[i].group != items[j].group && overlap(items[i].rect, items[j].rect)) {
+                        found << screen << ": \"" << items[i].what << "\" and \"" << items[j].what << "\"\n";
+                    }
+                }
+            }
+        };
+        for (const MenuView view : {MenuView::MainMenu, MenuView::Customization, MenuView::Credits}) {
+            check(view == MenuView::MainMenu ? "title" : view == MenuView::Customization ? "customization" : "credits",
+                  [&] {
+                      visit.view = view;
+                      visit.mustRedraw = true;
+                      frame(2000);
+                  });
+        }
+        const auto play = [&](const char* screen, bool shop, bool saves, bool paused) {
+            check(screen, [&] {
+                game->shop.open = shop;
+                game->savesPanelOpen = saves;
+                game->world.clock.paused = paused;
+                playFrame(*game, 2000, eventSource());
+            });
+        };
+        play("play", false, false, false);
+        play("play with the shop", true, false, false);
+        play("play with the save slots", false, true, false);
+        play("pause", false, false, true);
+        game->shop.open = game->savesPanelOpen = game->world.clock.paused = false;
+        return found.str();
+    }
+
+    // The smallest width at the largest height checked, then the smallest height at that width,
+    // at which nothing overlaps, by halving the range; the checks below confirm the sizes above.
+    int smallestClear(bool width, int otherSide) {
+        int clear = width ? 1920 : 1080;
+        int crowded = width ? 320 : 240;
+        while (clear - crowded > 1) {
+            const int mid = (clear + crowded) / 2;
+            const bool ok = width ? overlapsAt(mid, otherSide).empty() : overlapsAt(otherSide, mid).empty();
+            (ok ? clear : crowded) = mid;
+        }
+        return clear;
+    }
+};
+
+TEST_F(MinimumSize, IsTheSmallestSizeAtWhichNothingOverlaps) {
+    worstCase();
+    const int width = smallestClear(true, 1080);
+    const int height = smallestClear(false, width);
+    std::printf("measured minimum window size: %d by %d\n", width, height);
+    EXPECT_EQ(width, kMinimumWindowWidth) << "the minimum set on the window is the measured one";
+    EXPECT_EQ(height, kMinimumWindowHeight);
+    EXPECT_NE(overlapsAt(kMinimumWindowWidth - 1, 1080), "");
+    EXPECT_NE(overlapsAt(kMinimumWindowWidth, kMinimumWindowHeight - 1), "");
+}
+
+TEST_F(MinimumSize, NothingOverlapsFromTheMinimumUp) {
+    worstCase();
+    for (int w = kMinimumWindowWidth; w <= 1920; w += (w < 1000 ? 23 : 307)) {
+        for (int h = kMinimumWindowHeight; h <= 1080; h += (h < 640 ? 17 : 223)) {
+            EXPECT_EQ(overlapsAt(w, h), "") << "at " << w << " by " << h;
+        }
+    }
+    EXPECT_EQ(overlapsAt(kMinimumWindowWidth, kMinimumWindowHeight), "");
+    // A fresh game's labels too.
+    game->world.progress = Progress{};
+    game->saves.notSaving.clear();
+    game->saves.notSavingLabel.clear();
+    EXPECT_EQ(overlapsAt(kMinimumWindowWidth, kMinimumWindowHeight), "");
+}

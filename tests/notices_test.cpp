@@ -1,0 +1,156 @@
+// What the player sees of what the game says: every line on the notice board (merged, at most
+// three, fading), a point watched landing, and the answers to presses that change nothing.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "drawing/button.h"
+#include "drawing/notice_board.h"
+#include "drawing/rising_points.h"
+#include "screens/pause.h"
+#include "screens/save_slots.h"
+#include "screens/shop_panel.h"
+#include "screens/play_screen.h"
+#include "storage/save_file.h"
+#include "tests/harness.h"
+
+namespace {
+SaidLine info(const char* text) { return SaidLine{LineKind::Info, text}; }
+
+std::vector<std::string> shown(const NoticeBoard& board) {
+    std::vector<std::string> texts;
+    for (const Notice& notice : board.notices) {
+        texts.push_back(notice.line.text);
+    }
+    return texts;
+}
+}  // namespace
+
+TEST(NoticeBoard, KeepsTheNewestThreeAndARepeatStartsOver) {
+    NoticeBoard board;
+    postNotice(board, info("one"), 1000);
+    postNotice(board, info("two"), 1100);
+    postNotice(board, info("three"), 1200);
+    postNotice(board, info("one"), 1300);
+    EXPECT_EQ(shown(board), (std::vector<std::string>{"two", "three", "one"})) << "a repeat moves to the bottom";
+    postNotice(board, info("four"), 1400);
+    EXPECT_EQ(shown(board), (std::vector<std::string>{"three", "one", "four"})) << "the oldest gives way";
+}
+
+TEST(NoticeBoard, ShowsTwoSecondsThenFadesAndGoes) {
+    NoticeBoard board;
+    postNotice(board, info("Saved slot 1!"), 1000);
+    EXPECT_EQ(noticeOpacity(board.notices[0], 3000), 1.0f);
+    EXPECT_FLOAT_EQ(noticeOpacity(board.notices[0], 3250), 0.5f);
+    EXPECT_TRUE(expireNotices(board, 3499));
+    EXPECT_FALSE(expireNotices(board, 3500)) << "faded out and dropped";
+    EXPECT_TRUE(board.notices.empty());
+}
+
+TEST(RisingPoints, PointsCloseTogetherShareOneNumber) {
+    RisingPoints rising;
+    showPointsScored(rising, 1, Vec2{100.0f, 100.0f}, 1000);
+    showPointsScored(rising, 3, Vec2{120.0f, 100.0f}, 1200);
+    ASSERT_EQ(rising.numbers.size(), 1u);
+    EXPECT_EQ(rising.numbers[0].points, 4) << "within a quarter second: one \"+4\"";
+    showPointsScored(rising, 2, Vec2{140.0f, 100.0f}, 1250);
+    ASSERT_EQ(rising.numbers.size(), 2u) << "a quarter second on: a number of its own";
+    EXPECT_EQ(pointsPulse(rising, 1250), 1.0f);
+    EXPECT_EQ(pointsPulse(rising, 1250 + kPointsPulseMs), 0.0f);
+    expireRisingPoints(rising, 1000 + kRiseMs);
+    EXPECT_EQ(rising.numbers.size(), 1u) << "the first has risen and gone";
+}
+
+class Answers : public Screen {
+protected:
+    void frame(Uint64 now) {
+        testing::internal::CaptureStdout();
+        playFrame(*game, now, eventSource());
+        testing::internal::GetCapturedStdout();
+        postSaidLines(*game, now);
+    }
+};
+
+TEST_F(Answers, EveryLineSaidShowsAsANoticeButThePointsLines) {
+    const SavesPanelLayout saves = layoutSavesPanel(game->saves, false, 960.0f, 540.0f);
+    pressAt(saves.saveButton.rect.x + 5.0f, saves.saveButton.rect.y + 5.0f);
+    frame(1000);
+    EXPECT_EQ(shown(game->notices), std::vector<std::string>{"Saved slot 1!"});
+    frame(1016);  // said in one frame, shown from the next
+    const Rgba box = pixel(480, static_cast<int>(kPlayNoticesTop) + 2);
+    EXPECT_NE(box, (Rgba{255, 255, 255, 255})) << "drawn near the top centre, over the white field";
+    savePng("notice-saved");
+
+    game->notices = NoticeBoard{};
+    // A stuck tomato about to score: its point is said on standard output, not on the board.
+    Tomato stuck;
+    stuck.phase = TomatoPhase::Stuck;
+    stuck.frameIndex = scoringFrame(game->sprites.splatDelaysMs.size());
+    game->world.tomatoes.push_back(stuck);
+    frame(1032);
+    EXPECT_EQ(game->world.progress.points, 1);
+    EXPECT_TRUE(game->notices.notices.empty());
+    EXPECT_EQ(game->rising.numbers.size(), 1u) << "a +1 rises instead";
+}
+
+TEST_F(Answers, APressOnWhatThePointsDoNotReachSaysWhatIsMissing) {
+    game->world.progress.points = 10;
+    game->shop.open = true;
+    ShopLayout shop = layoutShop(game->shop, 960.0f, 540.0f, game->world.progress, game->sprites);
+    pressAt(shop.rows[0].rect.x + 5.0f, shop.rows[0].rect.y + 5.0f);  // HIRE KID, 25
+    frame(1000);
+    EXPECT_EQ(shown(game->notices), std::vector<std::string>{"A kid costs 25 TP; you need 15 more."});
+    EXPECT_EQ(game->world.progress.points, 10);
+}
+
+TEST_F(Answers, EscapeClosesAPanelThenPausesThenResumes) {
+    game->shop.open = true;
+    key(SDLK_ESCAPE);
+    frame(1000);
+    EXPECT_FALSE(game->shop.open);
+    EXPECT_FALSE(game->world.clock.paused) << "a panel closes first";
+    key(SDLK_ESCAPE);
+    frame(1016);
+    EXPECT_TRUE(game->world.clock.paused);
+    key(SDLK_ESCAPE);
+    frame(1032);
+    EXPECT_FALSE(game->world.clock.paused);
+    game->savesPanelOpen = true;
+    key(SDLK_ESCAPE);
+    frame(1048);
+    EXPECT_FALSE(game->savesPanelOpen);
+    EXPECT_FALSE(game->world.clock.paused);
+}
+
+TEST_F(Answers, AHiddenWindowDrawsNothingWhileTheWorldRunsOn) {
+    game->world.progress.helperCount = 1;
+    scheduleHelpers(game->world.helpers, 1, 0);
+    SDL_HideWindow(game->window.window);
+    Uint64 now = 1000;
+    for (; now < 4000; now += 33) {
+        frame(now);
+        EXPECT_FALSE(game->frameDrawn);
+    }
+    EXPECT_FALSE(game->world.tomatoes.empty()) << "the kid threw all the same";
+    SDL_ShowWindow(game->window.window);
+    frame(now);
+    EXPECT_TRUE(game->frameDrawn) << "the first frame after is drawn at once";
+}
+
+TEST_F(Answers, ButtonsAnswerThePointer) {
+    const Button button{SDL_FRect{100.0f, 100.0f, 120.0f, 40.0f}, ""};
+    const auto fillAt = [&](SDL_FPoint pointer, bool down, bool enabled) {
+        game->draw.pointer = pointer;
+        game->draw.pointerDown = down;
+        drawButton(game->draw, button, enabled);
+        return pixel(110, 110);
+    };
+    const SDL_FPoint away{10.0f, 10.0f};
+    const SDL_FPoint over{150.0f, 120.0f};
+    const Rgba plain = fillAt(away, false, true);
+    const Rgba hover = fillAt(over, false, true);
+    const Rgba pressed = fillAt(over, true, true);
+    EXPECT_GT(hover.g, plain.g) << "a shade lighter under the pointer";
+    EXPECT_LT(pressed.g, plain.g) << "a shade darker while pressed";
+    EXPECT_EQ(fillAt(away, false, false), fillAt(over, true, false)) << "a disabled button does not change";
+}
