@@ -135,14 +135,13 @@ def name_sounds(samples, sounds, effects):
     for sound in sounds:
         best = (0.0, None, 0.0)
         for name, template in effects.items():
-            n = min(len(template), 2000)
+            # The first 90 ms or so, or as much as was heard before the game ended.
+            n = min(len(template), 2000, (len(samples) - sound.start) // 2 - 4)
             for shift in range(-3, 4):
                 begin = sound.start + shift
-                if begin < 0:
+                if begin < 0 or n < 100:
                     continue
                 heard = samples[begin: begin + 2 * n: 2]
-                if len(heard) < n:
-                    continue
                 dot = sum(h * t for h, t in zip(heard, template))
                 energy_t = sum(t * t for t in template[:n])
                 energy_h = sum(h * h for h in heard)
