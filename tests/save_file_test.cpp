@@ -12,23 +12,12 @@
 #include "storage/save_file.h"
 #include "rules/save_format.h"
 #include "tests/harness.h"
+#include "tests/file_helpers.h"
 #include "tests/unprivileged.h"
 
 using namespace std::string_literals;
 
 namespace {
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 std::string saveWith(const std::string& counters, const std::string& skins) {
     return "PULPSLING_SAVE_1\n" + counters + skins;

@@ -9,6 +9,7 @@
 
 #include "rules/settings_format.h"
 #include "storage/settings_file.h"
+#include "tests/file_helpers.h"
 #include "tests/unprivileged.h"
 
 namespace {
@@ -25,18 +26,6 @@ struct TempDir {
         std::filesystem::remove_all(path, ignored);
     }
 };
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 }  // namespace
 

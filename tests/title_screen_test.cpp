@@ -8,16 +8,12 @@
 #include "screens/fullscreen.h"
 #include "screens/title_preview.h"
 #include "storage/save_file.h"
+#include "tests/file_helpers.h"
 #include "tests/title_fixture.h"
 
 class TitleScreen : public TitleVisitScreen {
 protected:
-    static std::string readText(const std::filesystem::path& path) {
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+
     Rgba previewPixel(int x, int y) {
         SDL_SetRenderTarget(testRenderer(), visit.backdrop.preview.get());
         const Rgba c = pixel(x, y);
@@ -339,7 +335,7 @@ TEST_F(TitleScreen, TheSpeakerMAndTheSoundRowTurnSoundOffAndOnAndKeepTheChoice) 
     frame(1048);  // drawn with the new state
     EXPECT_FALSE(game->settings.soundOn);
     EXPECT_FALSE(game->sound.on);
-    EXPECT_EQ(readText(settingsFile), "sound=off\nvolume=100\nslot=1\nfullscreen=off\n");
+    EXPECT_EQ(readFile(settingsFile), "sound=off\nvolume=100\nslot=1\nfullscreen=off\n");
     EXPECT_NE(pixel(static_cast<int>(speaker.x + 31.0f), static_cast<int>(speaker.y + 22.0f)), waves)
         << "the speaker is drawn crossed out";
     savePng("title-sound-off");
@@ -347,7 +343,7 @@ TEST_F(TitleScreen, TheSpeakerMAndTheSoundRowTurnSoundOffAndOnAndKeepTheChoice) 
     key(SDLK_M);
     frame(1064);
     EXPECT_TRUE(game->settings.soundOn) << "M turns it back on";
-    EXPECT_EQ(readText(settingsFile), "sound=on\nvolume=100\nslot=1\nfullscreen=off\n");
+    EXPECT_EQ(readFile(settingsFile), "sound=on\nvolume=100\nslot=1\nfullscreen=off\n");
 
     pressAt(400.0f, 300.0f);  // CUSTOMIZATION
     frame(1080);
@@ -362,7 +358,7 @@ TEST_F(TitleScreen, TheSpeakerMAndTheSoundRowTurnSoundOffAndOnAndKeepTheChoice) 
     EXPECT_EQ(layout.volumeButton.label, "VOLUME: LOW");
     EXPECT_EQ(layout.soundButton.label, "SOUND: OFF");
     EXPECT_EQ(game->sound.volumePercent, 25);
-    EXPECT_EQ(readText(settingsFile), "sound=off\nvolume=25\nslot=1\nfullscreen=off\n");
+    EXPECT_EQ(readFile(settingsFile), "sound=off\nvolume=25\nslot=1\nfullscreen=off\n");
     EXPECT_EQ(visit.view, MenuView::Customization) << "the sound row is not BACK";
     frame(1128);
     savePng("title-customization-sound-row");

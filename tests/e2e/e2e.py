@@ -618,8 +618,9 @@ def game_lines_without_disk_notices(game):
     return [line for line in game.lines("err") if not hearing.is_disk_driver_notice(line)]
 
 
-def sound_in_play(args, xserver, folder):
-    """Every throw of the player is heard at once, and lands with its own sound; nothing clips."""
+def play_listening(args, xserver, folder, during):
+    """Runs the game in `folder` through SDL's disk audio driver: into play, `during(game)`,
+    then MENU and QUIT. Returns the game and the recorder of what it played."""
     output = os.path.join(folder, "sound.raw")
     game = Game(args, xserver, folder, env=hearing.disk_audio_env(output))
     recorder = hearing.Recorder(output)
@@ -627,15 +628,25 @@ def sound_in_play(args, xserver, folder):
         game.wait_for_title()
         game.click(PLAY)
         game.wait_for_play()
-        time.sleep(1.0)
-        clicks = []
-        for _ in range(8):
-            clicks.append(game.timed_click(EMPTY_FIELD[0]))
-            time.sleep(1.6)  # the throw, its flight and its landing, before the next
+        during(game)
         quit_from_play(game)
     finally:
         recorder.stop()
         game.kill()
+    return game, recorder
+
+
+def sound_in_play(args, xserver, folder):
+    """Every throw of the player is heard at once, and lands with its own sound; nothing clips."""
+    clicks = []
+
+    def throw_eight_times(game):
+        time.sleep(1.0)
+        for _ in range(8):
+            clicks.append(game.timed_click(EMPTY_FIELD[0]))
+            time.sleep(1.6)  # the throw, its flight and its landing, before the next
+
+    game, recorder = play_listening(args, xserver, folder, throw_eight_times)
     samples, sounds = hearing.listen(recorder)
     throws = [s for s in sounds if s.name == "throw"]
     check(len(throws) == len(clicks), f"one throw heard per click: {sounds}")
@@ -659,19 +670,14 @@ def sound_in_play(args, xserver, folder):
 def sound_of_a_point(args, xserver, folder):
     """A kid's throw, its splat on Yorl and, when the point scores, the munch."""
     seed(folder, "PULPSLING_SAVE_1\n0\n1\n0\n" + "0\n" * 8)
-    output = os.path.join(folder, "sound.raw")
-    game = Game(args, xserver, folder, env=hearing.disk_audio_env(output))
-    recorder = hearing.Recorder(output)
-    try:
-        game.wait_for_title()
-        game.click(PLAY)
-        game.wait_for_play()
-        scored = game.wait_for_line("Tomato Points: 1", 15)
+    scored = []
+
+    def until_a_point(game):
+        scored.append(game.wait_for_line("Tomato Points: 1", 15))
         time.sleep(1.0)  # the munch plays out
-        quit_from_play(game)
-    finally:
-        recorder.stop()
-        game.kill()
+
+    game, recorder = play_listening(args, xserver, folder, until_a_point)
+    scored = scored[0]
     samples, sounds = hearing.listen(recorder)
     names = [s.name for s in sounds]
     check("kid-throw" in names and "stick" in names and "munch" in names, f"throw, splat and munch: {sounds}")
@@ -695,14 +701,9 @@ def sound_settings(args, xserver, folder):
         if settings is not None:
             with open(os.path.join(run, "saves", "settings.txt"), "w") as f:
                 f.write(settings)
-        output = os.path.join(run, "sound.raw")
-        game = Game(args, xserver, run, env=hearing.disk_audio_env(output))
-        recorder = hearing.Recorder(output)
         marks = []
-        try:
-            game.wait_for_title()
-            game.click(PLAY)
-            game.wait_for_play()
+
+        def take_steps(game):
             time.sleep(0.5)
             for step in steps:
                 marks.append(time.monotonic())
@@ -711,10 +712,8 @@ def sound_settings(args, xserver, folder):
                 else:
                     game.click(EMPTY_FIELD[0])
                 time.sleep(1.6)
-            quit_from_play(game)
-        finally:
-            recorder.stop()
-            game.kill()
+
+        game, recorder = play_listening(args, xserver, run, take_steps)
         samples, sounds = hearing.listen(recorder)
         # Each sound belongs to the last step before it reached the device.
         heard = [[] for _ in steps]
@@ -760,19 +759,12 @@ def sound_settings(args, xserver, folder):
 def sound_late_game(args, xserver, folder):
     """A hundred kids at full speed: heard, and never near full scale."""
     seed(folder, "PULPSLING_SAVE_1\n0\n100\n100\n" + "0\n" * 8)
-    output = os.path.join(folder, "sound.raw")
-    game = Game(args, xserver, folder, env=hearing.disk_audio_env(output))
-    recorder = hearing.Recorder(output)
-    try:
-        game.wait_for_title()
-        game.click(PLAY)
-        game.wait_for_play()
+
+    def late_game(game):
         game.wait_for_line(r"Tomato Points: 300", 20)
         time.sleep(3.0)
-        quit_from_play(game)
-    finally:
-        recorder.stop()
-        game.kill()
+
+    game, recorder = play_listening(args, xserver, folder, late_game)
     samples = recorder.left_channel()
     peak = max(abs(x) for x in samples)
     loud = sum(1 for x in samples if abs(x) > 0.01) / len(samples)
