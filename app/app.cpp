@@ -253,12 +253,11 @@ SDL_AppResult startApp(App& app) {
     }
     app.window.reset(SDL_CreateWindow("Pulpsling", 960, 540, SDL_WINDOW_RESIZABLE));
     setWindowIcon(app.window.get());
-    if (app.window != nullptr) {
-        SDL_SetWindowMinimumSize(app.window.get(), kMinimumWindowWidth, kMinimumWindowHeight);
-    }
     if (app.window == nullptr) {
         return fail("");
     }
+    // Nothing on any screen overlaps down to this size (measured by the tests); smaller, it would.
+    SDL_SetWindowMinimumSize(app.window.get(), kMinimumWindowWidth, kMinimumWindowHeight);
     app.renderer.reset(SDL_CreateRenderer(app.window.get(), nullptr));
     if (app.renderer == nullptr) {
         return fail("");
