@@ -17,6 +17,7 @@
 #include "storage/save_file.h"
 #include "storage/save_location.h"
 #include "sound/quiet_audio_libraries.h"
+#include "screens/remembered_choices.h"
 #include "storage/settings_file.h"
 
 namespace {
@@ -116,6 +117,7 @@ SDL_AppResult titleStep(App& app, Uint64 frameStartedNs) {
     if (app.title->drew) {
         SDL_RenderPresent(app.renderer.get());
     }
+    rememberChoices(game.settings, game.window, game.saves);
     const bool soundNeedsTending = tendSound(game.sound, now, false);
     if (app.title->comeBackSoon || !app.events.empty()) {
         restAfterFrame(frameStartedNs, kTitlePassMs);
@@ -135,6 +137,7 @@ SDL_AppResult playStep(App& app, Uint64 frameStartedNs) {
     if (game.frameDrawn) {
         SDL_RenderPresent(app.renderer.get());
     }
+    rememberChoices(game.settings, game.window, game.saves);
     tendSound(game.sound, SDL_NS_TO_MS(frameStartedNs), true);
     switch (outcome) {
         case PlayOutcome::Quit:

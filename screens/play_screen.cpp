@@ -17,7 +17,6 @@
 #include "screens/save_slots.h"
 #include "drawing/text.h"
 #include "drawing/speaker_button.h"
-#include "screens/remembered_choices.h"
 #include "screens/sound_controls.h"
 #include "screens/world_sounds.h"
 
@@ -51,15 +50,6 @@ PlayLayout layoutPlayScreen(Game& game) {
     return layout;
 }
 
-// A press on `rect` answers with a click.
-bool pressedButton(Game& game, float x, float y, const SDL_FRect& rect) {
-    if (!insideButton(x, y, rect)) {
-        return false;
-    }
-    playEffect(game.sound, Effect::Press);
-    return true;
-}
-
 // The world picks up where it stood: no time passed for it while paused.
 void resumePlay(Game& game, Uint64 now) {
     resumeGame(game, now);
@@ -79,15 +69,15 @@ void escape(Game& game, Uint64 now) {
 }
 
 void pressWhilePaused(Game& game, const PlayLayout& layout, float x, float y, Uint64 now, FrameFlags& flags) {
-    if (pressedButton(game, x, y, layout.pause.resumeButton.rect)) {
+    if (pressedWithClick(game.sound, x, y, layout.pause.resumeButton.rect)) {
         resumePlay(game, now);
-    } else if (pressedButton(game, x, y, layout.pause.mainMenuButton.rect)) {
+    } else if (pressedWithClick(game.sound, x, y, layout.pause.mainMenuButton.rect)) {
         saveGame(game.saves, game.world.progress);
         game.shop.scrollOffset = 0.0f;
         closePanels(game);
         flags.returnToTitle = true;
         flags.stopTakingEvents = true;  // what is still queued is for the title screen
-    } else if (pressedButton(game, x, y, layout.pause.quitButton.rect)) {
+    } else if (pressedWithClick(game.sound, x, y, layout.pause.quitButton.rect)) {
         flags.quit = true;
         flags.stopTakingEvents = true;
     }
@@ -95,10 +85,9 @@ void pressWhilePaused(Game& game, const PlayLayout& layout, float x, float y, Ui
 
 void pressSavesPanel(Game& game, const PlayLayout& layout, float x, float y) {
     for (int i = 0; i < kSlotCount; ++i) {
-        if (pressedButton(game, x, y, layout.saves.slotButtons[i].rect)) {
+        if (pressedWithClick(game.sound, x, y, layout.saves.slotButtons[i].rect)) {
             if (selectSaveSlot(game.saves, i + 1, game.world.progress, game.world.helpers, game.world.frameNow)) {
                 game.savesPanelOpen = false;
-                rememberChoices(game.settings, game.window, game.saves);
             }
             return;
         }
@@ -107,7 +96,6 @@ void pressSavesPanel(Game& game, const PlayLayout& layout, float x, float y) {
         if (makeNewSave(game.saves, game.world.progress, game.world.helpers)) {
             playEffect(game.sound, Effect::NewSave);
             game.savesPanelOpen = false;
-            rememberChoices(game.settings, game.window, game.saves);
         } else {
             playEffect(game.sound, Effect::Press);
         }
@@ -127,15 +115,15 @@ void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMous
         toggleSound(soundControlsOf(game));
         return;
     }
-    if (pressedButton(game, x, y, layout.pause.menuButton.rect)) {
+    if (pressedWithClick(game.sound, x, y, layout.pause.menuButton.rect)) {
         pauseGame(game, now);
         return;
     }
-    if (pressedButton(game, x, y, layout.saves.savesButton.rect)) {
+    if (pressedWithClick(game.sound, x, y, layout.saves.savesButton.rect)) {
         game.savesPanelOpen = !game.savesPanelOpen;
         return;
     }
-    if (pressedButton(game, x, y, layout.saves.saveButton.rect)) {
+    if (pressedWithClick(game.sound, x, y, layout.saves.saveButton.rect)) {
         if (saveGame(game.saves, game.world.progress)) {
             sayInfo(game.saves.log, "Saved slot " + std::to_string(game.saves.activeSlot) + "!");
         } else if (!game.saves.notSaving.empty()) {
@@ -147,7 +135,7 @@ void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMous
         pressSavesPanel(game, layout, x, y);
         return;
     }
-    if (pressedButton(game, x, y, shopButtonRect(static_cast<float>(layout.w)))) {
+    if (pressedWithClick(game.sound, x, y, shopButtonRect(static_cast<float>(layout.w)))) {
         game.shop.open = !game.shop.open;
         return;
     }
@@ -179,7 +167,6 @@ void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, U
         case SDL_EVENT_KEY_DOWN:
             if (event.key.key == SDLK_F11) {
                 toggleFullscreen(game.window);
-                rememberChoices(game.settings, game.window, game.saves);
             } else if (event.key.key == SDLK_ESCAPE && !event.key.repeat) {
                 escape(game, now);
             } else if (isSoundKey(event.key.key) && !event.key.repeat) {

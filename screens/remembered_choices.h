@@ -1,5 +1,6 @@
 // What the next start restores besides the sound: the save slot played last and whether the
-// window was fullscreen. Kept in the settings file whenever either changes.
+// window was fullscreen. The program notes them after every frame, so every way of changing
+// either (a slot chosen, a new save, F11, the FULLSCREEN button) is kept without each saying so.
 #pragma once
 
 #include "rules/settings_format.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "drawing/button.h"
 #include "drawing/speaker_button.h"
 #include "storage/settings_file.h"
 
@@ -22,6 +23,14 @@ void nextVolume(SoundControls controls) {
     applySoundSettings(controls);
     playEffect(controls.sound, Effect::Press);  // at the new volume
     saveSettings(controls.saves, controls.settings);
+}
+
+bool pressedWithClick(SoundPlayer& sound, float x, float y, const SDL_FRect& rect) {
+    if (!insideButton(x, y, rect)) {
+        return false;
+    }
+    playEffect(sound, Effect::Press);
+    return true;
 }
 
 SDL_FRect titleSpeakerRect(float windowWidth) {

@@ -22,6 +22,9 @@ void applySoundSettings(SoundControls controls);
 void toggleSound(SoundControls controls);
 void nextVolume(SoundControls controls);
 
+// True when (x, y) is on `rect`, which then answers with a click: every button's press.
+bool pressedWithClick(SoundPlayer& sound, float x, float y, const SDL_FRect& rect);
+
 // The key that toggles all sound.
 inline bool isSoundKey(SDL_Keycode key) { return key == SDLK_M; }
 

@@ -10,7 +10,6 @@
 #include "drawing/speaker_button.h"
 #include "drawing/skin_pictures.h"
 #include "screens/credits.h"
-#include "screens/remembered_choices.h"
 #include "screens/title_preview.h"
 #include "storage/record_purchase.h"
 #include "drawing/text.h"
@@ -48,7 +47,6 @@ void handleKey(TitleVisit& visit, TitleWorld& world, const SDL_KeyboardEvent& ke
     switch (key.key) {
         case SDLK_F11:
             toggleFullscreen(world.window);
-            rememberChoices(world.settings, world.window, world.saves);
             break;
         case SDLK_M:
             if (!key.repeat) {  // held down, it would flicker on and off
@@ -81,13 +79,7 @@ void handlePress(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout
         return;
     }
     // Every button answers with a click; a purchase with its own sound instead.
-    const auto pressed = [&](const SDL_FRect& rect) {
-        if (!insideButton(x, y, rect)) {
-            return false;
-        }
-        playEffect(world.sound, Effect::Press);
-        return true;
-    };
+    const auto pressed = [&](const SDL_FRect& rect) { return pressedWithClick(world.sound, x, y, rect); };
     switch (visit.view) {
         case MenuView::MainMenu: {
             const MainMenuButtons& menu = layout.menu;
@@ -99,7 +91,6 @@ void handlePress(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout
                 visit.view = MenuView::Credits;
             } else if (pressed(menu.fullscreen.rect)) {
                 toggleFullscreen(world.window);
-                rememberChoices(world.settings, world.window, world.saves);
             } else if (pressed(menu.quit.rect)) {
                 visit.keepRunning = false;
             }

@@ -30,8 +30,8 @@ void openDevice(DeviceOpening& opening, SharedMixer& shared) {
     // take tens of milliseconds. Nothing else starts or stops SDL subsystems meanwhile.
     opening.audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO);
     if (opening.audioStarted) {
-        const SDL_AudioSpec spec{SDL_AUDIO_F32, 1, kMixRate};
-        opening.stream = SDL_OpenAudioDeviceStream(SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK, &spec, feedDevice, &shared);
+        const SDL_AudioSpec mixFormat{SDL_AUDIO_F32, 1, kMixRate};
+        opening.stream = SDL_OpenAudioDeviceStream(SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK, &mixFormat, feedDevice, &shared);
         if (opening.stream != nullptr) {
             SDL_ResumeAudioStreamDevice(opening.stream);
         }
@@ -133,14 +133,4 @@ bool tendSound(SoundPlayer& player, Uint64 nowMs, bool keepOpen) {
         closeDevice(player);  // nothing runs for sound until it is needed
     }
     return player.opening != nullptr || player.stream != nullptr;
-}
-
-int mostVoicesPlayed(SoundPlayer& player) {
-    const std::lock_guard<std::mutex> hold(player.shared->lock);
-    return player.shared->mixer.mostVoices;
-}
-
-float loudestSample(SoundPlayer& player) {
-    const std::lock_guard<std::mutex> hold(player.shared->lock);
-    return player.shared->mixer.loudest;
 }

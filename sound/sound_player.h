@@ -74,7 +74,3 @@ constexpr Uint64 kDeviceLingerMs = 2000;
 // for kDeviceLingerMs. True while the caller should come back soon rather than rest until the
 // next event: the device is open or opening, and must be closed in time.
 bool tendSound(SoundPlayer& player, Uint64 nowMs, bool keepOpen);
-
-// For measures: the most voices that ever played together and the loudest sample put out.
-int mostVoicesPlayed(SoundPlayer& player);
-float loudestSample(SoundPlayer& player);
