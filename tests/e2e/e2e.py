@@ -680,15 +680,19 @@ def sound_of_a_point(args, xserver, folder):
     scored = scored[0]
     samples, sounds = hearing.listen(recorder)
     names = [s.name for s in sounds]
-    check("kid-throw" in names and "stick" in names and "munch" in names, f"throw, splat and munch: {sounds}")
+    check("kid-throw" in names and "stick" in names, f"a kid's throw and its splat: {sounds}")
     first_throw = names.index("kid-throw")
     stick = sounds[names.index("stick", first_throw)]
-    munch = sounds[names.index("munch")]
     check(0.1 < (stick.start - sounds[first_throw].start) / hearing.RATE < 1.5, f"the splat follows the flight: {sounds}")
-    check(munch.start > stick.start, f"the munch comes after the splat: {sounds}")
-    munch_time = recorder.device_time(munch.start)
-    check(munch_time is not None and abs(munch_time - scored) < 0.15,
-          f"the munch is heard as the point scores: {munch_time} against {scored}")
+    # Later throws and splats may play over the munch: it is looked for where the point scored.
+    expected = recorder.frame_at(scored)
+    check(expected is not None, "the moment of the point is in the recording")
+    at, likeness, scale = hearing.find_effect(samples, hearing.templates()["munch"], expected,
+                                              int(0.15 * hearing.RATE))
+    check(likeness > 0.5 and abs(scale - hearing.GAINS["munch"]) < 0.2,
+          f"the munch is heard as the point scores: likeness {likeness:.2f}, scale {scale:.2f}, "
+          f"{(at - expected) / hearing.RATE * 1000:.0f} ms from the point; {sounds}")
+    check(at > stick.start, f"the munch comes after the splat: {sounds}")
     check(game_lines_without_disk_notices(game) == [], f"stderr: {game.lines('err')}")
 
 

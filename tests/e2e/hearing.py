@@ -103,6 +103,38 @@ class Recorder:
         return None
 
 
+    def frame_at(self, moment):
+        """The frame the device took at `moment` (monotonic seconds), or None: the inverse of
+        device_time, from the file's growth."""
+        buffer_bytes = DEVICE_FRAMES * FRAME_BYTES
+        for stamp, size in self.notes:
+            if stamp >= moment:
+                return max(0, size - buffer_bytes) // FRAME_BYTES
+        return None
+
+
+def find_effect(samples, template, near, radius):
+    """Where `template` best matches the samples within `radius` frames of `near`, even under
+    other sounds playing at once: (frame, likeness, scale). The device plays at twice the
+    effects' rate, so every other sample is compared; coarse steps first, then fine."""
+    n = min(len(template), 1000)
+    head = template[:n]
+    energy_t = sum(t * t for t in head)
+
+    def score(begin):
+        heard = samples[begin: begin + 2 * n: 2]
+        if begin < 0 or len(heard) < n:
+            return (-1.0, 0.0)
+        dot = sum(h * t for h, t in zip(heard, head))
+        energy_h = sum(h * h for h in heard)
+        return (dot / (energy_t * energy_h) ** 0.5 if energy_h > 0 else 0.0, dot / energy_t)
+
+    best = max(range(near - radius, near + radius, 8), key=lambda b: score(b)[0])
+    best = max(range(best - 8, best + 9), key=lambda b: score(b)[0])
+    likeness, scale = score(best)
+    return best, likeness, scale
+
+
 class Sound:
     def __init__(self, start, end, peak):
         self.start, self.end, self.peak = start, end, peak
