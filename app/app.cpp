@@ -3,19 +3,19 @@
 #include <SDL3_image/SDL_image.h>
 #include <SDL3_ttf/SDL_ttf.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <random>
 
 #include "app/frame_pacing.h"
+#include "app/freed_memory.h"
+#include "app/system_console.h"
 #include "app/video_driver.h"
+#include "app/window_size.h"
 #include "assets/embedded_assets.h"
 #include "base/log.h"
 #include "screens/play_screen.h"
 #include "storage/open_saves.h"
 #include "storage/save_file.h"
-#include "storage/save_location.h"
+#include "storage/player_folders.h"
 #include "sound/quiet_audio_libraries.h"
 #include "screens/remembered_choices.h"
 #include "storage/settings_file.h"
@@ -43,13 +43,6 @@ void setWindowIcon(SDL_Window* window) {
     if (window != nullptr) {
         SDL_SetWindowIcon(window, icon.get());
     }
-}
-
-// Decoding leaves large freed blocks in the heap; hand them back.
-void returnFreedMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
 }
 
 // The screens take their events from the queue SDL filled; what a screen leaves stays for the
@@ -236,12 +229,13 @@ FontLibrary::~FontLibrary() {
 }
 
 SDL_AppResult startApp(App& app) {
+    reachParentConsole();
     keepRunningWhenOutputCloses();
     quietAudioLibraries();  // it sets the environment: before SDL, the renderer or any thread
     // Touches are handled as touches; without this SDL also turns each one into a mouse
     // click, and a single tap would throw two tomatoes.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    if (const char* driver = preferredVideoDriver(SDL_getenv("WAYLAND_DISPLAY"), SDL_getenv("DISPLAY"))) {
+    if (const char* driver = videoDriverForThisSystem()) {
         SDL_SetHint(SDL_HINT_VIDEO_DRIVER, driver);
     }
     if (!app.sdl.start()) {
@@ -254,7 +248,11 @@ SDL_AppResult startApp(App& app) {
     if (app.font == nullptr) {
         return fail("Could not open Comic Neue font: ");
     }
-    app.window.reset(SDL_CreateWindow("Pulpsling", 960, 540, SDL_WINDOW_RESIZABLE));
+    const SDL_DisplayID display = SDL_GetPrimaryDisplay();
+    SDL_Rect usable{};
+    SDL_GetDisplayUsableBounds(display, &usable);
+    const WindowSize size = openingWindowSize(SDL_GetDisplayContentScale(display), usable.w, usable.h);
+    app.window.reset(SDL_CreateWindow("Pulpsling", size.w, size.h, SDL_WINDOW_RESIZABLE));
     setWindowIcon(app.window.get());
     if (app.window == nullptr) {
         return fail("");
@@ -275,7 +273,7 @@ SDL_AppResult startApp(App& app) {
     lendLog(game);
     // The saves folder and the settings beside it, before the splash: the window takes its
     // remembered fullscreen state, and the sound its choice, from the start.
-    game.saves = openSaveStore(programFolder(), SDL_getenv("XDG_DATA_HOME"), SDL_getenv("HOME"), &game.log);
+    game.saves = openSaveStore(programFolder(), playerDataFolders(), &game.log);
     game.settings = loadSettings(game.saves);
     applySoundSettings(soundControlsOf(game));
     if (game.settings.fullscreen) {

@@ -6,3 +6,7 @@
 // session. Null (SDL's own order: Wayland, then X11) in every other case. An explicit
 // SDL_VIDEO_DRIVER in the environment still wins over this.
 const char* preferredVideoDriver(const char* waylandDisplay, const char* x11Display);
+
+// The back-end to ask for on this system, from its environment (one file per platform): the
+// above on Linux; null (SDL's own choice) where a system has one display back-end.
+const char* videoDriverForThisSystem();

@@ -33,7 +33,8 @@ void expireRisingPoints(RisingPoints& rising, Uint64 now) {
 void drawRisingPoints(DrawContext& draw, const RisingPoints& rising, Uint64 now) {
     for (const RisingNumber& number : rising.numbers) {
         const float t = progressOf(number, now);
-        const std::string text = "+" + std::to_string(number.points);
+        std::string text = "+";  // appended, not "+" + ...: GCC 12 warns wrongly about that form
+        text += std::to_string(number.points);
         const SDL_FPoint size = measureText(draw, text);
         // Rising fast, then slowing; fading over its second half.
         const float lift = kRiseHeight * (1.0f - (1.0f - t) * (1.0f - t));

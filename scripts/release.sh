@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the release a player downloads: dist/pulpsling-<version>-linux-x86_64.tar.gz, one folder
+# Builds the releases a player downloads: dist/pulpsling-<version>-linux-x86_64.tar.gz, one folder
 # with a single self-contained executable, its desktop entry and icon, the licence notices and a
-# short README.
+# short README; then dist/pulpsling-<version>-windows-x86_64.zip (scripts/release-windows.sh).
 #
 # The executable links SDL3, SDL3_image, SDL3_ttf, HarfBuzz, FreeType, libpng, zlib, Brotli and
 # the C++ runtime statically, so it needs nothing but the C library. To run on every desktop
@@ -210,3 +210,8 @@ package
 bash scripts/check-release.sh "dist/$NAME.tar.gz" $REFERENCE >&2
 say "done in $SECONDS s: dist/$NAME.tar.gz ($(du -k "dist/$NAME.tar.gz" | cut -f1) KiB)"
 echo "dist/$NAME.tar.gz"
+
+# The Windows release, from the same work tree, checked under Wine against the same reference.
+windows_args=()
+[ -n "$REFERENCE" ] && windows_args=(--compare-with "$REFERENCE")
+bash scripts/release-windows.sh "${windows_args[@]}"

@@ -253,6 +253,13 @@ def contact_sheet(path):
     sheet.save(path)
 
 
+def save_windows_icon(png_path, ico_path):
+    """The Windows program's icon (a resource of pulpsling.exe): the same picture at the sizes
+    Explorer and the task bar ask for."""
+    icon = Image.open(png_path).convert("RGBA")
+    icon.save(ico_path, format="ICO", sizes=[(64, 64), (48, 48), (32, 32), (16, 16)])
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--sheet", help="also write a contact sheet PNG to this path")
@@ -262,6 +269,8 @@ def main():
         print("rendered", out)
     save_gif(tomato_splat_frames(), os.path.join(OUT, "tomato-splat.gif"))
     print("rendered tomato-splat.gif")
+    save_windows_icon(os.path.join(OUT, "icon.png"), os.path.join(OUT, "icon.ico"))
+    print("rendered icon.ico")
     if args.sheet:
         contact_sheet(args.sheet)
         print("wrote", args.sheet)

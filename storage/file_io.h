@@ -4,6 +4,9 @@
 // file is never opened for reading; and a file that could not be read is moved aside under a
 // name of its own instead of being overwritten. Failures are reported on standard error with
 // the game's own lines.
+//
+// One file per platform does the work: file_io_windows.cpp on Windows, file_io_elsewhere.cpp
+// (POSIX) everywhere else; this header and file_io.cpp are shared.
 #pragma once
 
 #include <filesystem>
@@ -40,3 +43,12 @@ FileRead readRegularFile(const std::filesystem::path& path);
 // Moves whatever is at `path` to "<path>.rejected-N", the lowest N not taken, and returns the
 // new name; an empty path when it could not be moved.
 std::filesystem::path moveAside(const std::filesystem::path& path);
+
+// Whether this process may make and remove files in `folder` (as the system would decide; a
+// read-only disk counts too).
+bool mayWriteIn(const std::filesystem::path& folder);
+
+// Paths are UTF-8 inside the game, whatever the system's own form: these convert at the edges
+// (SDL's folders in, lines said out).
+std::filesystem::path pathFromUtf8(const char* utf8);
+std::string shownPath(const std::filesystem::path& path);

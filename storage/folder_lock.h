@@ -1,9 +1,11 @@
 // One copy of the game per saves folder. Two copies writing the same slots would each
 // overwrite what the other announced as saved, so the first copy holds a lock on the folder
 // and a second one plays without saving. The system releases the lock when its holder ends in
-// any way, a crash included, so a folder is never left locked.
+// any way, a crash included, so a folder is never left locked. One file per platform:
+// folder_lock_windows.cpp, folder_lock_elsewhere.cpp (POSIX).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 enum class FolderLockResult {
@@ -27,5 +29,8 @@ public:
     FolderLockResult take(const std::filesystem::path& folder);
 
 private:
-    int fd_ = -1;
+    // The open folder that holds the lock: a file descriptor, or a Windows HANDLE; kNone when
+    // no lock is held.
+    static constexpr std::intptr_t kNone = -1;
+    std::intptr_t held_ = kNone;
 };

@@ -1,11 +1,12 @@
 #include "storage/open_saves.h"
 
 #include "base/log.h"
+#include "storage/file_io.h"
 #include "storage/save_location.h"
 
-SaveStore openSaveStore(const std::filesystem::path& programFolder, const char* xdgDataHome, const char* home,
-                        Log* log) {
-    const SaveLocation location = chooseSaveLocation(programFolder, xdgDataHome, home);
+SaveStore openSaveStore(const std::filesystem::path& programFolder,
+                        const std::vector<std::filesystem::path>& dataFolders, Log* log) {
+    const SaveLocation location = chooseSaveLocation(programFolder, dataFolders);
     SaveStore store{location.baseFolder, 1};
     store.log = log;
     const std::filesystem::path folder = location.baseFolder / "saves";
@@ -16,11 +17,11 @@ SaveStore openSaveStore(const std::filesystem::path& programFolder, const char* 
         return store;
     }
     if (!location.besideProgram) {
-        sayInfo(store.log, "The game's folder cannot be written; saving in " + folder.string());
+        sayInfo(store.log, "The game's folder cannot be written; saving in " + shownPath(folder));
         store.readOnlyBase = programFolder;  // its saves are still read, never written
     }
     if (store.lock.take(folder) == FolderLockResult::HeldByAnother) {
-        store.notSaving = "Progress is not being saved: another copy of the game is using " + folder.string();
+        store.notSaving = "Progress is not being saved: another copy of the game is using " + shownPath(folder);
         store.notSavingLabel = "NOT SAVING: another copy of the game is open";
         sayError(store.log, store.notSaving);
     }

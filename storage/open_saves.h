@@ -4,10 +4,12 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "storage/save_file.h"
 
 // Chooses the folder (save_location.h), takes its lock, and falls back to reading the saves
 // beside the program when the game must save elsewhere. Slot 1 is active; nothing is loaded.
-SaveStore openSaveStore(const std::filesystem::path& programFolder, const char* xdgDataHome, const char* home,
-                        Log* log);
+// `dataFolders` are the player's own, in the order they are tried (player_folders.h).
+SaveStore openSaveStore(const std::filesystem::path& programFolder,
+                        const std::vector<std::filesystem::path>& dataFolders, Log* log);

@@ -27,7 +27,7 @@ bool keepRejectedFile(SaveStore& store, int slot, const std::filesystem::path& p
         return false;
     }
     sayError(store.log, (repaired ? "Kept the original save file as " : "Kept the save file that could not be read as ") +
-             kept.string());
+             shownPath(kept));
     store.keepSlot = 0;
     return true;
 }
@@ -129,8 +129,8 @@ void loadGame(SaveStore& store, Progress& progress) {
     progress = parsed.progress;
     sayInfo(store.log, loadedLine(progress));
     if (source == Source::ReadOnlyFolder) {
-        sayInfo(store.log, "Loaded " + path.string() + " without changing it; this slot is saved in " +
-                (store.baseFolder / "saves").string());
+        sayInfo(store.log, "Loaded " + shownPath(path) + " without changing it; this slot is saved in " +
+                shownPath(store.baseFolder / "saves"));
     }
     if (!parsed.repairs.empty()) {
         if (source == Source::SavesFolder) {

@@ -1,7 +1,8 @@
 // Where the "saves" folder lives. Beside the program, as always; but a game unpacked or installed
 // into a folder the player cannot write to could then never save, so only in that case the
 // saves go to the first of the player's data folders that can be written
-// ($XDG_DATA_HOME/pulpsling, then ~/.local/share/pulpsling).
+// (player_folders.h: on Linux $XDG_DATA_HOME/pulpsling, then ~/.local/share/pulpsling; on
+// Windows the roaming application data folder, %APPDATA%\Pulpsling).
 #pragma once
 
 #include <filesystem>
@@ -13,11 +14,8 @@ struct SaveLocation {
     bool writable = true;              // false: no folder could be written; nothing is saved
 };
 
-// The program's folder as SDL reports it, or "." when it reports none.
-std::filesystem::path programFolder();
-
-// The player's own data folders for the game, in the order they are tried, from the
-// environment's values (either may be null). A relative XDG_DATA_HOME is ignored, as the XDG
+// The player's own data folders for the game on Linux and other XDG systems, in the order they
+// are tried, from the environment's values (either may be null). A relative XDG_DATA_HOME is ignored, as the XDG
 // base directory rules ask.
 std::vector<std::filesystem::path> userDataFolders(const char* xdgDataHome, const char* home);
 
@@ -28,5 +26,5 @@ bool canKeepSavesIn(const std::filesystem::path& baseFolder);
 
 // Beside the program when possible; otherwise the first data folder that can be written; when
 // none can, beside the program with `writable` false.
-SaveLocation chooseSaveLocation(const std::filesystem::path& programFolder, const char* xdgDataHome,
-                                const char* home);
+SaveLocation chooseSaveLocation(const std::filesystem::path& programFolder,
+                                const std::vector<std::filesystem::path>& dataFolders);

@@ -10,7 +10,7 @@ namespace {
 const char* const kSettingsFileName = "settings.txt";
 
 void reportUnusable(Log* log, const std::filesystem::path& path, const std::string& problem) {
-    sayError(log, "Could not read the settings file " + path.string() + " (" + problem + "); using the default settings.");
+    sayError(log, "Could not read the settings file " + shownPath(path) + " (" + problem + "); using the default settings.");
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ bool saveSettings(SaveStore& store, const Settings& settings) {
             sayError(store.log, "Could not move the unreadable settings file aside; the settings were not saved.");
             return false;
         }
-        sayError(store.log, "Kept the settings file that could not be read as " + kept.string());
+        sayError(store.log, "Kept the settings file that could not be read as " + shownPath(kept));
         store.keepSettings = false;
     }
     if (!replaceFile(store.log, path, formatSettings(settings), Flush::Yes)) {

@@ -58,7 +58,7 @@ protected:
 
 TEST_F(SaveLocationOnDisk, AWritableProgramFolderKeepsTheSavesBesideTheProgram) {
     const fs::path programFolder = program();
-    const SaveLocation location = chooseSaveLocation(programFolder, data().c_str(), "/home/p");
+    const SaveLocation location = chooseSaveLocation(programFolder, userDataFolders(data().c_str(), "/home/p"));
     EXPECT_TRUE(location.besideProgram);
     EXPECT_EQ(location.baseFolder, programFolder);
     EXPECT_FALSE(fs::exists(programFolder / "saves")) << "choosing makes no folder";
@@ -88,7 +88,7 @@ TEST_F(SaveLocationOnDisk, OnlyAFolderThePlayerCannotWriteSendsTheSavesToTheData
         }
         chmod(programFolder.c_str(), c.programMode);
         const int status = runUnprivileged(saveFolder / "stderr.txt", [&] {
-            const SaveLocation location = chooseSaveLocation(programFolder, dataFolder.c_str(), "/nonexistent");
+            const SaveLocation location = chooseSaveLocation(programFolder, userDataFolders(dataFolder.c_str(), "/nonexistent"));
             const fs::path expected = c.besideProgram ? programFolder : dataFolder / "pulpsling";
             if (location.besideProgram != c.besideProgram || location.baseFolder != expected) {
                 return 1;
@@ -132,8 +132,8 @@ TEST_F(SaveLocationOnDisk, OnlyAFolderThatCanBeWrittenIsChosenAndNoneMeansNotSav
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int status = runUnprivileged(saveFolder / "stderr.txt", [&] {
-            const SaveLocation location = chooseSaveLocation(programFolder, c.xdgDataHome.empty() ? nullptr : c.xdgDataHome.c_str(),
-                                                             c.home.empty() ? nullptr : c.home.c_str());
+            const SaveLocation location = chooseSaveLocation(programFolder, userDataFolders(c.xdgDataHome.empty() ? nullptr : c.xdgDataHome.c_str(),
+                                                             c.home.empty() ? nullptr : c.home.c_str()));
             if (c.expected.empty()) {
                 return location.writable ? 1 : 0;
             }
@@ -155,7 +155,7 @@ TEST_F(SaveLocationOnDisk, AGameThatMustSaveElsewhereStillLoadsTheSaveBesideTheP
     const fs::path dataFolder = data();
     const fs::path out = saveFolder / "stdout.txt";
     const int status = runUnprivileged(saveFolder / "stderr.txt", [&] {
-        SaveStore store = openSaveStore(programFolder, dataFolder.c_str(), nullptr, nullptr);
+        SaveStore store = openSaveStore(programFolder, userDataFolders(dataFolder.c_str(), nullptr), nullptr);
         store.activeSlot = 3;
         Progress progress;
         loadGame(store, progress);
@@ -183,7 +183,7 @@ TEST_F(SaveLocationOnDisk, WhenNoFolderCanBeWrittenThePlayerIsToldOnceAndNothing
     const fs::path programFolder = program();
     const fs::path err = saveFolder / "stderr.txt";
     const int status = runUnprivileged(err, [&] {
-        SaveStore store = openSaveStore(programFolder, nullptr, "/", nullptr);
+        SaveStore store = openSaveStore(programFolder, userDataFolders(nullptr, "/"), nullptr);
         Progress progress = counters(5, 0, 0);
         return saveGame(store, progress) || store.notSavingLabel.empty() ? 1 : 0;
     });

@@ -267,10 +267,10 @@ TEST_F(SaveSlots, AFolderPathTooLongForTheSlotsIsReportedAsSuch) {
 }
 
 TEST_F(SaveSlots, OneCopyPerSavesFolder) {
-    SaveStore first = openSaveStore(saveFolder, nullptr, nullptr, nullptr);
+    SaveStore first = openSaveStore(saveFolder, {}, nullptr);
     EXPECT_EQ(first.notSaving, "");
     testing::internal::CaptureStderr();
-    SaveStore second = openSaveStore(saveFolder, nullptr, nullptr, nullptr);
+    SaveStore second = openSaveStore(saveFolder, {}, nullptr);
     const std::string folder = (saveFolder / "saves").string();
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Progress is not being saved: another copy of the game is using " + folder + "\n");
@@ -292,7 +292,7 @@ TEST_F(SaveSlots, OneCopyPerSavesFolder) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saveFolder / "saves"), {}), 1);
 
     first = SaveStore{};  // the first copy ends: the folder is free again
-    EXPECT_EQ(openSaveStore(saveFolder, nullptr, nullptr, nullptr).notSaving, "");
+    EXPECT_EQ(openSaveStore(saveFolder, {}, nullptr).notSaving, "");
 }
 
 TEST_F(SaveSlots, ACopyThatDoesNotSaveSaysSoOnScreen) {

@@ -43,28 +43,57 @@ debian_mirror() {
   echo "${uri%/}"
 }
 
-# fetch_debian_sources WORK RELEASE PACKAGE...: unpacks the source packages into WORK/src.
+# fetch_debian_sources WORK "RELEASE..." PACKAGE...: unpacks the source packages into WORK/src,
+# each from the first of the releases (and their security archives) that can give it.
 fetch_debian_sources() {
-  local work="$1" release="$2" mirror keyring
+  local work="$1" releases="$2" mirror keyring
   shift 2
   mirror=$(debian_mirror)
   [ -n "$mirror" ] || die "could not find a Debian archive in this machine's apt sources"
   keyring=/usr/share/keyrings/debian-archive-keyring.gpg
   [ -f "$keyring" ] || die "missing $keyring (package debian-archive-keyring)"
   mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
-  printf 'deb-src [signed-by=%s] %s %s main\n' "$keyring" "$mirror" "$release" >"$work/apt/sources.list"
-  local opts=(
-    -o "Dir::Etc::sourcelist=$work/apt/sources.list"
-    -o "Dir::Etc::sourceparts=-"
-    -o "Dir::State::Lists=$work/apt/lists"
-    -o "Dir::Cache=$work/apt/cache"
-    -o "APT::Get::List-Cleanup=0"
-    -o "APT::Sandbox::User=root" # the folders are private to this run
-  )
-  say "reading the $release source index"
-  apt-get "${opts[@]}" update -qq >/dev/null
+  # Each release's own archive, then its security archive: a package updated for security is
+  # only found there. Each is asked on its own, because apt fetches a version only from the
+  # first source that lists it, and an index can list a version whose files that archive does
+  # not hold (an update superseded between mirror syncs).
+  local security release lists=()
+  security=$(debian_mirror security)
+  for release in $releases; do
+    printf 'deb-src [signed-by=%s] %s %s main\n' "$keyring" "$mirror" "$release" >"$work/apt/$release.list"
+    lists+=("$release")
+    if [ -n "$security" ]; then
+      printf 'deb-src [signed-by=%s] %s %s-security main\n' "$keyring" "$security" "$release" \
+        >"$work/apt/$release-security.list"
+      lists+=("$release-security")
+    fi
+  done
+  apt_in() { # apt_in LIST apt-get|apt-cache ARGS...
+    local list="$1" tool="$2"; shift 2
+    "$tool" -o "Dir::Etc::sourcelist=$work/apt/$list.list" -o "Dir::Etc::sourceparts=-" \
+      -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache" \
+      -o "APT::Get::List-Cleanup=0" -o "APT::Sandbox::User=root" "$@" # folders private to this run
+  }
+  say "reading the source indexes of $releases"
+  local list
+  for list in "${lists[@]}"; do apt_in "$list" apt-get update -qq >/dev/null; done
   say "fetching source packages $*"
-  (cd "$work/src" && apt-get "${opts[@]}" source -qq "$@" >/dev/null)
+  local package version fetched
+  for package in "$@"; do
+    fetched=""
+    for list in "${lists[@]}"; do
+      # Newest first: an older version is taken only when a newer one cannot be fetched.
+      for version in $(apt_in "$list" apt-cache showsrc "$package" 2>/dev/null |
+        sed -n 's/^Version: //p' | sort -u -r -V); do
+        if (cd "$work/src" && apt_in "$list" apt-get source -qq "$package=$version" >/dev/null 2>&1); then
+          fetched="$version"
+          break 2
+        fi
+        say "source package $package $version could not be fetched from $list"
+      done
+    done
+    [ -n "$fetched" ] || die "could not fetch the source package $package from $releases"
+  done
 }
 
 # The unpacked folder of one source package, e.g. libsdl3-3.2.10+ds.

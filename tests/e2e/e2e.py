@@ -72,9 +72,11 @@ class Game:
     """The game running in its own folder, with what it prints collected line by line as it
     arrives."""
 
-    def __init__(self, args, xserver, folder, exe=None, user=None, home=None, env=None, close_stdout=False):
+    def __init__(self, args, xserver, folder, exe=None, user=None, home=None, env=None, close_stdout=False,
+                 launcher=()):
         """Runs a copy of args.exe in `folder`, or `exe` where it lies; as `user` if given, with
-        `env` added to its environment; with `close_stdout`, nothing ever reads its output."""
+        `env` added to its environment; with `close_stdout`, nothing ever reads its output;
+        through `launcher` (["wine"]) if given."""
         self.args = args
         self.folder = folder
         # As a player's desktop session would: an X display and no Wayland session, and the
@@ -92,9 +94,10 @@ class Game:
         if exe is None:
             exe = os.path.join(folder, "pulpsling")
             shutil.copy2(args.exe, exe)
-        command = [exe]
+        self.launched = bool(launcher)
+        command = [*launcher, exe]
         if user:
-            command = ["setpriv", f"--reuid={user}", f"--regid={user_group(user)}", "--clear-groups", exe]
+            command = ["setpriv", f"--reuid={user}", f"--regid={user_group(user)}", "--clear-groups", *command]
         self.proc = subprocess.Popen(command, cwd=folder, env=self.env, stdout=subprocess.PIPE,
                                      stderr=subprocess.PIPE, text=True)
         self.out, self.err = [], []
@@ -110,7 +113,7 @@ class Game:
     def _collect(self, stream, lines):
         for line in stream:
             with self.lock:
-                lines.append((time.monotonic(), line.rstrip("\n")))
+                lines.append((time.monotonic(), line.rstrip("\r\n")))  # Windows ends lines with both
 
     def _run(self, *command, timeout=10):
         return subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=timeout)
@@ -119,7 +122,10 @@ class Game:
         deadline = time.monotonic() + 15
         while time.monotonic() < deadline:
             # By process, since two copies of the game may have a window each.
-            found = self._run("xdotool", "search", "--pid", str(self.proc.pid), "--name", "^Pulpsling$").stdout.split()
+            # A launcher (Wine) may open the window from a process of its own, and make windows
+            # of the name that never show: then the shown one, by name.
+            by_pid = ["--onlyvisible"] if self.launched else ["--pid", str(self.proc.pid)]
+            found = self._run("xdotool", "search", *by_pid, "--name", "^Pulpsling$").stdout.split()
             if found:
                 return found[0]
             check(self.proc.poll() is None,

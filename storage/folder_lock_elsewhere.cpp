@@ -1,3 +1,4 @@
+// POSIX: flock on the saves folder itself.
 #include "storage/folder_lock.h"
 
 #include <fcntl.h>
@@ -7,16 +8,16 @@
 #include <cerrno>
 #include <utility>
 
-FolderLock::FolderLock(FolderLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+FolderLock::FolderLock(FolderLock&& other) noexcept : held_(std::exchange(other.held_, kNone)) {}
 
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
-    std::swap(fd_, other.fd_);
+    std::swap(held_, other.held_);
     return *this;
 }
 
 FolderLock::~FolderLock() {
-    if (fd_ >= 0) {
-        ::close(fd_);  // releases the lock
+    if (held_ != kNone) {
+        ::close(static_cast<int>(held_));  // releases the lock
     }
 }
 
@@ -33,9 +34,9 @@ FolderLockResult FolderLock::take(const std::filesystem::path& folder) {
         ::close(fd);
         return lockError == EWOULDBLOCK ? FolderLockResult::HeldByAnother : FolderLockResult::NotSupported;
     }
-    if (fd_ >= 0) {
-        ::close(fd_);
+    if (held_ != kNone) {
+        ::close(static_cast<int>(held_));
     }
-    fd_ = fd;
+    held_ = fd;
     return FolderLockResult::Held;
 }

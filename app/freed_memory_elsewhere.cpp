@@ -1,0 +1,3 @@
+#include "app/freed_memory.h"
+
+void returnFreedMemory() {}  // the system's allocator returns what it can by itself

@@ -1,0 +1,7 @@
+// Where the game's lines go when it was started from a console. One file per platform.
+#pragma once
+
+// Called first thing. On Windows the game is a windowed program, so double-clicking it opens no
+// console window; started from a console (and not redirected), it writes its lines to that
+// console instead of nowhere. Elsewhere the streams already go where they were started.
+void reachParentConsole();

@@ -1,0 +1,3 @@
+#include "app/system_console.h"
+
+void reachParentConsole() {}

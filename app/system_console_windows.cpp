@@ -1,0 +1,30 @@
+// A windowed Windows program has no console of its own. Output that was redirected (to a file
+// or a pipe) already has its handles; only the streams that go nowhere are pointed at the
+// console of the program that started the game, if it has one.
+#include "app/system_console.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+namespace {
+bool goesSomewhere(DWORD stream) {
+    const HANDLE handle = GetStdHandle(stream);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+}  // namespace
+
+void reachParentConsole() {
+    const bool output = goesSomewhere(STD_OUTPUT_HANDLE);
+    const bool errors = goesSomewhere(STD_ERROR_HANDLE);
+    if ((output && errors) || !AttachConsole(ATTACH_PARENT_PROCESS)) {
+        return;
+    }
+    SetConsoleOutputCP(CP_UTF8);  // the lines are UTF-8 (folder names, for one)
+    if (!output) {
+        std::freopen("CONOUT$", "w", stdout);
+    }
+    if (!errors) {
+        std::freopen("CONOUT$", "w", stderr);
+    }
+}

@@ -1,0 +1,3 @@
+#include "app/video_driver.h"
+
+const char* videoDriverForThisSystem() { return nullptr; }

@@ -1,0 +1,20 @@
+#include "app/window_size.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr float kMostOfTheDesktop = 0.9f;  // room for the task bar, the title bar and a margin
+}
+
+WindowSize openingWindowSize(float contentScale, int usableW, int usableH) {
+    float scale = std::isfinite(contentScale) && contentScale > 0.0f ? contentScale : 1.0f;
+    if (usableW > 0 && usableH > 0) {
+        const float fits = std::min(kMostOfTheDesktop * static_cast<float>(usableW) / static_cast<float>(kLaidOutFor.w),
+                                    kMostOfTheDesktop * static_cast<float>(usableH) / static_cast<float>(kLaidOutFor.h));
+        scale = std::min(scale, fits);
+    }
+    scale = std::max(scale, 1.0f);
+    return {static_cast<int>(std::lround(static_cast<float>(kLaidOutFor.w) * scale)),
+            static_cast<int>(std::lround(static_cast<float>(kLaidOutFor.h) * scale))};
+}

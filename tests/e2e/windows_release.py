@@ -1,0 +1,247 @@
+#!/usr/bin/env python3
+"""The Windows release's pulpsling.exe under Wine, in a real X server (Xvfb), driven by real mouse
+and keyboard input, run by the unprivileged user "nobody" from the unpacked release where it
+lies (a folder whose name is not plain ASCII):
+
+  1. it reaches the title, whose five buttons are pixel-identical to the Linux build's
+     (--reference), and a click on Yorl scores a point;
+  2. SAVE writes saves\\save.dat, which the Linux build then loads;
+  3. a damaged save is reported and kept as save.dat.rejected-1, never overwritten;
+  4. with the program's folder read-only, the saves go to %APPDATA%\\Pulpsling\\saves, said once on
+     standard output, and the save beside the program is loaded and left as it was;
+  5. Escape quits with status 0 each time, and nothing but the game's own lines appears on
+     standard output or standard error (Wine's own debugging output is turned off).
+
+    windows_release.py --exe PULPSLING_EXE [--reference LINUX_EXE] [--screens DIR]
+
+Wine's sound goes to ALSA's null device: the game's sound opens and plays, and no complaint of a
+missing sound card reaches standard error.
+"""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from e2e import (FRESH_SAVE, MENU, PLAY, QUIT as PAUSE_QUIT, SAVE, TITLE_BUTTONS, Failure, Game, XServer, check, chown_tree,
+                 save_values, seed, title_buttons, user_group)
+
+USER = "nobody"
+YORL_ORANGE = (239, 137, 74)  # his shirt
+
+
+class Wine:
+    """A Wine prefix owned by the player, made once per run."""
+
+    def __init__(self, folder):
+        self.home = os.path.join(folder, "home")
+        os.makedirs(self.home)
+        asound = os.path.join(folder, "asound.conf")
+        with open(asound, "w") as f:
+            f.write("pcm.!default { type null }\nctl.!default { type null }\n")
+        os.chmod(asound, 0o644)
+        self.env = {"WINEPREFIX": os.path.join(self.home, "wine"), "WINEDEBUG": "-all", "WINEARCH": "win64",
+                    "ALSA_CONFIG_PATH": asound, "WINEDLLOVERRIDES": "mscoree,mshtml="}
+        chown_tree(self.home, USER)
+
+    def boot(self, display):
+        started = time.monotonic()
+        env = dict(os.environ, HOME=self.home, DISPLAY=display, **self.env)
+        subprocess.run(["setpriv", f"--reuid={USER}", f"--regid={user_group(USER)}", "--clear-groups",
+                        "wineboot", "-i"], env=env, capture_output=True, timeout=300, check=True)
+        subprocess.run(["setpriv", f"--reuid={USER}", f"--regid={user_group(USER)}", "--clear-groups",
+                        "wineserver", "-w"], env=env, capture_output=True, timeout=120)
+        print(f"windows_release: Wine's prefix made in {time.monotonic() - started:.1f} s")
+
+    def appdata_saves(self):
+        return os.path.join(self.home, "wine", "drive_c", "users", USER, "AppData", "Roaming", "Pulpsling", "saves")
+
+
+def windows_path(path):
+    """The Unix path as Wine shows it to the game: on drive Z:, with backslashes."""
+    return "Z:" + path.replace("/", "\\")
+
+
+def start(args, xserver, wine, folder, exe):
+    return Game(args, xserver, folder, exe=exe, user=USER, home=wine.home, env=wine.env, launcher=["wine"])
+
+
+def wait_for_title(game):
+    game.wait_for_title()
+    # SDL makes the window again once it knows it draws with OpenGL: the one to click is the
+    # window shown now.
+    game.window = game._find_window()
+
+
+def focus(game):
+    """Without a window manager, Wine takes keys only once its window has the X input focus."""
+    game._run("xdotool", "windowfocus", game.window)
+    time.sleep(0.6)
+
+
+def escape_quits(game, what):
+    focus(game)
+    game.key("Escape")
+    check(game.wait_exit(timeout=20) == 0, f"{what}: Escape quits with status 0")
+
+
+def yorl_at(game):
+    """The middle of Yorl's shirt in the play field, or None while he cannot be seen."""
+    raw = game.crop(0, 90, 960, 450)
+    xs, ys = [], []
+    for i in range(0, len(raw) - 2, 3 * 4):  # every fourth pixel is enough
+        if tuple(raw[i:i + 3]) == YORL_ORANGE:
+            pixel = i // 3
+            xs.append(pixel % 960)
+            ys.append(90 + pixel // 960)
+    if len(xs) < 50:
+        return None
+    return (sorted(xs)[len(xs) // 2], sorted(ys)[len(ys) // 2])
+
+
+def score_a_point(game):
+    """Clicks where Yorl is until a tomato lands on him and he munches it (he wanders meanwhile)."""
+    for _ in range(12):
+        point = yorl_at(game)
+        check(point is not None, "Yorl is not on the play field")
+        game.click(point)
+        deadline = time.monotonic() + 3
+        while time.monotonic() < deadline:
+            if any(line.startswith("Tomato Points: ") for line in game.lines()):
+                return
+            time.sleep(0.1)
+    raise Failure(f"no point after 12 throws at Yorl: {game.lines()}")
+
+
+def windows_release(args, xserver, folder):
+    exe = os.path.abspath(args.exe)
+    program_folder = os.path.dirname(exe)
+    saves_beside = os.path.join(program_folder, "saves")
+    os.chmod(folder, 0o755)
+    wine = Wine(folder)
+    wine.boot(xserver.display)
+    chown_tree(program_folder, USER)
+
+    # 1. The title, the buttons' pixels, and a point.
+    started = time.monotonic()
+    game = start(args, xserver, wine, program_folder, exe)
+    wait_for_title(game)
+    print(f"windows_release: start-up to the title in {time.monotonic() - started:.1f} s")
+    game.screenshot("windows-title")
+    buttons = title_buttons(game)
+    game.click(PLAY)
+    game.wait_for_play()
+    score_a_point(game)
+    game.screenshot("windows-play")
+    # 2. SAVE, then quit from the pause menu.
+    game.click(SAVE)
+    game.wait_for_line("Saved slot 1!", 5)
+    points = save_values(game.save())[0]
+    check(points >= 1, f"the save holds the point: {game.save()!r}")
+    game.click(MENU)
+    game.click(PAUSE_QUIT)
+    check(game.wait_exit(timeout=20) == 0, "quitting from the pause menu: status 0")
+    check(game.lines("err") == [], f"nothing on stderr: {game.lines('err')}")
+    check(all(line == "Saved slot 1!" or line.startswith("Tomato Points: ") for line in game.lines()),
+          f"only the game's own lines on stdout: {game.lines()}")
+    saved = game.save()
+
+    if args.reference:
+        reference_folder = os.path.join(folder, "linux")
+        os.makedirs(reference_folder)
+        seed(reference_folder, saved)
+        reference_exe = os.path.join(reference_folder, "pulpsling")
+        shutil.copy2(args.reference, reference_exe)
+        # The pointer left over the buttons would shade one of them.
+        subprocess.run(["xdotool", "mousemove", "5", "530"], env=dict(os.environ, DISPLAY=xserver.display))
+        linux = Game(args, xserver, reference_folder, exe=reference_exe)
+        linux.wait_for_title()
+        expected = title_buttons(linux)
+        linux.key("Escape")
+        check(linux.wait_exit() == 0, "the Linux build's exit status")
+        check(linux.lines()[:1] == [f"Save loaded! Points: {points}, helpers: 0, speed upgrades: 0"],
+              f"the Linux build loads the Windows save: {linux.lines()}")
+        for (x, y), got, want in zip(TITLE_BUTTONS, buttons, expected):
+            check(len(got) == len(want) > 0, "could not read the buttons' pixels")
+            differing = sum(1 for i in range(0, len(got), 3) if got[i:i + 3] != want[i:i + 3])
+            check(differing == 0, f"the title button at ({x}, {y}) differs from the Linux build's in "
+                                  f"{differing} pixels (see the windows-title screenshot)")
+        print("windows_release: the title's buttons are pixel-identical to the Linux build's, "
+              "and the Linux build loads the Windows save")
+
+    # 3. A damaged save: reported, kept aside before the first save, never overwritten.
+    damaged = "PULPSLING SAVE\n1\n2\n3\n"
+    with open(os.path.join(saves_beside, "save.dat"), "w") as f:
+        f.write(damaged)
+    chown_tree(program_folder, USER)
+    game = start(args, xserver, wine, program_folder, exe)
+    wait_for_title(game)
+    check(game.lines("err") == ["Save file format not recognized. Starting fresh."],
+          f"the damaged save reported: {game.lines('err')}")
+    game.click(PLAY)
+    game.wait_for_play()
+    game.click(SAVE)
+    game.wait_for_line("Saved slot 1!", 5)
+    kept = os.path.join(saves_beside, "save.dat.rejected-1")
+    check(game.lines("err")[1:] == [f"Kept the save file that could not be read as {windows_path(kept)}"],
+          f"the damaged save kept: {game.lines('err')}")
+    with open(kept) as f:
+        check(f.read() == damaged, "kept as it was")
+    check(game.save() == FRESH_SAVE, f"a good save in its place: {game.save()!r}")
+    game.click(MENU)
+    game.click(PAUSE_QUIT)
+    check(game.wait_exit(timeout=20) == 0, "quitting after the damaged save: status 0")
+
+    # 4. A read-only program folder: the saves go to the player's application data folder.
+    earned = "PULPSLING_SAVE_1\n42\n0\n0\n" + "0\n" * 8
+    for name in os.listdir(saves_beside):
+        os.remove(os.path.join(saves_beside, name))
+    with open(os.path.join(saves_beside, "save.dat"), "w") as f:
+        f.write(earned)
+    chown_tree(program_folder, "root")
+    os.chmod(program_folder, 0o755)
+    os.chmod(saves_beside, 0o755)
+    game = start(args, xserver, wine, program_folder, exe)
+    wait_for_title(game)
+    escape_quits(game, "from a read-only folder")
+    appdata = wine.appdata_saves()
+    shown = f"C:\\users\\{USER}\\AppData\\Roaming\\Pulpsling\\saves"
+    check(game.lines("err") == [], f"nothing on stderr: {game.lines('err')}")
+    check(game.lines() == [f"The game's folder cannot be written; saving in {shown}",
+                           "Save loaded! Points: 42, helpers: 0, speed upgrades: 0",
+                           f"Loaded {windows_path(os.path.join(saves_beside, 'save.dat'))} without changing it; "
+                           f"this slot is saved in {shown}"],
+          f"where the saves go, and the save beside the program loaded: {game.lines()}")
+    with open(os.path.join(appdata, "save.dat")) as f:
+        check(f.read() == earned, "the player's points saved in their application data folder")
+    with open(os.path.join(saves_beside, "save.dat")) as f:
+        check(f.read() == earned, "the save beside the program left as it was")
+    check(os.listdir(saves_beside) == ["save.dat"], "nothing written beside the program")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--exe", required=True)
+    parser.add_argument("--reference", help="the Linux build, for the pixel comparison and the save")
+    parser.add_argument("--screens")
+    parser.add_argument("--timed-click")  # unused; the shared Game reads it
+    args = parser.parse_args()
+    xserver = XServer()
+    folder = tempfile.mkdtemp(prefix="pulpsling-wine-")
+    try:
+        windows_release(args, xserver, folder)
+    except Failure as failure:
+        print(f"FAILED windows_release: {failure}")
+        return 1
+    finally:
+        subprocess.run(["pkill", "-u", USER, "-f", "wineserver"], capture_output=True)
+        xserver.stop()
+        shutil.rmtree(folder, ignore_errors=True)
+    print("passed windows_release")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
