@@ -6,11 +6,14 @@ while its window is hidden (unmapped: Xvfb has no window manager to minimise it)
 software renderer and on the default one (OpenGL, through Mesa's software rasteriser here).
 
     scripts/measure-late-game.py [--build build] [--exe OTHER_GAME] [--seconds 120] [--sound on|off]
+                                 [--windows-exe PULPSLING_EXE]
 
 --exe runs another build of the game (a checkout from before a change) with this build's
 frame logger (tests/tools/present_log.c, loaded with LD_PRELOAD). With --sound the game plays
 through SDL's disk audio driver (a machine with no sound card would play nothing), with sound
-on or turned off in its settings file.
+on or turned off in its settings file. With --windows-exe the Windows build is measured the same
+way under Wine too (its default renderer, OpenGL), its frames counted by Wine's own frame
+counter (the "fps" debug channel counts every buffer swap) instead of the frame logger.
 """
 import argparse
 import os
@@ -105,12 +108,59 @@ def measure(args, display, renderer):
         shutil.rmtree(folder, ignore_errors=True)
 
 
+def wine_frame_rates(trace, start, end):
+    """The frame rates Wine reported between two offsets of its trace."""
+    with open(trace, errors="replace") as f:
+        f.seek(start)
+        text = f.read(end - start)
+    return [float(v) for v in re.findall(r"@ approx ([0-9.]+)fps", text)]
+
+
+def measure_wine(args, display):
+    folder = tempfile.mkdtemp(prefix="pulpsling-late-wine-")
+    try:
+        exe = os.path.join(folder, "pulpsling.exe")
+        shutil.copy2(args.windows_exe, exe)
+        os.makedirs(os.path.join(folder, "saves"))
+        with open(os.path.join(folder, "saves", "save.dat"), "w") as f:
+            f.write(HUNDRED_KIDS)
+        asound = os.path.join(folder, "asound.conf")
+        with open(asound, "w") as f:
+            f.write("pcm.!default { type null }\nctl.!default { type null }\n")
+        env = dict(os.environ, DISPLAY=display, WINEPREFIX=os.path.join(folder, "wine"), WINEDEBUG="-all,+fps",
+                   ALSA_CONFIG_PATH=asound, WINEDLLOVERRIDES="mscoree,mshtml=")
+        subprocess.run(["wineboot", "-i"], env=env, capture_output=True, timeout=300)
+        subprocess.run(["wineserver", "-w"], env=env, capture_output=True, timeout=120)
+        out_path, trace = os.path.join(folder, "out.txt"), os.path.join(folder, "trace.txt")
+        with open(out_path, "w") as out, open(trace, "w") as err:
+            game = subprocess.Popen(["wine", exe], cwd=folder, env=env, stdout=out, stderr=err)
+        time.sleep(10)  # Wine, the splash, then the title
+        window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Pulpsling$"], env=env,
+                                capture_output=True, text=True).stdout.split()
+        xdotool(env, "mousemove", "--window", window[0], str(PLAY[0]), str(PLAY[1]), "click", "1")
+        time.sleep(args.seconds)
+        start, points_before, trace_start = time.monotonic(), points(out_path), os.path.getsize(trace)
+        time.sleep(10)
+        end, points_after, trace_end = time.monotonic(), points(out_path), os.path.getsize(trace)
+        rates = wine_frame_rates(trace, trace_start, trace_end)
+        game.terminate()
+        subprocess.run(["wineserver", "-k"], env=env, capture_output=True, timeout=60)
+        game.wait(timeout=30)
+        return {
+            "fps": sum(rates) / len(rates) if rates else float("nan"),
+            "points_per_s": (points_after - points_before) / (end - start),
+        }
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default="build")
     parser.add_argument("--exe")
     parser.add_argument("--seconds", type=float, default=120)
     parser.add_argument("--sound", choices=("on", "off"))
+    parser.add_argument("--windows-exe", help="the Windows build's pulpsling.exe, measured under Wine")
     args = parser.parse_args()
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "960x540x24", "-nolisten", "tcp"],
@@ -126,6 +176,9 @@ def main():
                   f"{r['click_to_next_frame_ms']:.0f} ms (next frame) / {r['click_to_second_frame_ms']:.0f} ms; "
                   f"hidden: {r['hidden_cpu']:.1f}% of a core",
                   flush=True)
+        if args.windows_exe:
+            r = measure_wine(args, display)
+            print(f"{'Windows, Wine':18} {r['fps']:6.1f} frames/s, {r['points_per_s']:6.1f} points/s", flush=True)
     finally:
         xvfb.terminate()
         xvfb.wait()

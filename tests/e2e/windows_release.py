@@ -4,7 +4,8 @@ and keyboard input, run by the unprivileged user "nobody" from the unpacked rele
 lies (a folder whose name is not plain ASCII):
 
   1. it reaches the title, whose five buttons are pixel-identical to the Linux build's
-     (--reference), and a click on Yorl scores a point;
+     (--reference), a second copy on the same folder says it is not saving, and a click on Yorl
+     scores a point;
   2. SAVE writes saves\\save.dat, which the Linux build then loads;
   3. a damaged save is reported and kept as save.dat.rejected-1, never overwritten;
   4. with the program's folder read-only, the saves go to %APPDATA%\\Pulpsling\\saves, said once on
@@ -19,6 +20,7 @@ missing sound card reaches standard error.
 """
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -131,6 +133,11 @@ def windows_release(args, xserver, folder):
     print(f"windows_release: start-up to the title in {time.monotonic() - started:.1f} s")
     game.screenshot("windows-title")
     buttons = title_buttons(game)
+    # A second copy on the same folder saves nothing, and says so.
+    second = start(args, xserver, wine, program_folder, exe)
+    second.wait_for_line(re.escape("Progress is not being saved: another copy of the game is using "
+                                   + windows_path(saves_beside)), 20, which="err")
+    second.kill()
     game.click(PLAY)
     game.wait_for_play()
     score_a_point(game)
