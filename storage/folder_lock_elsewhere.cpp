@@ -6,14 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <utility>
-
-FolderLock::FolderLock(FolderLock&& other) noexcept : held_(std::exchange(other.held_, kNone)) {}
-
-FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
-    std::swap(held_, other.held_);
-    return *this;
-}
 
 FolderLock::~FolderLock() {
     if (held_ != kNone) {

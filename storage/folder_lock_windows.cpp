@@ -7,18 +7,10 @@
 
 #include <windows.h>
 
-#include <utility>
 
 namespace {
 HANDLE handleOf(std::intptr_t held) { return reinterpret_cast<HANDLE>(held); }
 }  // namespace
-
-FolderLock::FolderLock(FolderLock&& other) noexcept : held_(std::exchange(other.held_, kNone)) {}
-
-FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
-    std::swap(held_, other.held_);
-    return *this;
-}
 
 FolderLock::~FolderLock() {
     if (held_ != kNone) {

@@ -1,17 +1,10 @@
-// Windows: the player's roaming application data folder, %APPDATA%\\Pulpsling, where a game
+// Windows: the player's roaming application data folder, %APPDATA%\Pulpsling, where a game
 // keeps what should follow the player from machine to machine.
 #include "storage/player_folders.h"
 
-#include <SDL3/SDL_filesystem.h>
 #include <shlobj.h>
 #include <windows.h>
 
-#include "storage/file_io.h"
-
-std::filesystem::path programFolder() {
-    const char* base = SDL_GetBasePath();  // owned by SDL
-    return base ? pathFromUtf8(base) : std::filesystem::path(".");
-}
 
 std::vector<std::filesystem::path> playerDataFolders() {
     PWSTR roaming = nullptr;
