@@ -66,8 +66,9 @@ build_game() {
   local font="${PULPSLING_FONT_FILE:-/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf}"
   [ -f "$font" ] || die "font not found: $font (install fonts-comic-neue or set PULPSLING_FONT_FILE)"
   say "cross-building the game for Windows"
+  copy_work_tree "$REPO" "$CACHE/game-src"
   local configure=(
-    cmake -S "$REPO" -B "$CACHE/game" -G Ninja -Wno-dev
+    cmake -S "$CACHE/game-src" -B "$CACHE/game" -G Ninja -Wno-dev
     -DCMAKE_BUILD_TYPE=Release
     -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN"
     -DPULPSLING_WINDOWS_PREFIX="$PREFIX"

@@ -149,18 +149,7 @@ build_game() {
   [ -f "$font" ] || die "font not found: $font (install fonts-comic-neue or set PULPSLING_FONT_FILE)"
   [ -f /usr/share/doc/fonts-comic-neue/copyright ] ||
     die "the font's licence is missing: /usr/share/doc/fonts-comic-neue/copyright (install fonts-comic-neue)"
-  local src="$ROOT/build/game-src"
-  mkdir -p "$src.new"
-  if git -C "$REPO" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    # What git tracks or would track, less files deleted in the work tree.
-    (cd "$REPO" && git ls-files -z --cached --others --exclude-standard |
-      xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh | tar --null -T - -cf -) |
-      tar -C "$src.new" -xf -
-  else
-    tar -C "$REPO" --exclude='./build*' --exclude=./dist -cf - . | tar -C "$src.new" -xf -
-  fi
-  rm -rf "$src"
-  mv "$src.new" "$src"
+  copy_work_tree "$REPO" "$ROOT/build/game-src"
   cp "$font" "$ROOT/build/ComicNeue-Regular.otf"
   say "building the game against Debian 11's C library"
   local configure=(

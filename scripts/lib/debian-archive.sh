@@ -1,8 +1,9 @@
 # Shared by the set-up scripts: installing the distribution's packages, where this machine's
-# Debian archive is, and fetching source packages from a given release through a private apt
-# configuration (the system's own sources are left untouched). The archive's address is read
-# from this machine's own apt configuration, so none is written into the repository. Source this
-# file after defining say and die; it defines functions only.
+# Debian archive is, fetching source packages from a given release through a private apt
+# configuration (the system's own sources are left untouched), and copying the work tree for a
+# release's build. The archive's address is read from this machine's own apt configuration, so
+# none is written into the repository. Source this file after defining say and die; it defines
+# functions only.
 
 missing_packages() {
   local p out=()
@@ -99,4 +100,23 @@ fetch_debian_sources() {
 # The unpacked folder of one source package, e.g. libsdl3-3.2.10+ds.
 source_dir() {
   find "$1" -maxdepth 1 -mindepth 1 -type d -name "$2-[0-9]*" | head -n 1
+}
+
+# copy_work_tree REPO DEST: the game's sources as they are in the work tree, copied to DEST (made
+# anew), so that a release's build folder, kept between runs, always builds from one place
+# whichever clone it is run from.
+copy_work_tree() {
+  local repo="$1" dest="$2"
+  rm -rf "$dest.new"
+  mkdir -p "$dest.new"
+  if git -C "$repo" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    # What git tracks or would track, less files deleted in the work tree.
+    (cd "$repo" && git ls-files -z --cached --others --exclude-standard |
+      xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh | tar --null -T - -cf -) |
+      tar -C "$dest.new" -xf -
+  else
+    tar -C "$repo" --exclude='./build*' --exclude=./dist -cf - . | tar -C "$dest.new" -xf -
+  fi
+  rm -rf "$dest"
+  mv "$dest.new" "$dest"
 }

@@ -11,7 +11,9 @@ lies (a folder whose name is not plain ASCII):
   4. with the program's folder read-only, the saves go to %APPDATA%\\Pulpsling\\saves, said once on
      standard output, and the save beside the program is loaded and left as it was;
   5. Escape quits with status 0 each time, and nothing but the game's own lines appears on
-     standard output or standard error (Wine's own debugging output is turned off).
+     standard output or standard error (Wine's own debugging output is turned off);
+  6. on a 2560 by 1440 display scaled to 150 % (144 dpi), the window opens at 1440 by 810 and is
+     drawn at that size, pixel for pixel (the title's buttons keep their 280 by 44 pixels).
 
     windows_release.py --exe PULPSLING_EXE [--reference LINUX_EXE] [--screens DIR]
 
@@ -226,6 +228,44 @@ def windows_release(args, xserver, folder):
     with open(os.path.join(saves_beside, "save.dat")) as f:
         check(f.read() == earned, "the save beside the program left as it was")
     check(os.listdir(saves_beside) == ["save.dat"], "nothing written beside the program")
+    return wine
+
+
+def scaled_display(args, wine):
+    """Windows at 150 %: Wine reports the scale from the dpi its registry holds."""
+    big = XServer("2560x1440")
+    try:
+        env = dict(os.environ, HOME=wine.home, DISPLAY=big.display, **wine.env)
+        as_player = ["setpriv", f"--reuid={USER}", f"--regid={user_group(USER)}", "--clear-groups"]
+        subprocess.run([*as_player, "wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels",
+                        "/t", "REG_DWORD", "/d", "144", "/f"], env=env, capture_output=True, timeout=120, check=True)
+        subprocess.run([*as_player, "wineserver", "-w"], env=env, capture_output=True, timeout=120)
+        exe = os.path.abspath(args.exe)
+        game = start(args, big, wine, os.path.dirname(exe), exe)
+        deadline = time.monotonic() + 20
+        geometry = ""
+        while time.monotonic() < deadline and "1440x810" not in geometry:
+            time.sleep(0.5)
+            shown = game._run("xdotool", "search", "--onlyvisible", "--name", "^Pulpsling$").stdout.split()
+            geometry = game._run("xdotool", "getwindowgeometry", shown[0]).stdout if shown else ""
+        check("1440x810" in geometry, f"at 150 % the window opens at 1440 by 810: {geometry!r}")
+        x, y = re.search(r"Position: (\d+),(\d+)", geometry).groups()
+        pink = bytes((255, 224, 235))
+        widest = 0
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline and widest == 0:  # the splash, then the title
+            time.sleep(1)
+            shot = subprocess.run(["import", "-window", "root", "-crop", f"1440x810+{x}+{y}", "-depth", "8", "rgb:-"],
+                                  env=game.env, capture_output=True, timeout=60).stdout
+            rows = [shot[row * 1440 * 3:(row + 1) * 1440 * 3] for row in range(len(shot) // (1440 * 3))]
+            widest = max((sum(1 for i in range(0, len(r), 3) if r[i:i + 3] == pink) for r in rows), default=0)
+        game.screenshot("windows-title-at-150-percent")
+        game.kill()
+        subprocess.run(["pkill", "-u", USER, "-f", "pulpsling.exe"], capture_output=True)
+        check(widest in range(270, 281), f"the buttons are drawn at their own size, not stretched: {widest} px wide")
+        print("windows_release: at 150 % the window opens at 1440 by 810, drawn pixel for pixel")
+    finally:
+        big.stop()
 
 
 def main():
@@ -238,7 +278,8 @@ def main():
     xserver = XServer()
     folder = tempfile.mkdtemp(prefix="pulpsling-wine-")
     try:
-        windows_release(args, xserver, folder)
+        wine = windows_release(args, xserver, folder)
+        scaled_display(args, wine)
     except Failure as failure:
         print(f"FAILED windows_release: {failure}")
         return 1
