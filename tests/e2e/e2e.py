@@ -813,7 +813,9 @@ def chown_tree(path, user):
     entry = pwd.getpwnam(user)
     for root, dirs, files in os.walk(path):
         for name in [root] + [os.path.join(root, n) for n in dirs + files]:
-            os.chown(name, entry.pw_uid, entry.pw_gid)
+            # Never through a link: one pointing out of the tree (Wine's drive Z: is a link to
+            # "/") would hand its target to the user.
+            os.chown(name, entry.pw_uid, entry.pw_gid, follow_symlinks=False)
 
 
 def release(args, xserver, folder):
