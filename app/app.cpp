@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "app/farewell.h"
 #include "app/frame_pacing.h"
 #include "app/freed_memory.h"
 #include "app/system_console.h"
@@ -167,7 +168,7 @@ SDL_AppResult finishStartUp(App& app, Uint64 frameStartedNs) {
         return SDL_APP_FAILURE;
     }
     Game& game = *app.game;
-    std::random_device randomSource("default");
+    std::random_device randomSource;  // the system's own source of entropy, wherever the game runs
     game.world.rng.seed(randomSource());
     // The slot played last, as the settings file (read at start-up) remembers it.
     game.saves.activeSlot = game.settings.lastSlot;
@@ -320,5 +321,11 @@ SDL_AppResult advanceApp(App& app) {
 void endApp(App& app, SDL_AppResult result) {
     if (result == SDL_APP_SUCCESS && app.savesOpen) {
         saveGame(app.game->saves, app.game->world.progress);
+    }
+    if (result == SDL_APP_SUCCESS && app.game && app.renderer) {
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(app.window.get(), &w, &h);
+        showFarewell(app.game->draw, w, h);
     }
 }

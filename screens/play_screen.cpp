@@ -14,6 +14,7 @@
 #include "screens/fullscreen.h"
 #include "storage/record_purchase.h"
 #include "storage/save_file.h"
+#include "storage/save_transfer.h"
 #include "screens/save_slots.h"
 #include "drawing/text.h"
 #include "drawing/speaker_button.h"
@@ -91,6 +92,14 @@ void pressSavesPanel(Game& game, const PlayLayout& layout, float x, float y) {
             }
             return;
         }
+    }
+    if (layout.saves.carriesFiles && pressedWithClick(game.sound, x, y, layout.saves.exportButton.rect)) {
+        exportActiveSlot(game.saves, game.world.progress);
+        return;
+    }
+    if (layout.saves.carriesFiles && pressedWithClick(game.sound, x, y, layout.saves.importButton.rect)) {
+        askForFile();  // the file arrives in a later frame: takePickedSave
+        return;
     }
     if (insideButton(x, y, layout.saves.newSaveButton.rect)) {
         if (makeNewSave(game.saves, game.world.progress, game.world.helpers)) {
@@ -203,6 +212,16 @@ void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, U
     }
 }
 
+// A file the player picked for IMPORT arrives between frames, whatever shows by then.
+void takePickedSave(Game& game) {
+    if (const std::optional<PickedFile> picked = takePickedFile()) {
+        if (importIntoActiveSlot(game.saves, *picked, game.world.progress, game.world.helpers, game.world.frameNow)) {
+            playEffect(game.sound, Effect::NewSave);
+            game.savesPanelOpen = false;
+        }
+    }
+}
+
 // The world's step, then what it did: a line per point, and a save handed to the writer.
 void updateWorld(Game& game, PlayLayout& layout) {
     const WorldStep step = stepWorld(game.world, layout.field, game.sprites.splatDelaysMs);
@@ -266,6 +285,7 @@ PlayOutcome playFrame(Game& game, Uint64 now, const EventSource& nextEvent) {
         handleEvent(game, layout, event, now, flags);
     }
 
+    takePickedSave(game);
     if (!game.world.clock.paused) {
         updateWorld(game, layout);
     }

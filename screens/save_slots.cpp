@@ -3,12 +3,22 @@
 #include <string>
 
 #include "drawing/text.h"
+#include "storage/hand_carried_files.h"
+
+namespace {
+
+constexpr float kPanelHeight = 284.0f;
+constexpr float kCarryingPanelHeight = 334.0f;  // a row of two buttons more
+
+}  // namespace
 
 SavesPanelLayout layoutSavesPanel(const SaveStore& store, bool panelOpen, float windowWidth, float windowHeight) {
     SavesPanelLayout layout;
     layout.saveButton = Button{SDL_FRect{windowWidth - 480.0f, 12.0f, 100.0f, 44.0f}, "SAVE"};
     layout.savesButton = Button{SDL_FRect{windowWidth - 370.0f, 12.0f, 100.0f, 44.0f}, panelOpen ? "CLOSE" : "SAVES"};
-    layout.panel = SDL_FRect{windowWidth / 2.0f - 180.0f, windowHeight / 2.0f - 142.0f, 360.0f, 284.0f};
+    layout.carriesFiles = filesCarriedByHand();
+    const float height = layout.carriesFiles ? kCarryingPanelHeight : kPanelHeight;
+    layout.panel = SDL_FRect{windowWidth / 2.0f - 180.0f, windowHeight / 2.0f - height / 2.0f, 360.0f, height};
     for (int i = 1; i <= kSlotCount; ++i) {
         const float column = static_cast<float>((i - 1) % 3);
         const float row = static_cast<float>((i - 1) / 3);
@@ -23,6 +33,10 @@ SavesPanelLayout layoutSavesPanel(const SaveStore& store, bool panelOpen, float 
             std::move(label)};
     }
     layout.newSaveButton = Button{SDL_FRect{layout.panel.x + 20.0f, layout.panel.y + 205.0f, 320.0f, 42.0f}, "NEW SAVE"};
+    if (layout.carriesFiles) {
+        layout.exportButton = Button{SDL_FRect{layout.panel.x + 20.0f, layout.panel.y + 255.0f, 155.0f, 42.0f}, "EXPORT"};
+        layout.importButton = Button{SDL_FRect{layout.panel.x + 185.0f, layout.panel.y + 255.0f, 155.0f, 42.0f}, "IMPORT"};
+    }
     return layout;
 }
 
@@ -36,5 +50,9 @@ void drawSavesPanel(DrawContext& draw, const SavesPanelLayout& layout) {
         drawButton(draw, slot, true);
     }
     drawButton(draw, layout.newSaveButton, true);
-    drawText(draw, layout.panel.x + 20.0f, layout.panel.y + 257.0f, "* = selected   + = saved", SDL_Color{100, 80, 100, 255});
+    if (layout.carriesFiles) {
+        drawButton(draw, layout.exportButton, true);
+        drawButton(draw, layout.importButton, true);
+    }
+    drawText(draw, layout.panel.x + 20.0f, layout.panel.y + layout.panel.h - 27.0f, "* = selected   + = saved", SDL_Color{100, 80, 100, 255});
 }

@@ -1,6 +1,6 @@
 // The SAVE and SAVES buttons and the save-slot panel: save at once, see which of the nine
 // slots hold a save, switch slots, or start a new game in the first free one (the slots
-// themselves are storage/slot_choice.h's).
+// themselves are storage/slot_choice.h's); in a browser also export and import the active slot.
 #pragma once
 
 #include <SDL3/SDL.h>
@@ -18,6 +18,10 @@ struct SavesPanelLayout {
     SDL_FRect panel{};
     std::array<Button, kSlotCount> slotButtons{};
     Button newSaveButton;
+    // Where the player carries saves by hand (a browser): EXPORT and IMPORT, under NEW SAVE.
+    bool carriesFiles = false;
+    Button exportButton;
+    Button importButton;
 };
 
 // Rebuilds the buttons and the slot labels for this frame; the markers come from the disk, so

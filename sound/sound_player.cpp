@@ -41,7 +41,7 @@ void openDevice(DeviceOpening& opening, SharedMixer& shared) {
 
 void beginOpening(SoundPlayer& player) {
     player.opening = std::make_unique<DeviceOpening>();
-    player.opening->thread = std::thread(openDevice, std::ref(*player.opening), std::ref(*player.shared));
+    startOpening(*player.opening, openDevice, *player.shared);
 }
 
 // Closes the device and stops SDL's audio altogether: some back-ends keep a thread watching for
@@ -59,7 +59,7 @@ void finishOpening(SoundPlayer& player, bool wait) {
     if (!player.opening || (!wait && !player.opening->finished.load(std::memory_order_acquire))) {
         return;
     }
-    player.opening->thread.join();
+    endOpening(*player.opening);
     player.stream.reset(player.opening->stream);
     player.audioStarted = player.opening->audioStarted;
     player.opening.reset();

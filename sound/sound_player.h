@@ -8,13 +8,12 @@
 
 #include <SDL3/SDL.h>
 
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "sound/device_opening.h"
 #include "sound/effect.h"
 #include "sound/mixer.h"
 
@@ -30,13 +29,6 @@ struct SharedMixer {
     std::vector<float> scratch;  // the device thread's buffer
 };
 
-// The thread that opens the device, and what it found.
-struct DeviceOpening {
-    std::thread thread;
-    std::atomic<bool> finished{false};
-    SDL_AudioStream* stream = nullptr;  // the opened device's stream, or null; read once finished
-    bool audioStarted = false;          // SDL's audio subsystem started; read once finished
-};
 
 struct SoundPlayer {
     std::unique_ptr<SharedMixer> shared = std::make_unique<SharedMixer>();

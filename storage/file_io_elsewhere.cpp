@@ -1,5 +1,6 @@
 // Saves on POSIX systems: Linux, and the browser's file system.
 #include "storage/file_io.h"
+#include "storage/lasting_storage.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -134,7 +135,11 @@ bool replaceFile(Log* log, const std::filesystem::path& path, const std::string&
         removeTemporary(log, temporary);
         return false;
     }
-    return flush == Flush::No || flushFolder(log, target->parent_path());
+    if (flush == Flush::Yes && !flushFolder(log, target->parent_path())) {
+        return false;
+    }
+    keepWrittenFiles(flush == Flush::Yes ? Keep::Now : Keep::Soon);
+    return true;
 }
 
 FileRead readRegularFile(const std::filesystem::path& path) {

@@ -12,6 +12,7 @@ enum class FolderLockResult {
     Held,             // this copy holds the folder
     HeldByAnother,    // another running copy holds it
     NotSupported,     // the file system keeps no locks: nothing to hold, saving goes on
+    Unreadable,       // what the folder holds could not be read (a browser's storage): no saving
 };
 
 // The lock file stays open for as long as this object lives.

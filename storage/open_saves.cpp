@@ -20,10 +20,20 @@ SaveStore openSaveStore(const std::filesystem::path& programFolder,
         sayInfo(store.log, "The game's folder cannot be written; saving in " + shownPath(folder));
         store.readOnlyBase = programFolder;  // its saves are still read, never written
     }
-    if (store.lock.take(folder) == FolderLockResult::HeldByAnother) {
-        store.notSaving = "Progress is not being saved: another copy of the game is using " + shownPath(folder);
-        store.notSavingLabel = "NOT SAVING: another copy of the game is open";
-        sayError(store.log, store.notSaving);
+    switch (store.lock.take(folder)) {
+        case FolderLockResult::HeldByAnother:
+            store.notSaving = "Progress is not being saved: another copy of the game is using " + shownPath(folder);
+            store.notSavingLabel = "NOT SAVING: another copy of the game is open";
+            sayError(store.log, store.notSaving);
+            break;
+        case FolderLockResult::Unreadable:
+            store.notSaving = "Progress is not being saved: the saves in " + shownPath(folder) + " could not be read";
+            store.notSavingLabel = "NOT SAVING: the saves could not be read";
+            sayError(store.log, store.notSaving);
+            break;
+        case FolderLockResult::Held:
+        case FolderLockResult::NotSupported:
+            break;
     }
     return store;
 }

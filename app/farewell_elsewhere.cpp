@@ -1,0 +1,3 @@
+#include "app/farewell.h"
+
+void showFarewell(DrawContext&, int, int) {}  // the window closes with the program

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Builds the browser release: dist/pulpsling-<version>-web.zip, one folder with index.html,
+# pulpsling.js and pulpsling.wasm (every picture, sound and the font inside the module; nothing
+# else is fetched), the licence notices and a README for whoever hosts it. scripts/release.sh
+# runs this after the desktop releases.
+#
+# Built with Debian 13's emscripten inside a Debian 13 build root made once with debootstrap
+# (Debian 12's emscripten is too old for SDL3). The root and the libraries, built from Debian's
+# source packages (scripts/release/build-web-libraries.sh), are cached beside the other releases'
+# (~/.cache/pulpsling/web-*); later runs only rebuild the game. The finished zip is checked by
+# scripts/check-web-release.sh in headless Chromium; with --compare-with EXE the check also
+# compares the title's pixels with that (desktop) build. Needs root (debootstrap and chroot).
+#
+#   release-web.sh [--compare-with EXE]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+REPO=$(pwd)
+REFERENCE=""
+if [ "${1:-}" = "--compare-with" ]; then
+  REFERENCE=$(realpath "$2")
+fi
+
+say() { echo "release-web: $*" >&2; }
+die() { echo "release-web: error: $*" >&2; exit 1; }
+. scripts/lib/debian-archive.sh
+
+# Bump RECIPE when the build root or the libraries are made differently, so that an old cache is
+# not reused.
+RECIPE=1
+BASE_RELEASE=trixie
+CACHE="${PULPSLING_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pulpsling/web-$BASE_RELEASE-r$RECIPE}"
+ROOT="$CACHE/root"
+PREFIX=/opt/pulpsling-web   # inside the build root
+
+VERSION=$(sed -n 's/^project(Pulpsling VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+[ -n "$VERSION" ] || die "could not read the version from CMakeLists.txt"
+NAME="pulpsling-$VERSION-web"
+
+in_root() {
+  chroot "$ROOT" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin HOME=/root \
+    LANG=C.UTF-8 "$@"
+}
+
+logged() {
+  local log="$1"; shift
+  "$@" >"$log" 2>&1 || { tail -n 40 "$log" >&2; die "failed: $* (log: $log)"; }
+}
+
+host_tools() {
+  [ "$(id -u)" -eq 0 ] || die "making the browser release needs root (debootstrap and chroot)"
+  command -v apt-get >/dev/null || die "making the browser release needs a Debian or Ubuntu system"
+  # The last ones check the finished page: a browser, Node.js for the script that drives it.
+  install_packages debootstrap debian-archive-keyring dpkg-dev zip unzip chromium nodejs npm \
+    xvfb xdotool imagemagick python3
+}
+
+# A Debian 13 system in a folder, with emscripten and the build tools.
+make_build_root() {
+  [ -f "$CACHE/.root-complete" ] && return 0
+  local mirror security
+  mirror=$(debian_mirror)
+  security=$(debian_mirror security)
+  [ -n "$mirror" ] || die "could not find a Debian archive in this machine's apt sources"
+  rm -rf "$CACHE"
+  mkdir -p "$CACHE"
+  say "making a Debian 13 build root with emscripten (about two minutes, once)"
+  logged "$CACHE/debootstrap.log" debootstrap --variant=minbase \
+    --keyring=/usr/share/keyrings/debian-archive-keyring.gpg "$BASE_RELEASE" "$ROOT" "$mirror"
+  {
+    echo "deb $mirror $BASE_RELEASE main"
+    echo "deb $mirror $BASE_RELEASE-updates main"
+    [ -n "$security" ] && echo "deb $security $BASE_RELEASE-security main"
+  } >"$ROOT/etc/apt/sources.list"
+  logged "$CACHE/apt-update.log" in_root apt-get update -qq
+  logged "$CACHE/apt-install.log" in_root env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends emscripten cmake ninja-build pkgconf python3 g++
+  touch "$CACHE/.root-complete"
+}
+
+build_libraries() {
+  [ -f "$ROOT$PREFIX/.complete" ] && return 0
+  local work="$ROOT/build/web-sources"
+  rm -rf "$work" "$ROOT$PREFIX"
+  mkdir -p "$work"
+  # Debian 13's sources, as the other builds use; a package whose files the archive cannot give
+  # right now is taken from Debian 12 instead.
+  fetch_debian_sources "$work" "trixie bookworm" zlib libpng1.6 freetype harfbuzz libsdl3 libsdl3-image libsdl3-ttf
+  cp "$REPO/scripts/release/build-web-libraries.sh" "$work/"
+  say "building zlib, libpng, FreeType, HarfBuzz, SDL3, SDL3_image and SDL3_ttf for the browser (about three minutes, once)"
+  logged "$CACHE/libraries.log" in_root bash /build/web-sources/build-web-libraries.sh "$PREFIX" /build/web-sources/src
+  rm -rf "$work"
+  touch "$ROOT$PREFIX/.complete"
+}
+
+build_game() {
+  local font="${PULPSLING_FONT_FILE:-/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf}"
+  [ -f "$font" ] || die "font not found: $font (install fonts-comic-neue or set PULPSLING_FONT_FILE)"
+  copy_work_tree "$REPO" "$ROOT/build/game-src"
+  cp "$font" "$ROOT/build/ComicNeue-Regular.otf"
+  say "building the game for the browser"
+  local configure=(
+    emcmake cmake -S /build/game-src -B /build/game -G Ninja -Wno-dev
+    -DCMAKE_BUILD_TYPE=Release
+    -DCMAKE_PREFIX_PATH="$PREFIX"
+    -DCMAKE_FIND_ROOT_PATH="$PREFIX"
+    -DPULPSLING_BUILD_TESTS=OFF
+    -DPULPSLING_FONT_FILE=/build/ComicNeue-Regular.otf
+    # The asset generator runs here, built with the root's own compiler (emscripten's clang).
+    -DPULPSLING_BUILD_MACHINE_CXX=/usr/bin/g++
+  )
+  logged "$CACHE/game-configure.log" in_root "${configure[@]}"
+  logged "$CACHE/game-build.log" in_root cmake --build /build/game --target pulpsling
+  if grep -q "warning:" "$CACHE/game-build.log"; then
+    grep -B2 -A6 "warning:" "$CACHE/game-build.log" >&2
+    die "the browser build has compiler warnings"
+  fi
+}
+
+package() {
+  local stage="$CACHE/stage/$NAME"
+  rm -rf "$CACHE/stage"
+  mkdir -p "$stage/licences"
+  cp "$ROOT/build/game/index.html" "$ROOT/build/game/pulpsling.js" "$ROOT/build/game/pulpsling.wasm" "$stage/"
+  cp "$REPO/scripts/release/README-web.txt" "$stage/README.txt"
+  cp "$ROOT$PREFIX"/licences/*.txt "$stage/licences/"
+  cp /usr/share/doc/fonts-comic-neue/copyright "$stage/licences/Comic-Neue-font.txt"
+  # What emscripten links in of its own: its C and C++ libraries and the page's runtime.
+  cp "$ROOT/usr/share/doc/emscripten/copyright" "$stage/licences/emscripten-runtime.txt"
+  mkdir -p "$REPO/dist"
+  rm -f "$REPO/dist/$NAME.zip.new"
+  (cd "$CACHE/stage" && TZ=UTC zip -q -r -X -9 "$REPO/dist/$NAME.zip.new" "$NAME")
+  mv "$REPO/dist/$NAME.zip.new" "$REPO/dist/$NAME.zip"
+}
+
+host_tools
+make_build_root
+build_libraries
+build_game
+package
+reference_args=()
+[ -n "$REFERENCE" ] && reference_args=("$REFERENCE")
+bash scripts/check-web-release.sh "dist/$NAME.zip" "${reference_args[@]}" >&2
+say "done in $SECONDS s: dist/$NAME.zip ($(du -k "dist/$NAME.zip" | cut -f1) KiB)"
+echo "dist/$NAME.zip"

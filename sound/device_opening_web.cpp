@@ -1,0 +1,5 @@
+#include "sound/device_opening.h"
+
+void startOpening(DeviceOpening& opening, OpenDevice open, SharedMixer& shared) { open(opening, shared); }
+
+void endOpening(DeviceOpening&) {}

@@ -1,0 +1,12 @@
+// Where written files first live in memory and reach lasting storage only when asked (a browser
+// page: its files are copied to IndexedDB), these ask for it. On a desktop every write is on
+// the disk already and they do nothing. One file per platform: lasting_storage_web.cpp,
+// lasting_storage_elsewhere.cpp.
+#pragma once
+
+enum class Keep {
+    Soon,  // within about a second, for saves as frequent as scoring
+    Now,   // at once: an explicit save, a purchase, leaving play
+};
+
+void keepWrittenFiles(Keep when);

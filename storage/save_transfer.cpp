@@ -1,0 +1,71 @@
+#include "storage/save_transfer.h"
+
+#include <string>
+
+#include "base/log.h"
+#include "rules/save_format.h"
+#include "storage/file_io.h"
+
+namespace {
+
+bool refuse(SaveStore& store, const PickedFile& file, const std::string& why) {
+    sayError(store.log, "Import refused: " + file.name + " " + why + "; nothing was changed.");
+    return false;
+}
+
+}  // namespace
+
+bool exportActiveSlot(SaveStore& store, const Progress& progress) {
+    const std::filesystem::path path = getSavePath(store);
+    std::string bytes = formatSave(progress);
+    if (store.notSaving.empty()) {
+        if (!saveGame(store, progress)) {
+            sayError(store.log, "Export failed: slot " + std::to_string(store.activeSlot) + " could not be saved first.");
+            return false;
+        }
+        const FileRead read = readRegularFile(path);
+        if (read.status != ReadStatus::Read) {
+            sayError(store.log, "Export failed: " + shownPath(path) + " could not be read.");
+            return false;
+        }
+        bytes = read.bytes;
+    }
+    const std::string name = path.filename().string();
+    if (!offerDownload(name, bytes)) {
+        sayError(store.log, "Export failed: the download could not be offered.");
+        return false;
+    }
+    sayInfo(store.log, "Exported slot " + std::to_string(store.activeSlot) + " as " + name);
+    return true;
+}
+
+bool importIntoActiveSlot(SaveStore& store, const PickedFile& file, Progress& progress, std::vector<Helper>& helpers,
+                          Uint64 frameNow) {
+    if (!store.notSaving.empty()) {
+        sayError(store.log, store.notSaving);
+        return false;
+    }
+    if (file.tooLarge || file.bytes.size() > kLargestPickedFile) {
+        return refuse(store, file, "is too large to be a save file");
+    }
+    const ParsedSave parsed = parseSave(file.bytes);
+    switch (parsed.verdict) {
+        case SaveVerdict::NotRecognized:
+            return refuse(store, file, "is not a save file");
+        case SaveVerdict::Incomplete:
+            return refuse(store, file, "is not a whole save file");
+        case SaveVerdict::Loaded:
+            break;
+    }
+    if (!parsed.repairs.empty()) {
+        return refuse(store, file, "holds values a save cannot have (" + describeRepairs(parsed.repairs) + ")");
+    }
+    if (!saveGame(store, parsed.progress)) {
+        return refuse(store, file, "could not be written as slot " + std::to_string(store.activeSlot));
+    }
+    progress = parsed.progress;
+    scheduleHelpers(helpers, progress.helperCount, frameNow);
+    sayInfo(store.log, "Imported " + file.name + " into slot " + std::to_string(store.activeSlot) + ".");
+    sayInfo(store.log, loadedLine(progress));
+    return true;
+}
