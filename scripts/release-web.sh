@@ -49,9 +49,8 @@ logged() {
 host_tools() {
   [ "$(id -u)" -eq 0 ] || die "making the browser release needs root (debootstrap and chroot)"
   command -v apt-get >/dev/null || die "making the browser release needs a Debian or Ubuntu system"
-  # The last ones check the finished page: a browser, Node.js for the script that drives it.
-  install_packages debootstrap debian-archive-keyring dpkg-dev zip unzip chromium nodejs npm \
-    xvfb xdotool imagemagick python3
+  # scripts/check-web-release.sh installs what it needs to check the finished page.
+  install_packages debootstrap debian-archive-keyring dpkg-dev zip
 }
 
 # A Debian 13 system in a folder, with emscripten and the build tools.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the releases a player downloads: dist/pulpsling-<version>-linux-x86_64.tar.gz, one folder
 # with a single self-contained executable, its desktop entry and icon, the licence notices and a
-# short README; then dist/pulpsling-<version>-windows-x86_64.zip (scripts/release-windows.sh).
+# short README; then dist/pulpsling-<version>-windows-x86_64.zip (scripts/release-windows.sh) and
+# dist/pulpsling-<version>-web.zip, the game for the browser (scripts/release-web.sh).
 #
 # The executable links SDL3, SDL3_image, SDL3_ttf, HarfBuzz, FreeType, libpng, zlib, Brotli and
 # the C++ runtime statically, so it needs nothing but the C library. To run on every desktop
@@ -204,3 +205,6 @@ echo "dist/$NAME.tar.gz"
 windows_args=()
 [ -n "$REFERENCE" ] && windows_args=(--compare-with "$REFERENCE")
 bash scripts/release-windows.sh "${windows_args[@]}"
+
+# The browser release, from the same work tree, checked in headless Chromium against it too.
+bash scripts/release-web.sh "${windows_args[@]}"

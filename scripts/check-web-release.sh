@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Checks the browser release zip the way a player and a host would meet it: unpacked, it must
+# hold the page, its script and module, the README and the licence notices, weigh at most 4 MB
+# once gzipped (as web servers send it), and play in Debian's headless Chromium from a server
+# on 127.0.0.1 (tests/web/check.mjs, driven through puppeteer-core, installed from the npm
+# registry into the cache; it downloads no browser).
+#
+#   check-web-release.sh ZIP [DESKTOP_EXE]
+#
+# With DESKTOP_EXE (the Linux developer build) the title's buttons are also compared with that
+# build's (tests/web/desktop_title.py, in Xvfb). Needs Chromium, Node.js and npm (installed from
+# the distribution's packages where missing), Xvfb, xdotool and ImageMagick.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+REPO=$(pwd)
+ZIP=$(realpath "$1")
+REFERENCE="${2:-}"
+MOST_GZIPPED_BYTES=$((4 * 1000 * 1000))
+# Bump when tests/web/package.json's packages change in a way the lock file does not show.
+CHECK_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/pulpsling/web-check-r1"
+
+say() { echo "check-web-release: $*"; }
+die() { echo "check-web-release: FAILED: $*" >&2; exit 1; }
+. scripts/lib/debian-archive.sh
+
+install_packages chromium unzip xvfb xdotool imagemagick python3
+# Node.js may come from elsewhere than the distribution (with its own npm): only what is missing.
+command -v node >/dev/null || install_packages nodejs
+command -v npm >/dev/null || install_packages npm
+
+work=$(mktemp -d /tmp/pulpsling-web-check.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+unzip -q "$ZIP" -d "$work/unpacked"
+site=$(find "$work/unpacked" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+for file in index.html pulpsling.js pulpsling.wasm README.txt; do
+  [ -f "$site/$file" ] || die "the release has no $file"
+done
+for notice in SDL3 SDL3_image SDL3_ttf HarfBuzz FreeType libpng zlib emscripten-runtime Comic-Neue-font; do
+  [ -s "$site/licences/$notice.txt" ] || die "the release has no licence notice for $notice"
+done
+total=0
+sizes=""
+for file in index.html pulpsling.js pulpsling.wasm; do
+  raw=$(stat -c %s "$site/$file")
+  gzipped=$(gzip -9 -c "$site/$file" | wc -c)
+  total=$((total + gzipped))
+  sizes="$sizes $file $raw bytes ($gzipped gzipped);"
+done
+say "${sizes# } $total bytes gzipped in all"
+[ "$total" -le "$MOST_GZIPPED_BYTES" ] || die "the page's files are $total bytes gzipped, more than $MOST_GZIPPED_BYTES"
+
+# The driver, from the lock file, once; again when the lock file changes.
+if ! cmp -s tests/web/package-lock.json "$CHECK_CACHE/package-lock.json" || [ ! -d "$CHECK_CACHE/node_modules" ]; then
+  say "installing the browser driver (puppeteer-core) from the npm registry"
+  rm -rf "$CHECK_CACHE"
+  mkdir -p "$CHECK_CACHE"
+  cp tests/web/package.json tests/web/package-lock.json "$CHECK_CACHE/"
+  # No install scripts: the package would fetch nothing anyway, and nothing else runs.
+  (cd "$CHECK_CACHE" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null) ||
+    die "could not install puppeteer-core"
+fi
+# The check runs from a folder of its own beside the installed modules.
+cp tests/web/check.mjs "$work/check.mjs"
+ln -s "$CHECK_CACHE/node_modules" "$work/node_modules"
+
+reference_args=()
+if [ -n "$REFERENCE" ]; then
+  python3 tests/web/desktop_title.py --exe "$(realpath "$REFERENCE")" --out "$work/desktop-buttons.rgb"
+  reference_args=(--reference "$work/desktop-buttons.rgb")
+fi
+screens="$REPO/build/e2e-screens"
+mkdir -p "$screens"
+node "$work/check.mjs" --site "$site" --screens "$screens" "${reference_args[@]}" ||
+  die "the page does not play as it should (screenshots: $screens/web-*.png)"
+say "passed"
