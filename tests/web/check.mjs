@@ -31,7 +31,7 @@ if (!args.site) {
 // Where things are in the 960 by 540 page (as on the desktop).
 const PLAY = [480, 248];
 const SAVE = [530, 34], SAVES = [640, 34], MENU = [750, 34];
-const PAUSE_QUIT = [480, 320];
+const MAIN_MENU = [480, 268], TITLE_QUIT = [480, 404], FULLSCREEN = [480, 456];
 const EXPORT = [397, 379], IMPORT = [562, 379];  // the saves panel's last row
 const TITLE_BUTTONS = [248, 300, 352, 404, 456].map((y) => [480, y]);
 const YORL_ORANGE = [239, 137, 74];  // his shirt
@@ -177,7 +177,7 @@ class Tab {
 
   async open() {
     this.page = await this.browser.newPage();
-    await this.page.setViewport({width: 960, height: 540});
+    await this.page.setViewport({width: 960, height: 540, hasTouch: true});
     await this.page.evaluateOnNewDocument(countPresentedFrames);
     this.page.on('console', (message) => {
       this.lines.push({type: message.type(), text: message.text()});
@@ -271,12 +271,17 @@ class Tab {
     return [xs[xs.length >> 1], ys[ys.length >> 1]];
   }
 
-  async scoreAPoint() {
+  async tap([x, y]) {
+    await this.page.touchscreen.tap(x, y);
+  }
+
+  // Throws at Yorl (clicks, or taps with `touch`) until a tomato lands and he munches it.
+  async scoreAPoint(touch = false) {
     for (let throwAt = 0; throwAt < 12; throwAt++) {
       const yorl = await this.findYorl();
       check(yorl !== null, `${this.name}: Yorl is not on the play field`);
       const before = this.lines.length;
-      await this.click(yorl);
+      await (touch ? this.tap(yorl) : this.click(yorl));
       const deadline = Date.now() + 3000;
       while (Date.now() < deadline) {
         if (this.lines.slice(before).some((line) => line.text.startsWith('Tomato Points: '))) return;
@@ -374,9 +379,14 @@ async function checkRelease(site, reference, screens, work) {
     check(loadedPoints >= saved, `the reload keeps the points: saved ${saved}, loaded ${loadedPoints}`);
     console.log(`check-web: SAVE then a reload kept the points (${loadedPoints})`);
 
-    // 3. EXPORT, IMPORT of a damaged file (refused), IMPORT of a sound one.
+    // 3. A tap scores as a click does; EXPORT, IMPORT of a damaged file (refused), IMPORT of a
+    // sound one.
     await tab.click(PLAY);
     await sleep(500);
+    await tab.scoreAPoint(true);
+    await sleep(1500);  // a second tomato from the same tap would have landed by now
+    check(tab.lastPoints() === loadedPoints + 1, `a tap throws one tomato: ${loadedPoints} then ${tab.lastPoints()}`);
+    console.log('check-web: a tap on Yorl scores');
     await tab.click(SAVES);
     await sleep(300);
     await tab.shot('saves-panel');
@@ -416,10 +426,12 @@ async function checkRelease(site, reference, screens, work) {
     await second.page.close();
     console.log('check-web: a second tab says it is not saving');
 
-    // 5. QUIT, and what the canvas says then.
+    // 5. Back to the title, its QUIT, and what the canvas says then.
     await tab.click(MENU);
     await sleep(300);
-    await tab.click(PAUSE_QUIT);
+    await tab.click(MAIN_MENU);
+    await sleep(500);
+    await tab.click(TITLE_QUIT);
     await sleep(1000);
     await tab.shot('quit');
     const picture = await tab.picture();
@@ -434,6 +446,18 @@ async function checkRelease(site, reference, screens, work) {
     await reloaded.waitForLine((t) => /^Save loaded! Points: (\d+)/.test(t) && Number(t.match(/Points: (\d+)/)[1]) >= 4242,
                                'the imported points after QUIT');
     console.log('check-web: QUIT saved and left a line on the canvas; the imported save loads again');
+
+    // 6. FULLSCREEN and F11 use the browser's fullscreen.
+    const fullscreen = () => reloaded.page.evaluate(() => document.fullscreenElement && document.fullscreenElement.id);
+    await reloaded.click(FULLSCREEN);
+    await reloaded.waitForLine((t) => t === 'Fullscreen: ON', '"Fullscreen: ON"');
+    await sleep(500);
+    check(await fullscreen() === 'canvas', 'FULLSCREEN shows the game on the whole screen');
+    await reloaded.page.keyboard.press('F11');
+    await reloaded.waitForLine((t) => t === 'Fullscreen: OFF', '"Fullscreen: OFF"');
+    await sleep(500);
+    check(await fullscreen() === null, 'F11 leaves the whole screen');
+    console.log('check-web: FULLSCREEN and F11 take the page to the whole screen and back');
 
     const errors = [...tab.errors, ...second.errors, ...reloaded.errors];
     check(errors.length === 0, `the console holds no error: ${JSON.stringify(errors)}`);
