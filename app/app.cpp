@@ -7,6 +7,7 @@
 
 #include "app/farewell.h"
 #include "app/frame_pacing.h"
+#include "app/render_driver.h"
 #include "app/freed_memory.h"
 #include "app/system_console.h"
 #include "app/video_driver.h"
@@ -260,7 +261,7 @@ SDL_AppResult startApp(App& app) {
     }
     // Nothing on any screen overlaps down to this size (measured by the tests); smaller, it would.
     SDL_SetWindowMinimumSize(app.window.get(), kMinimumWindowWidth, kMinimumWindowHeight);
-    app.renderer.reset(SDL_CreateRenderer(app.window.get(), nullptr));
+    app.renderer.reset(SDL_CreateRenderer(app.window.get(), rendererForThisSystem()));
     if (app.renderer == nullptr) {
         return fail("");
     }

@@ -138,7 +138,7 @@ bool replaceFile(Log* log, const std::filesystem::path& path, const std::string&
     if (flush == Flush::Yes && !flushFolder(log, target->parent_path())) {
         return false;
     }
-    keepWrittenFiles(flush == Flush::Yes ? Keep::Now : Keep::Soon);
+    keepWrittenFiles(log, flush == Flush::Yes ? Keep::Now : Keep::Soon);
     return true;
 }
 

@@ -4,9 +4,13 @@
 // lasting_storage_elsewhere.cpp.
 #pragma once
 
+#include "base/log.h"
+
 enum class Keep {
     Soon,  // within about a second, for saves as frequent as scoring
     Now,   // at once: an explicit save, a purchase, leaving play
 };
 
-void keepWrittenFiles(Keep when);
+// A copy that failed since the last call is said through `log` (the browser's storage full, or
+// taken away), or through the next call's log when this one has none.
+void keepWrittenFiles(Log* log, Keep when);

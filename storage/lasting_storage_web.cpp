@@ -5,6 +5,22 @@
 
 #include <emscripten.h>
 
-EM_JS(void, askPageToKeepSaves, (int now), { Module.pulpslingSaves.keep(now !== 0); });
+#include <cstdlib>
+#include <string>
 
-void keepWrittenFiles(Keep when) { askPageToKeepSaves(when == Keep::Now ? 1 : 0); }
+EM_JS(void, askPageToKeepSaves, (int now), { Module.pulpslingSaves.keep(now !== 0); });
+// Why the last copy failed, once; null when none did.
+EM_JS(char*, pageCopyProblem, (), {
+    const problem = Module.pulpslingSaves.takeProblem();
+    return problem === null ? 0 : stringToNewUTF8(problem);
+});
+EM_JS_DEPS(pulpsling_lasting, "$stringToNewUTF8");
+
+void keepWrittenFiles(Log* log, Keep when) {
+    // Said where the player sees it: a call with no log leaves it to the next one with a log.
+    if (char* problem = log != nullptr ? pageCopyProblem() : nullptr) {
+        sayError(log, std::string("Could not keep the saves in the browser's storage: ") + problem);
+        std::free(problem);
+    }
+    askPageToKeepSaves(when == Keep::Now ? 1 : 0);
+}

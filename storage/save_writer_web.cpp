@@ -11,7 +11,7 @@ void handOver(SaveWriter& writer, PendingSave save) {
 }
 
 bool finishWriting(SaveWriter& writer) {
-    keepWrittenFiles(Keep::Now);
+    keepWrittenFiles(nullptr, Keep::Now);
     return !writer.lastWriteFailed;
 }
 

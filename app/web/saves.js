@@ -12,6 +12,7 @@ Module.pulpslingSaves = (() => {
     lock: -1,      // 1: this tab saves; 0: another tab does; -1: the browser keeps no locks
     unreadable: false,  // the stored saves could not be read: nothing may be written over them
     picked: null,  // {name, bytes} picked for IMPORT, until the game takes it
+    problem: null,  // why the last copy to the browser's storage failed, until the game says it
   };
   let copying = false;     // a copy to IndexedDB is under way
   let copyAgain = false;   // something was written meanwhile: copy once more after it
@@ -33,7 +34,7 @@ Module.pulpslingSaves = (() => {
     FS.syncfs(false, (error) => {
       copying = false;
       if (error) {
-        console.error('Could not keep the saves in the browser\'s storage: ' + error);
+        saves.problem = String(error.message || error);  // the game says it, on screen too
       }
       if (copyAgain) {
         copyAgain = false;
@@ -54,6 +55,12 @@ Module.pulpslingSaves = (() => {
     } else if (copying) {
       copyAgain = true;
     }
+  };
+
+  saves.takeProblem = () => {
+    const problem = saves.problem;
+    saves.problem = null;
+    return problem;
   };
 
   saves.download = (name, bytes) => {
@@ -97,6 +104,11 @@ Module.pulpslingSaves = (() => {
 
 Module.preRun = Module.preRun || [];
 Module.preRun.push(() => {
+  // "?renderer=opengles2" draws through WebGL instead of in software (app/render_driver.h).
+  const renderer = new URLSearchParams(location.search).get('renderer');
+  if (renderer) {
+    ENV.SDL_RENDER_DRIVER = renderer;
+  }
   FS.mkdir('/saves');
   FS.mount(IDBFS, {}, '/saves');
   addRunDependency('saves-read');

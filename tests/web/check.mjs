@@ -6,7 +6,8 @@
 //   node check.mjs --site DIR --late-game SECONDS
 //
 // The check: only the page's three files are fetched; the title comes up with its five buttons
-// pixel-identical to the desktop build's (BUTTONS.rgb, from desktop_title.py); at rest the title
+// pixel-identical to the desktop build's drawn in software, as the page draws
+// (BUTTONS.rgb, from desktop_title.py); at rest the title
 // draws nothing; a click on Yorl scores; SAVE then a reload keeps the points; EXPORT downloads the
 // slot's twelve lines; a damaged file is refused by IMPORT with nothing changed, a sound one is
 // taken; a second tab plays without saving; QUIT leaves a line saying the tab can be closed; and
@@ -101,10 +102,6 @@ function crop(picture, x, y, w, h) {
   return out;
 }
 
-// WebGL blends the labels' anti-aliased edges with its own rounding: a channel may differ from the
-// desktop's by this many levels there, and nowhere by more.
-const WEBGL_ROUNDING = 3;
-
 function largestDifference(a, b) {
   let most = 0;
   for (let i = 0; i < a.length; i++) most = Math.max(most, Math.abs(a[i] - b[i]));
@@ -142,7 +139,7 @@ function serve(folder) {
 }
 
 // --- A tab of the game ------------------------------------------------------------------------
-// Counts the animation frames in which the page drew with WebGL: the frames it presented.
+// Counts the animation frames in which the page drew: the frames it presented.
 function countPresentedFrames() {
   window.pulpslingPresented = 0;
   let drew = false;
@@ -155,6 +152,12 @@ function countPresentedFrames() {
       };
     }
   }
+  // SDL's software renderer presents through a 2D canvas instead.
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...rest) {
+    drew = true;
+    return put.apply(this, rest);
+  };
   const tick = () => {
     if (drew) {
       window.pulpslingPresented++;
@@ -218,7 +221,7 @@ class Tab {
     if (reload) {
       await this.page.reload();
     } else {
-      await this.page.goto(this.url);
+      await this.page.goto(this.url + (process.env.PULPSLING_WEB_QUERY || ''));
     }
     const deadline = started + 20000;
     for (;;) {
@@ -226,9 +229,8 @@ class Tab {
       const corner = crop(picture, 5, 5, 1, 1);
       if (corner[0] < 170 && corner[0] > 0) {
         const buttons = TITLE_BUTTONS.map(([x, y]) => crop(picture, x - 136, y - 18, 272, 36));
-        if (!reference || buttons.every((b, i) => largestDifference(b, reference[i]) <= WEBGL_ROUNDING)) {
-          return {ms: Date.now() - started, buttons,
-                  differing: reference ? buttons.map((b, i) => differingPixels(b, reference[i])) : []};
+        if (!reference || buttons.every((b, i) => differingPixels(b, reference[i]) === 0)) {
+          return {ms: Date.now() - started, buttons};
         }
       }
       if (Date.now() > deadline) {
@@ -346,12 +348,8 @@ async function checkRelease(site, reference, screens, work) {
 
     // 1. The title, its buttons, and rest.
     const title = await tab.load(reference);
-    console.log(`check-web: page load to the title in ${title.ms} ms`);
-    if (reference) {
-      console.log('check-web: the five title buttons match the desktop build\'s: fills, borders and labels ' +
-                  `alike, but for ${title.differing.join(', ')} label edge pixels within WebGL's rounding ` +
-                  `(${WEBGL_ROUNDING} of 255 levels) of 9792 each`);
-    }
+    console.log(`check-web: page load to the title in ${title.ms} ms` +
+                (reference ? '; its five buttons are pixel-identical to the desktop build\'s' : ''));
     check(JSON.stringify([...new Set(requested)].sort()) === JSON.stringify(['/', '/pulpsling.js', '/pulpsling.wasm']),
           `the page fetches its three files and nothing else: ${requested}`);
     await sleep(500);

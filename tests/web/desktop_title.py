@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The desktop build's title, for the browser check to compare with: runs EXE in Xvfb at 960 by
-540 with a fresh saves folder and writes the five title buttons' pixels (272 by 36 each, RGB,
-one after another) to OUT.
+540 with a fresh saves folder and SDL's software renderer (the one the browser build draws
+with), and writes the five title buttons' pixels (272 by 36 each, RGB, one after another) to
+OUT.
 
     desktop_title.py --exe EXE --out OUT
 """
@@ -26,7 +27,7 @@ def main():
     try:
         # The pointer left over the buttons would shade one of them.
         subprocess.run(["xdotool", "mousemove", "5", "530"], env=dict(os.environ, DISPLAY=xserver.display))
-        game = Game(args, xserver, folder)
+        game = Game(args, xserver, folder, env={"SDL_RENDER_DRIVER": "software"})
         game.wait_for_title()
         buttons = title_buttons(game)
         game.key("Escape")

@@ -1,0 +1,3 @@
+#include "app/render_driver.h"
+
+const char* rendererForThisSystem() { return nullptr; }
