@@ -36,15 +36,7 @@ VERSION=$(sed -n 's/^project(Pulpsling VERSION \([0-9.]*\).*/\1/p' CMakeLists.tx
 [ -n "$VERSION" ] || die "could not read the version from CMakeLists.txt"
 NAME="pulpsling-$VERSION-web"
 
-in_root() {
-  chroot "$ROOT" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin HOME=/root \
-    LANG=C.UTF-8 "$@"
-}
-
-logged() {
-  local log="$1"; shift
-  "$@" >"$log" 2>&1 || { tail -n 40 "$log" >&2; die "failed: $* (log: $log)"; }
-}
+in_root() { run_in_root "$ROOT" "$@"; }
 
 host_tools() {
   [ "$(id -u)" -eq 0 ] || die "making the browser release needs root (debootstrap and chroot)"
@@ -56,23 +48,11 @@ host_tools() {
 # A Debian 13 system in a folder, with emscripten and the build tools.
 make_build_root() {
   [ -f "$CACHE/.root-complete" ] && return 0
-  local mirror security
-  mirror=$(debian_mirror)
-  security=$(debian_mirror security)
-  [ -n "$mirror" ] || die "could not find a Debian archive in this machine's apt sources"
   rm -rf "$CACHE"
   mkdir -p "$CACHE"
   say "making a Debian 13 build root with emscripten (about two minutes, once)"
-  logged "$CACHE/debootstrap.log" debootstrap --variant=minbase \
-    --keyring=/usr/share/keyrings/debian-archive-keyring.gpg "$BASE_RELEASE" "$ROOT" "$mirror"
-  {
-    echo "deb $mirror $BASE_RELEASE main"
-    echo "deb $mirror $BASE_RELEASE-updates main"
-    [ -n "$security" ] && echo "deb $security $BASE_RELEASE-security main"
-  } >"$ROOT/etc/apt/sources.list"
-  logged "$CACHE/apt-update.log" in_root apt-get update -qq
-  logged "$CACHE/apt-install.log" in_root env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends emscripten cmake ninja-build pkgconf python3 g++
+  # g++ builds the asset generator, which runs in the root while the game is built.
+  make_debian_root "$ROOT" "$BASE_RELEASE" "$CACHE" emscripten cmake ninja-build pkgconf python3 g++
   touch "$CACHE/.root-complete"
 }
 

@@ -34,11 +34,6 @@ VERSION=$(sed -n 's/^project(Pulpsling VERSION \([0-9.]*\).*/\1/p' CMakeLists.tx
 [ -n "$VERSION" ] || die "could not read the version from CMakeLists.txt"
 NAME="pulpsling-$VERSION-windows-x86_64"
 
-logged() {
-  local log="$1"; shift
-  "$@" >"$log" 2>&1 || { tail -n 40 "$log" >&2; die "failed: $* (log: $log)"; }
-}
-
 host_tools() {
   command -v apt-get >/dev/null || die "making the Windows release needs a Debian or Ubuntu system"
   # The compilers and the archiver; Wine and the rest run the finished program for its check.

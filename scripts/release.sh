@@ -49,17 +49,7 @@ ROOT_PACKAGES=(
   libpng-dev libfreetype-dev zlib1g-dev libbrotli-dev
 )
 
-# Runs a command inside the build root with a clean environment.
-in_root() {
-  chroot "$ROOT" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin HOME=/root \
-    LANG=C.UTF-8 "$@"
-}
-
-# Runs a step with its output in a log, showing the log's end if it fails.
-logged() {
-  local log="$1"; shift
-  "$@" >"$log" 2>&1 || { tail -n 40 "$log" >&2; die "failed: $* (log: $log)"; }
-}
+in_root() { run_in_root "$ROOT" "$@"; }
 
 host_tools() {
   [ "$(id -u)" -eq 0 ] || die "making the release needs root (debootstrap and chroot)"
@@ -71,23 +61,10 @@ host_tools() {
 # A Debian 11 system in a folder, with the compilers and the static and development libraries.
 make_build_root() {
   [ -f "$CACHE/.root-complete" ] && return 0
-  local mirror security
-  mirror=$(debian_mirror)
-  security=$(debian_mirror security)
-  [ -n "$mirror" ] || die "could not find a Debian archive in this machine's apt sources"
   rm -rf "$CACHE"
   mkdir -p "$CACHE"
   say "making a Debian 11 build root (about two minutes, once)"
-  logged "$CACHE/debootstrap.log" debootstrap --variant=minbase \
-    --keyring=/usr/share/keyrings/debian-archive-keyring.gpg "$BASE_RELEASE" "$ROOT" "$mirror"
-  {
-    echo "deb $mirror $BASE_RELEASE main"
-    echo "deb $mirror $BASE_RELEASE-updates main"
-    [ -n "$security" ] && echo "deb $security $BASE_RELEASE-security main"
-  } >"$ROOT/etc/apt/sources.list"
-  logged "$CACHE/apt-update.log" in_root apt-get update -qq
-  logged "$CACHE/apt-install.log" in_root env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${ROOT_PACKAGES[@]}"
+  make_debian_root "$ROOT" "$BASE_RELEASE" "$CACHE" "${ROOT_PACKAGES[@]}"
 
   # Debian 11 has no libdecor (window decorations on GNOME's Wayland), and a PipeWire older than
   # SDL asks for. SDL loads both at run time and only needs their headers and library names to

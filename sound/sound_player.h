@@ -1,6 +1,7 @@
 // The game's sound: the mixer, and the audio device it plays through.
 //
-// The device is opened on a thread of its own, so a slow sound server never holds up a frame,
+// The device is opened on a thread of its own (device_opening.h; at once in a browser), so a
+// slow sound server never holds up a frame,
 // and it is closed again whenever the game rests with nothing to play, so an idle game costs no
 // processor time for sound either. Where there is no audio at all the player stays silent and
 // says nothing. One SoundPlayer per program; the screens only ask it to play effects.

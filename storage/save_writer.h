@@ -1,7 +1,8 @@
-// Writes the saves that scoring asks for on a thread of its own (in a browser, at once into
-// memory: save_writer_web.cpp), at most about once a second,
+// Writes the saves that scoring asks for on a thread of its own, at most about once a second,
 // each flushed to the disk before it replaces the previous file. The frame only hands the
-// newest file over; one handed over while another still waits replaces it.
+// newest file over; one handed over while another still waits replaces it. One file per
+// platform: save_writer_elsewhere.cpp has the thread; save_writer_web.cpp, in a browser page
+// with no threads, writes at once into the saves folder's copy in memory.
 #pragma once
 
 #include <chrono>

@@ -1,7 +1,7 @@
 # Shared by the set-up scripts: installing the distribution's packages, where this machine's
 # Debian archive is, fetching source packages from a given release through a private apt
-# configuration (the system's own sources are left untouched), and copying the work tree for a
-# release's build. The archive's address is read from this machine's own apt configuration, so
+# configuration (the system's own sources are left untouched), making a build root of another
+# Debian release, and copying the work tree for a release's build. The archive's address is read from this machine's own apt configuration, so
 # none is written into the repository. Source this file after defining say and die; it defines
 # functions only.
 
@@ -119,4 +119,38 @@ copy_work_tree() {
   fi
   rm -rf "$dest"
   mv "$dest.new" "$dest"
+}
+
+# logged LOG COMMAND...: runs a step with its output in LOG, showing the log's end if it fails.
+logged() {
+  local log="$1"; shift
+  "$@" >"$log" 2>&1 || { tail -n 40 "$log" >&2; die "failed: $* (log: $log)"; }
+}
+
+# run_in_root ROOT COMMAND...: runs a command inside a build root with a clean environment.
+run_in_root() {
+  local root="$1"; shift
+  chroot "$root" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin HOME=/root \
+    LANG=C.UTF-8 "$@"
+}
+
+# make_debian_root ROOT RELEASE LOGS PACKAGE...: a minimal Debian RELEASE system in ROOT, made
+# with debootstrap from this machine's archive, its apt sources pointing there too, with the
+# packages installed; the steps' output goes to LOGS.
+make_debian_root() {
+  local root="$1" release="$2" logs="$3" mirror security
+  shift 3
+  mirror=$(debian_mirror)
+  security=$(debian_mirror security)
+  [ -n "$mirror" ] || die "could not find a Debian archive in this machine's apt sources"
+  logged "$logs/debootstrap.log" debootstrap --variant=minbase \
+    --keyring=/usr/share/keyrings/debian-archive-keyring.gpg "$release" "$root" "$mirror"
+  {
+    echo "deb $mirror $release main"
+    echo "deb $mirror $release-updates main"
+    [ -n "$security" ] && echo "deb $security $release-security main"
+  } >"$root/etc/apt/sources.list"
+  logged "$logs/apt-update.log" run_in_root "$root" apt-get update -qq
+  logged "$logs/apt-install.log" run_in_root "$root" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "$@"
 }

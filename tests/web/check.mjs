@@ -10,7 +10,7 @@
 // (BUTTONS.rgb, from desktop_title.py); at rest the title
 // draws nothing; a click on Yorl scores; SAVE then a reload keeps the points; EXPORT downloads the
 // slot's twelve lines; a damaged file is refused by IMPORT with nothing changed, a sound one is
-// taken; a second tab plays without saving; QUIT leaves a line saying the tab can be closed; and
+// taken; a second tab, or a browser whose storage cannot be read, plays without saving; QUIT leaves a line saying the tab can be closed; and
 // the console holds no error. With --late-game it measures the late game (100 kids at full
 // speed) for 10 s after SECONDS of play instead, and prints frames and points per second.
 import fs from 'node:fs';
@@ -385,6 +385,15 @@ async function checkRelease(site, reference, screens, work) {
     await sleep(1500);  // a second tomato from the same tap would have landed by now
     check(tab.lastPoints() === loadedPoints + 1, `a tap throws one tomato: ${loadedPoints} then ${tab.lastPoints()}`);
     console.log('check-web: a tap on Yorl scores');
+    // That point was saved as scoring saves (no SAVE): in the browser's storage within about a
+    // second, where another tab reads it.
+    const peek = await new Tab(browser, url, 'peek', screens).open();
+    await peek.load(reference);
+    await peek.waitForLine((t) => t.startsWith('Save loaded! Points: '), '"Save loaded! ..."');
+    check(peek.texts().includes(`Save loaded! Points: ${loadedPoints + 1}, helpers: 0, speed upgrades: 0`),
+          `a point scored is in the browser's storage within about two seconds: ${peek.texts()}`);
+    await peek.page.close();
+    console.log('check-web: a point scored reached the browser\'s storage within about a second');
     await tab.click(SAVES);
     await sleep(300);
     await tab.shot('saves-panel');
@@ -424,6 +433,19 @@ async function checkRelease(site, reference, screens, work) {
     await second.page.close();
     console.log('check-web: a second tab says it is not saving');
 
+    // A browser whose storage cannot be read (blocked, broken): the game plays but saves
+    // nothing, rather than write over what it could not read.
+    const blocked = new Tab(browser, url, 'storage-blocked', screens);
+    await blocked.open();
+    await blocked.page.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, 'indexedDB', {get: () => ({open: () => { throw new Error('blocked'); }})});
+    });
+    await blocked.load(null);
+    await blocked.waitForLine((t) => t === 'Progress is not being saved: the saves in /saves could not be read',
+                              'saying the storage could not be read');
+    await blocked.page.close();
+    console.log('check-web: with the browser\'s storage unreadable the game says it is not saving');
+
     // 5. Back to the title, its QUIT, and what the canvas says then.
     await tab.click(MENU);
     await sleep(300);
@@ -457,7 +479,7 @@ async function checkRelease(site, reference, screens, work) {
     check(await fullscreen() === null, 'F11 leaves the whole screen');
     console.log('check-web: FULLSCREEN and F11 take the page to the whole screen and back');
 
-    const errors = [...tab.errors, ...second.errors, ...reloaded.errors];
+    const errors = [...tab.errors, ...peek.errors, ...second.errors, ...blocked.errors, ...reloaded.errors];
     check(errors.length === 0, `the console holds no error: ${JSON.stringify(errors)}`);
     console.log('check-web: no error in the console');
   } finally {
