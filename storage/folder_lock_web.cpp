@@ -19,7 +19,7 @@ FolderLockResult FolderLock::take(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder, error);
     switch (pageHoldsSavesLock()) {
         case 1:
-            held_ = 0;
+            held_ = 0;  // held for this tab by the page, until the tab closes
             return FolderLockResult::Held;
         case 0:
             return FolderLockResult::HeldByAnother;

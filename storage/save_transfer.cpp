@@ -8,8 +8,20 @@
 
 namespace {
 
+// The picked file's name as a line may show it: a name is the player's system's to choose, and
+// may hold line breaks or other control characters, which would break the line in two.
+std::string shownName(const PickedFile& file) {
+    std::string name = file.name;
+    for (char& c : name) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            c = '?';
+        }
+    }
+    return name;
+}
+
 bool refuse(SaveStore& store, const PickedFile& file, const std::string& why) {
-    sayError(store.log, "Import refused: " + file.name + " " + why + "; nothing was changed.");
+    sayError(store.log, "Import refused: " + shownName(file) + " " + why + "; nothing was changed.");
     return false;
 }
 
@@ -65,7 +77,7 @@ bool importIntoActiveSlot(SaveStore& store, const PickedFile& file, Progress& pr
     }
     progress = parsed.progress;
     scheduleHelpers(helpers, progress.helperCount, frameNow);
-    sayInfo(store.log, "Imported " + file.name + " into slot " + std::to_string(store.activeSlot) + ".");
+    sayInfo(store.log, "Imported " + shownName(file) + " into slot " + std::to_string(store.activeSlot) + ".");
     sayInfo(store.log, loadedLine(progress));
     return true;
 }

@@ -55,6 +55,8 @@ TEST_F(SaveTransfer, AFileThatIsNotASoundSaveIsRefusedAndChangesNothing) {
          "Import refused: edited.dat holds values a save cannot have (points below 0 read as 0, kids above 100 "
          "read as 100); nothing was changed.\n"},
         {"too large", {"huge.dat", "", true}, "Import refused: huge.dat is too large to be a save file; nothing was changed.\n"},
+        {"a name that would break the line", {"two\nlines\r.dat", "not a save"},
+         "Import refused: two?lines?.dat is not a save file; nothing was changed.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,7 +5,9 @@
 // browser's storage when the game asks (at once after an explicit save, a purchase or leaving
 // play; at most once a second while points come in) and whenever the page is hidden or left.
 // It also takes the lock that makes one tab of the site the one that saves, and carries files
-// in and out by hand for the saves panel's EXPORT and IMPORT.
+// in and out by hand for the saves panel's EXPORT and IMPORT. (One thing more, not about saves,
+// lives here because this is the page's only code that runs inside the game's module: the
+// renderer an address such as "?renderer=opengles2" asks for, for measuring.)
 
 Module.pulpslingSaves = (() => {
   const saves = {
