@@ -278,9 +278,7 @@ SDL_AppResult startApp(App& app) {
     game.saves = openSaveStore(programFolder(), playerDataFolders(), &game.log);
     game.settings = loadSettings(game.saves);
     applySoundSettings(soundControlsOf(game));
-    if (game.settings.fullscreen) {
-        toggleFullscreen(game.window);
-    }
+    applyRememberedFullscreen(game.window, game.settings.fullscreen);
     for (const std::string& problem : startSound(game.sound)) {
         sayError(&game.log, problem);
     }

@@ -4,8 +4,7 @@
 #include <iostream>
 
 namespace {
-// The line and its end go out in one write, so lines from the save writer's thread and the
-// game's never mix within a line.
+// The line and its end go out in one write, so that two lines never mix, whoever writes them.
 void writeLine(std::ostream& out, std::string_view line) {
     std::string whole(line);
     whole += '\n';
@@ -30,6 +29,8 @@ void sayError(Log* log, std::string_view line) {
     writeLine(std::cerr, line);
     keep(log, LineKind::Error, line);
 }
+
+void showOnScreen(Log* log, std::string_view line) { keep(log, LineKind::Info, line); }
 
 std::vector<SaidLine> takeUnshownLines(Log& log) {
     const std::lock_guard<std::mutex> hold(log.lock);

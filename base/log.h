@@ -21,7 +21,8 @@ struct SaidLine {
     bool operator==(const SaidLine&) const = default;
 };
 
-// The lines said and not yet shown. The save writer's thread says lines too, hence the lock.
+// The lines said and not yet shown. Lines are said on the frame's thread; the lock keeps a
+// line said from another thread whole.
 struct Log {
     std::mutex lock;
     std::vector<SaidLine> unshown;
@@ -29,6 +30,8 @@ struct Log {
 
 void sayInfo(Log* log, std::string_view line);
 void sayError(Log* log, std::string_view line);
+// For the screen alone: an answer to the player that no stream carries.
+void showOnScreen(Log* log, std::string_view line);
 
 // The lines said since the last call, oldest first.
 std::vector<SaidLine> takeUnshownLines(Log& log);

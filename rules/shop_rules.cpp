@@ -84,7 +84,7 @@ Purchase buyShopRow(int row, ShopPurchase purchase) {
         if (!upgrade.affordable(purchase.progress)) {
             const int price = upgrade.price(purchase.progress);
             if (price > purchase.progress.points) {
-                return Purchase{false, cannotAfford(upgrade.what, price, purchase.progress.points), ""};
+                return refusedWith(cannotAfford(upgrade.what, price, purchase.progress.points));
             }
             return {};
         }

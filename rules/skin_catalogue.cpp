@@ -107,12 +107,12 @@ Purchase applyCustomizationChoice(int look, bool enabled, const SkinPicturesRead
     const SkinLook& entry = lookAt(look);
     const bool wasBought = isBought(entry, progress.skins);
     if (!enabled) {
-        // Nothing changes, but the press is answered: why the look cannot be had.
+        // Nothing changes, but the press is answered on screen: why the look cannot be had.
         if (!picturesReady(entry, pictures)) {
-            return Purchase{false, std::string(entry.messageName) + " sprites are missing!", ""};
+            return refusedWith(std::string(entry.messageName) + " sprites are missing!");
         }
         if (!wasBought && progress.points < entry.price) {
-            return Purchase{false, cannotAfford(entry.messageName, entry.price, progress.points), ""};
+            return refusedWith(cannotAfford(entry.messageName, entry.price, progress.points));
         }
         return {};
     }
@@ -131,7 +131,7 @@ Purchase applyShopChoice(int look, const SkinPicturesReady& pictures, Progress& 
     }
     const bool wasBought = isBought(entry, progress.skins);
     if (!buyIfNeeded(entry, progress)) {
-        return Purchase{false, cannotAfford(messageName, entry.price, progress.points), ""};
+        return refusedWith(cannotAfford(messageName, entry.price, progress.points));
     }
     entry.selection.equip(progress.skins);
     return Purchase{true, wasBought ? "" : messageName + " unlocked!", messageName + " equipped!", false, !wasBought};

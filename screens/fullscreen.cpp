@@ -9,12 +9,25 @@ bool windowShowsNothing(const WindowState& window) {
     return (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN | SDL_WINDOW_OCCLUDED)) != 0;
 }
 
-void toggleFullscreen(WindowState& window) {
-    const bool want = !window.fullscreen;
+namespace {
+bool setFullscreen(WindowState& window, bool want) {
     if (!SDL_SetWindowFullscreen(window.window, want)) {
         sayError(window.log, std::string("Fullscreen toggle failed: ") + SDL_GetError());
-        return;
+        return false;
     }
     window.fullscreen = want;
-    sayInfo(window.log, window.fullscreen ? "Fullscreen: ON" : "Fullscreen: OFF");
+    return true;
+}
+}  // namespace
+
+void toggleFullscreen(WindowState& window) {
+    if (setFullscreen(window, !window.fullscreen)) {
+        sayInfo(window.log, window.fullscreen ? "Fullscreen: ON" : "Fullscreen: OFF");
+    }
+}
+
+void applyRememberedFullscreen(WindowState& window, bool fullscreen) {
+    if (fullscreen != window.fullscreen) {
+        setFullscreen(window, fullscreen);
+    }
 }

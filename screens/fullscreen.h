@@ -16,8 +16,13 @@ struct WindowState {
     Log* log = nullptr;            // where a change is said; lent by the game
 };
 
-// A refusal is reported and changes nothing.
+// The player's toggle: the change is said ("Fullscreen: ON"); a refusal is reported and changes
+// nothing.
 void toggleFullscreen(WindowState& window);
+
+// The remembered choice, taken at start without a word: the player pressed nothing. A refusal
+// is reported and changes nothing.
+void applyRememberedFullscreen(WindowState& window, bool fullscreen);
 
 // Minimised, hidden or wholly covered: nothing drawn could be seen.
 bool windowShowsNothing(const WindowState& window);

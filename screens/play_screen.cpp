@@ -222,14 +222,18 @@ void takePickedSave(Game& game) {
     }
 }
 
-// The world's step, then what it did: a line per point, and a save handed to the writer.
+// The world's step, then what it did: the save, a line per point, the rising number.
 void updateWorld(Game& game, PlayLayout& layout) {
     const WorldStep step = stepWorld(game.world, layout.field, game.sprites.splatDelaysMs);
+    if (step.pointsScored > 0) {
+        // Saved before the points are announced, so that a crash between the two can never
+        // have announced a point the save does not hold.
+        saveScoringGame(game.saves, game.world.progress);
+    }
     for (const std::string& line : pointLines(step.pointsBefore, step.pointsScored)) {
         sayInfo(nullptr, line);  // the stream alone: on screen the counter and the rising number tell it
     }
     if (step.pointsScored > 0) {
-        saveGameSoon(game.saves, game.world.progress);
         const PlayField& field = layout.field;
         const Vec2 mouth{field.yorlBox.x + field.yorlBox.w * 0.5f, field.yorlTop + field.yorlHeight * 0.3f};
         showPointsScored(game.rising, step.pointsScored, mouth, game.world.frameNow);

@@ -3,6 +3,9 @@
 #include "base/log.h"
 
 void recordPurchase(const Purchase& purchase, SaveStore& store, const Progress& progress) {
+    if (!purchase.answer.empty()) {
+        showOnScreen(store.log, purchase.answer);
+    }
     if (!purchase.beforeSave.empty()) {
         sayInfo(store.log, purchase.beforeSave);
     }

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "storage/file_io.h"
+#include "storage/lasting_storage.h"
 #include "rules/save_format.h"
 
 namespace {
@@ -60,8 +61,6 @@ bool saveSlot(SaveStore& store, int slot, const Progress& progress) {
     if (!store.notSaving.empty()) {
         return false;
     }
-    // An older save still waiting is written first, so the files change in the order asked.
-    finishPendingSaves(store);
     const std::filesystem::path path = getSavePathForSlot(store, slot);
     if (!keepRejectedFile(store, slot, path)) {
         return false;
@@ -72,29 +71,31 @@ bool saveSlot(SaveStore& store, int slot, const Progress& progress) {
 bool saveGame(SaveStore& store, const Progress& progress) {
     const bool written = saveSlot(store, store.activeSlot, progress);
     if (store.notSaving.empty()) {
-        noteWrittenElsewhere(*store.writer, written);
+        store.activeSlotBehind = !written;
     }
     return written;
 }
 
-void saveGameSoon(SaveStore& store, const Progress& progress) {
+void saveScoringGame(SaveStore& store, const Progress& progress) {
     if (!store.notSaving.empty()) {
         return;
     }
     const std::filesystem::path path = getSavePath(store);
-    if (!keepRejectedFile(store, store.activeSlot, path)) {
-        noteWrittenElsewhere(*store.writer, false);
-        return;
-    }
-    handOver(*store.writer, PendingSave{path, formatSave(progress), store.log});
+    store.activeSlotBehind =
+        !keepRejectedFile(store, store.activeSlot, path) || !replaceFile(store.log, path, formatSave(progress), Flush::No);
 }
 
-void finishPendingSaves(SaveStore& store) { finishWriting(*store.writer); }
-
-bool activeSlotUpToDate(SaveStore& store) { return store.notSaving.empty() && finishWriting(*store.writer); }
+bool activeSlotUpToDate(SaveStore& store) {
+    if (!store.notSaving.empty() || store.activeSlotBehind) {
+        return false;
+    }
+    // Where written files reach lasting storage only when asked (a browser page), the slot's
+    // newest scoring save is kept now, before the game moves away from it.
+    keepWrittenFiles(nullptr, Keep::Now);
+    return true;
+}
 
 void loadGame(SaveStore& store, Progress& progress) {
-    finishPendingSaves(store);  // the disk holds the newest save before it is read
     progress.skins = Skins{};
     store.keepSlot = 0;
     std::filesystem::path path = getSavePath(store);

@@ -5,12 +5,11 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
+#include "base/log.h"
 #include "rules/progress.h"
 #include "storage/folder_lock.h"
-#include "storage/save_writer.h"
 
 // Why a file is moved aside before the first save over it.
 enum class KeepReason {
@@ -37,7 +36,8 @@ struct SaveStore {
     std::string notSavingLabel{};  // the same, short enough for the screen
     FolderLock lock{};  // held for as long as this copy saves in `baseFolder`
     Log* log = nullptr;  // where what happens is said; lent by the game
-    std::unique_ptr<SaveWriter> writer = std::make_unique<SaveWriter>();
+    // The newest write of the active slot failed: its file is older than the progress.
+    bool activeSlotBehind = false;
 };
 
 std::filesystem::path getSavePathForSlot(const SaveStore& store, int slot);
@@ -54,15 +54,13 @@ bool saveGame(SaveStore& store, const Progress& progress);
 bool saveSlot(SaveStore& store, int slot, const Progress& progress);
 
 // True when the active slot's file holds the newest progress handed to saveGame or
-// saveGameSoon, after writing what still waits; false when the newest write failed.
+// saveScoringGame; false when the newest write failed.
 bool activeSlotUpToDate(SaveStore& store);
 
-// For saves as frequent as scoring: the file is written and flushed on a thread of its own,
-// at most about once a second, so the frame never waits on the disk.
-void saveGameSoon(SaveStore& store, const Progress& progress);
-
-// Writes whatever saveGameSoon still holds, at once.
-void finishPendingSaves(SaveStore& store);
+// For saves as frequent as scoring: written at once, whole or not at all like every save, but
+// not flushed. The file is in the system's hands when this returns, so a crash of the game loses
+// nothing; only a power cut may take back what the disk had not yet been given.
+void saveScoringGame(SaveStore& store, const Progress& progress);
 
 // Where slot `slot` would be read from when the saves folder has no file for it ("" for
 // nowhere else): see `readOnlyBase`.

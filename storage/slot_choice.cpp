@@ -87,7 +87,7 @@ bool makeNewSave(SaveStore& store, Progress& progress, std::vector<Helper>& help
     }
     store.activeSlot = freeSlot;
     store.keepSlot = 0;
-    noteWrittenElsewhere(*store.writer, true);
+    store.activeSlotBehind = false;
     progress = Progress{};
     helpers.clear();
     sayInfo(store.log, "Created new save in slot " + std::to_string(freeSlot) + "!");

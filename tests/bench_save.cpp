@@ -1,5 +1,5 @@
-// What a save costs the frame that asks for it: scoring hands the file to the save writer's
-// thread, an explicit save writes and flushes it at once. The folder is on the disk the tests
+// What a save costs the frame that asks for it: a scoring save writes the file and renames it
+// over the old one, an explicit save flushes the file and the folder too. The folder is on the disk the tests
 // run from (a temporary folder: tmpfs flushes for free, so the figure depends on where it is).
 #include <benchmark/benchmark.h>
 
@@ -20,9 +20,8 @@ void BM_ScoringSave(benchmark::State& state) {
     Progress progress;
     for (auto _ : state) {
         ++progress.points;
-        saveGameSoon(store, progress);
+        saveScoringGame(store, progress);
     }
-    finishPendingSaves(store);
 }
 BENCHMARK(BM_ScoringSave)->Unit(benchmark::kMicrosecond);
 

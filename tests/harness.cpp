@@ -190,11 +190,12 @@ void Screen::wheel(float notches) {
     events.push_back(e);
 }
 
-void Screen::key(SDL_Keycode keycode) {
+void Screen::key(SDL_Keycode keycode, bool repeat) {
     SDL_Event e{};
     e.type = SDL_EVENT_KEY_DOWN;
     e.key.key = keycode;
     e.key.down = true;
+    e.key.repeat = repeat;
     events.push_back(e);
 }
 

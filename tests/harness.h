@@ -49,7 +49,7 @@ protected:
     void releaseAt(float x, float y, Uint8 button = SDL_BUTTON_LEFT);
     void moveTo(float x, float y);
     void wheel(float notches);
-    void key(SDL_Keycode key);
+    void key(SDL_Keycode key, bool repeat = false);  // `repeat`: the system's repeat of a held key
     void quit();
 
     Rgba pixel(int x, int y);

@@ -103,6 +103,34 @@ TEST_F(Answers, APressOnWhatThePointsDoNotReachSaysWhatIsMissing) {
     EXPECT_EQ(game->world.progress.points, 10);
 }
 
+TEST_F(Answers, AHeldKeyRepeatsOnlyWhereARepeatHelps) {
+    // M and Escape act once per press: held, they would flicker on and off. F11 follows the
+    // system's repeats.
+    const bool soundBefore = game->settings.soundOn;
+    key(SDLK_M);
+    key(SDLK_M, true);
+    key(SDLK_M, true);
+    key(SDLK_ESCAPE);
+    key(SDLK_ESCAPE, true);
+    key(SDLK_ESCAPE, true);
+    frame(1000);
+    EXPECT_NE(game->settings.soundOn, soundBefore) << "M toggled once";
+    EXPECT_TRUE(game->world.clock.paused) << "Escape paused once and did not resume";
+
+    takeUnshownLines(game->log);
+    key(SDLK_F11);
+    key(SDLK_F11, true);
+    key(SDLK_F11, true);
+    testing::internal::CaptureStderr();
+    playFrame(*game, 1016, eventSource());
+    if (testing::internal::GetCapturedStderr().empty()) {  // the platform may refuse fullscreen
+        EXPECT_EQ(takeUnshownLines(game->log), (std::vector<SaidLine>{{LineKind::Info, "Fullscreen: ON"},
+                                                                       {LineKind::Info, "Fullscreen: OFF"},
+                                                                       {LineKind::Info, "Fullscreen: ON"}}));
+        SDL_SetWindowFullscreen(game->window.window, false);
+    }
+}
+
 TEST_F(Answers, EscapeClosesAPanelThenPausesThenResumes) {
     game->shop.open = true;
     key(SDLK_ESCAPE);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "storage/file_io.h"
 #include "storage/save_file.h"
 #include "rules/save_format.h"
 #include "tests/harness.h"
@@ -495,18 +496,38 @@ TEST_F(SaveFiles, AFifoAtTheSavePathIsNeverOpenedAndIsKept) {
     EXPECT_EQ(readFile(path), formatSave(counters(2, 0, 0)));
 }
 
-TEST_F(SaveFiles, ScoringSavesArriveWithinAboutASecondAndInOrder) {
-    game->saves.writer->spacing = std::chrono::milliseconds(200);
+TEST_F(SaveFiles, ScoringSavesAreOnTheDiskWhenTheCallReturns) {
     for (int points = 1; points <= 50; ++points) {
-        saveGameSoon(game->saves, counters(points, 0, 0));
+        saveScoringGame(game->saves, counters(points, 0, 0));
+        ASSERT_EQ(readFile(getSavePath(game->saves)), formatSave(counters(points, 0, 0))) << "after point " << points;
     }
-    // The newest is on the disk without anything else asking for it.
-    for (int waited = 0; waited < 300 && readFile(getSavePath(game->saves)) != formatSave(counters(50, 0, 0));
-         ++waited) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(activeSlotUpToDate(game->saves));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(getSavePath(game->saves).parent_path()), {}), 1)
+        << "no temporary file is left";
+
+    // One that fails leaves the slot behind until a save reaches the disk again.
+    std::filesystem::remove(getSavePath(game->saves));
+    std::filesystem::create_directories(getSavePath(game->saves) / "in the way");
+    testing::internal::CaptureStderr();
+    saveScoringGame(game->saves, counters(51, 0, 0));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Save failed: Is a directory\n");
+    EXPECT_FALSE(activeSlotUpToDate(game->saves));
+    std::filesystem::remove_all(getSavePath(game->saves));
+    EXPECT_TRUE(saveGame(game->saves, counters(51, 0, 0)));
+    EXPECT_TRUE(activeSlotUpToDate(game->saves));
+}
+
+TEST_F(SaveFiles, AFailedRenameLeavesNoTemporaryFile) {
+    // A folder with something in it at the save path: the temporary is made and written, and the
+    // rename over the folder fails.
+    const std::filesystem::path path = getSavePath(game->saves);
+    std::filesystem::create_directories(path / "in the way");
+    for (const Flush flush : {Flush::Yes, Flush::No}) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(replaceFile(nullptr, path, formatSave(counters(3, 0, 0)), flush));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Save failed: Is a directory\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 1)
+            << "only the folder that was in the way";
+        EXPECT_TRUE(std::filesystem::exists(path / "in the way"));
     }
-    EXPECT_EQ(readFile(getSavePath(game->saves)), formatSave(counters(50, 0, 0)));
-    saveGameSoon(game->saves, counters(51, 0, 0));
-    EXPECT_TRUE(saveGame(game->saves, counters(60, 1, 0))) << "an explicit save goes after what waits";
-    EXPECT_EQ(readFile(getSavePath(game->saves)), formatSave(counters(60, 1, 0)));
 }

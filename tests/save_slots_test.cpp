@@ -280,11 +280,10 @@ TEST_F(SaveSlots, OneCopyPerSavesFolder) {
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     EXPECT_FALSE(saveGame(second, counters(1, 0, 0)));
-    saveGameSoon(second, counters(2, 0, 0));
+    saveScoringGame(second, counters(2, 0, 0));
     Progress progress;
     std::vector<Helper> helpers;
     EXPECT_FALSE(makeNewSave(second, progress, helpers));
-    finishPendingSaves(second);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Progress is not being saved: another copy of the game is using " + folder + "\n");

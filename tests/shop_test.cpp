@@ -201,7 +201,10 @@ protected:
 
 TEST_F(ShopInPlay, HiringTheFirstKid) {
     game->world.progress.points = 24;
-    EXPECT_EQ(clickRow(0), "A kid costs 25 TP; you need 1 more.\n") << "answered, nothing bought";
+    EXPECT_EQ(clickRow(0), "") << "nothing bought, nothing printed";
+    EXPECT_EQ(takeUnshownLines(game->log),
+              (std::vector<SaidLine>{{LineKind::Info, "A kid costs 25 TP; you need 1 more."}}))
+        << "answered on screen";
     EXPECT_EQ(game->world.progress.helperCount, 0);
     EXPECT_FALSE(std::filesystem::exists(getSavePath(game->saves)));
 
@@ -247,7 +250,9 @@ TEST_F(ShopInPlay, BuyingALookPrintsUnlockThenEquip) {
 
 TEST_F(ShopInPlay, TooFewPointsAndMissingPictures) {
     game->world.progress.points = 40;
-    EXPECT_EQ(clickRow(7), "Witch Yorl costs 100 TP; you need 60 more.\n") << "witch with 40 points";
+    EXPECT_EQ(clickRow(7), "") << "witch with 40 points: answered on screen only";
+    EXPECT_EQ(takeUnshownLines(game->log),
+              (std::vector<SaidLine>{{LineKind::Info, "Witch Yorl costs 100 TP; you need 60 more."}}));
     EXPECT_FALSE(game->world.progress.skins.witchYorlUnlocked);
     game->world.progress.points = 99;
     ShopLayout layout = layoutShop(game->shop, 960.0f, 540.0f, game->world.progress, game->sprites);

@@ -196,16 +196,21 @@ TEST_F(Customization, NoSavedLineWhenTheSaveFailed) {
     EXPECT_EQ(game->world.progress.skins.tomato, TomatoSkin::Pumpkin) << "bought and equipped all the same";
 }
 
-TEST_F(Customization, DisabledEntriesChangeNothingButSayWhy) {
+TEST_F(Customization, DisabledEntriesChangeNothingAndAnswerOnScreenOnly) {
     game->world.progress.points = 99;
     press(1);  // witch, 100 TP
-    EXPECT_EQ(frame(1016), "Witch Yorl costs 100 TP; you need 1 more.\n");
+    takeUnshownLines(game->log);
+    EXPECT_EQ(frame(1016), "") << "a disabled look ignores the press: nothing printed";
     EXPECT_EQ(game->world.progress.points, 99);
     game->world.progress.skins.skeletonYorlUnlocked = true;
     game->sprites.skeletonSpritesReady = false;
     EXPECT_EQ(buildSkinGrid(960.0f, 540.0f, game->sprites, game->world.progress).skinButtons[2].label, "SKELETON YORL - MISSING");
     press(2);
-    EXPECT_EQ(frame(1032), "Skeleton Yorl sprites are missing!\n");
+    EXPECT_EQ(frame(1032), "");
+    EXPECT_EQ(takeUnshownLines(game->log),
+              (std::vector<SaidLine>{{LineKind::Info, "Witch Yorl costs 100 TP; you need 1 more."},
+                                     {LineKind::Info, "Skeleton Yorl sprites are missing!"}}))
+        << "answered on screen only";
     EXPECT_EQ(game->world.progress.skins.yorl, YorlSkin::Classic);
     EXPECT_FALSE(std::filesystem::exists(getSavePath(game->saves)));
 }
@@ -260,6 +265,21 @@ TEST_F(TitleScreen, FullscreenTogglesAndTheLabelFollowsNextFrame) {
     pressAt(fullscreenButton.x + 20.0f, fullscreenButton.y + 20.0f);
     EXPECT_EQ(frame(1032), "Fullscreen: OFF\n");
     SDL_SetWindowFullscreen(game->window.window, false);
+}
+
+TEST_F(TitleScreen, TheRememberedFullscreenIsTakenWithoutAWordAndMHeldTogglesOnce) {
+    testing::internal::CaptureStdout();
+    applyRememberedFullscreen(game->window, true);
+    applyRememberedFullscreen(game->window, true);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "the player pressed nothing";
+    SDL_SetWindowFullscreen(game->window.window, false);
+    game->window.fullscreen = false;
+
+    const bool soundBefore = game->settings.soundOn;
+    key(SDLK_M);
+    key(SDLK_M, true);
+    frame(1016);
+    EXPECT_NE(game->settings.soundOn, soundBefore);
 }
 
 TEST(Fullscreen, ARefusedRequestChangesNothing) {

@@ -207,7 +207,6 @@ TEST_F(PlayClicks, AScoringFrameSavesTheNewTotal) {
         frame(t);
     }
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Tomato Points: 1\nTomato Points: 2\n");
-    finishPendingSaves(game->saves);  // scoring saves are written within about a second
     EXPECT_EQ(savedPoints(game->saves), "2");
     EXPECT_EQ(game->world.progress.points, 2);
 }

@@ -610,9 +610,12 @@ def seen_on_screen(args, xserver, folder):
         check(f.read() == "sound=on\nvolume=100\nslot=2\nfullscreen=on\n", "the choices are kept")
 
     game = Game(args, xserver, folder)
-    game.wait_for_line("Fullscreen: ON", 5)
     game.wait_for_line("Save loaded! Points: 7, helpers: 0, speed upgrades: 0", 10)
     game.wait_for_title(after_splash=False)
+    # Taken at start without a word; F11 then leaves it.
+    check("Fullscreen: ON" not in game.lines(), f"no line for a choice the player did not make: {game.lines()}")
+    game.key("F11")
+    game.wait_for_line("Fullscreen: OFF", 5)
     game.key("Escape")
     check(game.wait_exit() == 0, "exit status")
     check(game.lines("err") == [], f"stderr: {game.lines('err')}")
