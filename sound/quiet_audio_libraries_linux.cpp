@@ -18,6 +18,12 @@ void quietAudioLibraries() {
     // the environment when SDL starts it. A player's own setting is left alone.
     setenv("PIPEWIRE_LOG_LEVEL", "0", 0);
     setenv("PIPEWIRE_DEBUG", "0", 0);
+    // PulseAudio's client library prints its errors on standard error ("Failed to create secure
+    // directory" for a player whose home folder does not exist) and has no level that silences
+    // errors: they go to the system's log instead, unless the player set a level to debug with.
+    if (std::getenv("PULSE_LOG") == nullptr) {
+        setenv("PULSE_LOG_SYSLOG", "1", 0);
+    }
     // ALSA prints "cannot find card" and the like unless a handler takes them. SDL loads the
     // same library by the same name, so the handler set here is the one SDL's calls meet. The
     // library stays loaded for the rest of the run, as SDL keeps it.

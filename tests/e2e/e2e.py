@@ -835,7 +835,9 @@ def release(args, xserver, folder):
     chown_tree(home, "nobody")
 
     chown_tree(program_folder, "nobody")
-    game = Game(args, xserver, program_folder, exe=exe, user="nobody", home=home)
+    # A player whose home folder does not exist (as nobody's): the saves go beside the program,
+    # and the audio libraries, which look there for their settings, say nothing either.
+    game = Game(args, xserver, program_folder, exe=exe, user="nobody", home="/nonexistent")
     game.wait_for_title()
     game.screenshot("release-title")
     buttons = title_buttons(game)
