@@ -64,13 +64,26 @@ bool expireNotices(NoticeBoard& board, Uint64 now) {
     return !board.notices.empty();
 }
 
-void drawNotices(DrawContext& draw, const NoticeBoard& board, float windowWidth, float top, Uint64 now) {
-    float y = top;
-    for (const Notice& notice : board.notices) {
+void drawNotices(DrawContext& draw, const NoticeBoard& board, float windowWidth, NoticePlace place, Uint64 now) {
+    // Growing up, the oldest stands highest, so the stack still reads top to bottom.
+    if (board.notices.empty()) {
+        return;
+    }
+    const float boxHeight = kLineHeight - 4.0f;
+    std::size_t shown = board.notices.size();
+    if (!place.growsUp && place.limitY > 0.0f) {
+        const float room = place.limitY - place.edgeY + (kLineHeight - boxHeight);
+        shown = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(room, 0.0f) / kLineHeight), 1, shown);
+    }
+    const float stackHeight = static_cast<float>(shown) * kLineHeight - 4.0f;
+    float y = place.growsUp ? place.edgeY - stackHeight : place.edgeY;
+    for (std::size_t i = board.notices.size() - shown; i < board.notices.size(); ++i) {
+        const Notice& notice = board.notices[i];
         const float opacity = noticeOpacity(notice, now);
         const std::string text = fitted(draw, notice.line.text, windowWidth - 4.0f * kPadX);
         const SDL_FPoint size = measureText(draw, text);
-        const SDL_FRect box{(windowWidth - size.x) * 0.5f - kPadX, y, size.x + 2.0f * kPadX, kLineHeight - 4.0f};
+        const SDL_FRect box{(windowWidth - size.x) * 0.5f - kPadX, y, size.x + 2.0f * kPadX, boxHeight};
+        noteDrawn(draw, box, "notice: " + text);
         SDL_SetRenderDrawColor(draw.renderer, kFill.r, kFill.g, kFill.b, static_cast<Uint8>(kFill.a * opacity));
         SDL_RenderFillRect(draw.renderer, &box);
         SDL_SetRenderDrawColor(draw.renderer, kOutline.r, kOutline.g, kOutline.b, static_cast<Uint8>(255 * opacity));

@@ -33,9 +33,21 @@ bool expireNotices(NoticeBoard& board, Uint64 now);
 // How opaque a notice is at `now`: 1 while it shows, falling to 0 over its fade.
 float noticeOpacity(const Notice& notice, Uint64 now);
 
-// The notices, one under the other, centred on the window from `top` down.
-void drawNotices(DrawContext& draw, const NoticeBoard& board, float windowWidth, float top, Uint64 now);
+// Where a screen shows its notices: a stack centred on the window, the newest nearest `edgeY`,
+// which is the stack's top edge (it grows down) or its bottom edge (it grows up).
+struct NoticePlace {
+    float edgeY = 0.0f;
+    bool growsUp = false;
+    // For a stack that grows down, where what it must not cover begins (0 for nothing): the
+    // oldest notices that would reach it wait unseen, though the newest always shows.
+    float limitY = 0.0f;
+};
 
-// Where the notices go on each screen: under the play screen's top row, above the title.
-constexpr float kPlayNoticesTop = 66.0f;
-constexpr float kTitleNoticesTop = 12.0f;
+// The notices, the oldest first, centred on the window at `place`.
+void drawNotices(DrawContext& draw, const NoticeBoard& board, float windowWidth, NoticePlace place, Uint64 now);
+
+// Where the notices go, chosen by measuring what they would cover (tests/minimum_size_test.cpp):
+// on the title, above its letters; in play, above the bottom edge, clear of the HUD's lines, the
+// NOT SAVING line and every panel's heading at the top.
+constexpr NoticePlace titleNoticePlace(float titleLettersTop) { return NoticePlace{8.0f, false, titleLettersTop}; }
+constexpr NoticePlace playNoticePlace(float windowHeight) { return NoticePlace{windowHeight - 10.0f, true}; }

@@ -1,5 +1,7 @@
 #include "drawing/text.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 
 namespace {
@@ -66,7 +68,13 @@ void drawText(DrawContext& draw, float x, float y, const std::string& text, SDL_
     if (const CachedText* cached = cachedText(draw, text, color)) {
         const SDL_FRect destination{x, y, cached->width, cached->height};
         SDL_RenderTexture(draw.renderer, cached->texture.get(), nullptr, &destination);
-        noteDrawn(draw, destination, text);
+        if (draw.drawnItems != nullptr) {
+            // A layout test asks where the letters are: the font's room above and below them
+            // may lie over other things, the letters may not. Rendered again, as only a test asks.
+            const SurfaceHandle surface{TTF_RenderText_Blended(draw.font, text.data(), text.size(), color)};
+            const SDL_FRect ink = surface ? inkBounds(surface.get()) : SDL_FRect{0.0f, 0.0f, cached->width, cached->height};
+            noteDrawn(draw, SDL_FRect{x + ink.x, y + ink.y, ink.w, ink.h}, text);
+        }
     }
 }
 
@@ -84,6 +92,29 @@ void drawTextFaded(DrawContext& draw, float x, float y, const std::string& text,
         SDL_RenderTexture(draw.renderer, cached->texture.get(), nullptr, &destination);
         SDL_SetTextureAlphaModFloat(cached->texture.get(), 1.0f);
     }
+}
+
+SDL_FRect inkBounds(SDL_Surface* surface) {
+    int left = surface->w;
+    int top = surface->h;
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            Uint8 r = 0, g = 0, b = 0, a = 0;
+            if (SDL_ReadSurfacePixel(surface, x, y, &r, &g, &b, &a) && a > 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return SDL_FRect{};
+    }
+    return SDL_FRect{static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
+                     static_cast<float>(bottom - top + 1)};
 }
 
 SDL_FPoint measureText(const DrawContext& draw, const std::string& text) {

@@ -23,6 +23,10 @@ void drawTextFaded(DrawContext& draw, float x, float y, const std::string& text,
 // Notes a button or a picture where a layout test can see it (text notes itself).
 void noteDrawn(DrawContext& draw, const SDL_FRect& rect, const std::string& what);
 
+// The smallest rectangle that holds every pixel of `surface` that is not wholly transparent,
+// in the surface's own pixels; empty for a surface with none.
+SDL_FRect inkBounds(SDL_Surface* surface);
+
 // The size `text` takes in the interface font; zero without a font.
 SDL_FPoint measureText(const DrawContext& draw, const std::string& text);
 

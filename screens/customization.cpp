@@ -6,14 +6,13 @@
 #include "rules/skin_catalogue.h"
 #include "drawing/text.h"
 
-SkinGrid startSkinGrid(float windowWidth, float windowHeight, float titleBottom) {
+SkinGrid startSkinGrid(float windowWidth, float windowHeight) {
     SkinGrid grid;
     grid.windowWidth = windowWidth;
     grid.windowHeight = windowHeight;
-    // Where the window is short, the lines move down just far enough to clear what is above.
-    grid.headingY = std::max(windowHeight * 0.25f, titleBottom + 2.0f);
-    grid.pointsY = std::max(windowHeight * 0.32f, grid.headingY + 26.0f);
-    grid.top = std::max(windowHeight * 0.385f, grid.pointsY + 32.0f);
+    grid.headingY = windowHeight * 0.25f;
+    grid.pointsY = windowHeight * 0.32f;
+    grid.top = windowHeight * 0.385f;
     grid.colW = std::clamp((windowWidth - 48.0f) * 0.5f, 120.0f, 270.0f);
     grid.left = windowWidth * 0.5f - (2.0f * grid.colW + 12.0f) * 0.5f;
     return grid;
@@ -29,9 +28,8 @@ void addSkinButton(SkinGrid& grid, const std::string& label, bool enabled) {
     grid.skinButtonEnabled.push_back(enabled);
 }
 
-SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& sprites, const Progress& progress,
-                       float titleBottom) {
-    SkinGrid grid = startSkinGrid(windowWidth, windowHeight, titleBottom);
+SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& sprites, const Progress& progress) {
+    SkinGrid grid = startSkinGrid(windowWidth, windowHeight);
     for (int look = 0; look < kSkinLookCount; ++look) {
         const SkinButtonState state = skinButtonState(look, SkinScreen::Customization, skinPicturesReady(sprites), progress);
         addSkinButton(grid, state.label, state.enabled);

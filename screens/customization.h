@@ -23,16 +23,14 @@ struct SkinGrid {
     std::vector<bool> skinButtonEnabled;
 };
 
-// Column width, left edge and rows for a window whose title ends at `titleBottom`; the grid
-// stays empty until buttons are added.
-SkinGrid startSkinGrid(float windowWidth, float windowHeight, float titleBottom = 0.0f);
+// Column width, left edge and rows for the window; the grid stays empty until buttons are added.
+SkinGrid startSkinGrid(float windowWidth, float windowHeight);
 
 // Appends the next button, filling two columns row by row.
 void addSkinButton(SkinGrid& grid, const std::string& label, bool enabled);
 
 // The eight buttons with this frame's labels and enable flags.
-SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& sprites, const Progress& progress,
-                       float titleBottom = 0.0f);
+SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& sprites, const Progress& progress);
 
 // A press in the view: the first button under it applies its look when enabled; the caller
 // saves and reports what it did, then checks BACK, in every case.

@@ -272,7 +272,7 @@ void drawPlayScreen(Game& game, PlayLayout& layout, Uint64 now) {
     if (game.world.clock.paused) {
         drawPauseOverlay(draw, layout.pause, layout.w, layout.h);
     }
-    drawNotices(draw, game.notices, w, kPlayNoticesTop, now);
+    drawNotices(draw, game.notices, w, playNoticePlace(static_cast<float>(layout.h)), now);
 }
 
 }  // namespace

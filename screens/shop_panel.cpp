@@ -15,9 +15,13 @@ Button shopButton(const ShopState& shop, float windowWidth) {
 ShopLayout layoutShop(ShopState& shop, float windowWidth, float windowHeight, const Progress& progress,
                       const SpriteSet& sprites) {
     ShopLayout layout;
-    // Below the top row and the HUD's lines, so it covers none of them; its rows scroll.
-    const float panelHeight = std::clamp(windowHeight - kShopPanelTop - 16.0f, 200.0f, 550.0f);
-    const float panelTop = std::max(kShopPanelTop, (windowHeight - panelHeight) / 2.0f);
+    // Centred, 300 to 550 tall; where that would reach up into the top row's buttons, the top
+    // stays below them and the bottom where it was. It may cover the HUD's lines, which show
+    // again when the shop closes; its rows scroll.
+    const float centredHeight = std::clamp(windowHeight - 40.0f, 300.0f, 550.0f);
+    const float centredTop = (windowHeight - centredHeight) / 2.0f;
+    const float panelTop = std::max(centredTop, kShopPanelHighestTop);
+    const float panelHeight = centredTop + centredHeight - panelTop;
     layout.panel = SDL_FRect{windowWidth / 2.0f - 175.0f, panelTop, 350.0f, panelHeight};
     layout.viewTop = layout.panel.y + 46.0f;
     layout.viewBottom = layout.panel.y + panelHeight - 28.0f;

@@ -22,7 +22,8 @@ struct ShopState {
 };
 
 constexpr float kWheelNotchPixels = 44.0f;
-constexpr float kShopPanelTop = 108.0f;  // the HUD's lines end above it
+// The panel's top never rises above this: just below the top row's buttons (bottom edge 56).
+constexpr float kShopPanelHighestTop = 60.0f;
 constexpr float kScrollBarSlack = 7.0f;  // a press this close beside the track still grabs it
 
 struct ShopLayout {

@@ -38,7 +38,7 @@ bool lostTheWindowsContents(const SDL_Event& event) {
 }
 constexpr SDL_Color kTitleColour{255, 239, 185, 255};
 const char* const kTitleText = "MUNCHQUAKE";
-const char* const kTagline = "Click Yorl to feed him tomatoes";
+const char* const kTagline = "Click Yorl, feed him tomatoes!";  // one line of 30 characters
 
 SoundControls controlsOf(TitleWorld& world) { return SoundControls{world.sound, world.settings, world.saves}; }
 
@@ -129,7 +129,10 @@ void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& lay
     if (visit.titleTexture != nullptr) {
         const SDL_FRect title{w * 0.5f - visit.titleWidth * 0.5f, h * kTitleTop, visit.titleWidth, visit.titleHeight};
         SDL_RenderTexture(draw.renderer, visit.titleTexture.get(), nullptr, &title);
-        noteDrawn(draw, title, kTitleText);
+        // The picture's lower part is the font's room below the line, empty in capitals: the
+        // letters are what must not meet the lines below.
+        const SDL_FRect& ink = visit.titleInk;
+        noteDrawn(draw, SDL_FRect{title.x + ink.x, title.y + ink.y, ink.w, ink.h}, kTitleText);
     } else {
         drawText(draw, w * 0.5f - 90.0f, h * 0.2f, kTitleText, kTitleColour);
     }
@@ -154,7 +157,9 @@ void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& lay
             break;
     }
     drawSpeakerButton(draw, layout.speaker, world.settings.soundOn);
-    drawNotices(draw, world.notices, w, kTitleNoticesTop, now);
+    // Above the title's letters; without the title picture, above the fallback line.
+    const float lettersTop = visit.titleTexture != nullptr ? h * kTitleTop + visit.titleInk.y : h * 0.2f;
+    drawNotices(draw, world.notices, w, titleNoticePlace(lettersTop), now);
     if (!world.saves.notSaving.empty()) {
         drawNotSavingLine(draw, 15.0f, h - 30.0f, world.saves.notSavingLabel, SDL_Color{255, 170, 170, 255});
     }
@@ -162,13 +167,13 @@ void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& lay
 
 }  // namespace
 
-TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeight, float titleBottom) {
+TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeight) {
     TitleLayout layout;
     layout.w = static_cast<float>(windowWidth);
     layout.h = static_cast<float>(windowHeight);
-    layout.taglineY = std::max(layout.h * 0.29f, titleBottom + 2.0f);
+    layout.taglineY = layout.h * 0.29f;
     const float x = layout.w * 0.5f - 140.0f;
-    const float top = std::max(layout.h * 0.42f, layout.taglineY + 32.0f);
+    const float top = layout.h * 0.42f;
     // Stacked top to bottom: PLAY, CUSTOMIZATION, CREDITS, QUIT, FULLSCREEN.
     auto row = [&](int index, std::string label) {
         return Button{SDL_FRect{x, top + 52.0f * static_cast<float>(index), 280.0f, 44.0f}, std::move(label)};
@@ -178,7 +183,7 @@ TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeig
     layout.menu.credits = row(2, "CREDITS");
     layout.menu.quit = row(3, "QUIT");
     layout.menu.fullscreen = row(4, world.window.fullscreen ? "FULLSCREEN: ON" : "FULLSCREEN: OFF");
-    layout.skins = buildSkinGrid(layout.w, layout.h, world.sprites, world.progress, titleBottom);
+    layout.skins = buildSkinGrid(layout.w, layout.h, world.sprites, world.progress);
     layout.speaker = titleSpeakerRect(layout.w);
     layout.backButton = Button{SDL_FRect{layout.w * 0.5f - 120.0f, layout.h * 0.76f, 240.0f, 44.0f}, "BACK"};
     // The customization view's sound row flanks BACK: SOUND on its left, VOLUME on its right.
@@ -257,6 +262,7 @@ TitleVisit openTitleVisit(TitleWorld& world, Uint64 now) {
             if (visit.titleTexture != nullptr) {
                 visit.titleWidth = static_cast<float>(surface->w);
                 visit.titleHeight = static_cast<float>(surface->h);
+                visit.titleInk = inkBounds(surface.get());
             }
         }
     }
@@ -273,8 +279,7 @@ TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const Eve
         return TitleStep::KeepGoing;  // minimised: nothing to lay out or draw
     }
     textCacheNewFrame(world.draw);
-    const TitleLayout layout =
-        layoutTitle(world, windowWidth, windowHeight, static_cast<float>(windowHeight) * kTitleTop + visit.titleHeight);
+    const TitleLayout layout = layoutTitle(world, windowWidth, windowHeight);
     // What the labels are built from; the picture is a function of this and of the view.
     TitleScene scene{visit.view,         windowWidth, windowHeight, world.progress.points, world.progress.skins,
                      skinPicturesReady(world.sprites), world.window.fullscreen, !world.saves.notSaving.empty(),

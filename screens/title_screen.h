@@ -57,6 +57,7 @@ struct TitleVisit {
     TextureHandle titleTexture;
     float titleWidth = 0.0f;
     float titleHeight = 0.0f;
+    SDL_FRect titleInk{};  // where the letters are inside the title picture (a layout test asks)
     MenuView view = MenuView::MainMenu;
     float shiftX = 0.0f;  // parallax, window pixels
     float shiftY = 0.0f;
@@ -93,8 +94,7 @@ struct TitleLayout {
     Button backButton;
 };
 
-// `titleBottom`: where the title picture ends; lines below it keep clear of it.
-TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeight, float titleBottom = 0.0f);
+TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeight);
 
 // Which of the view's enabled buttons is under `pointer`, as an index in the view's own order;
 // -1 for none. Its shade changes the picture.

@@ -11,8 +11,9 @@
 enum class FolderLockResult {
     Held,             // this copy holds the folder
     HeldByAnother,    // another running copy holds it
+    HeldByAnotherTab, // a browser: another tab of the game holds the saves
     NotSupported,     // the file system keeps no locks: nothing to hold, saving goes on
-    Unreadable,       // what the folder holds could not be read (a browser's storage): no saving
+    Unreadable,       // the saves a browser keeps could not be read into the folder: no saving
 };
 
 // The lock file stays open for as long as this object lives.

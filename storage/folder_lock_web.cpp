@@ -22,7 +22,7 @@ FolderLockResult FolderLock::take(const std::filesystem::path& folder) {
             held_ = 0;  // held for this tab by the page, until the tab closes
             return FolderLockResult::Held;
         case 0:
-            return FolderLockResult::HeldByAnother;
+            return FolderLockResult::HeldByAnotherTab;
         case -2:
             return FolderLockResult::Unreadable;
         default:

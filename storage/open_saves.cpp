@@ -26,8 +26,14 @@ SaveStore openSaveStore(const std::filesystem::path& programFolder,
             store.notSavingLabel = "NOT SAVING: another copy of the game is open";
             sayError(store.log, store.notSaving);
             break;
+        case FolderLockResult::HeldByAnotherTab:
+            // A folder's name means nothing to a player in a browser: the tab does.
+            store.notSaving = "Progress is not being saved: the game is already open in another tab";
+            store.notSavingLabel = "NOT SAVING: the game is open in another tab";
+            sayError(store.log, store.notSaving);
+            break;
         case FolderLockResult::Unreadable:
-            store.notSaving = "Progress is not being saved: the saves in " + shownPath(folder) + " could not be read";
+            store.notSaving = "Progress is not being saved: the saves this browser keeps could not be read";
             store.notSavingLabel = "NOT SAVING: the saves could not be read";
             sayError(store.log, store.notSaving);
             break;

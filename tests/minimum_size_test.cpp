@@ -7,6 +7,7 @@
 #include <climits>
 #include <sstream>
 
+#include "drawing/notice_board.h"
 #include "screens/pause.h"
 #include "screens/play_screen.h"
 #include "tests/title_fixture.h"
@@ -33,11 +34,39 @@ protected:
         game->saves.notSavingLabel = "NOT SAVING: another copy of the game is open";
     }
 
+    static bool isNotice(const DrawnItem& item) { return item.what.rfind("notice: ", 0) == 0; }
+
+    // What a notice must never cover: the HUD's lines, the NOT SAVING line, the title's letters
+    // and every panel's and view's heading with its points line.
+    bool mustStayInSight(const DrawnItem& item) const {
+        static const char* const starts[] = {"TOMATO POINTS: ", "HELPERS: ", "SAVE SLOT: ", "Points: ", "TOMATO SHOP",
+                                             "CHOOSE SAVE SLOT", "PAUSED", "CUSTOMIZATION", "CREDITS", "MUNCHQUAKE"};
+        for (const char* start : starts) {
+            if (item.what.rfind(start, 0) == 0 && item.group >= 100000) {  // a line, not a button's label
+                return true;
+            }
+        }
+        return item.what == game->saves.notSavingLabel;
+    }
+
+    // With `noticesOnly`, only what notices cover of what must stay in sight is reported.
+    bool noticesOnly = false;
+
     // What overlaps on any screen at `w` by `h`, one line per pair; empty when nothing does.
     std::string overlapsAt(int w, int h) {
         SDL_SetWindowSize(game->window.window, w, h);
         SDL_SyncWindow(game->window.window);
         std::ostringstream found;
+        // The one overlap allowed: the open shop's panel may cover the HUD's lines.
+        SDL_FRect shopPanel{};
+        const auto allowed = [&](const DrawnItem& below, const DrawnItem& above) {
+            const bool hudLine = below.what.rfind("TOMATO POINTS: ", 0) == 0 || below.what.rfind("HELPERS: ", 0) == 0 ||
+                                 below.what.rfind("SAVE SLOT: ", 0) == 0 || below.what == game->saves.notSavingLabel;
+            const SDL_FRect& r = above.rect;
+            const bool onThePanel = r.x >= shopPanel.x && r.y >= shopPanel.y && r.x + r.w <= shopPanel.x + shopPanel.w &&
+                                    r.y + r.h <= shopPanel.y + shopPanel.h;
+            return hudLine && onThePanel;
+        };
         const auto check = [&](const char* screen, const std::function<void()>& drawIt) {
             std::vector<DrawnItem> items;
             game->draw.drawnItems = &items;
@@ -45,7 +74,12 @@ protected:
             game->draw.drawnItems = nullptr;
             for (std::size_t i = 0; i < items.size(); ++i) {
                 for (std::size_t j = i + 1; j < items.size(); ++j) {
-                    if (items[i].group != items[j].group && overlap(items[i].rect, items[j].rect)) {
+                    // Notices are passing answers drawn over everything: they are held to their own
+                    // rule (below), and met only there.
+                    const bool notice = isNotice(items[i]) || isNotice(items[j]);
+                    const bool clash = notice ? noticesOnly && (mustStayInSight(items[i]) || mustStayInSight(items[j]))
+                                              : !noticesOnly && !allowed(items[i], items[j]);
+                    if (clash && items[i].group != items[j].group && overlap(items[i].rect, items[j].rect)) {
                         found << screen << ": \"" << items[i].what << "\" and \"" << items[j].what << "\"\n";
                     }
                 }
@@ -61,6 +95,9 @@ protected:
         }
         const auto play = [&](const char* screen, bool shop, bool saves, bool paused) {
             check(screen, [&] {
+                shopPanel = shop ? layoutShop(game->shop, static_cast<float>(w), static_cast<float>(h),
+                                              game->world.progress, game->sprites).panel
+                                 : SDL_FRect{};
                 game->shop.open = shop;
                 game->savesPanelOpen = saves;
                 game->world.clock.paused = paused;
@@ -94,6 +131,7 @@ TEST_F(MinimumSize, IsTheSmallestSizeAtWhichNothingOverlaps) {
     const int width = smallestClear(true, 1080);
     const int height = smallestClear(false, width);
     std::printf("measured minimum window size: %d by %d\n", width, height);
+    std::printf("one pixel shorter:\n%s", overlapsAt(width, height - 1).c_str());
     EXPECT_EQ(width, kMinimumWindowWidth) << "the minimum set on the window is the measured one";
     EXPECT_EQ(height, kMinimumWindowHeight);
     EXPECT_NE(overlapsAt(kMinimumWindowWidth - 1, 1080), "");
@@ -113,4 +151,19 @@ TEST_F(MinimumSize, NothingOverlapsFromTheMinimumUp) {
     game->saves.notSaving.clear();
     game->saves.notSavingLabel.clear();
     EXPECT_EQ(overlapsAt(kMinimumWindowWidth, kMinimumWindowHeight), "");
+}
+
+TEST_F(MinimumSize, NoticesCoverNoHeadingHudLineOrNotSavingLine) {
+    worstCase();
+    // As many notices as show at once, each wider than the window.
+    const std::string wide(400, 'W');
+    for (int i = 0; i < static_cast<int>(kMostNotices); ++i) {
+        postNotice(game->notices, SaidLine{LineKind::Error, std::to_string(i) + wide}, 1900);
+    }
+    noticesOnly = true;
+    for (int w = kMinimumWindowWidth; w <= 1920; w += (w < 1000 ? 23 : 307)) {
+        for (int h = kMinimumWindowHeight; h <= 1080; h += (h < 640 ? 17 : 223)) {
+            EXPECT_EQ(overlapsAt(w, h), "") << "at " << w << " by " << h;
+        }
+    }
 }

@@ -77,8 +77,8 @@ TEST_F(Answers, EveryLineSaidShowsAsANoticeButThePointsLines) {
     frame(1000);
     EXPECT_EQ(shown(game->notices), std::vector<std::string>{"Saved slot 1!"});
     frame(1016);  // said in one frame, shown from the next
-    const Rgba box = pixel(480, static_cast<int>(kPlayNoticesTop) + 2);
-    EXPECT_NE(box, (Rgba{255, 255, 255, 255})) << "drawn near the top centre, over the white field";
+    const Rgba box = pixel(480, static_cast<int>(playNoticePlace(540.0f).edgeY) - 3);
+    EXPECT_NE(box, (Rgba{255, 255, 255, 255})) << "drawn above the bottom edge, over the white field";
     savePng("notice-saved");
 
     game->notices = NoticeBoard{};

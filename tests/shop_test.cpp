@@ -25,14 +25,18 @@ std::string savedLine(const SaveStore& saves, int line) {
 
 TEST(ShopGeometry, PanelHeightScrollRangeAndThumb) {
     const SpriteSet sprites;
-    const float heights[] = {200.0f, 340.0f, 400.0f, 540.0f, 589.0f, 590.0f, 1200.0f};
-    for (float h : heights) {
+    // Centred and H - 40 tall (300 to 550), but never above y 60: then the bottom stays put.
+    struct Case {
+        float h, top, panel;
+    };
+    const Case cases[] = {{340.0f, 60.0f, 260.0f},  {400.0f, 60.0f, 320.0f},  {540.0f, 60.0f, 460.0f},
+                          {589.0f, 60.0f, 509.0f},  {590.0f, 60.0f, 510.0f},  {680.0f, 65.0f, 550.0f},
+                          {1200.0f, 325.0f, 550.0f}};
+    for (const auto& [h, top, panel] : cases) {
         ShopState shop;
         const ShopLayout layout = layoutShop(shop, 960.0f, h, Progress{}, sprites);
-        // Below the HUD (from y = 108) to 16 pixels above the bottom, 200 to 550 tall.
-        const float panel = std::clamp(h - 124.0f, 200.0f, 550.0f);
         EXPECT_FLOAT_EQ(layout.panel.h, panel) << h;
-        EXPECT_FLOAT_EQ(layout.panel.y, std::max(108.0f, (h - panel) / 2.0f)) << h;
+        EXPECT_FLOAT_EQ(layout.panel.y, top) << h;
         EXPECT_FLOAT_EQ(layout.panel.x, 305.0f);
         EXPECT_FLOAT_EQ(shop.scrollMax, 579.0f - panel) << h;
         EXPECT_GT(shop.scrollMax, 0.0f) << "the scroll bar is always there";
@@ -47,7 +51,7 @@ TEST(ShopGeometry, PanelHeightScrollRangeAndThumb) {
 TEST(ShopGeometry, WheelScrollsByFortyFourPixelsANotch) {
     const SpriteSet sprites;
     ShopState shop;
-    layoutShop(shop, 960.0f, 540.0f, Progress{}, sprites);  // scroll range 163
+    layoutShop(shop, 960.0f, 540.0f, Progress{}, sprites);  // scroll range 119
     shop.scrollOffset = 30.0f;
     scrollShopByWheel(shop, 1.0f);
     EXPECT_EQ(shop.scrollOffset, 0.0f);
@@ -56,7 +60,7 @@ TEST(ShopGeometry, WheelScrollsByFortyFourPixelsANotch) {
     for (int notch = 0; notch < 3; ++notch) {
         scrollShopByWheel(shop, -1.0f);
     }
-    EXPECT_EQ(shop.scrollOffset, 163.0f) << "held at the end";
+    EXPECT_EQ(shop.scrollOffset, 119.0f) << "held at the end";
 }
 
 TEST(ShopGeometry, ScrollBarGrabAndDrag) {

@@ -220,7 +220,7 @@ TEST_F(Customization, APressWhereBackOverlapsTheGridAppliesThenGoesBack) {
     SDL_SyncWindow(game->window.window);
     // Smaller than the window may be made now, but a platform may still hand the game such a
     // window (a tiling window manager): the press rules hold there too.
-    const TitleLayout layout = layoutTitle(title(), 960, 400, 0.17f * 400.0f + visit.titleHeight);
+    const TitleLayout layout = layoutTitle(title(), 960, 400);
     const SDL_FRect robot = layout.skins.skinButtons[7].rect;
     const float backY = layout.backButton.rect.y;
     const float y = std::max(backY, robot.y) + 2.0f;  // on both
@@ -261,7 +261,7 @@ TEST_F(TitleScreen, FullscreenTogglesAndTheLabelFollowsNextFrame) {
     int h = 0;
     SDL_GetWindowSize(game->window.window, &w, &h);
     const SDL_FRect fullscreenButton =
-        layoutTitle(title(), w, h, 0.17f * static_cast<float>(h) + visit.titleHeight).menu.fullscreen.rect;
+        layoutTitle(title(), w, h).menu.fullscreen.rect;
     pressAt(fullscreenButton.x + 20.0f, fullscreenButton.y + 20.0f);
     EXPECT_EQ(frame(1032), "Fullscreen: OFF\n");
     SDL_SetWindowFullscreen(game->window.window, false);

@@ -428,7 +428,7 @@ async function checkRelease(site, reference, screens, work) {
     // 4. A second tab plays without saving.
     const second = await new Tab(browser, url, 'second-tab', screens).open();
     await second.load(reference);
-    await second.waitForLine((t) => t === 'Progress is not being saved: another copy of the game is using /saves',
+    await second.waitForLine((t) => t === 'Progress is not being saved: the game is already open in another tab',
                              'saying the second tab does not save');
     await second.page.close();
     console.log('check-web: a second tab says it is not saving');
@@ -441,7 +441,7 @@ async function checkRelease(site, reference, screens, work) {
       Object.defineProperty(window, 'indexedDB', {get: () => ({open: () => { throw new Error('blocked'); }})});
     });
     await blocked.load(null);
-    await blocked.waitForLine((t) => t === 'Progress is not being saved: the saves in /saves could not be read',
+    await blocked.waitForLine((t) => t === 'Progress is not being saved: the saves this browser keeps could not be read',
                               'saying the storage could not be read');
     await blocked.page.close();
     console.log('check-web: with the browser\'s storage unreadable the game says it is not saving');
