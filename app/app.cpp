@@ -27,7 +27,6 @@ namespace {
 constexpr Uint64 kSplashPassMs = 16;
 constexpr Uint64 kTitlePassMs = 16;  // while something on the title moves
 constexpr Uint64 kPlayRestMs = 8;
-constexpr Uint64 kHiddenPlayRestMs = 33;
 constexpr Uint64 kSoundTendMs = 50;  // at rest with the audio device open: until it closes
 
 SDL_AppResult fail(const std::string& prefix) {
@@ -148,8 +147,15 @@ SDL_AppResult playStep(App& app, Uint64 frameStartedNs) {
         case PlayOutcome::KeepPlaying:
             break;
     }
-    // Unseen, the world needs fewer, longer steps: the kids' clocks and the saves keep time.
-    restAfterFrame(frameStartedNs, game.frameDrawn ? kPlayRestMs : kHiddenPlayRestMs);
+    // Unseen, nothing is drawn, but the world steps at the pace it had when seen: each kid's
+    // next throw is counted from the step that sees it due, so fewer, longer steps would make
+    // every throw later and the kids earn less. The step alone costs little.
+    if (game.frameDrawn) {
+        app.shownPlayWorkNs = SDL_GetTicksNS() - frameStartedNs;
+        restAfterFrame(frameStartedNs, kPlayRestMs);
+    } else {
+        restAfterFrame(frameStartedNs, kPlayRestMs + SDL_NS_TO_MS(app.shownPlayWorkNs));
+    }
     return SDL_APP_CONTINUE;
 }
 

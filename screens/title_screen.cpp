@@ -19,6 +19,7 @@ namespace {
 constexpr float kTitleShiftTolerance = 0.25f;  // as the backdrop's: a smaller move shows no pixel
 constexpr float kSoundRowWidth = 176.0f;       // fits "VOLUME: MEDIUM"
 constexpr float kTitleTop = 0.17f;             // of the window's height
+constexpr float kTitlePassSeconds = 0.016f;    // one pass while something moves
 
 // Events after which the window's contents may be gone or stale.
 bool lostTheWindowsContents(const SDL_Event& event) {
@@ -314,7 +315,9 @@ TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const Eve
         return TitleStep::Start;
     }
 
-    const float elapsed = static_cast<float>(now - visit.previousFrameTick) / 1000.0f;
+    // Waking from a rest is no stall: the picture eases on from where it stood, as after one pass.
+    const float elapsed =
+        visit.resting ? kTitlePassSeconds : static_cast<float>(now - visit.previousFrameTick) / 1000.0f;
     updateParallax(visit, mouseX, mouseY, layout.w, layout.h, elapsed);
     visit.previousFrameTick = now;
     float targetX = 0.0f;
@@ -330,6 +333,7 @@ TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const Eve
     }
     visit.noticesShown = noticesShowing;
     visit.comeBackSoon = parallaxMoving || handledAny || noticesShowing;
+    visit.resting = !visit.comeBackSoon;
 
     scene.view = visit.view;
     scene.hovered = hoveredTitleButton(layout, visit.view, world.draw.pointer);

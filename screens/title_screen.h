@@ -69,6 +69,7 @@ struct TitleVisit {
     TitleScene shown;           // what the window shows
     bool mustRedraw = true;     // the window's contents were lost or not drawn yet
     bool drew = false;          // the last frame drew: present it
+    bool resting = false;  // the last frame let the loop wait for an event: no pass was due
     bool comeBackSoon = false;  // something is on its way (the parallax, new labels): 16 ms
     bool noticesShown = false;  // the last frame drew notices
 };

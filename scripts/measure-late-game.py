@@ -85,13 +85,15 @@ def measure(args, display, renderer):
         after_click = [t for t in presents(log) if t > clicked]
         window = subprocess.run(["xdotool", "search", "--pid", str(game.pid), "--name", "^Pulpsling$"], env=env,
                                 capture_output=True, text=True).stdout.split()
-        hidden_cpu = float("nan")
+        hidden_cpu = hidden_points = float("nan")
         if window:
             xdotool(env, "windowunmap", window[0])
             time.sleep(2)
-            used, since = cpu_seconds(game.pid), time.monotonic()
+            used, since, hidden_before = cpu_seconds(game.pid), time.monotonic(), points(out_path)
             time.sleep(10)
-            hidden_cpu = (cpu_seconds(game.pid) - used) / (time.monotonic() - since) * 100.0
+            hidden_seconds = time.monotonic() - since
+            hidden_cpu = (cpu_seconds(game.pid) - used) / hidden_seconds * 100.0
+            hidden_points = (points(out_path) - hidden_before) / hidden_seconds
             xdotool(env, "windowmap", window[0])
         game.terminate()
         game.wait(timeout=30)
@@ -103,6 +105,7 @@ def measure(args, display, renderer):
             "click_to_next_frame_ms": (after_click[0] - clicked) if after_click else float("nan"),
             "click_to_second_frame_ms": (after_click[1] - clicked) if len(after_click) > 1 else float("nan"),
             "hidden_cpu": hidden_cpu,
+            "hidden_points_per_s": hidden_points,
         }
     finally:
         shutil.rmtree(folder, ignore_errors=True)
@@ -174,7 +177,8 @@ def main():
             print(f"{label:18} {r['fps']:6.1f} frames/s (worst frame {r['worst_frame_ms']:.0f} ms), "
                   f"{r['points_per_s']:6.1f} points/s, a click answered within "
                   f"{r['click_to_next_frame_ms']:.0f} ms (next frame) / {r['click_to_second_frame_ms']:.0f} ms; "
-                  f"hidden: {r['hidden_cpu']:.1f}% of a core",
+                  f"hidden: {r['hidden_points_per_s']:.1f} points/s "
+                  f"({r['hidden_points_per_s'] / r['points_per_s'] * 100.0:.1f}% of shown), {r['hidden_cpu']:.1f}% of a core",
                   flush=True)
         if args.windows_exe:
             r = measure_wine(args, display)

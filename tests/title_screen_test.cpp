@@ -60,6 +60,19 @@ TEST_F(TitleScreen, ParallaxFollowsTheMouseWithoutOvershooting) {
     // Through a frame: 200 ms later, with the mouse at the right edge.
     frame(1200, 960.0f, 270.0f);
     EXPECT_FLOAT_EQ(visit.shiftX, 0.8f * 14.0f);
+
+    // Woken from a rest, however long, it eases on as after one 16 ms pass; a stall while
+    // moving still jumps.
+    Uint64 now = 1200;
+    while (visit.comeBackSoon) {
+        frame(now += 16, 960.0f, 270.0f);
+    }
+    const float rested = visit.shiftX;
+    frame(now += 5000, 0.0f, 270.0f);
+    EXPECT_FLOAT_EQ(visit.shiftX, rested + (-14.0f - rested) * 0.128f);
+    const float moving = visit.shiftX;
+    frame(now += 300, 0.0f, 270.0f);
+    EXPECT_FLOAT_EQ(visit.shiftX, moving + (-14.0f - moving) * 0.8f);
 }
 
 TEST_F(TitleScreen, ViewsAndTheirKeys) {

@@ -106,8 +106,10 @@ class Game:
         if close_stdout:
             self.proc.stdout.close()  # as `pulpsling | head -n 0` would
             streams = streams[1:]
-        for stream, lines in streams:
-            threading.Thread(target=self._collect, args=(stream, lines), daemon=True).start()
+        self.readers = [threading.Thread(target=self._collect, args=(stream, lines), daemon=True)
+                        for stream, lines in streams]
+        for reader in self.readers:
+            reader.start()
         self.window = self._find_window()
 
     def _collect(self, stream, lines):
@@ -208,8 +210,13 @@ class Game:
         except subprocess.TimeoutExpired:
             self.proc.kill()
             raise Failure("the game did not end")
-        time.sleep(0.2)  # let the readers take the last lines
+        self.drain()
         return status
+
+    def drain(self):
+        """Waits until every line the ended game wrote has been read (its pipes are closed)."""
+        for reader in self.readers:
+            reader.join(timeout=30)
 
     def kill(self):
         if self.proc.poll() is None:
@@ -470,7 +477,8 @@ def save_slots(args, xserver, folder):
 
 def kill_while_saving(args, xserver, folder):
     """Kills the game with SIGKILL at random moments while a hundred kids make it save many
-    times a second; every time, the save file must be whole."""
+    times a second; every time, the save file must be whole and hold every point the game
+    announced on its standard output."""
     rng = random.Random(int(os.environ.get("PULPSLING_E2E_SEED", "20261215")))
     seed(folder, "PULPSLING_SAVE_1\n0\n100\n6\n" + "0\n" * 8)
     previous = 0
@@ -489,13 +497,17 @@ def kill_while_saving(args, xserver, folder):
             time.sleep(rng.uniform(0.0, 2.0))
             os.kill(game.proc.pid, signal.SIGKILL)
             game.proc.wait()
+            game.drain()
         finally:
             game.kill()
         values = save_values(game.save())
+        announced = [int(line.split(": ")[1]) for line in game.lines() if line.startswith("Tomato Points: ")]
         check(values[1] == 100 and values[2] == 6, f"run {run}: {values}")
         check(values[0] >= previous, f"run {run}: points went back from {previous} to {values[0]}")
+        print(f"run {run}: killed with {values[0]} points saved, {announced[-1]} announced "
+              f"({max(announced[-1] - values[0], 0)} announced points lost)")
+        check(values[0] >= announced[-1], f"run {run}: {announced[-1]} points announced, {values[0]} saved")
         previous = values[0]
-        print(f"run {run}: killed with {previous} points saved")
 
 
 def two_copies(args, xserver, folder):
@@ -594,8 +606,8 @@ def seen_on_screen(args, xserver, folder):
     game.wait_for_play()
     game.click(SAVE)
     game.wait_for_line("Saved slot 1!", 3)
-    # The notice's pale box near the top centre, over the white field.
-    game.wait_for_pixel(480, 70, lambda c: c != (255, 255, 255), "no notice on screen", timeout=2)
+    # The notice's pale box above the bottom edge's centre, over the white field below Yorl's feet.
+    game.wait_for_pixel(425, 520, lambda c: c != (255, 255, 255), "no notice on screen", timeout=2)
     game.screenshot("notice")
     game.click(SAVES)
     game.click(SLOT[2])
