@@ -5,8 +5,26 @@
 #   3. each fuzz target for a bounded time (FUZZ_SECONDS, default 60);
 #   4. the release: built, unpacked and checked as a player would run it (scripts/release.sh).
 # PULPSLING_QUICK_TESTS=1 runs the first step without the end-to-end scenarios, and stops there.
+# --e2e-under-load N runs only the end-to-end scenarios, N times in a row, while two busy
+# processes keep both cores loaded: they must hold on a machine that is busy with other work.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = "--e2e-under-load" ]; then
+  runs="${2:?--e2e-under-load takes a number of runs}"
+  bash scripts/setup-deps.sh --with-test-tools >/dev/null
+  bash scripts/build.sh
+  busy=()
+  for _ in 1 2; do
+    (while :; do :; done) &
+    busy+=($!)
+  done
+  trap 'kill "${busy[@]}" 2>/dev/null' EXIT
+  for run in $(seq "$runs"); do
+    echo "== end-to-end scenarios under load, run $run of $runs"
+    ctest --test-dir build --output-on-failure -L e2e
+  done
+  exit 0
+fi
 quick="${PULPSLING_QUICK_TESTS:-}"
 if [ -z "$quick" ]; then
   bash scripts/setup-deps.sh --with-test-tools >/dev/null

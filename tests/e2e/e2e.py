@@ -32,7 +32,7 @@ CUSTOMIZATION = (480, 300)
 SAVE, SAVES, MENU, SHOP = (530, 34), (640, 34), (750, 34), (880, 34)
 RESUME, MAIN_MENU, QUIT = (480, 216), (480, 268), (480, 320)
 TITLE_QUIT = (480, 404)
-HIRE_KID_ROW = (480, 180)
+HIRE_KID_ROW = (480, 132)
 NEW_SAVE = (480, 354)
 SLOT = {1: (370, 198), 2: (478, 198)}
 EMPTY_FIELD = [(920, 120), (900, 100), (940, 110)]
@@ -293,12 +293,9 @@ def hire_kid(args, xserver, folder):
     game.wait_for_line("Tomato Points: 76", 15)
     game.wait_for_line("Tomato Points: 77", 10)
     game.screenshot("play-with-kid")
-    # Scoring saves are flushed to the disk on their own thread, at most about once a second.
-    deadline = time.monotonic() + 2.5
-    while save_values(game.save())[0] < 77 and time.monotonic() < deadline:
-        time.sleep(0.1)
+    # A point is saved before it is announced.
     points = save_values(game.save())[0]
-    check(points >= 77, f"the save holds the points within about a second: {points}")
+    check(points >= 77, f"the save holds every announced point: {points}")
     quit_from_play(game)
     check(hired_at is not None, "hired")
     values = save_values(game.save())
