@@ -65,7 +65,6 @@ bool expireNotices(NoticeBoard& board, Uint64 now) {
 }
 
 void drawNotices(DrawContext& draw, const NoticeBoard& board, float windowWidth, NoticePlace place, Uint64 now) {
-    // Growing up, the oldest stands highest, so the stack still reads top to bottom.
     if (board.notices.empty()) {
         return;
     }
@@ -75,6 +74,7 @@ void drawNotices(DrawContext& draw, const NoticeBoard& board, float windowWidth,
         const float room = place.limitY - place.edgeY + (kLineHeight - boxHeight);
         shown = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(room, 0.0f) / kLineHeight), 1, shown);
     }
+    // Growing up, the oldest stands highest, so the stack still reads top to bottom.
     const float stackHeight = static_cast<float>(shown) * kLineHeight - 4.0f;
     float y = place.growsUp ? place.edgeY - stackHeight : place.edgeY;
     for (std::size_t i = board.notices.size() - shown; i < board.notices.size(); ++i) {
