@@ -7,6 +7,7 @@
 
 #include "app/farewell.h"
 #include "app/frame_pacing.h"
+#include "app/page_frames.h"
 #include "app/render_driver.h"
 #include "app/freed_memory.h"
 #include "app/system_console.h"
@@ -260,7 +261,10 @@ SDL_AppResult startApp(App& app) {
     SDL_Rect usable{};
     SDL_GetDisplayUsableBounds(display, &usable);
     const WindowSize size = openingWindowSize(SDL_GetDisplayContentScale(display), usable.w, usable.h);
-    app.window.reset(SDL_CreateWindow("Pulpsling", size.w, size.h, SDL_WINDOW_RESIZABLE));
+    // Hidden until its renderer exists: a renderer that needs another kind of window (OpenGL on
+    // X11 or Windows) makes the window again, and a shown one would appear, vanish and appear.
+    // (The window made again keeps its title, icon and minimum size.)
+    app.window.reset(SDL_CreateWindow("Pulpsling", size.w, size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
     setWindowIcon(app.window.get());
     if (app.window == nullptr) {
         return fail("");
@@ -271,6 +275,7 @@ SDL_AppResult startApp(App& app) {
     if (app.renderer == nullptr) {
         return fail("");
     }
+    SDL_ShowWindow(app.window.get());
     SDL_SetRenderDrawBlendMode(app.renderer.get(), SDL_BLENDMODE_BLEND);
 
     app.game = std::make_unique<Game>();
@@ -279,6 +284,7 @@ SDL_AppResult startApp(App& app) {
     game.draw.renderer = app.renderer.get();
     game.draw.font = app.font.get();
     lendLog(game);
+    game.catchUpMissedFrames = framesStopWhileHidden();
     // The saves folder and the settings beside it, before the splash: the window takes its
     // remembered fullscreen state, and the sound its choice, from the start.
     game.saves = openSaveStore(programFolder(), playerDataFolders(), &game.log);

@@ -1,5 +1,7 @@
 #include "rules/world.h"
 
+#include <algorithm>
+
 namespace {
 
 // Tomatoes still in the air, split by the throw's judgement.
@@ -19,6 +21,31 @@ InTheAir countInTheAir(const std::vector<Tomato>& tomatoes) {
 }
 
 }  // namespace
+
+WorldStep catchUpWorld(World& world, PlayField& field, std::span<const int> frameDelaysMs, Uint64 tick) {
+    WorldStep sum;
+    sum.pointsBefore = world.progress.points;
+    if (world.clock.paused) {
+        return sum;
+    }
+    const Uint64 stepsEnd = std::min(tick, world.clock.lastTick + kMostCatchUpMs + kCatchUpStepMs);
+    for (Uint64 at = world.clock.lastTick + kCatchUpStepMs; at < stepsEnd; at += kCatchUpStepMs) {
+        world.dt = advanceClock(world.clock, at);
+        world.frameNow = playTimeAt(world.clock, at);
+        const WorldStep step = stepWorld(world, field, frameDelaysMs);
+        sum.pointsScored += step.pointsScored;
+        sum.kidThrows += step.kidThrows;
+        sum.hitsLanded += step.hitsLanded;
+        sum.missesLanded += step.missesLanded;
+    }
+    if (stepsEnd < tick && tick - kCatchUpStepMs > world.clock.lastTick) {
+        // Past the cap, the rest of the absence passes as a pause would: the world takes up
+        // again, one frame before `tick`, where its stepped part ended.
+        world.clock.pausedMs += tick - kCatchUpStepMs - world.clock.lastTick;
+        world.clock.lastTick = tick - kCatchUpStepMs;
+    }
+    return sum;
+}
 
 WorldStep stepWorld(World& world, PlayField& field, std::span<const int> frameDelaysMs) {
     updateYorl(world.yorl, world.frameNow, world.dt, field.w, field.yorlWidth, world.rng);

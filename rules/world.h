@@ -46,3 +46,13 @@ struct WorldStep {
 // settle. The frame's time (`frameNow`, `dt`) is set by the caller. `frameDelaysMs` are the
 // burst animation's.
 WorldStep stepWorld(World& world, PlayField& field, std::span<const int> frameDelaysMs);
+
+// Where frames stop while the game is not shown (a browser's hidden tab), the world steps
+// through the frames it missed: from the clock's last tick up to `tick`, in frame-sized steps,
+// as a shown game would have. At most kMostCatchUpMs are stepped: a longer absence earns no more.
+constexpr Uint64 kCatchUpStepMs = 16;
+constexpr Uint64 kMostCatchUpMs = 5 * 60 * 1000;
+
+// The missed frames' steps, the last one ending a step before `tick` (the frame at `tick` is the
+// caller's), summed: pointsBefore is the first step's. Nothing when the world is paused.
+WorldStep catchUpWorld(World& world, PlayField& field, std::span<const int> frameDelaysMs, Uint64 tick);

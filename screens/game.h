@@ -44,6 +44,9 @@ struct Game {
     NoticeBoard notices;  // the said lines on screen
     bool frameDrawn = false;  // the last play frame drew (the window shows): present it
     RisingPoints rising;      // the points seen arriving
+    // The platform gives no frames while the game is not shown (a browser's hidden tab): the
+    // world steps through what it missed when frames come again.
+    bool catchUpMissedFrames = false;
 };
 
 // Lends the game's log to the parts that say lines: the window, the drawing and the saves.

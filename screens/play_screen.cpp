@@ -222,6 +222,26 @@ void takePickedSave(Game& game) {
     }
 }
 
+// A gap this long between frames is frames the platform did not give (a hidden browser tab),
+// not a slow frame: the world steps through them.
+constexpr Uint64 kMissedFramesAfterMs = 250;
+
+// The frames missed before the one at `now`, stepped at once; their points are saved, then said,
+// as a shown game's would have been. Nothing is drawn or heard of them.
+void catchUpMissedFrames(Game& game, Uint64 now) {
+    if (!game.catchUpMissedFrames || game.world.clock.paused || now < game.world.clock.lastTick + kMissedFramesAfterMs) {
+        return;
+    }
+    PlayLayout layout = layoutPlayScreen(game);
+    const WorldStep step = catchUpWorld(game.world, layout.field, game.sprites.splatDelaysMs, now);
+    if (step.pointsScored > 0) {
+        saveScoringGame(game.saves, game.world.progress);
+    }
+    for (const std::string& line : pointLines(step.pointsBefore, step.pointsScored)) {
+        sayInfo(nullptr, line);
+    }
+}
+
 // The world's step, then what it did: the save, a line per point, the rising number.
 void updateWorld(Game& game, PlayLayout& layout) {
     const WorldStep step = stepWorld(game.world, layout.field, game.sprites.splatDelaysMs);
@@ -279,6 +299,7 @@ void drawPlayScreen(Game& game, PlayLayout& layout, Uint64 now) {
 
 PlayOutcome playFrame(Game& game, Uint64 now, const EventSource& nextEvent) {
     textCacheNewFrame(game.draw);
+    catchUpMissedFrames(game, now);
     game.world.dt = advanceClock(game.world.clock, now);
     game.world.frameNow = playTimeAt(game.world.clock, now);
 

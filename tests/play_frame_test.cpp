@@ -1,8 +1,10 @@
 // One play frame: its step, the pause overlay, the resume step, and the ways out of play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
+#include "rules/save_format.h"
 #include "screens/pause.h"
 #include "screens/play_screen.h"
 #include "storage/save_file.h"
@@ -227,4 +229,30 @@ TEST_F(PlayFrame, QuitButtonAndWindowCloseFinishTheFrame) {
     pressAt(kEmptyFieldX, kEmptyFieldY);  // a close request does not stop the frame's events
     EXPECT_EQ(frame(1200), PlayOutcome::Quit);
     EXPECT_EQ(game->world.tomatoes.size(), 1u);
+}
+
+TEST_F(PlayFrame, WhereFramesStopWhileHiddenTheWorldCatchesUpSavesThenSaysItsPoints) {
+    // Ten kids at full speed, and twenty seconds from one frame to the next (a browser's hidden
+    // tab), or a frame every 16 ms as a shown game has.
+    const auto pointsBy = [&](bool catchUp, Uint64 frameEveryMs) {
+        game->world = World{};
+        game->world.rng.seed(3);
+        game->world.progress = counters(0, 10, 6);
+        game->catchUpMissedFrames = catchUp;
+        game->world.clock.lastTick = 1000;
+        scheduleHelpers(game->world.helpers, 10, 1000);
+        testing::internal::CaptureStdout();
+        for (Uint64 now = 1000 + frameEveryMs; now <= 21'000; now += frameEveryMs) {
+            frame(now);
+        }
+        const std::string out = testing::internal::GetCapturedStdout();
+        const int points = game->world.progress.points;
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), points) << "a line for every point";
+        return points;
+    };
+    const int shown = pointsBy(false, 16);
+    EXPECT_GT(shown, 200);
+    EXPECT_LE(pointsBy(false, 20'000), 10) << "a desktop's gap is a slow frame: each kid throws once";
+    EXPECT_EQ(pointsBy(true, 20'000), shown) << "caught up, the hidden tab earned what a shown game earns";
+    EXPECT_EQ(savedFile(), formatSave(game->world.progress)) << "and saved it";
 }

@@ -70,3 +70,41 @@ TEST(World, ReportsEveryThrowOnceAndEveryLandingOnce) {
                                          static_cast<int>(std::count_if(world.tomatoes.begin(), world.tomatoes.end(),
                                                                         [](const Tomato& t) { return t.phase == TomatoPhase::Missed; })));
 }
+
+TEST(World, CatchingUpStepsTheMissedFramesAsAShownGameWouldUpToItsCap) {
+    Reported reported;
+    const World shown = steppedWorld(5, 30, reported);
+
+    const auto hidden = [](Uint64 tick) {
+        World world;
+        world.rng.seed(5);
+        world.progress.helperCount = 3;
+        scheduleHelpers(world.helpers, 3, 0);
+        const std::vector<int> frameDelaysMs(119, 60);
+        PlayField field = layoutPlayField(960, 540, world.yorl.x);
+        const WorldStep step = catchUpWorld(world, field, frameDelaysMs, tick);
+        EXPECT_EQ(step.pointsBefore, 0);
+        EXPECT_EQ(step.pointsScored, world.progress.points) << "every point reported";
+        return world;
+    };
+    // No frame from the start until the one at 30,016 ms: the frames up to 30,000 are stepped.
+    const World caughtUp = hidden(30016);
+    EXPECT_GT(caughtUp.progress.points, 0);
+    EXPECT_EQ(caughtUp.progress, shown.progress);
+    EXPECT_EQ(caughtUp.yorl.x, shown.yorl.x);
+    EXPECT_EQ(caughtUp.tomatoes.size(), shown.tomatoes.size());
+    EXPECT_EQ(caughtUp.clock.lastTick, 30000u);
+
+    // An hour away earns what the cap allows; the rest passes like a pause.
+    const World capped = hidden(3'600'000);
+    EXPECT_EQ(capped.progress, hidden(kMostCatchUpMs + kCatchUpStepMs).progress);
+    EXPECT_EQ(capped.clock.lastTick, 3'600'000u - kCatchUpStepMs);
+    EXPECT_EQ(playTimeAt(capped.clock, 3'600'000), kMostCatchUpMs + kCatchUpStepMs)
+        << "the world takes up where its stepped part ended";
+
+    World paused;
+    pauseClock(paused.clock, 0);
+    PlayField field = layoutPlayField(960, 540, paused.yorl.x);
+    EXPECT_EQ(catchUpWorld(paused, field, {}, 60'000).pointsScored, 0);
+    EXPECT_EQ(paused.clock.lastTick, 0u) << "a paused world does not move";
+}

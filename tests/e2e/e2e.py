@@ -123,11 +123,12 @@ class Game:
     def _find_window(self):
         deadline = time.monotonic() + 15
         while time.monotonic() < deadline:
-            # By process, since two copies of the game may have a window each.
-            # A launcher (Wine) may open the window from a process of its own, and make windows
-            # of the name that never show: then the shown one, by name.
-            by_pid = ["--onlyvisible"] if self.launched else ["--pid", str(self.proc.pid)]
-            found = self._run("xdotool", "search", *by_pid, "--name", "^Pulpsling$").stdout.split()
+            # The shown window, by process, since two copies of the game may have a window each:
+            # a window made and dropped on the way (a renderer that needs another kind of
+            # window makes it again) would take no clicks. A launcher (Wine) may open the window
+            # from a process of its own: then the shown one, by name.
+            by_pid = [] if self.launched else ["--pid", str(self.proc.pid)]
+            found = self._run("xdotool", "search", "--onlyvisible", *by_pid, "--name", "^Pulpsling$").stdout.split()
             if found:
                 return found[0]
             check(self.proc.poll() is None,

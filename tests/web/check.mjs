@@ -10,8 +10,9 @@
 // (BUTTONS.rgb, from desktop_title.py); at rest the title
 // draws nothing; a click on Yorl scores; SAVE then a reload keeps the points; EXPORT downloads the
 // slot's twelve lines; a damaged file is refused by IMPORT with nothing changed, a sound one is
-// taken; a second tab, or a browser whose storage cannot be read, plays without saving; QUIT leaves a line saying the tab can be closed; and
-// the console holds no error. With --late-game it measures the late game (100 kids at full
+// taken; a second tab, or a browser whose storage cannot be read, plays without saving; QUIT leaves a line saying the tab can be closed;
+// FULLSCREEN and F11 take the page to the whole screen and back; a tab frozen for 20 s in the
+// background earns, when it shows again, what it earns in front; and the console holds no error. With --late-game it measures the late game (100 kids at full
 // speed) for 10 s after SECONDS of play instead, and prints frames and points per second.
 import fs from 'node:fs';
 import http from 'node:http';
@@ -251,6 +252,17 @@ class Tab {
     await this.page.mouse.click(x, y);
   }
 
+  // Until the play screen shows: the SHOP button's fill at the top right.
+  async waitForPlay() {
+    const deadline = Date.now() + 10000;
+    for (;;) {
+      const pixel = crop(await this.picture(), 850, 20, 1, 1);
+      if (pixel.equals(Buffer.from([255, 224, 235]))) return;
+      check(Date.now() < deadline, `${this.name}: the play screen did not come up`);
+      await sleep(50);
+    }
+  }
+
   async presented() {
     return this.page.evaluate(() => window.pulpslingPresented);
   }
@@ -479,7 +491,46 @@ async function checkRelease(site, reference, screens, work) {
     check(await fullscreen() === null, 'F11 leaves the whole screen');
     console.log('check-web: FULLSCREEN and F11 take the page to the whole screen and back');
 
-    const errors = [...tab.errors, ...peek.errors, ...second.errors, ...blocked.errors, ...reloaded.errors];
+    // 7. A tab behind another gets no frames at all (frozen here, as a browser may treat a tab
+    // in the background): when it shows again, the kids have earned what they earn in front.
+    // The tabs before close first, so that this one holds the saves.
+    await tab.page.close();
+    await reloaded.page.close();
+    const behind = await new Tab(browser, url, 'background', screens).open();
+    await behind.load(reference);
+    await behind.click(PLAY);
+    await behind.waitForPlay();
+    await behind.click(SAVES);
+    await sleep(300);
+    const kids = path.join(work, 'kids.dat');
+    fs.writeFileSync(kids, HUNDRED_KIDS);
+    await behind.importFile(kids);
+    await behind.waitForLine((t) => t === 'Imported kids.dat into slot 1.', 'taking a save with a hundred kids');
+    await behind.waitForLine((t) => t.startsWith('Tomato Points: '), 'the kids scoring', 15000);
+    const shownFrom = [Date.now(), behind.lastPoints()];
+    await sleep(10000);
+    const shownRate = (behind.lastPoints() - shownFrom[1]) / ((Date.now() - shownFrom[0]) / 1000);
+    const lifecycle = await behind.page.target().createCDPSession();
+    const hiddenFrom = [Date.now(), behind.lastPoints()];
+    await lifecycle.send('Page.setWebLifecycleState', {state: 'frozen'});
+    await sleep(20000);
+    const saidWhileHidden = behind.lastPoints() - hiddenFrom[1];
+    await lifecycle.send('Page.setWebLifecycleState', {state: 'active'});
+    const hiddenSeconds = (Date.now() - hiddenFrom[0]) / 1000;
+    const expected = hiddenFrom[1] + 0.9 * shownRate * hiddenSeconds;
+    const caughtUpBy = Date.now() + 10000;
+    while (behind.lastPoints() < expected && Date.now() < caughtUpBy) {
+      await sleep(100);
+    }
+    const hiddenRate = (behind.lastPoints() - hiddenFrom[1]) / hiddenSeconds;
+    console.log(`check-web: in front ${shownRate.toFixed(1)} points/s; ${hiddenSeconds.toFixed(1)} s in the background ` +
+                `(${saidWhileHidden} points said meanwhile) earned ${hiddenRate.toFixed(1)} points/s`);
+    check(behind.lastPoints() >= expected,
+          `a tab in the background earns as one in front: ${hiddenRate.toFixed(1)} against ${shownRate.toFixed(1)} points/s`);
+    await lifecycle.detach();
+
+    const errors = [...tab.errors, ...peek.errors, ...second.errors, ...blocked.errors, ...reloaded.errors,
+                    ...behind.errors];
     check(errors.length === 0, `the console holds no error: ${JSON.stringify(errors)}`);
     console.log('check-web: no error in the console');
   } finally {

@@ -1,0 +1,3 @@
+#include "app/page_frames.h"
+
+bool framesStopWhileHidden() { return true; }
