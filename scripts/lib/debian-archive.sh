@@ -108,7 +108,10 @@ source_dir() {
 copy_work_tree() {
   local repo="$1" dest="$2"
   rm -rf "$dest.new"
-  mkdir -p "$dest.new"
+  # A copy made before copies went by content may hold files older than objects built from
+  # other files: it is made anew once, and so is everything built from it.
+  [ -f "$dest/.copied-by-content" ] || rm -rf "$dest"
+  mkdir -p "$dest.new" "$dest"
   if git -C "$repo" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     # What git tracks or would track, less files deleted in the work tree.
     (cd "$repo" && git ls-files -z --cached --others --exclude-standard |
@@ -117,8 +120,23 @@ copy_work_tree() {
   else
     tar -C "$repo" --exclude='./build*' --exclude=./dist -cf - . | tar -C "$dest.new" -xf -
   fi
-  rm -rf "$dest"
-  mv "$dest.new" "$dest"
+  # Into the kept copy, only what differs from it, stamped now; the rest keeps its old time. The
+  # build folder kept beside it serves every clone and work tree in turn, and a file's own time
+  # says nothing about that: a work tree's file older than the last build from another clone
+  # would otherwise leave that clone's object in place.
+  local file
+  while IFS= read -r -d '' file; do
+    if ! cmp -s "$dest.new/$file" "$dest/$file"; then
+      mkdir -p "$(dirname "$dest/$file")"
+      rm -f "$dest/$file"
+      cp -P "$dest.new/$file" "$dest/$file"
+    fi
+  done < <(cd "$dest.new" && find . \( -type f -o -type l \) -print0)
+  while IFS= read -r -d '' file; do
+    [ -e "$dest.new/$file" ] || [ -L "$dest.new/$file" ] || rm -f "$dest/$file"
+  done < <(cd "$dest" && find . \( -type f -o -type l \) ! -name .copied-by-content -print0)
+  rm -rf "$dest.new"
+  touch "$dest/.copied-by-content"
 }
 
 # logged LOG COMMAND...: runs a step with its output in LOG, showing the log's end if it fails.

@@ -507,26 +507,32 @@ async function checkRelease(site, reference, screens, work) {
     await behind.importFile(kids);
     await behind.waitForLine((t) => t === 'Imported kids.dat into slot 1.', 'taking a save with a hundred kids');
     await behind.waitForLine((t) => t.startsWith('Tomato Points: '), 'the kids scoring', 15000);
+    await sleep(5000);  // every kid throwing at its pace
     const shownFrom = [Date.now(), behind.lastPoints()];
     await sleep(10000);
     const shownRate = (behind.lastPoints() - shownFrom[1]) / ((Date.now() - shownFrom[0]) / 1000);
     const lifecycle = await behind.page.target().createCDPSession();
     const hiddenFrom = [Date.now(), behind.lastPoints()];
+    // Frozen, the page is hidden and gets no frames; thawed, it stays hidden until focused.
     await lifecycle.send('Page.setWebLifecycleState', {state: 'frozen'});
     await sleep(20000);
     const saidWhileHidden = behind.lastPoints() - hiddenFrom[1];
     await lifecycle.send('Page.setWebLifecycleState', {state: 'active'});
-    const hiddenSeconds = (Date.now() - hiddenFrom[0]) / 1000;
-    const expected = hiddenFrom[1] + 0.9 * shownRate * hiddenSeconds;
-    const caughtUpBy = Date.now() + 10000;
-    while (behind.lastPoints() < expected && Date.now() < caughtUpBy) {
-      await sleep(100);
-    }
-    const hiddenRate = (behind.lastPoints() - hiddenFrom[1]) / hiddenSeconds;
-    console.log(`check-web: in front ${shownRate.toFixed(1)} points/s; ${hiddenSeconds.toFixed(1)} s in the background ` +
-                `(${saidWhileHidden} points said meanwhile) earned ${hiddenRate.toFixed(1)} points/s`);
-    check(behind.lastPoints() >= expected,
-          `a tab in the background earns as one in front: ${hiddenRate.toFixed(1)} against ${shownRate.toFixed(1)} points/s`);
+    await lifecycle.send('Emulation.setFocusEmulationEnabled', {enabled: true});
+    // Caught up at its first frame; a few seconds more in front, then the whole stretch is held
+    // against the rate in front. Counted from the save (EXPORT), as the console may not pass on
+    // every line of a burst.
+    await sleep(3000);
+    await behind.click(SAVES);
+    await sleep(300);
+    const awaySeconds = (Date.now() - hiddenFrom[0]) / 1000;
+    const savedAfter = saveValues(await exportSave(behind, downloads, 'save.dat'))[0];
+    const awayRate = (savedAfter - hiddenFrom[1]) / awaySeconds;
+    console.log(`check-web: in front ${shownRate.toFixed(1)} points/s; 20 s in the background and 3 s back in ` +
+                `front (${saidWhileHidden} points said while hidden) earned ${awayRate.toFixed(1)} points/s ` +
+                `(${behind.lastPoints()} points said by then, ${savedAfter} saved)`);
+    check(awayRate >= 0.95 * shownRate,
+          `a tab in the background earns as one in front: ${awayRate.toFixed(1)} against ${shownRate.toFixed(1)} points/s`);
     await lifecycle.detach();
 
     const errors = [...tab.errors, ...peek.errors, ...second.errors, ...blocked.errors, ...reloaded.errors,
