@@ -28,7 +28,9 @@ namespace {
 constexpr Uint64 kSplashPassMs = 16;
 constexpr Uint64 kTitlePassMs = 16;  // while something on the title moves
 constexpr Uint64 kPlayRestMs = 8;
-constexpr Uint64 kSoundTendMs = 50;  // at rest with the audio device open: until it closes
+constexpr Uint64 kSoundTendMs = 50;
+// A longer time between two drawn play frames is a stall or a visit elsewhere, not a pace.
+constexpr Uint64 kLongestShownPeriodNs = SDL_MS_TO_NS(250);  // at rest with the audio device open: until it closes
 
 SDL_AppResult fail(const std::string& prefix) {
     sayError(nullptr, prefix + SDL_GetError());  // the game ends: there is no screen to show it
@@ -126,6 +128,8 @@ SDL_AppResult titleStep(App& app, Uint64 frameStartedNs) {
 
 SDL_AppResult playStep(App& app, Uint64 frameStartedNs) {
     Game& game = *app.game;
+    const Uint64 sincePreviousNs = app.lastPlayFrameNs != 0 ? frameStartedNs - app.lastPlayFrameNs : 0;
+    app.lastPlayFrameNs = frameStartedNs;
     postSaidLines(game, SDL_NS_TO_MS(frameStartedNs));
     trackPointer(app);
     const PlayOutcome outcome = playFrame(game, SDL_NS_TO_MS(frameStartedNs), queuedEvents(app));
@@ -152,10 +156,14 @@ SDL_AppResult playStep(App& app, Uint64 frameStartedNs) {
     // next throw is counted from the step that sees it due, so fewer, longer steps would make
     // every throw later and the kids earn less. The step alone costs little.
     if (game.frameDrawn) {
-        app.shownPlayWorkNs = SDL_GetTicksNS() - frameStartedNs;
+        if (sincePreviousNs > 0 && sincePreviousNs < kLongestShownPeriodNs) {
+            app.shownPlayPeriodNs = app.shownPlayPeriodNs == 0 ? sincePreviousNs : (app.shownPlayPeriodNs * 7 + sincePreviousNs) / 8;
+        }
         restAfterFrame(frameStartedNs, kPlayRestMs);
+    } else if (app.shownPlayPeriodNs != 0) {
+        keepFramePeriod(app.shownPlayPeriodNs);
     } else {
-        restAfterFrame(frameStartedNs, kPlayRestMs + SDL_NS_TO_MS(app.shownPlayWorkNs));
+        restAfterFrame(frameStartedNs, kPlayRestMs);
     }
     return SDL_APP_CONTINUE;
 }

@@ -58,8 +58,10 @@ struct App {
     std::deque<SDL_Event> events;  // handed over by SDL, taken by the screen that shows
     // A finger on the screen, in window pixels: it shows the pressed shade as the mouse does.
     bool touching = false;
-    // What the last drawn play frame's work took: unseen, the world keeps the pace it had seen.
-    Uint64 shownPlayWorkNs = 0;
+    // When the last play frame began, and the time from one drawn play frame to the next,
+    // smoothed: unseen, the world keeps the pace it had when seen.
+    Uint64 lastPlayFrameNs = 0;
+    Uint64 shownPlayPeriodNs = 0;
     SDL_FPoint touchAt{};
 };
 

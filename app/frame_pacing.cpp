@@ -1,5 +1,6 @@
 #include "app/frame_pacing.h"
 
+#include <algorithm>
 #include <string>
 
 void restAfterFrame(Uint64 frameStartedNs, Uint64 restMs) {
@@ -7,6 +8,11 @@ void restAfterFrame(Uint64 frameStartedNs, Uint64 restMs) {
     const Uint64 workNs = SDL_GetTicksNS() - frameStartedNs;
     const double periodNs = static_cast<double>(workNs + SDL_MS_TO_NS(restMs));
     const double hz = periodNs > 0.0 ? static_cast<double>(SDL_NS_PER_SECOND) / periodNs : 0.0;
+    SDL_SetHint(SDL_HINT_MAIN_CALLBACK_RATE, std::to_string(hz).c_str());
+}
+
+void keepFramePeriod(Uint64 periodNs) {
+    const double hz = static_cast<double>(SDL_NS_PER_SECOND) / static_cast<double>(std::max<Uint64>(periodNs, 1));
     SDL_SetHint(SDL_HINT_MAIN_CALLBACK_RATE, std::to_string(hz).c_str());
 }
 

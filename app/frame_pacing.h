@@ -9,5 +9,8 @@
 // (SDL_GetTicksNS): a rest after the work, whatever the work cost.
 void restAfterFrame(Uint64 frameStartedNs, Uint64 restMs);
 
+// The next frame comes `periodNs` after this one began, however long its work took.
+void keepFramePeriod(Uint64 periodNs);
+
 // No frame until the next event: at rest, the program costs nothing.
 void sleepUntilEvent();
