@@ -28,9 +28,9 @@ namespace {
 constexpr Uint64 kSplashPassMs = 16;
 constexpr Uint64 kTitlePassMs = 16;  // while something on the title moves
 constexpr Uint64 kPlayRestMs = 8;
-constexpr Uint64 kSoundTendMs = 50;
+constexpr Uint64 kSoundTendMs = 50;  // at rest with the audio device open: until it closes
 // A longer time between two drawn play frames is a stall or a visit elsewhere, not a pace.
-constexpr Uint64 kLongestShownPeriodNs = SDL_MS_TO_NS(250);  // at rest with the audio device open: until it closes
+constexpr Uint64 kLongestShownPeriodNs = SDL_MS_TO_NS(250);
 
 SDL_AppResult fail(const std::string& prefix) {
     sayError(nullptr, prefix + SDL_GetError());  // the game ends: there is no screen to show it
