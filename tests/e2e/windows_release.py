@@ -74,8 +74,7 @@ def start(args, xserver, wine, folder, exe):
 
 def wait_for_title(game):
     game.wait_for_title()
-    # SDL makes the window again once it knows it draws with OpenGL: the one to click is the
-    # window shown now.
+    # Wine may show windows of the name on the way: the one to click is the window shown now.
     game.window = game._find_window()
 
 
@@ -128,7 +127,9 @@ def windows_release(args, xserver, folder):
     wine.boot(xserver.display)
     chown_tree(program_folder, USER)
 
-    # 1. The title, the buttons' pixels, and a point.
+    # 1. The title, the buttons' pixels, and a point. The pointer starts at the screen's centre,
+    # over PLAY, which would shade it: out of the way first, as for the Linux build below.
+    subprocess.run(["xdotool", "mousemove", "5", "530"], env=dict(os.environ, DISPLAY=xserver.display))
     started = time.monotonic()
     game = start(args, xserver, wine, program_folder, exe)
     wait_for_title(game)
