@@ -222,6 +222,18 @@ void takePickedSave(Game& game) {
     }
 }
 
+// The points a step scored: saved first, so that a crash between the two can never have
+// announced a point the save does not hold, then a line each on the stream alone (on screen the
+// counter and the rising number tell them).
+void saveThenAnnounce(Game& game, const WorldStep& step) {
+    if (step.pointsScored > 0) {
+        saveScoringGame(game.saves, game.world.progress);
+    }
+    for (const std::string& line : pointLines(step.pointsBefore, step.pointsScored)) {
+        sayInfo(nullptr, line);
+    }
+}
+
 // A gap this long between frames is frames the platform did not give (a hidden browser tab),
 // not a slow frame: the world steps through them.
 constexpr Uint64 kMissedFramesAfterMs = 250;
@@ -233,26 +245,13 @@ void catchUpMissedFrames(Game& game, Uint64 now) {
         return;
     }
     PlayLayout layout = layoutPlayScreen(game);
-    const WorldStep step = catchUpWorld(game.world, layout.field, game.sprites.splatDelaysMs, now);
-    if (step.pointsScored > 0) {
-        saveScoringGame(game.saves, game.world.progress);
-    }
-    for (const std::string& line : pointLines(step.pointsBefore, step.pointsScored)) {
-        sayInfo(nullptr, line);
-    }
+    saveThenAnnounce(game, catchUpWorld(game.world, layout.field, game.sprites.splatDelaysMs, now));
 }
 
 // The world's step, then what it did: the save, a line per point, the rising number.
 void updateWorld(Game& game, PlayLayout& layout) {
     const WorldStep step = stepWorld(game.world, layout.field, game.sprites.splatDelaysMs);
-    if (step.pointsScored > 0) {
-        // Saved before the points are announced, so that a crash between the two can never
-        // have announced a point the save does not hold.
-        saveScoringGame(game.saves, game.world.progress);
-    }
-    for (const std::string& line : pointLines(step.pointsBefore, step.pointsScored)) {
-        sayInfo(nullptr, line);  // the stream alone: on screen the counter and the rising number tell it
-    }
+    saveThenAnnounce(game, step);
     if (step.pointsScored > 0) {
         const PlayField& field = layout.field;
         const Vec2 mouth{field.yorlBox.x + field.yorlBox.w * 0.5f, field.yorlTop + field.yorlHeight * 0.3f};
