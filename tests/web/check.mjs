@@ -501,10 +501,19 @@ async function checkRelease(site, reference, screens, work) {
     await behind.click(PLAY);
     await behind.waitForPlay();
     await behind.click(SAVES);
-    await sleep(300);
     const kids = path.join(work, 'kids.dat');
     fs.writeFileSync(kids, HUNDRED_KIDS);
-    await behind.importFile(kids);
+    // On a busy machine the panel may open a moment later than the press: IMPORT is pressed
+    // again until the file chooser answers.
+    for (let attempt = 1; ; attempt++) {
+      await sleep(300);
+      try {
+        await behind.importFile(kids);
+        break;
+      } catch (error) {
+        check(attempt < 5, `${behind.name}: IMPORT opened no file chooser: ${error}`);
+      }
+    }
     await behind.waitForLine((t) => t === 'Imported kids.dat into slot 1.', 'taking a save with a hundred kids');
     await behind.waitForLine((t) => t.startsWith('Tomato Points: '), 'the kids scoring', 15000);
     await sleep(5000);  // every kid throwing at its pace
