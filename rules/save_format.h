@@ -3,11 +3,16 @@
 // file layer in save_file.h reads and writes the bytes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "rules/progress.h"
+
+// Every save the game writes is under 200 bytes; a file larger than this is no save, however
+// many blank lines were added to one by hand, and is refused without being read.
+constexpr std::size_t kLargestSaveFile = 64 * 1024;
 
 // Header, the three counters (negative ones as 0), then lines 5 to 12 in their fixed order,
 // which interleaves the three skin families: it is set by files already on players' disks.

@@ -2,10 +2,9 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <utility>
 
 namespace {
-
-constexpr std::size_t kLargestFile = 4096;  // far more than any version writes
 
 std::size_t nearestStep(int percent) {
     std::size_t nearest = 0;
@@ -72,17 +71,47 @@ int nextVolumeStep(int percent) {
 const char* volumeLabel(int percent) { return kVolumeSteps[nearestStep(percent)].label; }
 
 std::string formatSettings(const Settings& settings) {
-    return std::string("sound=") + (settings.soundOn ? "on" : "off") + "\nvolume=" +
-           std::to_string(settings.volumePercent) + "\nslot=" + std::to_string(settings.lastSlot) +
-           "\nfullscreen=" + (settings.fullscreen ? "on" : "off") + "\n";
+    const std::pair<std::string_view, std::string> known[] = {
+        {"sound", settings.soundOn ? "on" : "off"},
+        {"volume", std::to_string(settings.volumePercent)},
+        {"slot", std::to_string(settings.lastSlot)},
+        {"fullscreen", settings.fullscreen ? "on" : "off"},
+    };
+    bool written[std::size(known)] = {};
+    std::string text;
+    std::string_view rest = settings.readText;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        const std::string_view name = line.substr(0, line.find('='));
+        std::size_t which = 0;
+        while (which < std::size(known) && (known[which].first != name || name.size() == line.size())) {
+            ++which;
+        }
+        if (which < std::size(known)) {
+            text += std::string(name) + "=" + known[which].second;
+            written[which] = true;
+        } else {
+            text += line;  // a comment, a blank line or a newer game's setting, as it was
+        }
+        text += '\n';
+    }
+    for (std::size_t which = 0; which < std::size(known); ++which) {
+        if (!written[which]) {
+            text += std::string(known[which].first) + "=" + known[which].second + "\n";
+        }
+    }
+    return text;
 }
 
 std::optional<Settings> parseSettings(std::string_view text, std::string& problem) {
-    if (text.size() > kLargestFile) {
+    if (text.size() > kLargestSettingsFile) {
         problem = "longer than a settings file can be";
         return std::nullopt;
     }
     Settings settings;
+    settings.readText = std::string(text);
     int lineNumber = 0;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -93,7 +122,7 @@ std::optional<Settings> parseSettings(std::string_view text, std::string& proble
             line.remove_suffix(1);
         }
         std::string why;
-        if (!line.empty() && !readLine(line, settings, why)) {
+        if (!line.empty() && line.front() != '#' && !readLine(line, settings, why)) {
             problem = "line " + std::to_string(lineNumber) + ": " + why;
             return std::nullopt;
         }

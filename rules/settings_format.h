@@ -6,21 +6,32 @@
 //   slot=1
 //   fullscreen=off
 //
-// A name this version does not know is skipped (a newer game may have written it); a line
-// without "=", or a known name with a value out of its range, makes the file unusable: the
-// caller keeps it and starts from the defaults.
+// A name this version does not know is skipped (a newer game may have written it), and so is a
+// comment, a line that starts with "#"; both are written back as they were, in their places,
+// when the settings are written. A line without "=", or a known name with a value out of its
+// range, makes the file unusable: the caller keeps it and starts from the defaults.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+// Far more than any version writes; a larger file is refused without being read.
+constexpr std::size_t kLargestSettingsFile = 4096;
 
 struct Settings {
     bool soundOn = true;
     int volumePercent = 100;  // 0 to 100
     int lastSlot = 1;         // the save slot played last, 1 to 9
     bool fullscreen = false;
-    bool operator==(const Settings&) const = default;
+    // The file as it was read, for the lines this version does not write itself ("" for none).
+    // Carried along, not chosen: two settings are the same when the four choices are.
+    std::string readText{};
+    bool operator==(const Settings& other) const {
+        return soundOn == other.soundOn && volumePercent == other.volumePercent && lastSlot == other.lastSlot &&
+               fullscreen == other.fullscreen;
+    }
 };
 
 // The volume steps the customization view offers, quietest first, and their labels.
@@ -35,6 +46,8 @@ int nextVolumeStep(int percent);
 // The label of the step nearest `percent`.
 const char* volumeLabel(int percent);
 
+// The file for `settings`: the lines read, each known name given its value now, and the known
+// names the file lacked added at its end.
 std::string formatSettings(const Settings& settings);
 
 // The settings in `text`, or nothing with `problem` saying why ("line 2: ...").

@@ -3,11 +3,13 @@
 #include "storage/lasting_storage.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <optional>
 #include <cstring>
 #include <system_error>
@@ -75,74 +77,99 @@ int createTemporary(const std::filesystem::path& target, std::filesystem::path& 
 
 void removeTemporary(Log* log, const std::filesystem::path& temporary) {
     if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
-        sayError(log, "Could not remove the temporary save file " + shownPath(temporary) + ": " + describe(errno));
+        sayError(log, "Could not remove the temporary file " + shownPath(temporary) + ": " + describe(errno));
     }
 }
 
-// The rename itself is only durable once the folder that holds it is flushed too. A file
-// system that cannot flush a folder says EINVAL: there is nothing more to do, and that is fine.
-bool flushFolder(Log* log, const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        sayError(log, "Save failed: could not flush the save folder: " + describe(errno));
-        return false;
-    }
-    const bool flushed = ::fsync(fd) == 0 || errno == EINVAL;
-    const int flushError = errno;
-    ::close(fd);
-    if (!flushed) {
-        sayError(log, "Save failed: could not flush the save folder: " + describe(flushError));
-    }
+// The rename itself is only durable once the folder that holds it is flushed too. The folder is
+// opened before the rename, so that a folder that cannot be opened fails the save before the
+// save is in place: a save said to have failed is then never the one on the disk.
+int openFolder(const std::filesystem::path& folder) {
+    return ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+// A file system that cannot flush a folder says EINVAL: there is nothing more to do, and that
+// is fine.
+bool flushFolder(int folder, std::string& why) {
+    const bool flushed = ::fsync(folder) == 0 || errno == EINVAL;
+    why = flushed ? "" : describe(errno);
     return flushed;
 }
 
+FileWrite failed(WriteStep step, int error) { return FileWrite{step, describe(error)}; }
+
 }  // namespace
 
-bool replaceFile(Log* log, const std::filesystem::path& path, const std::string& bytes, Flush flush) {
+FileWrite replaceFile(Log* log, const std::filesystem::path& path, const std::string& bytes, Flush flush,
+                      const FolderLock* heldFolder) {
     std::error_code folderError;
     std::filesystem::create_directories(path.parent_path(), folderError);
     if (folderError) {
-        sayError(log, "Save failed: " + folderError.message());
-        return false;
+        return FileWrite{WriteStep::Prepare, folderError.message()};
     }
     const std::optional<std::filesystem::path> target = throughLinks(path);
     if (!target) {
-        sayError(log, "Save failed: " + describe(ELOOP));
-        return false;
+        return failed(WriteStep::Prepare, ELOOP);
     }
     std::filesystem::path temporary;
     const int fd = createTemporary(*target, temporary);
     if (fd < 0) {
-        if (errno == ENAMETOOLONG) {
-            sayError(log, "Save failed: " + describe(errno));
-        } else {
-            sayError(log, "Could not open save file for writing.");
-        }
-        return false;
+        return failed(errno == ENAMETOOLONG ? WriteStep::Prepare : WriteStep::Open, errno);
     }
     bool ok = writeAll(fd, bytes);
     if (ok && flush == Flush::Yes) {
         ok = ::fdatasync(fd) == 0;
     }
-    ok = (::close(fd) == 0) && ok;
+    int writeError = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        writeError = errno;
+    }
     if (!ok) {
-        sayError(log, "Could not finish writing save file.");
+        const FileWrite failure = failed(WriteStep::Finish, writeError);
         removeTemporary(log, temporary);
-        return false;
+        return failure;
+    }
+    // The held folder is flushed through the lock's own open folder: a folder the player may
+    // write to but not open is then flushed all the same.
+    const bool inHeldFolder = heldFolder && heldFolder->held() && target->parent_path() == path.parent_path();
+    const int folder = flush == Flush::Yes && !inHeldFolder ? openFolder(target->parent_path()) : -1;
+    if (flush == Flush::Yes && !inHeldFolder && folder < 0) {
+        const FileWrite failure = failed(WriteStep::FlushFolder, errno);
+        removeTemporary(log, temporary);
+        return failure;
     }
     if (::rename(temporary.c_str(), target->c_str()) != 0) {
-        sayError(log, "Save failed: " + describe(errno));
+        const FileWrite failure = failed(WriteStep::Rename, errno);
         removeTemporary(log, temporary);
-        return false;
+        if (folder >= 0) {
+            ::close(folder);
+        }
+        return failure;
     }
-    if (flush == Flush::Yes && !flushFolder(log, target->parent_path())) {
-        return false;
+    if (flush == Flush::Yes) {
+        FileWrite flushed{WriteStep::FlushFolder, ""};
+        const bool done = inHeldFolder ? heldFolder->flush(flushed.why) : flushFolder(folder, flushed.why);
+        if (folder >= 0) {
+            ::close(folder);
+        }
+        if (!done) {
+            return flushed;  // in place, but perhaps not yet on the disk
+        }
     }
     keepWrittenFiles(log, flush == Flush::Yes ? Keep::Now : Keep::Soon);
-    return true;
+    return FileWrite{};
 }
 
-FileRead readRegularFile(const std::filesystem::path& path) {
+bool processStillRuns(unsigned long process) {
+    if (process == static_cast<unsigned long>(::getpid())) {
+        return false;
+    }
+    // A process of another user may not be signalled, but it runs.
+    return ::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
+}
+
+FileRead readRegularFile(const std::filesystem::path& path, std::size_t largest) {
     FileRead read;
     // Non-blocking, so that a FIFO at the path cannot hold the game before it is looked at.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -162,6 +189,12 @@ FileRead readRegularFile(const std::filesystem::path& path) {
         read.problem = "not a regular file";
         return read;
     }
+    // The size said first, and then no byte past the limit read, in case the file grows.
+    if (static_cast<std::uintmax_t>(info.st_size) > largest) {
+        ::close(fd);
+        read.status = ReadStatus::TooLarge;
+        return read;
+    }
     char buffer[4096];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -176,6 +209,12 @@ FileRead readRegularFile(const std::filesystem::path& path) {
         }
         if (got == 0) {
             break;
+        }
+        if (read.bytes.size() + static_cast<std::size_t>(got) > largest) {
+            ::close(fd);
+            read.bytes.clear();
+            read.status = ReadStatus::TooLarge;
+            return read;
         }
         read.bytes.append(buffer, static_cast<std::size_t>(got));
     }
@@ -209,8 +248,8 @@ std::filesystem::path moveAside(const std::filesystem::path& path) {
     return {};
 }
 
-bool mayWriteIn(const std::filesystem::path& folder) {
+bool mayKeepFilesIn(const std::filesystem::path& folder) {
     std::error_code error;
     return std::filesystem::is_directory(folder, error) &&
-           ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+           ::faccessat(AT_FDCWD, folder.c_str(), R_OK | W_OK | X_OK, AT_EACCESS) == 0;
 }

@@ -63,7 +63,7 @@ bool writeAll(HANDLE file, const std::string& bytes) {
 
 void removeTemporary(Log* log, const std::filesystem::path& temporary) {
     if (!DeleteFileW(temporary.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) {
-        sayError(log, "Could not remove the temporary save file " + shownPath(temporary) + ": " + describe(GetLastError()));
+        sayError(log, "Could not remove the temporary file " + shownPath(temporary) + ": " + describe(GetLastError()));
     }
 }
 
@@ -71,44 +71,59 @@ bool missing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERR
 
 }  // namespace
 
-bool replaceFile(Log* log, const std::filesystem::path& path, const std::string& bytes, Flush flush) {
+FileWrite replaceFile(Log* log, const std::filesystem::path& path, const std::string& bytes, Flush flush,
+                      const FolderLock*) {
     std::error_code folderError;
     std::filesystem::create_directories(path.parent_path(), folderError);
     if (folderError) {
-        sayError(log, "Save failed: " + folderError.message());
-        return false;
+        return FileWrite{WriteStep::Prepare, folderError.message()};
     }
     std::filesystem::path temporary;
     const HANDLE file = createTemporary(path, temporary);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        if (error == ERROR_FILENAME_EXCED_RANGE) {
-            sayError(log, "Save failed: " + describe(error));
-        } else {
-            sayError(log, "Could not open save file for writing.");
-        }
-        return false;
+        return FileWrite{error == ERROR_FILENAME_EXCED_RANGE ? WriteStep::Prepare : WriteStep::Open, describe(error)};
     }
     bool ok = writeAll(file, bytes);
     if (ok && flush == Flush::Yes) {
         ok = FlushFileBuffers(file) != 0;
     }
-    ok = CloseHandle(file) != 0 && ok;
-    if (!ok) {
-        sayError(log, "Could not finish writing save file.");
-        removeTemporary(log, temporary);
-        return false;
+    DWORD writeError = ok ? 0 : GetLastError();
+    if (!CloseHandle(file) && ok) {
+        ok = false;
+        writeError = GetLastError();
     }
+    if (!ok) {
+        const FileWrite failure{WriteStep::Finish, describe(writeError)};
+        removeTemporary(log, temporary);
+        return failure;
+    }
+    // The move itself reaches the disk before it returns when asked: the folder needs no flush
+    // of its own.
     const DWORD how = MOVEFILE_REPLACE_EXISTING | (flush == Flush::Yes ? MOVEFILE_WRITE_THROUGH : 0);
     if (!MoveFileExW(temporary.c_str(), path.c_str(), how)) {
-        sayError(log, "Save failed: " + describe(GetLastError()));
+        const FileWrite failure{WriteStep::Rename, describe(GetLastError())};
         removeTemporary(log, temporary);
-        return false;
+        return failure;
     }
-    return true;
+    return FileWrite{};
 }
 
-FileRead readRegularFile(const std::filesystem::path& path) {
+bool processStillRuns(unsigned long process) {
+    if (process == GetCurrentProcessId()) {
+        return false;
+    }
+    const HANDLE handle = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(process));
+    if (handle == nullptr) {
+        // No such process; one that may not even be looked at runs.
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    }
+    const bool running = WaitForSingleObject(handle, 0) == WAIT_TIMEOUT;
+    CloseHandle(handle);
+    return running;
+}
+
+FileRead readRegularFile(const std::filesystem::path& path, std::size_t largest) {
     FileRead read;
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -136,6 +151,13 @@ FileRead readRegularFile(const std::filesystem::path& path) {
         read.problem = "not a regular file";
         return read;
     }
+    // The size said first, and then no byte past the limit read, in case the file grows.
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(file, &size) && static_cast<unsigned long long>(size.QuadPart) > largest) {
+        CloseHandle(file);
+        read.status = ReadStatus::TooLarge;
+        return read;
+    }
     char buffer[4096];
     for (;;) {
         DWORD got = 0;
@@ -147,6 +169,12 @@ FileRead readRegularFile(const std::filesystem::path& path) {
         }
         if (got == 0) {
             break;
+        }
+        if (read.bytes.size() + got > largest) {
+            CloseHandle(file);
+            read.bytes.clear();
+            read.status = ReadStatus::TooLarge;
+            return read;
         }
         read.bytes.append(buffer, got);
     }
@@ -172,7 +200,7 @@ std::filesystem::path moveAside(const std::filesystem::path& path) {
     return {};
 }
 
-bool mayWriteIn(const std::filesystem::path& folder) {
+bool mayKeepFilesIn(const std::filesystem::path& folder) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
         return false;

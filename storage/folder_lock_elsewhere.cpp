@@ -3,9 +3,15 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
+
+namespace {
+std::string describe(int error) { return std::generic_category().message(error); }
+}  // namespace
 
 FolderLock::~FolderLock() {
     if (held_ != kNone) {
@@ -13,22 +19,42 @@ FolderLock::~FolderLock() {
     }
 }
 
-FolderLockResult FolderLock::take(const std::filesystem::path& folder) {
+FolderLockResult FolderLock::take(const std::filesystem::path& folder, std::string* why) {
+    if (held_ != kNone) {
+        // Locks belong to open folders, not to processes: a second open of the same folder
+        // would find this process's own lock in the way.
+        ::close(static_cast<int>(held_));
+        held_ = kNone;
+    }
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        // A folder that cannot be made or opened cannot hold saves either; saving reports that.
-        return FolderLockResult::NotSupported;
+        if (why) {
+            *why = describe(errno);
+        }
+        return FolderLockResult::CannotOpen;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int lockError = errno;
         ::close(fd);
         return lockError == EWOULDBLOCK ? FolderLockResult::HeldByAnother : FolderLockResult::NotSupported;
     }
-    if (held_ != kNone) {
-        ::close(static_cast<int>(held_));
-    }
     held_ = fd;
     return FolderLockResult::Held;
+}
+
+bool FolderLock::isOn(const std::filesystem::path& folder) const {
+    struct stat now {};
+    struct stat locked {};
+    return held_ != kNone && ::stat(folder.c_str(), &now) == 0 && ::fstat(static_cast<int>(held_), &locked) == 0 &&
+           now.st_dev == locked.st_dev && now.st_ino == locked.st_ino;
+}
+
+bool FolderLock::flush(std::string& why) const {
+    if (held_ == kNone || ::fsync(static_cast<int>(held_)) == 0 || errno == EINVAL) {
+        return true;
+    }
+    why = describe(errno);
+    return false;
 }

@@ -14,7 +14,7 @@ EM_JS(int, pageHoldsSavesLock, (), {
 
 FolderLock::~FolderLock() = default;
 
-FolderLockResult FolderLock::take(const std::filesystem::path& folder) {
+FolderLockResult FolderLock::take(const std::filesystem::path& folder, std::string*) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     switch (pageHoldsSavesLock()) {
@@ -29,3 +29,9 @@ FolderLockResult FolderLock::take(const std::filesystem::path& folder) {
             return FolderLockResult::NotSupported;
     }
 }
+
+// The folder lives in the page's memory, where nothing else can move it.
+bool FolderLock::isOn(const std::filesystem::path&) const { return held_ != kNone; }
+
+// The page copies the folder to the browser's storage as a whole (lasting_storage.h).
+bool FolderLock::flush(std::string&) const { return true; }

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "rules/save_format.h"
+
 // Whether the saves panel offers EXPORT and IMPORT.
 bool filesCarriedByHand();
 
@@ -23,7 +25,7 @@ struct PickedFile {
     bool tooLarge = false;  // the file was larger: `bytes` is empty
 };
 
-constexpr std::size_t kLargestPickedFile = 64 * 1024;
+constexpr std::size_t kLargestPickedFile = kLargestSaveFile;
 
 // The file the player picked since the last call, once.
 std::optional<PickedFile> takePickedFile();

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "storage/file_io.h"
 #include "storage/lasting_storage.h"
+#include "storage/saves_folder.h"
 #include "rules/save_format.h"
 
 namespace {
@@ -57,15 +58,52 @@ std::filesystem::path getReadOnlySavePath(const SaveStore& store, int slot) {
     return store.readOnlyBase.empty() ? std::filesystem::path() : store.readOnlyBase / "saves" / slotFileName(slot);
 }
 
+void noteWriteOutcome(SaveStore& store, bool written) {
+    if (!written) {
+        store.writesFailing = true;
+    } else if (store.writesFailing) {
+        store.writesFailing = false;
+        sayInfo(store.log, "Saving works again.");
+    }
+}
+
+namespace {
+
+// Says a failed save in the game's own lines; true when `write` put the file in place.
+bool noteSaveWrite(SaveStore& store, const FileWrite& write) {
+    switch (write.failedAt) {
+        case WriteStep::Done:
+            noteWriteOutcome(store, true);
+            return true;
+        case WriteStep::Open:
+            sayError(store.log, "Could not open save file for writing.");
+            break;
+        case WriteStep::Finish:
+            sayError(store.log, "Could not finish writing save file.");
+            break;
+        case WriteStep::FlushFolder:
+            sayError(store.log, "Save failed: could not flush the save folder: " + write.why);
+            break;
+        case WriteStep::Prepare:
+        case WriteStep::Rename:
+            sayError(store.log, "Save failed: " + write.why);
+            break;
+    }
+    noteWriteOutcome(store, false);
+    return false;
+}
+
+}  // namespace
+
 bool saveSlot(SaveStore& store, int slot, const Progress& progress) {
-    if (!store.notSaving.empty()) {
+    if (!holdSavesFolder(store)) {
         return false;
     }
     const std::filesystem::path path = getSavePathForSlot(store, slot);
     if (!keepRejectedFile(store, slot, path)) {
         return false;
     }
-    return replaceFile(store.log, path, formatSave(progress), Flush::Yes);
+    return noteSaveWrite(store, replaceFile(store.log, path, formatSave(progress), Flush::Yes, &store.lock));
 }
 
 bool saveGame(SaveStore& store, const Progress& progress) {
@@ -77,12 +115,13 @@ bool saveGame(SaveStore& store, const Progress& progress) {
 }
 
 void saveScoringGame(SaveStore& store, const Progress& progress) {
-    if (!store.notSaving.empty()) {
+    if (!holdSavesFolder(store)) {
+        store.activeSlotBehind = store.notSaving.empty();
         return;
     }
     const std::filesystem::path path = getSavePath(store);
-    store.activeSlotBehind =
-        !keepRejectedFile(store, store.activeSlot, path) || !replaceFile(store.log, path, formatSave(progress), Flush::No);
+    store.activeSlotBehind = !keepRejectedFile(store, store.activeSlot, path) ||
+                             !noteSaveWrite(store, replaceFile(store.log, path, formatSave(progress), Flush::No));
 }
 
 bool activeSlotUpToDate(SaveStore& store) {
@@ -99,12 +138,12 @@ void loadGame(SaveStore& store, Progress& progress) {
     progress.skins = Skins{};
     store.keepSlot = 0;
     std::filesystem::path path = getSavePath(store);
-    FileRead file = readRegularFile(path);
+    FileRead file = readRegularFile(path, kLargestSaveFile);
     Source source = Source::SavesFolder;
     if (file.status == ReadStatus::Missing && !store.readOnlyBase.empty()) {
         // The game saves elsewhere now, but the slot's save may still lie beside the program.
         path = getReadOnlySavePath(store, store.activeSlot);
-        file = readRegularFile(path);
+        file = readRegularFile(path, kLargestSaveFile);
         source = Source::ReadOnlyFolder;
     }
     switch (file.status) {
@@ -112,6 +151,9 @@ void loadGame(SaveStore& store, Progress& progress) {
             return;
         case ReadStatus::Unreadable:
             rejectFile(store, source, "Save file could not be read (" + file.problem + "). Starting fresh.");
+            return;
+        case ReadStatus::TooLarge:
+            rejectFile(store, source, "Save file could not be read (larger than any save file). Starting fresh.");
             return;
         case ReadStatus::Read:
             break;

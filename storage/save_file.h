@@ -9,6 +9,7 @@
 
 #include "base/log.h"
 #include "rules/progress.h"
+#include "storage/file_io.h"
 #include "storage/folder_lock.h"
 
 // Why a file is moved aside before the first save over it.
@@ -35,6 +36,11 @@ struct SaveStore {
     std::string notSaving{};
     std::string notSavingLabel{};  // the same, short enough for the screen
     FolderLock lock{};  // held for as long as this copy saves in `baseFolder`
+    // The lock is checked before every write and taken again when the folder moved (false where
+    // the file system keeps no locks). See saves_folder.h.
+    bool lockFollowsFolder = false;
+    // The newest write of a save or of the settings failed: the next one that works says so.
+    bool writesFailing = false;
     Log* log = nullptr;  // where what happens is said; lent by the game
     // The newest write of the active slot failed: its file is older than the progress.
     bool activeSlotBehind = false;
@@ -61,6 +67,10 @@ bool activeSlotUpToDate(SaveStore& store);
 // not flushed. The file is in the system's hands when this returns, so a crash of the game loses
 // nothing; only a power cut may take back what the disk had not yet been given.
 void saveScoringGame(SaveStore& store, const Progress& progress);
+
+// After writes that failed (a full disk, say), the first one that works says that saving works
+// again, once, on standard output and so on screen.
+void noteWriteOutcome(SaveStore& store, bool written);
 
 // Where slot `slot` would be read from when the saves folder has no file for it ("" for
 // nowhere else): see `readOnlyBase`.

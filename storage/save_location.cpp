@@ -18,7 +18,7 @@ bool canKeepSavesIn(const std::filesystem::path& baseFolder) {
     for (;;) {
         std::error_code error;
         if (std::filesystem::exists(std::filesystem::symlink_status(folder, error))) {
-            return mayWriteIn(folder);
+            return mayKeepFilesIn(folder);
         }
         if (error && error != std::errc::no_such_file_or_directory) {
             return false;  // cannot even be looked at
@@ -35,10 +35,13 @@ SaveLocation chooseSaveLocation(const std::filesystem::path& programFolder,
     if (canKeepSavesIn(programFolder)) {
         return {programFolder, true, true};
     }
+    std::error_code listing;
+    std::filesystem::directory_iterator(programFolder / "saves", listing);
+    const bool unlisted = listing == std::errc::permission_denied;
     for (const std::filesystem::path& folder : dataFolders) {
         if (canKeepSavesIn(folder)) {
-            return {folder, false, true};
+            return {folder, false, true, unlisted};
         }
     }
-    return {programFolder, true, false};
+    return {programFolder, true, false, unlisted};
 }

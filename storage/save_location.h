@@ -12,6 +12,9 @@ struct SaveLocation {
     std::filesystem::path baseFolder;  // holds "saves"
     bool besideProgram = true;         // false: the program's folder could not be written
     bool writable = true;              // false: no folder could be written; nothing is saved
+    // The saves folder beside the program is there but may not be listed (written to, maybe,
+    // but never locked or flushed): why the saves went elsewhere.
+    bool programSavesUnlisted = false;
 };
 
 // The player's own data folders for the game on Linux and other XDG systems, in the order they
@@ -20,7 +23,7 @@ struct SaveLocation {
 std::vector<std::filesystem::path> userDataFolders(const char* xdgDataHome, const char* home);
 
 // True when saves can be written under `baseFolder`: its "saves" folder exists and may be
-// written, or does not exist yet and the nearest folder that exists on the way to it may be
+// written and listed, or does not exist yet and the nearest folder that exists on the way to it may be
 // written (so the missing ones can be made).
 bool canKeepSavesIn(const std::filesystem::path& baseFolder);
 

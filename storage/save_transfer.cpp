@@ -35,7 +35,7 @@ bool exportActiveSlot(SaveStore& store, const Progress& progress) {
             sayError(store.log, "Export failed: slot " + std::to_string(store.activeSlot) + " could not be saved first.");
             return false;
         }
-        const FileRead read = readRegularFile(path);
+        const FileRead read = readRegularFile(path, kLargestSaveFile);
         if (read.status != ReadStatus::Read) {
             sayError(store.log, "Export failed: " + shownPath(path) + " could not be read.");
             return false;

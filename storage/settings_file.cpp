@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "storage/file_io.h"
+#include "storage/saves_folder.h"
 
 namespace {
 
@@ -13,26 +14,49 @@ void reportUnusable(Log* log, const std::filesystem::path& path, const std::stri
     sayError(log, "Could not read the settings file " + shownPath(path) + " (" + problem + "); using the default settings.");
 }
 
+// Moves the settings file aside before it is written over; false when it could not be, and
+// then nothing may be written over it. `what` says which file it is ("that could not be read").
+bool keepAside(SaveStore& store, const std::filesystem::path& path, const std::string& what) {
+    const std::filesystem::path kept = moveAside(path);
+    if (kept.empty()) {
+        sayError(store.log, "Could not move the settings file " + what + " aside; the settings were not saved.");
+        return false;
+    }
+    sayError(store.log, "Kept the settings file " + what + " as " + shownPath(kept));
+    return true;
+}
+
+bool somethingAt(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found;
+}
+
 }  // namespace
 
-std::filesystem::path getSettingsPath(const SaveStore& store) { return store.baseFolder / "saves" / kSettingsFileName; }
+std::filesystem::path getSettingsPath(const SaveStore& store) { return savesFolderOf(store) / kSettingsFileName; }
 
 Settings loadSettings(SaveStore& store) {
     std::filesystem::path path = getSettingsPath(store);
-    FileRead read = readRegularFile(path);
+    FileRead read = readRegularFile(path, kLargestSettingsFile);
     bool ours = true;  // read from the folder this copy writes to
     if (read.status == ReadStatus::Missing && !store.readOnlyBase.empty()) {
         path = store.readOnlyBase / "saves" / kSettingsFileName;
-        read = readRegularFile(path);
+        read = readRegularFile(path, kLargestSettingsFile);
         ours = false;
-    }
-    if (read.status == ReadStatus::Missing) {
-        return Settings{};
     }
     std::string problem = read.problem;
     std::optional<Settings> settings;
-    if (read.status == ReadStatus::Read) {
-        settings = parseSettings(read.bytes, problem);
+    switch (read.status) {
+        case ReadStatus::Missing:
+            return Settings{};
+        case ReadStatus::TooLarge:
+            problem = "longer than a settings file can be";
+            break;
+        case ReadStatus::Unreadable:
+            break;
+        case ReadStatus::Read:
+            settings = parseSettings(read.bytes, problem);
+            break;
     }
     if (settings) {
         return *settings;
@@ -43,26 +67,38 @@ Settings loadSettings(SaveStore& store) {
 }
 
 bool saveSettings(SaveStore& store, const Settings& settings) {
-    if (!store.notSaving.empty()) {
+    if (!holdSavesFolder(store)) {
         return false;
     }
     const std::filesystem::path path = getSettingsPath(store);
-    std::error_code ignored;
-    if (store.keepSettings && std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::not_found) {
+    if (store.keepSettings && !somethingAt(path)) {
         store.keepSettings = false;  // gone meanwhile: nothing left to keep
     }
     if (store.keepSettings) {
-        const std::filesystem::path kept = moveAside(path);
-        if (kept.empty()) {
-            sayError(store.log, "Could not move the unreadable settings file aside; the settings were not saved.");
+        if (!keepAside(store, path, "that could not be read")) {
             return false;
         }
-        sayError(store.log, "Kept the settings file that could not be read as " + shownPath(kept));
         store.keepSettings = false;
     }
-    if (!replaceFile(store.log, path, formatSettings(settings), Flush::Yes)) {
-        sayError(store.log, "The settings were not saved.");
-        return false;
+    std::string text = formatSettings(settings);
+    if (text.size() > kLargestSettingsFile) {
+        // The lines kept from the file and this version's own would make a file too long to be
+        // read back: the original is kept whole, and only this version's lines written.
+        if (somethingAt(path) && !keepAside(store, path, "with lines this version does not know")) {
+            return false;
+        }
+        Settings own = settings;
+        own.readText.clear();
+        text = formatSettings(own);
     }
-    return true;
+    const FileWrite write = replaceFile(store.log, path, text, Flush::Yes, &store.lock);
+    if (write.failedAt == WriteStep::FlushFolder) {
+        sayError(store.log, "The settings file " + shownPath(path) + " was written, but its folder could not be flushed: " +
+                                write.why);
+    } else if (!write.written()) {
+        sayError(store.log, "The settings were not saved: could not write the settings file " + shownPath(path) + ": " +
+                                write.why);
+    }
+    noteWriteOutcome(store, write.written());
+    return write.written();
 }

@@ -315,15 +315,18 @@ TEST_F(SaveFiles, AWriteThatFailsKeepsThePreviousSaveAndLeavesNoTemporaryFile) {
     }
 }
 
-TEST_F(SaveFiles, AFolderThatCannotBeFlushedFailsTheSave) {
-    // The player may write into the folder but not open it: the rename cannot be made durable.
-    std::filesystem::create_directories(saveFolder / "saves");
+TEST_F(SaveFiles, AFolderThatCannotBeOpenedToBeFlushedFailsTheSaveBeforeItIsInPlace) {
+    // The player may write into the folder but not open it, and no lock holds it open: the
+    // rename could not be made durable, so it is not made, and the save that stands is the old.
+    saveGame(game->saves, counters(5, 0, 0));
     chmod((saveFolder / "saves").c_str(), 0333);
     const std::filesystem::path err = saveFolder / "stderr.txt";
     const int status = runUnprivileged(err, [&] { return saveGame(game->saves, counters(6, 0, 0)) ? 0 : 1; });
     chmod((saveFolder / "saves").c_str(), 0755);
     EXPECT_EQ(status, 1) << "no success after a failed flush";
     EXPECT_EQ(readFile(err), "Save failed: could not flush the save folder: Permission denied\n");
+    EXPECT_EQ(readFile(getSavePath(game->saves)), formatSave(counters(5, 0, 0))) << "a failed save is not on the disk";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saveFolder / "saves"), {}), 1) << "no temporary left";
 }
 
 TEST_F(SaveFiles, ChainsOfLinksAreWrittenThroughUpToWhatTheSystemFollows) {
@@ -524,8 +527,10 @@ TEST_F(SaveFiles, AFailedRenameLeavesNoTemporaryFile) {
     std::filesystem::create_directories(path / "in the way");
     for (const Flush flush : {Flush::Yes, Flush::No}) {
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(replaceFile(nullptr, path, formatSave(counters(3, 0, 0)), flush));
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Save failed: Is a directory\n");
+        const FileWrite write = replaceFile(nullptr, path, formatSave(counters(3, 0, 0)), flush);
+        EXPECT_EQ(write.failedAt, WriteStep::Rename);
+        EXPECT_EQ(write.why, "Is a directory");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the caller says it, in its own words";
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 1)
             << "only the folder that was in the way";
         EXPECT_TRUE(std::filesystem::exists(path / "in the way"));

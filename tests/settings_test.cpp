@@ -63,6 +63,32 @@ TEST(SettingsFormat, RefusesWhatItCannotRead) {
     EXPECT_FALSE(parseSettings(std::string(5000, '\n'), problem)) << "not a settings file";
 }
 
+TEST(SettingsFormat, WritingKeepsEveryLineItDoesNotOwnInItsPlace) {
+    const struct {
+        const char* read;
+        Settings now;
+        const char* written;
+    } cases[] = {
+        {"# my settings\nsound=on\nfuture=thing\n\nslot=3\n", Settings{false, 100, 4},
+         "# my settings\nsound=off\nfuture=thing\n\nslot=4\nvolume=100\nfullscreen=off\n"},
+        {"volume=50\r\nwindow=1280x720\r\n", Settings{true, 25},
+         "volume=25\nwindow=1280x720\r\nsound=on\nslot=1\nfullscreen=off\n"},
+        {"sound=on\nsound=on", Settings{false}, "sound=off\nsound=off\nvolume=100\nslot=1\nfullscreen=off\n"},
+        {"#sound=off\n", Settings{}, "#sound=off\nsound=on\nvolume=100\nslot=1\nfullscreen=off\n"},
+    };
+    for (const auto& c : cases) {
+        std::string problem;
+        std::optional<Settings> read = parseSettings(c.read, problem);
+        ASSERT_TRUE(read) << c.read << ": " << problem;
+        Settings now = c.now;
+        now.readText = read->readText;
+        EXPECT_EQ(formatSettings(now), c.written) << c.read;
+        EXPECT_EQ(parseSettings(formatSettings(now), problem), c.now) << "reads back as written";
+    }
+    std::string problem;
+    EXPECT_EQ(parseSettings("# a comment, with no equals sign\n", problem), Settings{}) << "a comment is no fault";
+}
+
 TEST(SettingsFormat, VolumeStepsGoRoundFromTheNearest) {
     EXPECT_EQ(nextVolumeStep(25), 50);
     EXPECT_EQ(nextVolumeStep(50), 100);
@@ -116,6 +142,44 @@ TEST(SettingsFile, AFileThatCannotBeOpenedIsKeptToo) {
     });
     EXPECT_EQ(status, 0);
     EXPECT_NE(readFile(dir.path / "err.txt").find("Could not read the settings file"), std::string::npos);
+}
+
+TEST(SettingsFile, LinesOfANewerVersionSurviveEveryWrite) {
+    TempDir dir;
+    SaveStore store;
+    store.baseFolder = dir.path;
+    const std::filesystem::path path = dir.path / "saves" / "settings.txt";
+    writeFile(path, "# written by Pulpsling 2.0\nsound=on\nhats=on\n");
+    Settings settings = loadSettings(store);
+    settings.soundOn = false;
+    ASSERT_TRUE(saveSettings(store, settings));
+    settings.lastSlot = 2;
+    ASSERT_TRUE(saveSettings(store, settings));
+    EXPECT_EQ(readFile(path), "# written by Pulpsling 2.0\nsound=off\nhats=on\nvolume=100\nslot=2\nfullscreen=off\n");
+
+    // Kept lines that would leave no room for this version's own: the original is kept aside
+    // whole, and said so, before a file that can be read back is written.
+    const std::string full = "sound=on\n" + std::string(kLargestSettingsFile - 20, '#') + "\n";
+    writeFile(path, full);
+    settings = loadSettings(store);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(saveSettings(store, settings));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Kept the settings file with lines this version does not know as " + path.string() + ".rejected-1\n");
+    EXPECT_EQ(readFile(path.string() + ".rejected-1"), full);
+    EXPECT_EQ(readFile(path), "sound=on\nvolume=100\nslot=1\nfullscreen=off\n");
+}
+
+TEST(SettingsFile, AFailedWriteNamesTheSettingsFile) {
+    TempDir dir;
+    SaveStore store;
+    store.baseFolder = dir.path;
+    const std::filesystem::path path = dir.path / "saves" / "settings.txt";
+    std::filesystem::create_directories(path / "in the way");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(saveSettings(store, Settings{}));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "The settings were not saved: could not write the settings file " + path.string() + ": Is a directory\n");
 }
 
 TEST(SettingsFile, ACopyThatDoesNotSaveWritesNoSettings) {

@@ -1,0 +1,97 @@
+#include "storage/saves_folder.h"
+
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "base/log.h"
+#include "storage/file_io.h"
+#include "storage/save_file.h"
+#include "storage/settings_file.h"
+#include "storage/slot_choice.h"
+
+std::filesystem::path savesFolderOf(const SaveStore& store) { return store.baseFolder / "saves"; }
+
+void stopSavingFor(SaveStore& store, FolderLockResult result) {
+    switch (result) {
+        case FolderLockResult::HeldByAnother:
+            store.notSaving =
+                "Progress is not being saved: another copy of the game is using " + shownPath(savesFolderOf(store));
+            store.notSavingLabel = "NOT SAVING: another copy of the game is open";
+            break;
+        case FolderLockResult::HeldByAnotherTab:
+            // A folder's name means nothing to a player in a browser: the tab does.
+            store.notSaving = "Progress is not being saved: the game is already open in another tab";
+            store.notSavingLabel = "NOT SAVING: the game is open in another tab";
+            break;
+        case FolderLockResult::Unreadable:
+            store.notSaving = "Progress is not being saved: the saves this browser keeps could not be read";
+            store.notSavingLabel = "NOT SAVING: the saves could not be read";
+            break;
+        case FolderLockResult::Held:
+        case FolderLockResult::NotSupported:
+        case FolderLockResult::CannotOpen:
+            return;
+    }
+    sayError(store.log, store.notSaving);
+}
+
+bool holdSavesFolder(SaveStore& store) {
+    if (!store.notSaving.empty()) {
+        return false;
+    }
+    const std::filesystem::path folder = savesFolderOf(store);
+    if (!store.lockFollowsFolder || store.lock.isOn(folder)) {
+        return true;
+    }
+    std::string why;
+    const FolderLockResult result = store.lock.take(folder, &why);
+    switch (result) {
+        case FolderLockResult::Held:
+            return true;
+        case FolderLockResult::NotSupported:
+            store.lockFollowsFolder = false;  // the folder now lies where no locks are kept
+            return true;
+        case FolderLockResult::CannotOpen:
+            sayError(store.log, "Save failed: could not open the save folder " + shownPath(folder) + ": " + why);
+            noteWriteOutcome(store, false);
+            return false;
+        case FolderLockResult::HeldByAnother:
+        case FolderLockResult::HeldByAnotherTab:
+        case FolderLockResult::Unreadable:
+            stopSavingFor(store, result);
+            return false;
+    }
+    return false;
+}
+
+void clearLeftoverTemporaries(SaveStore& store) {
+    if (!store.lock.held()) {
+        return;
+    }
+    std::vector<std::string> ours{shownPath(getSettingsPath(store).filename())};
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        ours.push_back(shownPath(getSavePathForSlot(store, slot).filename()));
+    }
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(savesFolderOf(store), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = shownPath(entry->path().filename());
+        unsigned long process = 0;
+        bool temporary = false;
+        for (const std::string& fileName : ours) {
+            temporary = temporary || isTemporaryOf(name, fileName, process);
+        }
+        std::error_code typeError;
+        // Only plain files: a link or a folder under such a name is none of the game's making.
+        if (!temporary || !entry->is_regular_file(typeError) || entry->is_symlink(typeError) ||
+            processStillRuns(process)) {
+            continue;
+        }
+        std::error_code removeError;
+        if (!std::filesystem::remove(entry->path(), removeError) && removeError) {
+            sayError(store.log, "Could not remove the leftover temporary file " + shownPath(entry->path()) + ": " +
+                                    removeError.message());
+        }
+    }
+}

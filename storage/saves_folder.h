@@ -1,0 +1,28 @@
+// The saves folder this copy writes to, held for as long as it writes there. The lock is taken
+// at start (open_saves.h) and checked before every write, since the player may remove, rename
+// or replace the folder while the game runs: a folder made again is locked again before
+// anything is written into it, and a copy that finds another copy holding it stops saving
+// rather than write over that copy's progress.
+#pragma once
+
+#include "storage/folder_lock.h"
+
+struct SaveStore;
+
+// The folder every save and the settings go to.
+std::filesystem::path savesFolderOf(const SaveStore& store);
+
+// Marks the store as not saving for the reason `result` gives (another copy, another tab, saves
+// a browser could not read) and says so; for any other result nothing changes.
+void stopSavingFor(SaveStore& store, FolderLockResult result);
+
+// Before a write: true when this copy may write into the saves folder now. When the folder it
+// holds is no longer at the saves path, the lock is taken again on what is there now (made when
+// missing); when another copy holds that, this copy stops saving and says so. A folder that
+// cannot even be opened fails the write with a line that says why, and is tried again next time.
+bool holdSavesFolder(SaveStore& store);
+
+// Removes what this game's writes left behind in the saves folder when a process was killed
+// mid-write ("save.dat.tmp-<process>-<n>" and the like, of processes that no longer run), and
+// nothing else. Only while the folder is held, so no other copy can be writing there.
+void clearLeftoverTemporaries(SaveStore& store);

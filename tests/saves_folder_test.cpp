@@ -1,0 +1,256 @@
+// The saves folder while the game runs: the one-copy lock goes with the folder whatever the
+// player does to it, a folder that may be written but not listed is never trusted, files the
+// game left behind when it was killed are cleared, and saving that works again says so.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "rules/save_format.h"
+#include "storage/file_io.h"
+#include "storage/open_saves.h"
+#include "storage/save_file.h"
+#include "storage/save_location.h"
+#include "storage/settings_file.h"
+#include "tests/file_helpers.h"
+#include "tests/harness.h"
+#include "tests/unprivileged.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The number of a process that has ended.
+unsigned long endedProcess() {
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    return static_cast<unsigned long>(child);
+}
+
+}  // namespace
+
+class SavesFolder : public Screen {
+protected:
+    fs::path saves() const { return saveFolder / "saves"; }
+    std::string anotherCopyLine() const {
+        return "Progress is not being saved: another copy of the game is using " + saves().string() + "\n";
+    }
+};
+
+TEST_F(SavesFolder, TheLockGoesWithTheFolderWhateverHappensToIt) {
+    // The first copy plays on while the player moves its folder away; a second copy then starts
+    // on the saves path and saves there. Whatever was done, the first copy must not write over
+    // the second one's progress: it stops saving and says so.
+    const struct {
+        const char* what;
+        void (*move)(const fs::path& saves, const fs::path& elsewhere);
+    } cases[] = {
+        {"renamed", [](const fs::path& s, const fs::path& e) { fs::rename(s, e); }},
+        {"removed", [](const fs::path& s, const fs::path&) { fs::remove_all(s); }},
+        {"replaced by a link to another folder",
+         [](const fs::path& s, const fs::path& e) {
+             fs::rename(s, e);
+             fs::create_directories(e.string() + "-linked");
+             fs::create_directory_symlink(e.string() + "-linked", s);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(saveFolder);
+        fs::create_directories(saveFolder);
+        SaveStore first = openSaveStore(saveFolder, {}, nullptr);
+        ASSERT_TRUE(saveGame(first, counters(8935, 0, 0)));
+        c.move(saves(), saveFolder / "saves.old");
+
+        testing::internal::CaptureStderr();
+        SaveStore second = openSaveStore(saveFolder, {}, nullptr);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the folder at the saves path was free";
+        ASSERT_TRUE(saveGame(second, counters(5577, 0, 0)));
+
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(saveGame(first, counters(8936, 0, 0)));
+        saveScoringGame(first, counters(8937, 0, 0));
+        EXPECT_FALSE(saveSettings(first, Settings{}));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), anotherCopyLine()) << "said once";
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(first.notSavingLabel, "NOT SAVING: another copy of the game is open");
+        EXPECT_EQ(readFile(getSavePath(second)), formatSave(counters(5577, 0, 0)));
+    }
+}
+
+TEST_F(SavesFolder, AFolderMadeAgainIsLockedAgainBeforeItIsWrittenTo) {
+    SaveStore first = openSaveStore(saveFolder, {}, nullptr);
+    fs::rename(saves(), saveFolder / "saves.old");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(saveGame(first, counters(12, 0, 0))) << "nobody else holds the new folder";
+    EXPECT_EQ(readFile(getSavePath(first)), formatSave(counters(12, 0, 0)));
+    EXPECT_FALSE(fs::exists(saveFolder / "saves.old" / "save.dat")) << "written where the saves are now";
+
+    SaveStore second = openSaveStore(saveFolder, {}, nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), anotherCopyLine()) << "the new folder is the first copy's";
+    EXPECT_FALSE(saveGame(second, counters(1, 0, 0)));
+    EXPECT_TRUE(saveGame(first, counters(13, 0, 0)));
+}
+
+TEST_F(SavesFolder, AFolderThatMayBeWrittenButNotListedIsNotTrusted) {
+    // Beside the program, mode 0333: files could be made there, but the folder could never be
+    // locked or flushed. The game saves in the player's own folder instead, and says why.
+    const fs::path program = saveFolder / "game";
+    const fs::path data = saveFolder / "data";
+    fs::create_directories(program / "saves");
+    writeFile(program / "saves" / "save.dat", formatSave(counters(40, 0, 0)));
+    fs::create_directories(data);
+    chmod(saveFolder.c_str(), 0755);
+    chmod(program.c_str(), 0777);
+    chmod((program / "saves").c_str(), 0333);
+    chmod(data.c_str(), 0777);
+    const fs::path out = saveFolder / "out.txt";
+    const fs::path err = saveFolder / "err.txt";
+    const int status = runUnprivileged(err, [&] {
+        SaveStore first = openSaveStore(program, userDataFolders(data.c_str(), nullptr), nullptr);
+        Progress progress;
+        loadGame(first, progress);
+        progress.points += 1;
+        if (!saveGame(first, progress)) {
+            return 1;
+        }
+        SaveStore second = openSaveStore(program, userDataFolders(data.c_str(), nullptr), nullptr);
+        return second.notSaving.empty() ? 2 : 0;  // one copy per folder there too
+    }, out);
+    chmod((program / "saves").c_str(), 0755);
+    EXPECT_EQ(status, 0);
+    const fs::path chosen = data / "pulpsling" / "saves";
+    const std::string elsewhere =
+        "The saves folder " + (program / "saves").string() + " cannot be read; saving in " + chosen.string() + "\n";
+    EXPECT_EQ(readFile(out), elsewhere + "Save loaded! Points: 40, helpers: 0, speed upgrades: 0\n" + "Loaded " +
+                                 (program / "saves" / "save.dat").string() + " without changing it; this slot is saved in " +
+                                 chosen.string() + "\n" + elsewhere);
+    EXPECT_EQ(readFile(err), "Progress is not being saved: another copy of the game is using " + chosen.string() + "\n");
+    EXPECT_EQ(readFile(chosen / "save.dat"), formatSave(counters(41, 0, 0)));
+    EXPECT_EQ(readFile(program / "saves" / "save.dat"), formatSave(counters(40, 0, 0)));
+}
+
+TEST_F(SavesFolder, AHeldFolderThatCanNoLongerBeListedIsStillFlushed) {
+    // The player takes the right to list the folder away while the game runs: the game flushes
+    // through the folder it holds open, so a save on the disk is never called a failure.
+    SaveStore store = openSaveStore(saveFolder, {}, nullptr);
+    chmod(saveFolder.c_str(), 0755);
+    chmod(saves().c_str(), 0333);
+    const fs::path err = saveFolder / "err.txt";
+    const int status = runUnprivileged(err, [&] {
+        return saveGame(store, counters(6, 0, 0)) && saveSettings(store, Settings{false, 50}) ? 0 : 1;
+    });
+    chmod(saves().c_str(), 0755);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(readFile(err), "");
+    EXPECT_EQ(readFile(getSavePath(store)), formatSave(counters(6, 0, 0)));
+}
+
+TEST_F(SavesFolder, LeftoversOfEndedCopiesAreClearedAndNothingElse) {
+    const unsigned long ended = endedProcess();
+    const std::string gone = std::to_string(ended);
+    const std::string own = std::to_string(getpid());  // nothing written yet: a leftover too
+    const std::string running = "1";                      // init runs for as long as the system
+    const fs::path outside = saveFolder / "outside.txt";
+    writeFile(outside, "not the game's");
+    const std::vector<std::string> cleared = {
+        "save.dat.tmp-" + gone + "-3",        "save-slot-4.dat.tmp-" + gone + "-1",
+        "settings.txt.tmp-" + gone + "-12",   "save-slot-9.dat.tmp-" + own + "-2",
+    };
+    const std::vector<std::string> kept = {
+        "save.dat",
+        "save.dat.tmp",                        // written by an older version
+        "save.dat.tmp-" + running + "-1",      // a copy that still runs
+        "notes.txt.tmp-" + gone + "-1",        // not a name the game writes
+        "save.dat.tmp-" + gone + "-",          "save.dat.tmp-" + gone + "-1x",
+        "save.dat.tmp--" + gone + "-1",        "save-slot-10.dat.tmp-" + gone + "-1",
+    };
+    for (const std::string& name : cleared) {
+        writeFile(saves() / name, "PULPSLING_SAVE_1\n");
+    }
+    for (const std::string& name : kept) {
+        writeFile(saves() / name, "PULPSLING_SAVE_1\n");
+    }
+    fs::create_directories(saves() / ("save.dat.tmp-" + gone + "-5"));
+    fs::create_symlink(outside, saves() / ("save.dat.tmp-" + gone + "-6"));
+
+    {
+        SaveStore first = openSaveStore(saveFolder, {}, nullptr);
+        for (const std::string& name : cleared) {
+            EXPECT_FALSE(fs::exists(saves() / name)) << name;
+        }
+        for (const std::string& name : kept) {
+            EXPECT_TRUE(fs::exists(saves() / name)) << name;
+        }
+        EXPECT_TRUE(fs::is_directory(saves() / ("save.dat.tmp-" + gone + "-5"))) << "a folder is not the game's";
+        EXPECT_TRUE(fs::is_symlink(saves() / ("save.dat.tmp-" + gone + "-6"))) << "nor is a link";
+        EXPECT_EQ(readFile(outside), "not the game's");
+
+        // A second copy holds nothing, so it clears nothing, even what would be a leftover.
+        writeFile(saves() / cleared[0], "PULPSLING_SAVE_1\n");
+        testing::internal::CaptureStderr();
+        SaveStore second = openSaveStore(saveFolder, {}, nullptr);
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(fs::exists(saves() / cleared[0]));
+    }
+}
+
+TEST_F(SavesFolder, SavingThatWorksAgainAfterFailingSaysSoOnce) {
+    SaveStore store = openSaveStore(saveFolder, {}, nullptr);
+    Log log;
+    store.log = &log;
+    fs::create_directories(getSavePath(store) / "in the way");  // as a full disk would, the write fails
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(saveGame(store, counters(1, 0, 0)));
+    saveScoringGame(store, counters(2, 0, 0));
+    fs::remove_all(getSavePath(store));
+    saveScoringGame(store, counters(3, 0, 0));
+    EXPECT_TRUE(saveGame(store, counters(4, 0, 0)));
+    EXPECT_TRUE(saveSettings(store, Settings{}));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Saving works again.\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Save failed: Is a directory\nSave failed: Is a directory\n");
+    const std::vector<SaidLine> shown = takeUnshownLines(log);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), (SaidLine{LineKind::Info, "Saving works again."})) << "on screen too";
+}
+
+TEST_F(SavesFolder, HugeFilesAreRefusedUnreadAndKept) {
+    // Sparse files of a gigabyte: read whole, they would take seconds and that much memory.
+    SaveStore store = openSaveStore(saveFolder, {}, nullptr);
+    const auto makeHuge = [](const fs::path& path) {
+        writeFile(path, "PULPSLING_SAVE_1\n");
+        fs::resize_file(path, 1ull << 30);
+    };
+    makeHuge(getSavePath(store));
+    makeHuge(getSettingsPath(store));
+    testing::internal::CaptureStderr();
+    Progress progress = counters(7, 0, 0);
+    loadGame(store, progress);
+    EXPECT_EQ(loadSettings(store), Settings{});
+    EXPECT_EQ(progress, counters(7, 0, 0));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Save file could not be read (larger than any save file). Starting fresh.\n"
+              "Could not read the settings file " + getSettingsPath(store).string() +
+                  " (longer than a settings file can be); using the default settings.\n");
+
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(saveGame(store, counters(1, 0, 0)));
+    EXPECT_TRUE(saveSettings(store, Settings{}));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fs::file_size(saves() / "save.dat.rejected-1"), 1ull << 30) << "kept, never overwritten";
+    EXPECT_EQ(fs::file_size(saves() / "settings.txt.rejected-1"), 1ull << 30);
+
+    // A save a player padded with blank lines by hand is still a save.
+    writeFile(getSavePath(store), "PULPSLING_SAVE_1\n" + std::string(1000, '\n') + "5\n0\n0\n");
+    testing::internal::CaptureStdout();
+    loadGame(store, progress);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(progress.points, 5);
+}
