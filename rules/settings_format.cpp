@@ -70,7 +70,7 @@ int nextVolumeStep(int percent) {
 
 const char* volumeLabel(int percent) { return kVolumeSteps[nearestStep(percent)].label; }
 
-std::string formatSettings(const Settings& settings) {
+std::string formatSettings(const Settings& settings, bool* dropsReadLines) {
     const std::pair<std::string_view, std::string> known[] = {
         {"sound", settings.soundOn ? "on" : "off"},
         {"volume", std::to_string(settings.volumePercent)},
@@ -101,6 +101,14 @@ std::string formatSettings(const Settings& settings) {
         if (!written[which]) {
             text += std::string(known[which].first) + "=" + known[which].second + "\n";
         }
+    }
+    if (text.size() > kLargestSettingsFile) {
+        if (dropsReadLines) {
+            *dropsReadLines = true;
+        }
+        Settings own = settings;
+        own.readText.clear();
+        return formatSettings(own);
     }
     return text;
 }

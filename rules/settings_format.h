@@ -47,8 +47,9 @@ int nextVolumeStep(int percent);
 const char* volumeLabel(int percent);
 
 // The file for `settings`: the lines read, each known name given its value now, and the known
-// names the file lacked added at its end.
-std::string formatSettings(const Settings& settings);
+// names the file lacked added at its end. When that would be too long to be read back, only
+// this version's own lines, and `dropsReadLines` (if given) is set.
+std::string formatSettings(const Settings& settings, bool* dropsReadLines = nullptr);
 
 // The settings in `text`, or nothing with `problem` saying why ("line 2: ...").
 std::optional<Settings> parseSettings(std::string_view text, std::string& problem);

@@ -31,6 +31,9 @@ struct SaveStore {
     KeepReason keepReason = KeepReason::Unreadable;
     // The settings file could not be read: it is moved aside before settings are written.
     bool keepSettings = false;
+    // The settings file's lines this version does not know, too many to be written back beside
+    // its own, were kept whole in a file aside.
+    bool settingsOriginalKept = false;
     // Empty while this copy saves; otherwise the line that says why it does not (another copy
     // holds the folder, no folder can be written). Nothing is written then.
     std::string notSaving{};

@@ -80,16 +80,15 @@ bool saveSettings(SaveStore& store, const Settings& settings) {
         }
         store.keepSettings = false;
     }
-    std::string text = formatSettings(settings);
-    if (text.size() > kLargestSettingsFile) {
-        // The lines kept from the file and this version's own would make a file too long to be
-        // read back: the original is kept whole, and only this version's lines written.
+    bool dropsReadLines = false;
+    const std::string text = formatSettings(settings, &dropsReadLines);
+    // Lines this version does not know that would not fit beside its own: the original is kept
+    // whole before it is written over.
+    if (dropsReadLines && !store.settingsOriginalKept) {
         if (somethingAt(path) && !keepAside(store, path, "with lines this version does not know")) {
             return false;
         }
-        Settings own = settings;
-        own.readText.clear();
-        text = formatSettings(own);
+        store.settingsOriginalKept = true;  // once: later writes go over this version's own file
     }
     const FileWrite write = replaceFile(store.log, path, text, Flush::Yes, &store.lock);
     if (write.failedAt == WriteStep::FlushFolder) {

@@ -16,5 +16,6 @@ std::filesystem::path getSettingsPath(const SaveStore& store);
 // standard error and kept, and the defaults are used.
 Settings loadSettings(SaveStore& store);
 
-// Writes the settings; failures are reported on standard error. True when written.
+// Writes the settings, with the lines of the file read that this version does not know; failures
+// are reported on standard error. True when written.
 bool saveSettings(SaveStore& store, const Settings& settings);

@@ -168,6 +168,8 @@ TEST(SettingsFile, LinesOfANewerVersionSurviveEveryWrite) {
               "Kept the settings file with lines this version does not know as " + path.string() + ".rejected-1\n");
     EXPECT_EQ(readFile(path.string() + ".rejected-1"), full);
     EXPECT_EQ(readFile(path), "sound=on\nvolume=100\nslot=1\nfullscreen=off\n");
+    ASSERT_TRUE(saveSettings(store, settings));
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".rejected-2")) << "kept once";
 }
 
 TEST(SettingsFile, AFailedWriteNamesTheSettingsFile) {
