@@ -73,7 +73,7 @@ class Game:
     arrives."""
 
     def __init__(self, args, xserver, folder, exe=None, user=None, home=None, env=None, close_stdout=False,
-                 launcher=()):
+                 launcher=(), find_window=True):
         """Runs a copy of args.exe in `folder`, or `exe` where it lies; as `user` if given, with
         `env` added to its environment; with `close_stdout`, nothing ever reads its output;
         through `launcher` (["wine"]) if given."""
@@ -110,7 +110,7 @@ class Game:
                         for stream, lines in streams]
         for reader in self.readers:
             reader.start()
-        self.window = self._find_window()
+        self.window = self._find_window() if find_window else None
 
     def _collect(self, stream, lines):
         for line in stream:
@@ -581,6 +581,167 @@ def failed_flush(args, xserver, folder):
         check(game.lines("err") == expected, f"{error}: stderr {game.lines('err')}")
 
 
+def folder_moved(args, xserver, folder):
+    """The player renames the saves folder while a copy plays, then starts a second copy, which
+    makes the folder anew and saves there. The first copy, ending politely, must not write over
+    the second's progress: it says it does not save, as a second copy at start would."""
+    seed(folder, "PULPSLING_SAVE_1\n8935\n0\n0\n" + "0\n" * 8)
+    exe = os.path.join(folder, "pulpsling")
+    first = Game(args, xserver, folder)
+    first.wait_for_title()
+    first.click(PLAY)
+    first.wait_for_play()
+    saves = os.path.join(folder, "saves")
+    os.rename(saves, saves + ".old")
+
+    second = Game(args, xserver, folder, exe=exe)  # its window opens on top of the first's
+    second.wait_for_title()
+    second.click(PLAY)
+    second.wait_for_play()
+    second.click(SAVE)
+    second.wait_for_line("Saved slot 1!", 5)
+    check(second.lines("err") == [], f"the second copy found the new folder free: {second.lines('err')}")
+    theirs = second.save()
+
+    first.proc.send_signal(signal.SIGTERM)  # saves on the way out
+    check(first.wait_exit() == 0, "the first copy's exit status")
+    not_saving = f"Progress is not being saved: another copy of the game is using {saves}"
+    overwritten = second.save() != theirs
+    print(f"folder_moved: the first copy's quit {'wrote over' if overwritten else 'kept'} the second copy's save")
+    check(first.lines("err") == [not_saving], f"the first copy says it does not save: {first.lines('err')}")
+    check(not overwritten, f"the second copy's save was written over: {second.save()!r}")
+    with open(os.path.join(saves + ".old", "save.dat")) as f:
+        check(save_values(f.read())[0] == 8935, "the moved folder keeps the first copy's save")
+    second.proc.send_signal(signal.SIGTERM)
+    check(second.wait_exit() == 0, "the second copy's exit status")
+    check(second.save() == theirs and second.lines("err") == [], f"the second copy's own save: {second.save()!r}")
+
+
+def readable_libraries(exe, into):
+    """The developer build's own libraries lie where only their builder may read them: copied
+    where another user may, and the environment that finds them there."""
+    os.makedirs(into)
+    listed = subprocess.run(["ldd", exe], capture_output=True, text=True, check=True).stdout
+    for match in re.finditer(r"=> (\S+) \(", listed):
+        path = match.group(1)
+        if not path.startswith(("/lib", "/usr")):
+            shutil.copy2(path, os.path.join(into, os.path.basename(path)))
+    return {"LD_LIBRARY_PATH": into}
+
+
+def unlisted_folder(args, xserver, folder):
+    """As an unprivileged player, a saves folder beside the game of mode 0333 (files could be
+    made there, but the folder could not be listed, locked or flushed): the game saves in the
+    player's own folder, says why, never says "Save failed", and a second copy does not save."""
+    home = os.path.join(folder, "home")
+    os.makedirs(home)
+    seed(folder, "PULPSLING_SAVE_1\n40\n0\n0\n" + "0\n" * 8)
+    exe = os.path.join(folder, "pulpsling")
+    shutil.copy2(args.exe, exe)
+    libraries = readable_libraries(exe, os.path.join(folder, "lib"))
+    os.chmod(folder, 0o755)
+    chown_tree(folder, "nobody")
+    saves = os.path.join(folder, "saves")
+    os.chmod(saves, 0o333)
+    mine = os.path.join(home, ".local", "share", "pulpsling", "saves")
+    first = Game(args, xserver, folder, exe=exe, user="nobody", home=home, env=libraries)
+    first.wait_for_title()
+    first.click(PLAY)
+    first.wait_for_play()
+    first.click(SAVE)
+    first.wait_for_line("Saved slot 1!", 5)
+    second = Game(args, xserver, folder, exe=exe, user="nobody", home=home, env=libraries)
+    second.wait_for_title()
+    second.key("Escape")
+    check(second.wait_exit() == 0, "the second copy's exit status")
+    first.proc.send_signal(signal.SIGTERM)
+    check(first.wait_exit() == 0, "the first copy's exit status")
+    os.chmod(saves, 0o755)
+    false_failures = sum(1 for line in first.lines("err") if line.startswith("Save failed"))
+    print(f"unlisted_folder: {false_failures} \"Save failed\" lines, second copy's stderr {second.lines('err')}")
+    check(first.lines() == [f"The saves folder {saves} cannot be read; saving in {mine}",
+                            "Save loaded! Points: 40, helpers: 0, speed upgrades: 0",
+                            f"Loaded {os.path.join(saves, 'save.dat')} without changing it; this slot is saved in {mine}",
+                            "Saved slot 1!"], f"stdout: {first.lines()}")
+    check(first.lines("err") == [], f"stderr: {first.lines('err')}")
+    check(second.lines("err") == [f"Progress is not being saved: another copy of the game is using {mine}"],
+          f"the second copy: {second.lines('err')}")
+    with open(os.path.join(mine, "save.dat")) as f:
+        check(save_values(f.read())[0] == 40, "saved in the player's folder")
+
+
+def leftover_temporaries(args, xserver, folder):
+    """Kills the game again and again in the middle of its last save, with every flush of a file
+    made slow; the temporary files those kills leave are cleared by the next start, so they
+    never pile up, and the save is whole throughout."""
+    check(args.flush_fault, "needs --flush-fault")
+    rng = random.Random(int(os.environ.get("PULPSLING_E2E_SEED", "20261216")))
+    kills = int(os.environ.get("PULPSLING_LEFTOVER_KILLS", "50"))
+    seed(folder, "PULPSLING_SAVE_1\n77\n0\n0\n" + "0\n" * 8)
+    env = {"LD_PRELOAD": os.path.abspath(args.flush_fault), "PULPSLING_FILE_FLUSH_DELAY_MS": "300"}
+    saves = os.path.join(folder, "saves")
+
+    def leftovers():
+        return sorted(name for name in os.listdir(saves) if ".tmp-" in name)
+
+    most = 0
+    exe = os.path.join(folder, "pulpsling")
+    shutil.copy2(args.exe, exe)
+    for _ in range(kills):
+        game = Game(args, xserver, folder, exe=exe, env=env, find_window=False)
+        try:
+            game.wait_for_line(r"Save loaded! .*", 15)
+            game.proc.send_signal(signal.SIGTERM)  # its last save takes at least 300 ms
+            time.sleep(rng.uniform(0.0, 0.4))
+        finally:
+            game.kill()
+            game.drain()
+        check(save_values(game.save())[0] == 77, f"the save is whole: {game.save()!r}")
+        most = max(most, len(leftovers()))
+    after_kills = leftovers()
+    game = Game(args, xserver, folder, exe=exe)
+    game.wait_for_title()
+    game.key("Escape")
+    check(game.wait_exit() == 0, "exit status")
+    print(f"leftover_temporaries: {len(after_kills)} leftovers after {kills} kills (at most {most} at once), "
+          f"{len(leftovers())} after the next start")
+    check(most > 0, "no kill landed in a save: the check tested nothing")
+    check(leftovers() == [], f"leftovers after a start: {leftovers()}")
+    check(game.lines("err") == [], f"stderr: {game.lines('err')}")
+
+
+def huge_files(args, xserver, folder):
+    """A save and a settings file of a gigabyte each (sparse): refused at once without being
+    read, kept aside before the first write over them, and the game starts as usual."""
+    saves = os.path.join(folder, "saves")
+    for name in ("save.dat", "settings.txt"):
+        seed(folder, "PULPSLING_SAVE_1\n", name=name)
+        os.truncate(os.path.join(saves, name), 1 << 30)
+    started = time.monotonic()
+    game = Game(args, xserver, folder)
+    peak = 0
+    deadline = time.monotonic() + 60
+    while not any(line.startswith("Could not read the settings file") for line in game.lines("err")):
+        with open(f"/proc/{game.proc.pid}/status") as f:
+            peak = max([peak] + [int(line.split()[1]) for line in f if line.startswith("VmHWM:")])
+        check(time.monotonic() < deadline and game.proc.poll() is None, f"no refusal: {game.lines('err')}")
+        time.sleep(0.05)
+    game.wait_for_title()
+    with open(f"/proc/{game.proc.pid}/status") as f:
+        peak = max([peak] + [int(line.split()[1]) for line in f if line.startswith("VmHWM:")])
+    print(f"huge_files: title after {time.monotonic() - started:.1f} s, peak memory {peak / 1024:.0f} MB")
+    settings = os.path.join(saves, "settings.txt")
+    check(game.lines("err") == [f"Could not read the settings file {settings} (longer than a settings file can be); "
+                                "using the default settings.",
+                                "Save file could not be read (larger than any save file). Starting fresh."],
+          f"stderr: {game.lines('err')}")
+    check(peak < 400 * 1024, f"the huge files were read: peak memory {peak} kB")
+    game.key("Escape")
+    check(game.wait_exit() == 0, "exit status")
+    check(os.path.getsize(os.path.join(saves, "save.dat.rejected-1")) == 1 << 30, "the huge save is kept")
+    check(game.save() == FRESH_SAVE, f"a fresh save: {game.save()!r}")
+
+
 def closed_output(args, xserver, folder):
     """Nothing reads the game's standard output (`pulpsling | head -n 0`): it plays on, and a
     polite end still saves and ends with status 0."""
@@ -968,7 +1129,8 @@ def wayland_title(args, xserver, folder):
 SCENARIOS = {f.__name__: f for f in (first_run, hire_kid, damaged_saves, trusted_saves, splash_ignores_input,
                                      close_during_splash, save_slots, kill_while_saving, two_copies, failed_flush,
                                      closed_output, release, wayland_title, sound_in_play, sound_of_a_point,
-                                     sound_settings, sound_late_game, quiet_without_audio, seen_on_screen)}
+                                     sound_settings, sound_late_game, quiet_without_audio, seen_on_screen,
+                                     folder_moved, unlisted_folder, leftover_temporaries, huge_files)}
 
 
 def main():
