@@ -29,6 +29,15 @@ struct TempDir {
 
 }  // namespace
 
+// A store on a fresh folder, and where its settings file lies.
+class SettingsFile : public testing::Test {
+protected:
+    SettingsFile() { store.baseFolder = dir.path; }
+    TempDir dir;
+    SaveStore store;
+    const std::filesystem::path path = dir.path / "saves" / "settings.txt";
+};
+
 TEST(SettingsFormat, ReadsWhatItWritesAndSkipsNamesItDoesNotKnow) {
     const Settings quiet{false, 25, 7, true};
     std::string problem;
@@ -98,21 +107,14 @@ TEST(SettingsFormat, VolumeStepsGoRoundFromTheNearest) {
     EXPECT_STREQ(volumeLabel(100), "HIGH");
 }
 
-TEST(SettingsFile, MissingMeansDefaultsAndASaveWritesIt) {
-    TempDir dir;
-    SaveStore store;
-    store.baseFolder = dir.path;
+TEST_F(SettingsFile, MissingMeansDefaultsAndASaveWritesIt) {
     EXPECT_EQ(loadSettings(store), Settings{});
     ASSERT_TRUE(saveSettings(store, Settings{false, 50}));
     EXPECT_EQ(readFile(dir.path / "saves" / "settings.txt"), "sound=off\nvolume=50\nslot=1\nfullscreen=off\n");
     EXPECT_EQ(loadSettings(store), (Settings{false, 50}));
 }
 
-TEST(SettingsFile, ADamagedFileIsReportedKeptAndTheDefaultsUsed) {
-    TempDir dir;
-    SaveStore store;
-    store.baseFolder = dir.path;
-    const std::filesystem::path path = dir.path / "saves" / "settings.txt";
+TEST_F(SettingsFile, ADamagedFileIsReportedKeptAndTheDefaultsUsed) {
     writeFile(path, "sound=maybe\n");
     testing::internal::CaptureStderr();
     EXPECT_EQ(loadSettings(store), Settings{});
@@ -127,9 +129,7 @@ TEST(SettingsFile, ADamagedFileIsReportedKeptAndTheDefaultsUsed) {
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".rejected-2")) << "kept once";
 }
 
-TEST(SettingsFile, AFileThatCannotBeOpenedIsKeptToo) {
-    TempDir dir;
-    const std::filesystem::path path = dir.path / "saves" / "settings.txt";
+TEST_F(SettingsFile, AFileThatCannotBeOpenedIsKeptToo) {
     writeFile(path, "sound=off\n");
     std::filesystem::permissions(path, std::filesystem::perms::owner_write);  // write-only
     std::filesystem::permissions(dir.path, std::filesystem::perms::all);
@@ -144,11 +144,7 @@ TEST(SettingsFile, AFileThatCannotBeOpenedIsKeptToo) {
     EXPECT_NE(readFile(dir.path / "err.txt").find("Could not read the settings file"), std::string::npos);
 }
 
-TEST(SettingsFile, LinesOfANewerVersionSurviveEveryWrite) {
-    TempDir dir;
-    SaveStore store;
-    store.baseFolder = dir.path;
-    const std::filesystem::path path = dir.path / "saves" / "settings.txt";
+TEST_F(SettingsFile, LinesOfANewerVersionSurviveEveryWrite) {
     writeFile(path, "# written by Pulpsling 2.0\nsound=on\nhats=on\n");
     Settings settings = loadSettings(store);
     settings.soundOn = false;
@@ -172,11 +168,7 @@ TEST(SettingsFile, LinesOfANewerVersionSurviveEveryWrite) {
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".rejected-2")) << "kept once";
 }
 
-TEST(SettingsFile, AFailedWriteNamesTheSettingsFile) {
-    TempDir dir;
-    SaveStore store;
-    store.baseFolder = dir.path;
-    const std::filesystem::path path = dir.path / "saves" / "settings.txt";
+TEST_F(SettingsFile, AFailedWriteNamesTheSettingsFile) {
     std::filesystem::create_directories(path / "in the way");
     testing::internal::CaptureStderr();
     EXPECT_FALSE(saveSettings(store, Settings{}));
@@ -184,10 +176,7 @@ TEST(SettingsFile, AFailedWriteNamesTheSettingsFile) {
               "The settings were not saved: could not write the settings file " + path.string() + ": Is a directory\n");
 }
 
-TEST(SettingsFile, ACopyThatDoesNotSaveWritesNoSettings) {
-    TempDir dir;
-    SaveStore store;
-    store.baseFolder = dir.path;
+TEST_F(SettingsFile, ACopyThatDoesNotSaveWritesNoSettings) {
     store.notSaving = "Progress is not being saved: another copy of the game is using " + dir.path.string();
     EXPECT_FALSE(saveSettings(store, Settings{false, 25}));
     EXPECT_FALSE(std::filesystem::exists(dir.path / "saves" / "settings.txt"));
