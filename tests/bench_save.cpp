@@ -1,11 +1,14 @@
 // What a save costs the frame that asks for it: a scoring save writes the file and renames it
 // over the old one, an explicit save flushes the file and the folder too. The folder is on the disk the tests
 // run from (a temporary folder: tmpfs flushes for free, so the figure depends on where it is).
+// The folder is opened as the game opens it, with its lock held, so each save also checks that
+// the folder is still the one held.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "storage/open_saves.h"
 #include "storage/save_file.h"
 
 namespace {
@@ -16,7 +19,7 @@ std::filesystem::path benchFolder() {
 }
 
 void BM_ScoringSave(benchmark::State& state) {
-    SaveStore store{benchFolder(), 1};
+    SaveStore store = openSaveStore(benchFolder(), {}, nullptr);
     Progress progress;
     for (auto _ : state) {
         ++progress.points;
@@ -26,7 +29,7 @@ void BM_ScoringSave(benchmark::State& state) {
 BENCHMARK(BM_ScoringSave)->Unit(benchmark::kMicrosecond);
 
 void BM_ExplicitSave(benchmark::State& state) {
-    SaveStore store{benchFolder(), 1};
+    SaveStore store = openSaveStore(benchFolder(), {}, nullptr);
     Progress progress;
     for (auto _ : state) {
         ++progress.points;
