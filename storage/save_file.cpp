@@ -10,10 +10,6 @@
 
 namespace {
 
-std::filesystem::path slotFileName(int slot) {
-    return slot == 1 ? std::filesystem::path("save.dat") : std::filesystem::path("save-slot-" + std::to_string(slot) + ".dat");
-}
-
 // Before the first write over a file of this slot that the game could not read, or read only
 // with repairs, that file is moved aside. False when it could not be: then nothing may be
 // written over it.
@@ -49,22 +45,13 @@ void rejectFile(SaveStore& store, Source source, const std::string& line) {
 }  // namespace
 
 std::filesystem::path getSavePathForSlot(const SaveStore& store, int slot) {
-    return store.baseFolder / "saves" / slotFileName(slot);
+    return savesFolderOf(store) / slotFileName(slot);
 }
 
 std::filesystem::path getSavePath(const SaveStore& store) { return getSavePathForSlot(store, store.activeSlot); }
 
 std::filesystem::path getReadOnlySavePath(const SaveStore& store, int slot) {
     return store.readOnlyBase.empty() ? std::filesystem::path() : store.readOnlyBase / "saves" / slotFileName(slot);
-}
-
-void noteWriteOutcome(SaveStore& store, bool written) {
-    if (!written) {
-        store.writesFailing = true;
-    } else if (store.writesFailing) {
-        store.writesFailing = false;
-        sayInfo(store.log, "Saving works again.");
-    }
 }
 
 namespace {

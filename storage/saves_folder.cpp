@@ -6,11 +6,23 @@
 
 #include "base/log.h"
 #include "storage/file_io.h"
-#include "storage/save_file.h"
-#include "storage/settings_file.h"
-#include "storage/slot_choice.h"
+#include "storage/save_store.h"
 
 std::filesystem::path savesFolderOf(const SaveStore& store) { return store.baseFolder / "saves"; }
+
+std::filesystem::path slotFileName(int slot) {
+    return slot == 1 ? std::filesystem::path("save.dat") : std::filesystem::path("save-slot-" + std::to_string(slot) + ".dat");
+}
+
+void noteWriteOutcome(SaveStore& store, bool written) {
+    if (!written) {
+        store.writesFailing = true;
+    } else if (store.writesFailing) {
+        store.writesFailing = false;
+        sayInfo(store.log, "Saving works again.");
+    }
+}
+
 
 void stopSavingFor(SaveStore& store, FolderLockResult result) {
     switch (result) {
@@ -69,9 +81,9 @@ void clearLeftoverTemporaries(SaveStore& store) {
     if (!store.lock.held()) {
         return;
     }
-    std::vector<std::string> ours{shownPath(getSettingsPath(store).filename())};
+    std::vector<std::string> ours{kSettingsFileName};
     for (int slot = 1; slot <= kSlotCount; ++slot) {
-        ours.push_back(shownPath(getSavePathForSlot(store, slot).filename()));
+        ours.push_back(shownPath(slotFileName(slot)));
     }
     std::error_code error;
     for (std::filesystem::directory_iterator entry(savesFolderOf(store), error), end; !error && entry != end;

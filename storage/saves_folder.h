@@ -5,12 +5,17 @@
 // rather than write over that copy's progress.
 #pragma once
 
-#include "storage/folder_lock.h"
+#include "storage/save_store.h"
 
-struct SaveStore;
-
-// The folder every save and the settings go to.
+// The folder every save and the settings go to, and the names of the files the game keeps there.
 std::filesystem::path savesFolderOf(const SaveStore& store);
+std::filesystem::path slotFileName(int slot);  // "save.dat", "save-slot-2.dat", ...
+inline constexpr const char* kSettingsFileName = "settings.txt";
+constexpr int kSlotCount = 9;
+
+// After writes that failed (a full disk, say), the first one that works says that saving works
+// again, once, on standard output and so on screen.
+void noteWriteOutcome(SaveStore& store, bool written);
 
 // Marks the store as not saving for the reason `result` gives (another copy, another tab, saves
 // a browser could not read) and says so; for any other result nothing changes.

@@ -8,8 +8,6 @@
 
 namespace {
 
-const char* const kSettingsFileName = "settings.txt";
-
 void reportUnusable(Log* log, const std::filesystem::path& path, const std::string& problem) {
     sayError(log, "Could not read the settings file " + shownPath(path) + " (" + problem + "); using the default settings.");
 }

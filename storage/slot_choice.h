@@ -11,8 +11,7 @@
 #include "rules/helpers.h"
 #include "rules/progress.h"
 #include "storage/save_file.h"
-
-constexpr int kSlotCount = 9;
+#include "storage/saves_folder.h"
 
 // What is at a slot's save path, in the saves folder or the read-only one.
 struct SlotProbe {
