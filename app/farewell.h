@@ -1,7 +1,6 @@
 // What the player sees once the game has ended. On a desktop the window closes with the
 // program; a browser tab stays open on the last picture, so there the canvas says that the game
-// has ended and the tab can be closed. One file per platform: farewell_web.cpp,
-// farewell_elsewhere.cpp.
+// has ended and the tab can be closed. The browser only: app/platform/web.cpp.
 #pragma once
 
 #include "drawing/draw_context.h"

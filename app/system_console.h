@@ -1,4 +1,4 @@
-// Where the game's lines go when it was started from a console. One file per platform.
+// Where the game's lines go when it was started from a console. Windows only: app/platform/windows.cpp.
 #pragma once
 
 // Called first thing. On Windows the game is a windowed program, so double-clicking it opens no

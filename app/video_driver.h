@@ -7,6 +7,6 @@
 // SDL_VIDEO_DRIVER in the environment still wins over this.
 const char* preferredVideoDriver(const char* waylandDisplay, const char* x11Display);
 
-// The back-end to ask for on this system, from its environment (one file per platform): the
+// The back-end to ask for on this system, from its environment (app/platform/<platform>.cpp): the
 // above on Linux; null (SDL's own choice) where a system has one display back-end.
 const char* videoDriverForThisSystem();

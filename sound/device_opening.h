@@ -1,6 +1,6 @@
 // Opening the audio device off the frame: trying the sound servers in turn can take tens of
-// milliseconds. One file per platform: device_opening_elsewhere.cpp opens it on a thread of its
-// own; device_opening_web.cpp at once, since a browser page has no threads to spare and its
+// milliseconds. Linux and Windows open it on a thread of its own (sound/platform/desktop.cpp);
+// the browser at once (sound/platform/web.cpp), since a browser page has no threads to spare and its
 // audio opens quickly.
 #pragma once
 

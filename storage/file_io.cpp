@@ -1,7 +1,122 @@
+// The safe write and the keeping aside, once for every platform, over the steps each platform's
+// file system gives (file_system.h).
 #include "storage/file_io.h"
 
 #include <cctype>
 #include <charconv>
+
+#include "storage/file_system.h"
+#include "storage/lasting_storage.h"
+
+namespace {
+
+using file_system::Handle;
+using file_system::kNoHandle;
+
+// Each write gets a temporary file of its own, made new: whatever already has a name beside the
+// save (a planted link, a folder, another copy's file, a crash's leftover) is never opened,
+// followed or waited for; the next number is tried. Writes are made one at a time, and each
+// temporary is gone when its write ends, so the first number is nearly always free.
+file_system::Created createTemporary(const std::filesystem::path& target, std::filesystem::path& temporary,
+                                     Handle& file) {
+    file_system::Created created = file_system::Created::NameTaken;
+    for (int n = 1; n <= 100 && created == file_system::Created::NameTaken; ++n) {
+        temporary = target;
+        temporary += ".tmp-" + std::to_string(file_system::processNumber()) + "-" + std::to_string(n);
+        created = file_system::createNew(temporary, file);
+    }
+    return created;
+}
+
+void removeTemporary(Log* log, const std::filesystem::path& temporary) {
+    if (!file_system::removeFile(temporary)) {
+        sayError(log, "Could not remove the temporary file " + shownPath(temporary) + ": " + file_system::lastFailure());
+    }
+}
+
+// A failed step after the temporary was made: its words first, then the temporary removed.
+FileWrite failedWith(Log* log, WriteStep step, const std::filesystem::path& temporary) {
+    FileWrite failure{step, file_system::lastFailure()};
+    removeTemporary(log, temporary);
+    return failure;
+}
+
+}  // namespace
+
+FileWrite replaceFile(Log* log, const std::filesystem::path& path, const std::string& bytes, Flush flush,
+                      const FolderLock* heldFolder) {
+    std::error_code folderError;
+    std::filesystem::create_directories(path.parent_path(), folderError);
+    if (folderError) {
+        return FileWrite{WriteStep::Prepare, folderError.message()};
+    }
+    const std::optional<std::filesystem::path> target = file_system::writeTarget(path);
+    if (!target) {
+        return FileWrite{WriteStep::Prepare, file_system::lastFailure()};
+    }
+    std::filesystem::path temporary;
+    Handle file = kNoHandle;
+    switch (createTemporary(*target, temporary, file)) {
+        case file_system::Created::Yes:
+            break;
+        case file_system::Created::NameTooLong:
+            return FileWrite{WriteStep::Prepare, file_system::lastFailure()};
+        case file_system::Created::NameTaken:
+        case file_system::Created::Failed:
+            return FileWrite{WriteStep::Open, file_system::lastFailure()};
+    }
+    const bool written = file_system::writeAll(file, bytes) && (flush == Flush::No || file_system::flushFile(file));
+    const std::string writeFailure = written ? "" : file_system::lastFailure();
+    const bool closed = file_system::closeFile(file);
+    if (!written || !closed) {
+        const FileWrite failure{WriteStep::Finish, written ? file_system::lastFailure() : writeFailure};
+        removeTemporary(log, temporary);
+        return failure;
+    }
+    // The rename is only lasting once the folder that holds it is flushed too. The held folder is
+    // flushed through the lock's own open folder, so that a folder the player may write to but
+    // not open is flushed all the same; any other is opened before the rename, so that a folder
+    // that cannot be opened fails the save while the old one still stands.
+    const bool inHeldFolder = heldFolder && heldFolder->held() && target->parent_path() == path.parent_path();
+    Handle folder = kNoHandle;
+    if (flush == Flush::Yes && !inHeldFolder && !file_system::openFolderToFlush(target->parent_path(), folder)) {
+        return failedWith(log, WriteStep::FlushFolder, temporary);
+    }
+    if (!file_system::replace(temporary, *target, flush == Flush::Yes)) {
+        file_system::closeFolder(folder);
+        return failedWith(log, WriteStep::Rename, temporary);
+    }
+    if (flush == Flush::Yes) {
+        FileWrite flushed{WriteStep::FlushFolder, ""};
+        const bool done = inHeldFolder ? heldFolder->flush(flushed.why)
+                                       : folder == kNoHandle || file_system::flushFolder(folder);
+        if (!done && !inHeldFolder) {
+            flushed.why = file_system::lastFailure();
+        }
+        file_system::closeFolder(folder);
+        if (!done) {
+            return flushed;  // in place, but perhaps not yet on the disk
+        }
+    }
+    keepWrittenFiles(log, flush == Flush::Yes ? Keep::Now : Keep::Soon);
+    return FileWrite{};
+}
+
+std::filesystem::path moveAside(const std::filesystem::path& path) {
+    for (int n = 1; n < 10000; ++n) {
+        std::filesystem::path kept = path;
+        kept += ".rejected-" + std::to_string(n);
+        switch (file_system::moveToFreeName(path, kept)) {
+            case file_system::Moved::Yes:
+                return kept;
+            case file_system::Moved::NameTaken:
+                continue;
+            case file_system::Moved::Failed:
+                return {};
+        }
+    }
+    return {};
+}
 
 std::filesystem::path pathFromUtf8(const char* utf8) {
     return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8)));

@@ -1,12 +1,12 @@
 // The few file operations a save needs, done so that a save can be trusted: a new file is
 // written beside the old one under a name no one else has, flushed when asked, and renamed over
-// it; a link at the save path is written through to its target; a file that is not a regular
-// file is never opened for reading; and a file that could not be read is moved aside under a
-// name of its own instead of being overwritten. What went wrong is handed back for the caller
-// to say.
+// it; a file that is not a regular file is never opened for reading; and a file that could not
+// be read is moved aside under a name of its own instead of being overwritten. What went wrong
+// is handed back for the caller to say.
 //
-// One file per platform does the work: file_io_windows.cpp on Windows, file_io_elsewhere.cpp
-// (POSIX) everywhere else; this header and file_io.cpp are shared.
+// The write and the keeping aside are written once (file_io.cpp) over each platform's steps
+// (file_system.h, which also says what each platform does with a link at the save path); the
+// reads and the questions below are each platform's own, in storage/platform/.
 #pragma once
 
 #include <cstddef>

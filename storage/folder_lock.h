@@ -4,8 +4,8 @@
 // any way, a crash included, so a folder is never left locked. The lock is on the folder itself,
 // so a folder removed, renamed or replaced while the game runs leaves it on the old one: before
 // each write the game asks whether the folder at the saves path is still the one it holds (see
-// holdSavesFolder). One file per platform: folder_lock_windows.cpp, folder_lock_web.cpp,
-// folder_lock_elsewhere.cpp (POSIX).
+// holdSavesFolder). Each platform in storage/platform/: linux.cpp (flock),
+// windows.cpp (a sharing mode), web.cpp (the page's Web Lock).
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Files the player carries in and out by hand, where the game's own storage is out of the
 // player's reach and may be cleared by the browser: a download offered, a file picked. On a
-// desktop the saves folder is the player's to copy, and nothing is offered. One file per
-// platform: hand_carried_files_web.cpp, hand_carried_files_elsewhere.cpp.
+// desktop the saves folder is the player's to copy, and nothing is offered. The browser:
+// storage/platform/web.cpp; Linux and Windows: storage/platform/desktop.cpp.
 #pragma once
 
 #include <optional>

@@ -1,7 +1,7 @@
 // Where written files first live in memory and reach lasting storage only when asked (a browser
 // page: its files are copied to IndexedDB), these ask for it. On a desktop every write is on
-// the disk already and they do nothing. One file per platform: lasting_storage_web.cpp,
-// lasting_storage_elsewhere.cpp.
+// the disk already and they do nothing. The browser: storage/platform/web.cpp; Linux
+// and Windows: storage/platform/desktop.cpp.
 #pragma once
 
 #include "base/log.h"

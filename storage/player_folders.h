@@ -1,5 +1,5 @@
 // The folders the system gives the game: the program's own, and the player's data folders where
-// saves go when the program's folder cannot be written (save_location.h). One file per platform.
+// saves go when the program's folder cannot be written (save_location.h). Each platform in storage/platform/.
 #pragma once
 
 #include <filesystem>

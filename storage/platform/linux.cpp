@@ -1,6 +1,11 @@
-// POSIX: flock on the saves folder itself.
+// Linux: the saves folder locked with flock, and the player's data folders by the XDG base
+// directory rules. (The file system's steps are in posix.cpp, shared with the browser; what
+// Linux lacks of the browser's, in desktop.cpp.)
 #include "storage/folder_lock.h"
+#include "storage/player_folders.h"
+#include "storage/save_location.h"
 
+#include <SDL3/SDL_stdinc.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -57,4 +62,8 @@ bool FolderLock::flush(std::string& why) const {
     }
     why = describe(errno);
     return false;
+}
+
+std::vector<std::filesystem::path> playerDataFolders() {
+    return userDataFolders(SDL_getenv("XDG_DATA_HOME"), SDL_getenv("HOME"));
 }

@@ -1,12 +1,20 @@
-// A windowed Windows program has no console of its own. Output that was redirected (to a file
-// or a pipe) already has its handles; only the streams that go nowhere are pointed at the
-// console of the program that started the game, if it has one.
-#include "app/system_console.h"
-
+// Windows: a windowed program's streams pointed at the console that started it. (What Windows
+// shares with Linux is in desktop.cpp.)
 #include <windows.h>
 
 #include <cstdio>
 
+#include "app/freed_memory.h"
+#include "app/system_console.h"
+#include "app/video_driver.h"
+
+void returnFreedMemory() {}  // the system's allocator returns what it can by itself
+
+const char* videoDriverForThisSystem() { return nullptr; }  // there is one
+
+// A windowed Windows program has no console of its own. Output that was redirected (to a file
+// or a pipe) already has its handles; only the streams that go nowhere are pointed at the
+// console of the program that started the game, if it has one.
 namespace {
 bool goesSomewhere(DWORD stream) {
     const HANDLE handle = GetStdHandle(stream);

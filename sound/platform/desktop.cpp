@@ -1,3 +1,5 @@
+// Linux and Windows: the audio device is opened on a thread of its own, so the splash never
+// waits for a slow sound system.
 #include "sound/device_opening.h"
 
 void startOpening(DeviceOpening& opening, OpenDevice open, SharedMixer& shared) {

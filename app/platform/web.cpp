@@ -1,10 +1,30 @@
-#include "app/farewell.h"
-
+// The browser: the page's canvas, drawn in software and put on a 2D canvas; frames stop while
+// the page is hidden; the farewell stays on the canvas when the game ends.
+#include <SDL3/SDL.h>
 #include <emscripten.h>
 
 #include <string>
 
+#include "app/farewell.h"
+#include "app/freed_memory.h"
+#include "app/page_frames.h"
+#include "app/render_driver.h"
+#include "app/system_console.h"
+#include "app/video_driver.h"
 #include "drawing/text.h"
+
+void returnFreedMemory() {}  // the module's memory is the page's
+
+const char* videoDriverForThisSystem() { return nullptr; }  // there is one
+
+void reachParentConsole() {}  // the streams are the page's console
+
+bool framesStopWhileHidden() { return true; }
+
+const char* rendererForThisSystem() {
+    // The page sets SDL_RENDER_DRIVER from its address ("?renderer=opengles2"), for measuring.
+    return SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr ? nullptr : SDL_SOFTWARE_RENDERER;
+}
 
 namespace {
 

@@ -1,3 +1,5 @@
+// Linux: the system's audio libraries are kept from printing on the game's streams. (The
+// device is opened as on Windows, in desktop.cpp.)
 #include "sound/quiet_audio_libraries.h"
 
 #include <dlfcn.h>

@@ -1,3 +1,0 @@
-#include "app/page_frames.h"
-
-bool framesStopWhileHidden() { return false; }

@@ -1,0 +1,11 @@
+// Linux and Windows: a window of its own, which goes on drawing while it is hidden and closes
+// with the program; SDL picks the renderer.
+#include "app/farewell.h"
+#include "app/page_frames.h"
+#include "app/render_driver.h"
+
+void showFarewell(DrawContext&, int, int) {}  // the window closes with the program
+
+bool framesStopWhileHidden() { return false; }
+
+const char* rendererForThisSystem() { return nullptr; }

@@ -1,3 +1,0 @@
-#include "app/render_driver.h"
-
-const char* rendererForThisSystem() { return nullptr; }

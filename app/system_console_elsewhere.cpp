@@ -1,3 +1,0 @@
-#include "app/system_console.h"
-
-void reachParentConsole() {}

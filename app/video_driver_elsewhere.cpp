@@ -1,3 +1,0 @@
-#include "app/video_driver.h"
-
-const char* videoDriverForThisSystem() { return nullptr; }

@@ -1,0 +1,14 @@
+// Linux and Windows: what they lack of the browser's. A desktop's files are on the disk once
+// written (and flushed, where asked), and the saves folder is the player's own to copy.
+#include "storage/hand_carried_files.h"
+#include "storage/lasting_storage.h"
+
+void keepWrittenFiles(Log*, Keep) {}
+
+bool filesCarriedByHand() { return false; }
+
+bool offerDownload(const std::string&, const std::string&) { return false; }
+
+void askForFile() {}
+
+std::optional<PickedFile> takePickedFile() { return std::nullopt; }
