@@ -157,7 +157,8 @@ SDL_AppResult playStep(App& app, Uint64 frameStartedNs) {
     // every throw later and the kids earn less. The step alone costs little.
     if (game.frameDrawn) {
         if (sincePreviousNs > 0 && sincePreviousNs < kLongestShownPeriodNs) {
-            app.shownPlayPeriodNs = app.shownPlayPeriodNs == 0 ? sincePreviousNs : (app.shownPlayPeriodNs * 7 + sincePreviousNs) / 8;
+            app.shownPlayPeriodNs =
+                app.shownPlayPeriodNs == 0 ? sincePreviousNs : (app.shownPlayPeriodNs * 7 + sincePreviousNs) / 8;
         }
         restAfterFrame(frameStartedNs, kPlayRestMs);
     } else if (app.shownPlayPeriodNs != 0) {

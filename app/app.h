@@ -54,8 +54,8 @@ struct App {
     bool spritesMade = false;
     bool spritesReady = false;
     std::vector<std::string> spriteProblems;  // said after the splash
-    bool savesOpen = false;  // from here on, every ordinary end saves
-    std::deque<SDL_Event> events;  // handed over by SDL, taken by the screen that shows
+    bool savesOpen = false;                   // from here on, every ordinary end saves
+    std::deque<SDL_Event> events;             // handed over by SDL, taken by the screen that shows
     // A finger on the screen, in window pixels: it shows the pressed shade as the mouse does.
     bool touching = false;
     // When the last play frame began, and the time from one drawn play frame to the next,

@@ -10,8 +10,9 @@ constexpr float kMostOfTheDesktop = 0.9f;  // room for the task bar, the title b
 WindowSize openingWindowSize(float contentScale, int usableW, int usableH) {
     float scale = std::isfinite(contentScale) && contentScale > 0.0f ? contentScale : 1.0f;
     if (usableW > 0 && usableH > 0) {
-        const float fits = std::min(kMostOfTheDesktop * static_cast<float>(usableW) / static_cast<float>(kLaidOutFor.w),
-                                    kMostOfTheDesktop * static_cast<float>(usableH) / static_cast<float>(kLaidOutFor.h));
+        const float fits =
+            std::min(kMostOfTheDesktop * static_cast<float>(usableW) / static_cast<float>(kLaidOutFor.w),
+                     kMostOfTheDesktop * static_cast<float>(usableH) / static_cast<float>(kLaidOutFor.h));
         scale = std::min(scale, fits);
     }
     scale = std::max(scale, 1.0f);

@@ -67,9 +67,7 @@ const EmbeddedAsset* findAssetIn(std::span<const EmbeddedAsset> table, const cha
     return nullptr;
 }
 
-const EmbeddedAsset* findEmbeddedAsset(const char* name) {
-    return findAssetIn(embeddedAssetTable(), name);
-}
+const EmbeddedAsset* findEmbeddedAsset(const char* name) { return findAssetIn(embeddedAssetTable(), name); }
 
 SDL_Texture* loadAssetTexture(SDL_Renderer* renderer, const char* name) {
     const EmbeddedAsset* row = findEmbeddedAsset(name);

@@ -8,10 +8,10 @@
 namespace {
 
 const char* const kSplatAnimationName = "tomato-splat.gif";
-constexpr int kMargin = 1;       // transparent pixels kept around a painted part, for filtering
-constexpr int kSheetGap = 2;     // between frames on the animation's sheet
+constexpr int kMargin = 1;    // transparent pixels kept around a painted part, for filtering
+constexpr int kSheetGap = 2;  // between frames on the animation's sheet
 constexpr int kSheetWidth = 1024;
-constexpr int kErosion = 2;      // see OpaqueRun
+constexpr int kErosion = 2;  // see OpaqueRun
 
 // --- Reading pixels -----------------------------------------------------------------------------
 
@@ -63,8 +63,8 @@ std::vector<OpaqueRun> opaqueRuns(const SDL_Surface* rgba) {
             }
         }
         if (bestLength > 0) {
-            runs[static_cast<size_t>(y)] = OpaqueRun{static_cast<std::int16_t>(bestLeft),
-                                                     static_cast<std::int16_t>(bestLeft + bestLength - 1)};
+            runs[static_cast<size_t>(y)] =
+                OpaqueRun{static_cast<std::int16_t>(bestLeft), static_cast<std::int16_t>(bestLeft + bestLength - 1)};
         }
     }
     return runs;
@@ -265,14 +265,14 @@ struct Wanted {
     Runs runs;
 };
 const Wanted kWanted[] = {
-        {&DecodedSprites::yorlIdle, "yorlidle.png", Runs::Skip},
-        {&DecodedSprites::yorlEat, "yorleat.png", Runs::Skip},
-        {&DecodedSprites::witchIdle, "skins/yorl/witch/witch_yorlidle.png", Runs::Skip},
-        {&DecodedSprites::witchEat, "skins/yorl/witch/witch_yorleat.png", Runs::Skip},
-        {&DecodedSprites::skeletonIdle, "skins/yorl/skeleton/skele-yorl.png", Runs::Skip},
-        {&DecodedSprites::skeletonEat, "skins/yorl/skeleton/skele-yorleat.png", Runs::Skip},
-        {&DecodedSprites::pumpkinInAir, "skins/tomato/halloween/pumpkininair.png", Runs::Work},
-        {&DecodedSprites::pumpkinSplat, "skins/tomato/halloween/pumpkinsplat.png", Runs::Work},
+    {&DecodedSprites::yorlIdle, "yorlidle.png", Runs::Skip},
+    {&DecodedSprites::yorlEat, "yorleat.png", Runs::Skip},
+    {&DecodedSprites::witchIdle, "skins/yorl/witch/witch_yorlidle.png", Runs::Skip},
+    {&DecodedSprites::witchEat, "skins/yorl/witch/witch_yorleat.png", Runs::Skip},
+    {&DecodedSprites::skeletonIdle, "skins/yorl/skeleton/skele-yorl.png", Runs::Skip},
+    {&DecodedSprites::skeletonEat, "skins/yorl/skeleton/skele-yorleat.png", Runs::Skip},
+    {&DecodedSprites::pumpkinInAir, "skins/tomato/halloween/pumpkininair.png", Runs::Work},
+    {&DecodedSprites::pumpkinSplat, "skins/tomato/halloween/pumpkinsplat.png", Runs::Work},
 };
 constexpr int kPictureSteps = static_cast<int>(std::size(kWanted));
 
@@ -303,8 +303,7 @@ DecodedSprites decodeSprites(std::span<const EmbeddedAsset> table, PictureKeepin
     return std::move(decoding.decoded);
 }
 
-bool makeSpriteSet(SDL_Renderer* renderer, DecodedSprites& d, SpriteSet& sprites,
-                   std::vector<std::string>& problems) {
+bool makeSpriteSet(SDL_Renderer* renderer, DecodedSprites& d, SpriteSet& sprites, std::vector<std::string>& problems) {
     const bool idle = make(renderer, d.yorlIdle, sprites.yorlIdle, sprites);
     const bool eat = make(renderer, d.yorlEat, sprites.yorlEat, sprites);
     if (!idle || !eat) {

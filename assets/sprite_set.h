@@ -1,7 +1,7 @@
 // The pictures of Yorl in his three looks and of the tomato in its two looks, and the frames of
 // the bursting-tomato animation. Decoding is split from making textures: the pictures are
-// decoded a step at a time during the splash, and the textures are made once they all are. A look whose pair of pictures is incomplete stays unavailable and is drawn
-// classic.
+// decoded a step at a time during the splash, and the textures are made once they all are. A look whose pair of
+// pictures is incomplete stays unavailable and is drawn classic.
 #pragma once
 
 #include <SDL3/SDL.h>
@@ -69,7 +69,8 @@ bool decodeNextSprite(SpriteDecoding& decoding, std::span<const EmbeddedAsset> t
                       PictureKeeping keeping = PictureKeeping::PaintedPart);
 
 // Every step at once.
-DecodedSprites decodeSprites(std::span<const EmbeddedAsset> table, PictureKeeping keeping = PictureKeeping::PaintedPart);
+DecodedSprites decodeSprites(std::span<const EmbeddedAsset> table,
+                             PictureKeeping keeping = PictureKeeping::PaintedPart);
 
 // Decoded animation frames, cut and packed the same way. A frame that could not be decoded is
 // left out without a gap; delays of 20 ms or less become 20 ms.
@@ -96,4 +97,3 @@ SpriteSet borrowSprites(const SpriteSet& sprites);
 // The smallest rectangle holding every pixel of the surface whose alpha is not zero; the whole
 // surface when it has no alpha, an empty rectangle when it is entirely transparent.
 SDL_Rect opaqueBounds(SDL_Surface* surface);
-

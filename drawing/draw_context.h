@@ -49,7 +49,7 @@ struct DrawContext {
     SDL_Renderer* renderer = nullptr;  // lent by start-up
     TTF_Font* font = nullptr;          // the 18-point interface font, lent by start-up
     TextCache textCache;
-    Log* log = nullptr;                // where a drawing failure is said; lent by the game
+    Log* log = nullptr;  // where a drawing failure is said; lent by the game
     // Where the pointer is, for the buttons' hover and pressed shades; set by each frame.
     SDL_FPoint pointer{-1.0f, -1.0f};
     bool pointerDown = false;

@@ -71,9 +71,10 @@ void makeScaledTomatoes(DrawContext& draw, ScaledTomatoes& scaled, const FieldSc
     if (model == nullptr) {
         return;
     }
-    const auto format = static_cast<SDL_PixelFormat>(
-        SDL_GetNumberProperty(SDL_GetTextureProperties(model), SDL_PROP_TEXTURE_FORMAT_NUMBER, SDL_PIXELFORMAT_ARGB8888));
-    scaled.sheet.reset(SDL_CreateTexture(draw.renderer, format, SDL_TEXTUREACCESS_TARGET, kSheetWidth, y + rowHeight + 1));
+    const auto format = static_cast<SDL_PixelFormat>(SDL_GetNumberProperty(
+        SDL_GetTextureProperties(model), SDL_PROP_TEXTURE_FORMAT_NUMBER, SDL_PIXELFORMAT_ARGB8888));
+    scaled.sheet.reset(
+        SDL_CreateTexture(draw.renderer, format, SDL_TEXTUREACCESS_TARGET, kSheetWidth, y + rowHeight + 1));
     if (scaled.sheet == nullptr || !SDL_SetRenderTarget(draw.renderer, scaled.sheet.get())) {
         scaled.sheet.reset();
         return;

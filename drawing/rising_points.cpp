@@ -39,8 +39,7 @@ void drawRisingPoints(DrawContext& draw, const RisingPoints& rising, Uint64 now)
         // Rising fast, then slowing; fading over its second half.
         const float lift = kRiseHeight * (1.0f - (1.0f - t) * (1.0f - t));
         const float opacity = t < 0.5f ? 1.0f : 2.0f * (1.0f - t);
-        drawTextFaded(draw, number.from.x - size.x * 0.5f, number.from.y - size.y - lift, text, kNumberColour,
-                      opacity);
+        drawTextFaded(draw, number.from.x - size.x * 0.5f, number.from.y - size.y - lift, text, kNumberColour, opacity);
     }
 }
 

@@ -10,10 +10,10 @@
 #include "base/geometry.h"
 #include "drawing/draw_context.h"
 
-constexpr Uint64 kRiseMs = 900;        // how long a number rises and fades
-constexpr Uint64 kMergeMs = 250;       // points within this of a number's start join it
-constexpr Uint64 kPointsPulseMs = 300; // the HUD's pulse
-constexpr float kRiseHeight = 44.0f;   // pixels over its whole rise
+constexpr Uint64 kRiseMs = 900;         // how long a number rises and fades
+constexpr Uint64 kMergeMs = 250;        // points within this of a number's start join it
+constexpr Uint64 kPointsPulseMs = 300;  // the HUD's pulse
+constexpr float kRiseHeight = 44.0f;    // pixels over its whole rise
 
 struct RisingNumber {
     int points = 0;

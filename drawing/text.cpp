@@ -22,8 +22,8 @@ void evictIfFull(TextCache& cache) {
 std::string textCacheKey(const std::string& text, SDL_Color color) {
     std::string key = text;
     key += '\x1F';
-    key += std::to_string(color.r) + ',' + std::to_string(color.g) + ',' + std::to_string(color.b) +
-           ',' + std::to_string(color.a);
+    key += std::to_string(color.r) + ',' + std::to_string(color.g) + ',' + std::to_string(color.b) + ',' +
+           std::to_string(color.a);
     return key;
 }
 
@@ -72,7 +72,8 @@ void drawText(DrawContext& draw, float x, float y, const std::string& text, SDL_
             // A layout test asks where the letters are: the font's room above and below them
             // may lie over other things, the letters may not. Rendered again, as only a test asks.
             const SurfaceHandle surface{TTF_RenderText_Blended(draw.font, text.data(), text.size(), color)};
-            const SDL_FRect ink = surface ? inkBounds(surface.get()) : SDL_FRect{0.0f, 0.0f, cached->width, cached->height};
+            const SDL_FRect ink =
+                surface ? inkBounds(surface.get()) : SDL_FRect{0.0f, 0.0f, cached->width, cached->height};
             noteDrawn(draw, SDL_FRect{x + ink.x, y + ink.y, ink.w, ink.h}, text);
         }
     }

@@ -1,6 +1,5 @@
 #include "rules/helpers.h"
 
-
 float helperSlotX(int index, float windowWidth) {
     const float step = static_cast<float>(index / 2) * 42.0f;
     return index % 2 == 0 ? 35.0f + step : windowWidth - 35.0f - step;
@@ -25,8 +24,8 @@ void addHelper(std::vector<Helper>& helpers, Uint64 frameNow) {
     helpers.push_back(Helper{frameNow + kHelperFirstThrowMs, 0});
 }
 
-void updateHelpers(std::vector<Helper>& helpers, int helperCount, int speedUpgrades,
-                   Uint64 frameNow, const PlayField& field, std::vector<Tomato>& tomatoes) {
+void updateHelpers(std::vector<Helper>& helpers, int helperCount, int speedUpgrades, Uint64 frameNow,
+                   const PlayField& field, std::vector<Tomato>& tomatoes) {
     while (static_cast<int>(helpers.size()) < helperCount) {
         addHelper(helpers, frameNow);
     }

@@ -31,5 +31,5 @@ void scheduleHelpers(std::vector<Helper>& helpers, int helperCount, Uint64 from)
 // Appends one newly hired kid, throwing first one second from now.
 void addHelper(std::vector<Helper>& helpers, Uint64 frameNow);
 
-void updateHelpers(std::vector<Helper>& helpers, int helperCount, int speedUpgrades,
-                   Uint64 frameNow, const PlayField& field, std::vector<Tomato>& tomatoes);
+void updateHelpers(std::vector<Helper>& helpers, int helperCount, int speedUpgrades, Uint64 frameNow,
+                   const PlayField& field, std::vector<Tomato>& tomatoes);

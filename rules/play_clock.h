@@ -7,7 +7,7 @@
 #include <SDL3/SDL_stdinc.h>
 
 struct PlayClock {
-    Uint64 pausedMs = 0;     // ticks spent paused so far; play time is the tick count minus this
+    Uint64 pausedMs = 0;      // ticks spent paused so far; play time is the tick count minus this
     Uint64 pausedAtTick = 0;  // tick at which the current pause began
     bool paused = false;
     Uint64 lastTick = 0;  // tick of the last frame, for the frame step

@@ -6,11 +6,11 @@
 #include <string>
 
 struct Purchase {
-    bool changed = false;     // the progress changed and must be saved
-    std::string beforeSave;   // "Witch Yorl unlocked!"; empty for none
-    std::string afterSave;    // "Witch Yorl equipped!"; empty for none
+    bool changed = false;               // the progress changed and must be saved
+    std::string beforeSave;             // "Witch Yorl unlocked!"; empty for none
+    std::string afterSave;              // "Witch Yorl equipped!"; empty for none
     bool afterSaveOnlyIfSaved = false;  // the line reports the save itself
-    bool spentPoints = false;  // points bought something (an upgrade, a look), not only equipped it
+    bool spentPoints = false;           // points bought something (an upgrade, a look), not only equipped it
     // Why nothing changed ("Witch Yorl costs 100 TP; you need 40 more."): an answer for the
     // player on screen, which no stream carries. Empty for none.
     std::string answer = {};

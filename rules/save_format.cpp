@@ -12,10 +12,19 @@ int nonNegative(int value) { return value < 0 ? 0 : value; }
 
 // Lines 5 to 12 in the order they stand in a file. The order interleaves the three skin
 // families; it is set by files already on players' disks and is written here alone.
-enum class SkinLine { DinoBought, RobotBought, HelperLook, WitchBought, PumpkinBought, YorlLook, TomatoLook, SkeletonBought };
-constexpr SkinLine kSkinLines[] = {SkinLine::DinoBought,    SkinLine::RobotBought, SkinLine::HelperLook,
-                                   SkinLine::WitchBought,   SkinLine::PumpkinBought, SkinLine::YorlLook,
-                                   SkinLine::TomatoLook,    SkinLine::SkeletonBought};
+enum class SkinLine {
+    DinoBought,
+    RobotBought,
+    HelperLook,
+    WitchBought,
+    PumpkinBought,
+    YorlLook,
+    TomatoLook,
+    SkeletonBought
+};
+constexpr SkinLine kSkinLines[] = {SkinLine::DinoBought,  SkinLine::RobotBought,   SkinLine::HelperLook,
+                                   SkinLine::WitchBought, SkinLine::PumpkinBought, SkinLine::YorlLook,
+                                   SkinLine::TomatoLook,  SkinLine::SkeletonBought};
 constexpr int kSkinLineCount = static_cast<int>(std::size(kSkinLines));
 
 int valueOf(const Skins& s, SkinLine line) {
@@ -160,6 +169,7 @@ std::string describeRepairs(const std::vector<std::string>& repairs) {
 }
 
 std::string loadedLine(const Progress& progress) {
-    return "Save loaded! Points: " + std::to_string(progress.points) + ", helpers: " +
-           std::to_string(progress.helperCount) + ", speed upgrades: " + std::to_string(progress.speedUpgrades);
+    return "Save loaded! Points: " + std::to_string(progress.points) +
+           ", helpers: " + std::to_string(progress.helperCount) +
+           ", speed upgrades: " + std::to_string(progress.speedUpgrades);
 }

@@ -64,9 +64,7 @@ bool readLine(std::string_view line, Settings& settings, std::string& why) {
 
 }  // namespace
 
-int nextVolumeStep(int percent) {
-    return kVolumeSteps[(nearestStep(percent) + 1) % std::size(kVolumeSteps)].percent;
-}
+int nextVolumeStep(int percent) { return kVolumeSteps[(nearestStep(percent) + 1) % std::size(kVolumeSteps)].percent; }
 
 const char* volumeLabel(int percent) { return kVolumeSteps[nearestStep(percent)].label; }
 

@@ -30,7 +30,9 @@ const std::array<Upgrade, kUpgradeRows> kUpgrades = {{
          return std::string("You hired your first kid!");
      },
      "A kid", [](const Progress& p) { return p.helperCount == 0 ? kHireFirstKidPrice : 0; }},
-    {[](const Progress& p) { return "MORE KIDS - " + priceOrMax(moreKidsPrice(p.helperCount), p.helperCount, kMaxHelpers); },
+    {[](const Progress& p) {
+         return "MORE KIDS - " + priceOrMax(moreKidsPrice(p.helperCount), p.helperCount, kMaxHelpers);
+     },
      [](const Progress& p) {
          return p.helperCount >= 1 && p.helperCount < kMaxHelpers && p.points >= moreKidsPrice(p.helperCount);
      },

@@ -19,7 +19,7 @@ constexpr Selection select() {
 
 struct SkinLook {
     Selection selection;
-    int price;                // 0: free
+    int price;  // 0: free
     Pictures pictures;
     const char* name;               // "WITCH YORL"
     const char* customizationName;  // wording of the bought states on the customization screen
@@ -29,20 +29,18 @@ struct SkinLook {
 const SkinLook& lookAt(int look) {
     static const SkinLook looks[kSkinLookCount] = {
         {select<&Skins::yorl, YorlSkin::Classic>(), 0, Pictures::None, "CLASSIC YORL", "CLASSIC YORL", "Classic Yorl"},
-        {select<&Skins::yorl, YorlSkin::Witch>(), 100, Pictures::Witch, "WITCH YORL", "WITCH YORL",
-         "Witch Yorl"},
-        {select<&Skins::yorl, YorlSkin::Skeleton>(), 75, Pictures::Skeleton, "SKELETON YORL",
-         "SKELETON YORL", "Skeleton Yorl"},
+        {select<&Skins::yorl, YorlSkin::Witch>(), 100, Pictures::Witch, "WITCH YORL", "WITCH YORL", "Witch Yorl"},
+        {select<&Skins::yorl, YorlSkin::Skeleton>(), 75, Pictures::Skeleton, "SKELETON YORL", "SKELETON YORL",
+         "Skeleton Yorl"},
         {select<&Skins::tomato, TomatoSkin::Classic>(), 0, Pictures::None, "CLASSIC TOMATO", "CLASSIC TOMATO",
          "Classic Tomato"},
-        {select<&Skins::tomato, TomatoSkin::Pumpkin>(), 20, Pictures::Pumpkin, "PUMPKIN TOMATO",
-         "PUMPKIN", "Pumpkin Tomato"},
+        {select<&Skins::tomato, TomatoSkin::Pumpkin>(), 20, Pictures::Pumpkin, "PUMPKIN TOMATO", "PUMPKIN",
+         "Pumpkin Tomato"},
         {select<&Skins::helper, HelperSkin::Classic>(), 0, Pictures::None, "CLASSIC HELPER", "CLASSIC HELPER",
          "Classic helper"},
-        {select<&Skins::helper, HelperSkin::Dino>(), 50, Pictures::None, "DINO HELPER", "DINO HELPER",
-         "Dino helper"},
-        {select<&Skins::helper, HelperSkin::Robot>(), 10, Pictures::None, "ROBOT HELPER",
-         "ROBOT HELPER", "Robot helper"},
+        {select<&Skins::helper, HelperSkin::Dino>(), 50, Pictures::None, "DINO HELPER", "DINO HELPER", "Dino helper"},
+        {select<&Skins::helper, HelperSkin::Robot>(), 10, Pictures::None, "ROBOT HELPER", "ROBOT HELPER",
+         "Robot helper"},
     };
     return looks[look];
 }
@@ -61,7 +59,9 @@ bool picturesReady(const SkinLook& look, const SkinPicturesReady& ready) {
     return true;
 }
 
-bool isBought(const SkinLook& look, const Skins& skins) { return look.selection.bought == nullptr || skins.*look.selection.bought; }
+bool isBought(const SkinLook& look, const Skins& skins) {
+    return look.selection.bought == nullptr || skins.*look.selection.bought;
+}
 
 // Charges for a look not yet bought. False when the points do not reach its price.
 bool buyIfNeeded(const SkinLook& look, Progress& progress) {

@@ -8,8 +8,7 @@
 #include "rules/hit_test.h"
 #include "rules/play_field.h"
 
-void throwTomato(std::vector<Tomato>& tomatoes, Vec2 start, Vec2 target, Uint64 frameNow,
-                 const SDL_FRect& yorlBox) {
+void throwTomato(std::vector<Tomato>& tomatoes, Vec2 start, Vec2 target, Uint64 frameNow, const SDL_FRect& yorlBox) {
     Tomato tomato;
     tomato.start = start;
     tomato.pos = start;
@@ -58,8 +57,7 @@ void animate(Tomato& tomato, const TomatoWorld& world) {
 
 }  // namespace
 
-int updateTomatoes(std::vector<Tomato>& tomatoes, const TomatoWorld& world, int& points,
-                   Uint64& lastHitAt) {
+int updateTomatoes(std::vector<Tomato>& tomatoes, const TomatoWorld& world, int& points, Uint64& lastHitAt) {
     const Vec2 centre = boxCentre(world.yorlBox);
     const int threshold = scoringFrame(world.frameDelaysMs.size());
     int scoredNow = 0;

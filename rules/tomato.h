@@ -26,7 +26,7 @@ struct Tomato {
     Vec2 pos;  // centre, where it is drawn
     float progress = 0.0f;
     float flightSeconds = 0.0f;
-    Vec2 stickOffset;  // a hit's target minus the centre of Yorl's box at the throw
+    Vec2 stickOffset;           // a hit's target minus the centre of Yorl's box at the throw
     Uint64 frameStartedAt = 0;  // play time at which the current animation frame began
     Uint64 fadeStartedAt = 0;   // play time at which it scored; 0 until then
     int frameIndex = 0;         // one past the last frame once the animation has ended
@@ -40,8 +40,7 @@ constexpr Uint64 kFadeMs = 1000;
 constexpr int kScoreFramesFromEnd = 14;
 
 // Appends one tomato and judges, once and for good, whether it hits Yorl where he stands now.
-void throwTomato(std::vector<Tomato>& tomatoes, Vec2 start, Vec2 target, Uint64 frameNow,
-                 const SDL_FRect& yorlBox);
+void throwTomato(std::vector<Tomato>& tomatoes, Vec2 start, Vec2 target, Uint64 frameNow, const SDL_FRect& yorlBox);
 
 struct TomatoWorld {
     Uint64 frameNow = 0;
@@ -54,8 +53,7 @@ struct TomatoWorld {
 // Each scoring tomato adds a point (held at the largest int rather than wrapping) and restarts
 // Yorl's eating clock. Hits whose fade has ended are dropped. Returns the
 // number of points scored in this frame; the caller saves once when it is not zero.
-int updateTomatoes(std::vector<Tomato>& tomatoes, const TomatoWorld& world, int& points,
-                   Uint64& lastHitAt);
+int updateTomatoes(std::vector<Tomato>& tomatoes, const TomatoWorld& world, int& points, Uint64& lastHitAt);
 
 // The lines a frame's points are announced with, one per point, from the points before it:
 // "Tomato Points: 6", "Tomato Points: 7". Held at the largest int, as the points are.

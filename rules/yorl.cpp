@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-
-void updateYorl(YorlState& yorl, Uint64 frameNow, float dt, float windowWidth, float yorlWidth,
-                std::mt19937& rng) {
+void updateYorl(YorlState& yorl, Uint64 frameNow, float dt, float windowWidth, float yorlWidth, std::mt19937& rng) {
     const float nowSeconds = static_cast<float>(frameNow) / 1000.0f;
     if (nowSeconds >= yorl.restUntil) {
         if (frameNow > yorl.phaseStartedAt + kYorlPhaseMs) {
@@ -13,8 +11,8 @@ void updateYorl(YorlState& yorl, Uint64 frameNow, float dt, float windowWidth, f
                 yorl.dir = std::uniform_int_distribution<int>(0, 1)(rng) == 1 ? 1.0f : -1.0f;
             } else {
                 // The float distribution can round up to its upper bound; keep the rest below 3 s.
-                const float rest = std::min(std::uniform_real_distribution<float>(1.0f, 3.0f)(rng),
-                                            std::nextafter(3.0f, 0.0f));
+                const float rest =
+                    std::min(std::uniform_real_distribution<float>(1.0f, 3.0f)(rng), std::nextafter(3.0f, 0.0f));
                 yorl.restUntil = nowSeconds + rest;
             }
             yorl.phaseStartedAt = frameNow;

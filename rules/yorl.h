@@ -18,7 +18,6 @@ constexpr float kYorlSpeed = 350.0f;  // pixels per second
 constexpr Uint64 kYorlPhaseMs = 2500;
 constexpr Uint64 kEatingMs = 1000;
 
-void updateYorl(YorlState& yorl, Uint64 frameNow, float dt, float windowWidth, float yorlWidth,
-                std::mt19937& rng);
+void updateYorl(YorlState& yorl, Uint64 frameNow, float dt, float windowWidth, float yorlWidth, std::mt19937& rng);
 
 bool yorlIsEating(const YorlState& yorl, Uint64 frameNow);

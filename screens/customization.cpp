@@ -22,16 +22,16 @@ void addSkinButton(SkinGrid& grid, const std::string& label, bool enabled) {
     const size_t n = grid.skinButtons.size();
     const float column = static_cast<float>(n % 2);
     const float row = static_cast<float>(n / 2);
-    grid.skinButtons.push_back(Button{
-        SDL_FRect{grid.left + column * (grid.colW + 12.0f), grid.top + row * 44.0f, grid.colW, 38.0f},
-        label});
+    grid.skinButtons.push_back(
+        Button{SDL_FRect{grid.left + column * (grid.colW + 12.0f), grid.top + row * 44.0f, grid.colW, 38.0f}, label});
     grid.skinButtonEnabled.push_back(enabled);
 }
 
 SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& sprites, const Progress& progress) {
     SkinGrid grid = startSkinGrid(windowWidth, windowHeight);
     for (int look = 0; look < kSkinLookCount; ++look) {
-        const SkinButtonState state = skinButtonState(look, SkinScreen::Customization, skinPicturesReady(sprites), progress);
+        const SkinButtonState state =
+            skinButtonState(look, SkinScreen::Customization, skinPicturesReady(sprites), progress);
         addSkinButton(grid, state.label, state.enabled);
     }
     return grid;
@@ -50,7 +50,8 @@ Purchase pressCustomization(const SkinGrid& grid, float x, float y, const SkinPi
 void drawCustomization(DrawContext& draw, const SkinGrid& grid, int points) {
     const float w = grid.windowWidth;
     drawText(draw, w * 0.5f - 85.0f, grid.headingY, "CUSTOMIZATION", SDL_Color{255, 239, 185, 255});
-    drawText(draw, w * 0.5f - 105.0f, grid.pointsY, "TOMATO POINTS: " + std::to_string(points), SDL_Color{255, 245, 220, 255});
+    drawText(draw, w * 0.5f - 105.0f, grid.pointsY, "TOMATO POINTS: " + std::to_string(points),
+             SDL_Color{255, 245, 220, 255});
     for (size_t i = 0; i < grid.skinButtons.size(); ++i) {
         drawButton(draw, grid.skinButtons[i], grid.skinButtonEnabled[i]);
     }

@@ -41,7 +41,7 @@ struct Game {
     FieldDrawing fieldDrawing;  // what the field's drawing keeps between frames
     Settings settings;          // the player's own, from the settings file
     SoundPlayer sound;
-    NoticeBoard notices;  // the said lines on screen
+    NoticeBoard notices;      // the said lines on screen
     bool frameDrawn = false;  // the last play frame drew (the window shows): present it
     RisingPoints rising;      // the points seen arriving
     // The platform gives no frames while the game is not shown (a browser's hidden tab): the

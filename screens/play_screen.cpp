@@ -152,7 +152,8 @@ void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMous
         const int row = shopRowAt(layout.shop, x, y);
         if (row >= 0) {
             const Purchase purchase =
-                buyShopRow(row, ShopPurchase{game.world.progress, game.world.helpers, game.world.frameNow, skinPicturesReady(game.sprites)});
+                buyShopRow(row, ShopPurchase{game.world.progress, game.world.helpers, game.world.frameNow,
+                                             skinPicturesReady(game.sprites)});
             if (purchase.changed) {
                 playEffect(game.sound, purchase.spentPoints ? Effect::Purchase : Effect::Press);
             }
@@ -241,7 +242,8 @@ constexpr Uint64 kMissedFramesAfterMs = 250;
 // The frames missed before the one at `now`, stepped at once; their points are saved, then said,
 // as a shown game's would have been. Nothing is drawn or heard of them.
 void catchUpMissedFrames(Game& game, Uint64 now) {
-    if (!game.catchUpMissedFrames || game.world.clock.paused || now < game.world.clock.lastTick + kMissedFramesAfterMs) {
+    if (!game.catchUpMissedFrames || game.world.clock.paused ||
+        now < game.world.clock.lastTick + kMissedFramesAfterMs) {
         return;
     }
     PlayLayout layout = layoutPlayScreen(game);
@@ -266,16 +268,16 @@ void updateWorld(Game& game, PlayLayout& layout) {
 void drawPlayScreen(Game& game, PlayLayout& layout, Uint64 now) {
     DrawContext& draw = game.draw;
     const PlayField& field = layout.field;  // Yorl's box moved with him in the world's step
-    const FieldScene scene{game.sprites,      game.world.progress.skins, field,   game.world.frameNow,
-                           game.world.tomatoes,     game.world.settledMisses,  game.world.yorl, game.world.helpers,
-                           game.world.progress.helperCount};
+    const FieldScene scene{game.sprites,        game.world.progress.skins, field,
+                           game.world.frameNow, game.world.tomatoes,       game.world.settledMisses,
+                           game.world.yorl,     game.world.helpers,        game.world.progress.helperCount};
     drawField(draw, game.fieldDrawing, scene, FieldDrawingWay::Fast);
 
     // Labels show the state after this frame's clicks and points.
     const float w = static_cast<float>(layout.w);
     layout.saves.savesButton.label = game.savesPanelOpen ? "CLOSE" : "SAVES";
-    const std::array<Button, 4> topBar = {shopButton(game.shop, w), layout.saves.saveButton,
-                                          layout.saves.savesButton, layout.pause.menuButton};
+    const std::array<Button, 4> topBar = {shopButton(game.shop, w), layout.saves.saveButton, layout.saves.savesButton,
+                                          layout.pause.menuButton};
     drawRisingPoints(draw, game.rising, game.world.frameNow);
     drawHud(draw, game.world.progress, game.saves.activeSlot, game.saves.notSavingLabel, topBar,
             pointsPulse(game.rising, game.world.frameNow));
@@ -336,9 +338,7 @@ void rearmPlayClock(Game& game, Uint64 now) {
     scheduleHelpers(game.world.helpers, game.world.progress.helperCount, playTimeAt(game.world.clock, now));
 }
 
-void enterPlay(Game& game) {
-    closePanels(game);
-}
+void enterPlay(Game& game) { closePanels(game); }
 
 void leavePlayForTitle(Game& game) {
     saveGame(game.saves, game.world.progress);

@@ -32,10 +32,13 @@ SavesPanelLayout layoutSavesPanel(const SaveStore& store, bool panelOpen, float 
             SDL_FRect{layout.panel.x + 20.0f + 108.0f * column, layout.panel.y + 50.0f + 48.0f * row, 100.0f, 40.0f},
             std::move(label)};
     }
-    layout.newSaveButton = Button{SDL_FRect{layout.panel.x + 20.0f, layout.panel.y + 205.0f, 320.0f, 42.0f}, "NEW SAVE"};
+    layout.newSaveButton =
+        Button{SDL_FRect{layout.panel.x + 20.0f, layout.panel.y + 205.0f, 320.0f, 42.0f}, "NEW SAVE"};
     if (layout.carriesFiles) {
-        layout.exportButton = Button{SDL_FRect{layout.panel.x + 20.0f, layout.panel.y + 255.0f, 155.0f, 42.0f}, "EXPORT"};
-        layout.importButton = Button{SDL_FRect{layout.panel.x + 185.0f, layout.panel.y + 255.0f, 155.0f, 42.0f}, "IMPORT"};
+        layout.exportButton =
+            Button{SDL_FRect{layout.panel.x + 20.0f, layout.panel.y + 255.0f, 155.0f, 42.0f}, "EXPORT"};
+        layout.importButton =
+            Button{SDL_FRect{layout.panel.x + 185.0f, layout.panel.y + 255.0f, 155.0f, 42.0f}, "IMPORT"};
     }
     return layout;
 }
@@ -54,5 +57,6 @@ void drawSavesPanel(DrawContext& draw, const SavesPanelLayout& layout) {
         drawButton(draw, layout.exportButton, true);
         drawButton(draw, layout.importButton, true);
     }
-    drawText(draw, layout.panel.x + 20.0f, layout.panel.y + layout.panel.h - 27.0f, "* = selected   + = saved", SDL_Color{100, 80, 100, 255});
+    drawText(draw, layout.panel.x + 20.0f, layout.panel.y + layout.panel.h - 27.0f, "* = selected   + = saved",
+             SDL_Color{100, 80, 100, 255});
 }

@@ -28,7 +28,8 @@ ShopLayout layoutShop(ShopState& shop, float windowWidth, float windowHeight, co
 
     float contentBottom = layout.viewTop;
     for (int k = 0; k < kShopRowCount; ++k) {
-        layout.rows[k].rect = SDL_FRect{layout.panel.x + 25.0f, layout.panel.y + 53.0f + 46.0f * static_cast<float>(k), 300.0f, 38.0f};
+        layout.rows[k].rect =
+            SDL_FRect{layout.panel.x + 25.0f, layout.panel.y + 53.0f + 46.0f * static_cast<float>(k), 300.0f, 38.0f};
         contentBottom = std::max(contentBottom, layout.rows[k].rect.y + layout.rows[k].rect.h);
     }
     const float viewHeight = std::max(layout.viewBottom - layout.viewTop, 1.0f);
@@ -44,9 +45,8 @@ ShopLayout layoutShop(ShopState& shop, float windowWidth, float windowHeight, co
     thumbHeight = std::min(std::max(thumbHeight, 26.0f), viewHeight);
     layout.travel = std::max(viewHeight - thumbHeight, 0.0f);
     layout.track = SDL_FRect{layout.panel.x + 350.0f - 13.0f, layout.viewTop, 6.0f, viewHeight};
-    const float thumbY = shop.scrollMax > 0.0f
-                             ? layout.viewTop + (shop.scrollOffset / shop.scrollMax) * layout.travel
-                             : layout.viewTop;
+    const float thumbY =
+        shop.scrollMax > 0.0f ? layout.viewTop + (shop.scrollOffset / shop.scrollMax) * layout.travel : layout.viewTop;
     layout.thumb = SDL_FRect{layout.track.x, thumbY, 6.0f, thumbHeight};
 
     labelShopRows(layout, progress, sprites);
@@ -78,8 +78,8 @@ bool pressShopScrollBar(ShopState& shop, const ShopLayout& layout, float x, floa
         return false;
     }
     const SDL_FRect& track = layout.track;
-    const bool onBar = x >= track.x - kScrollBarSlack && x <= track.x + track.w + kScrollBarSlack &&
-                       y >= track.y && y <= track.y + track.h;
+    const bool onBar = x >= track.x - kScrollBarSlack && x <= track.x + track.w + kScrollBarSlack && y >= track.y &&
+                       y <= track.y + track.h;
     if (!onBar) {
         return false;
     }

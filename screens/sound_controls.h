@@ -34,5 +34,5 @@ SDL_FRect titleSpeakerRect(float windowWidth);
 SDL_FRect playSpeakerRect(float windowWidth);
 
 // The customization view's labels.
-const char* soundLabel(const Settings& settings);  // "SOUND: ON" / "SOUND: OFF"
+const char* soundLabel(const Settings& settings);         // "SOUND: ON" / "SOUND: OFF"
 std::string volumeButtonLabel(const Settings& settings);  // "VOLUME: HIGH"

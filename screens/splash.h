@@ -16,7 +16,7 @@ SDL_FRect splashRect(float pictureWidth, float pictureHeight, int windowWidth, i
 int splashOpacity(Uint64 elapsedMs);
 
 struct Splash {
-    TextureHandle picture;  // null when it could not be loaded: then there is no splash
+    TextureHandle picture;    // null when it could not be loaded: then there is no splash
     SDL_FRect destination{};  // a resize during the splash keeps the first fit
     Uint64 startedAt = 0;
 };

@@ -69,8 +69,8 @@ bool refreshPreview(DrawContext& draw, TitleBackdrop& backdrop, const SpriteSet&
     return true;
 }
 
-void drawTitleBackdrop(DrawContext& draw, TitleBackdrop& backdrop, const SpriteSet& sprites, const Skins& skins,
-                       int w, int h, float shiftX, float shiftY) {
+void drawTitleBackdrop(DrawContext& draw, TitleBackdrop& backdrop, const SpriteSet& sprites, const Skins& skins, int w,
+                       int h, float shiftX, float shiftY) {
     SDL_Renderer* const renderer = draw.renderer;
     refreshPreview(draw, backdrop, sprites, skins);
     if (backdrop.composed == nullptr || backdrop.width != w || backdrop.height != h) {

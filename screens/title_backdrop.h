@@ -39,6 +39,5 @@ void forgetTitleBackdrop(TitleBackdrop& backdrop);
 bool refreshPreview(DrawContext& draw, TitleBackdrop& backdrop, const SpriteSet& sprites, const Skins& skins);
 
 // Draws the backdrop into the window for a window of w by h and the given parallax shift.
-void drawTitleBackdrop(DrawContext& draw, TitleBackdrop& backdrop, const SpriteSet& sprites, const Skins& skins,
-                       int w, int h, float shiftX, float shiftY);
-
+void drawTitleBackdrop(DrawContext& draw, TitleBackdrop& backdrop, const SpriteSet& sprites, const Skins& skins, int w,
+                       int h, float shiftX, float shiftY);

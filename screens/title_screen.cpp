@@ -98,7 +98,8 @@ void handlePress(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout
             break;
         }
         case MenuView::Customization: {
-            const Purchase purchase = pressCustomization(layout.skins, x, y, skinPicturesReady(world.sprites), world.progress);
+            const Purchase purchase =
+                pressCustomization(layout.skins, x, y, skinPicturesReady(world.sprites), world.progress);
             if (purchase.changed) {
                 playEffect(world.sound, purchase.spentPoints ? Effect::Purchase : Effect::Press);
             }
@@ -189,8 +190,10 @@ TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeig
     layout.backButton = Button{SDL_FRect{layout.w * 0.5f - 120.0f, layout.h * 0.76f, 240.0f, 44.0f}, "BACK"};
     // The customization view's sound row flanks BACK: SOUND on its left, VOLUME on its right.
     const SDL_FRect& back = layout.backButton.rect;
-    layout.soundButton = Button{SDL_FRect{back.x - 12.0f - kSoundRowWidth, back.y, kSoundRowWidth, back.h}, soundLabel(world.settings)};
-    layout.volumeButton = Button{SDL_FRect{back.x + back.w + 12.0f, back.y, kSoundRowWidth, back.h}, volumeButtonLabel(world.settings)};
+    layout.soundButton =
+        Button{SDL_FRect{back.x - 12.0f - kSoundRowWidth, back.y, kSoundRowWidth, back.h}, soundLabel(world.settings)};
+    layout.volumeButton =
+        Button{SDL_FRect{back.x + back.w + 12.0f, back.y, kSoundRowWidth, back.h}, volumeButtonLabel(world.settings)};
     return layout;
 }
 
@@ -282,8 +285,14 @@ TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const Eve
     textCacheNewFrame(world.draw);
     const TitleLayout layout = layoutTitle(world, windowWidth, windowHeight);
     // What the labels are built from; the picture is a function of this and of the view.
-    TitleScene scene{visit.view,         windowWidth, windowHeight, world.progress.points, world.progress.skins,
-                     skinPicturesReady(world.sprites), world.window.fullscreen, !world.saves.notSaving.empty(),
+    TitleScene scene{visit.view,
+                     windowWidth,
+                     windowHeight,
+                     world.progress.points,
+                     world.progress.skins,
+                     skinPicturesReady(world.sprites),
+                     world.window.fullscreen,
+                     !world.saves.notSaving.empty(),
                      world.settings};
 
     SDL_Event event;

@@ -69,7 +69,7 @@ struct TitleVisit {
     TitleScene shown;           // what the window shows
     bool mustRedraw = true;     // the window's contents were lost or not drawn yet
     bool drew = false;          // the last frame drew: present it
-    bool resting = false;  // the last frame let the loop wait for an event: no pass was due
+    bool resting = false;       // the last frame let the loop wait for an event: no pass was due
     bool comeBackSoon = false;  // something is on its way (the parallax, new labels): 16 ms
     bool noticesShown = false;  // the last frame drew notices
 };
@@ -89,7 +89,7 @@ struct TitleLayout {
     float taglineY = 0.0f;
     MainMenuButtons menu;
     SkinGrid skins;
-    Button soundButton;   // the customization view's sound row
+    Button soundButton;  // the customization view's sound row
     Button volumeButton;
     SDL_FRect speaker{};  // top-right, on every view
     Button backButton;
@@ -122,4 +122,3 @@ TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const Eve
 // everything it needs (the preview, the composed backdrop, the title and the labels) is made
 // before the window shows it. The caller draws over it before its next present.
 void rehearseTitleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now);
-

@@ -18,11 +18,11 @@ enum class Effect {
 constexpr std::size_t kEffectCount = 8;
 
 struct EffectRules {
-    const char* asset;   // the embedded file with its samples
-    float gain;          // how loud, against the others
-    unsigned gapMs;      // a start closer than this to the last of its kind is dropped
-    int priority;        // who gives way when every voice is busy: the lowest first
-    bool alwaysHeard;    // takes a busy voice of its own priority or lower rather than be dropped
+    const char* asset;  // the embedded file with its samples
+    float gain;         // how loud, against the others
+    unsigned gapMs;     // a start closer than this to the last of its kind is dropped
+    int priority;       // who gives way when every voice is busy: the lowest first
+    bool alwaysHeard;   // takes a busy voice of its own priority or lower rather than be dropped
 };
 
 // Indexed by Effect.

@@ -15,16 +15,16 @@ bool decode(const char* name, std::vector<float>& samples, std::string& problem)
     SDL_AudioSpec fileFormat{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_IO(SDL_IOFromConstMem(asset->data, static_cast<std::size_t>(asset->size)), true, &fileFormat, &data,
-                        &length)) {
+    if (!SDL_LoadWAV_IO(SDL_IOFromConstMem(asset->data, static_cast<std::size_t>(asset->size)), true, &fileFormat,
+                        &data, &length)) {
         problem = SDL_GetError();
         return false;
     }
     const SDL_AudioSpec mixFormat{SDL_AUDIO_F32, 1, kMixRate};
     Uint8* converted = nullptr;
     int convertedLength = 0;
-    const bool ok = SDL_ConvertAudioSamples(&fileFormat, data, static_cast<int>(length), &mixFormat, &converted,
-                                            &convertedLength);
+    const bool ok =
+        SDL_ConvertAudioSamples(&fileFormat, data, static_cast<int>(length), &mixFormat, &converted, &convertedLength);
     SDL_free(data);
     if (!ok) {
         problem = SDL_GetError();

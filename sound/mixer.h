@@ -16,25 +16,25 @@
 
 #include "sound/effect.h"
 
-constexpr int kMixRate = 22050;    // the effects' own rate; the device converts
+constexpr int kMixRate = 22050;  // the effects' own rate; the device converts
 constexpr int kVoiceBudget = 8;
-constexpr float kLimiterKnee = 0.6f;     // below this the signal passes unchanged
-constexpr float kLimiterCeiling = 0.95f; // nothing comes out louder
+constexpr float kLimiterKnee = 0.6f;      // below this the signal passes unchanged
+constexpr float kLimiterCeiling = 0.95f;  // nothing comes out louder
 
 struct Voice {
     Effect effect = Effect::Press;
-    std::size_t position = 0;   // next sample of the effect to play
-    std::uint64_t startedAt = 0; // mixer clock at the start, for "oldest first"
+    std::size_t position = 0;     // next sample of the effect to play
+    std::uint64_t startedAt = 0;  // mixer clock at the start, for "oldest first"
 };
 
 struct Mixer {
     std::array<std::vector<float>, kEffectCount> samples;  // each effect at kMixRate, -1..1
     std::vector<Voice> voices;
     std::array<std::optional<std::uint64_t>, kEffectCount> lastStartAt{};  // mixer clock
-    std::uint64_t clock = 0;  // samples mixed so far
-    float volume = 1.0f;      // 0 to 1, applied before the limiter
-    int mostVoices = 0;       // the most that ever played together: a measure, not a rule
-    float loudest = 0.0f;     // the loudest sample ever put out: the same
+    std::uint64_t clock = 0;                                               // samples mixed so far
+    float volume = 1.0f;                                                   // 0 to 1, applied before the limiter
+    int mostVoices = 0;    // the most that ever played together: a measure, not a rule
+    float loudest = 0.0f;  // the loudest sample ever put out: the same
 };
 
 // Starts `effect` now, unless its gap or the voice budget drops it; true when it starts.

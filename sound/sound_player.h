@@ -30,16 +30,15 @@ struct SharedMixer {
     std::vector<float> scratch;  // the device thread's buffer
 };
 
-
 struct SoundPlayer {
     std::unique_ptr<SharedMixer> shared = std::make_unique<SharedMixer>();
-    AudioStreamHandle stream;  // while the device is open
+    AudioStreamHandle stream;                // while the device is open
     std::unique_ptr<DeviceOpening> opening;  // while the device is being opened
-    bool audioStarted = false;  // SDL's audio subsystem is started (while the device is open)
-    bool unavailable = false;   // no device could be opened: silent for good, and quiet about it
-    bool on = true;             // the player's choice
+    bool audioStarted = false;               // SDL's audio subsystem is started (while the device is open)
+    bool unavailable = false;                // no device could be opened: silent for good, and quiet about it
+    bool on = true;                          // the player's choice
     int volumePercent = 100;
-    Uint64 lastHeardAt = 0;     // the last tend (ms) at which something played
+    Uint64 lastHeardAt = 0;  // the last tend (ms) at which something played
 
     SoundPlayer() = default;
     SoundPlayer(const SoundPlayer&) = delete;

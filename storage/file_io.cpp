@@ -30,7 +30,8 @@ file_system::Created createTemporary(const std::filesystem::path& target, std::f
 
 void removeTemporary(Log* log, const std::filesystem::path& temporary) {
     if (!file_system::removeFile(temporary)) {
-        sayError(log, "Could not remove the temporary file " + shownPath(temporary) + ": " + file_system::lastFailure());
+        sayError(log,
+                 "Could not remove the temporary file " + shownPath(temporary) + ": " + file_system::lastFailure());
     }
 }
 
@@ -88,8 +89,8 @@ FileWrite replaceFile(Log* log, const std::filesystem::path& path, const std::st
     }
     if (flush == Flush::Yes) {
         FileWrite flushed{WriteStep::FlushFolder, ""};
-        const bool done = inHeldFolder ? heldFolder->flush(flushed.why)
-                                       : folder == kNoHandle || file_system::flushFolder(folder);
+        const bool done =
+            inHeldFolder ? heldFolder->flush(flushed.why) : folder == kNoHandle || file_system::flushFolder(folder);
         if (!done && !inHeldFolder) {
             flushed.why = file_system::lastFailure();
         }
@@ -138,7 +139,8 @@ bool isTemporaryOf(const std::string& name, const std::string& fileName, unsigne
     unsigned long number = 0;
     unsigned long count = 0;
     const auto [dash, processError] = std::from_chars(first, last, number);
-    if (processError != std::errc{} || dash == first || dash == last || *dash != '-' || !std::isdigit(static_cast<unsigned char>(*first))) {
+    if (processError != std::errc{} || dash == first || dash == last || *dash != '-' ||
+        !std::isdigit(static_cast<unsigned char>(*first))) {
         return false;
     }
     const auto [end, countError] = std::from_chars(dash + 1, last, count);

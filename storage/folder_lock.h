@@ -13,12 +13,12 @@
 #include <string>
 
 enum class FolderLockResult {
-    Held,             // this copy holds the folder
-    HeldByAnother,    // another running copy holds it
-    HeldByAnotherTab, // a browser: another tab of the game holds the saves
-    NotSupported,     // the file system keeps no locks: nothing to hold, saving goes on
-    CannotOpen,       // the folder could not be made or opened (`why` says why): nothing is held
-    Unreadable,       // the saves a browser keeps could not be read into the folder: no saving
+    Held,              // this copy holds the folder
+    HeldByAnother,     // another running copy holds it
+    HeldByAnotherTab,  // a browser: another tab of the game holds the saves
+    NotSupported,      // the file system keeps no locks: nothing to hold, saving goes on
+    CannotOpen,        // the folder could not be made or opened (`why` says why): nothing is held
+    Unreadable,        // the saves a browser keeps could not be read into the folder: no saving
 };
 
 // The folder stays open, and locked, for as long as this object lives.

@@ -20,8 +20,8 @@ bool offerDownload(const std::string& fileName, const std::string& bytes);
 void askForFile();
 
 struct PickedFile {
-    std::string name;   // as the player's system named it
-    std::string bytes;  // at most kLargestPickedFile of them
+    std::string name;       // as the player's system named it
+    std::string bytes;      // at most kLargestPickedFile of them
     bool tooLarge = false;  // the file was larger: `bytes` is empty
 };
 

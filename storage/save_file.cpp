@@ -21,11 +21,12 @@ bool keepRejectedFile(SaveStore& store, int slot, const std::filesystem::path& p
     const std::filesystem::path kept = moveAside(path);
     if (kept.empty()) {
         sayError(store.log, repaired ? "Could not move the original save file aside; it was not overwritten."
-                          : "Could not move the unreadable save file aside; it was not overwritten.");
+                                     : "Could not move the unreadable save file aside; it was not overwritten.");
         return false;
     }
-    sayError(store.log, (repaired ? "Kept the original save file as " : "Kept the save file that could not be read as ") +
-             shownPath(kept));
+    sayError(store.log,
+             (repaired ? "Kept the original save file as " : "Kept the save file that could not be read as ") +
+                 shownPath(kept));
     store.keepSlot = 0;
     return true;
 }
@@ -160,14 +161,15 @@ void loadGame(SaveStore& store, Progress& progress) {
     sayInfo(store.log, loadedLine(progress));
     if (source == Source::ReadOnlyFolder) {
         sayInfo(store.log, "Loaded " + shownPath(path) + " without changing it; this slot is saved in " +
-                shownPath(store.baseFolder / "saves"));
+                               shownPath(store.baseFolder / "saves"));
     }
     if (!parsed.repairs.empty()) {
         if (source == Source::SavesFolder) {
             store.keepSlot = store.activeSlot;
             store.keepReason = KeepReason::Repaired;
         }
-        sayError(store.log, "Save file loaded with repairs (" + describeRepairs(parsed.repairs) + "); the original " +
-                 (source == Source::SavesFolder ? "is kept beside it before the next save." : "stays as it is."));
+        sayError(store.log,
+                 "Save file loaded with repairs (" + describeRepairs(parsed.repairs) + "); the original " +
+                     (source == Source::SavesFolder ? "is kept beside it before the next save." : "stays as it is."));
     }
 }

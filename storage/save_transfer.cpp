@@ -32,7 +32,8 @@ bool exportActiveSlot(SaveStore& store, const Progress& progress) {
     std::string bytes = formatSave(progress);
     if (store.notSaving.empty()) {
         if (!saveGame(store, progress)) {
-            sayError(store.log, "Export failed: slot " + std::to_string(store.activeSlot) + " could not be saved first.");
+            sayError(store.log,
+                     "Export failed: slot " + std::to_string(store.activeSlot) + " could not be saved first.");
             return false;
         }
         const FileRead read = readRegularFile(path, kLargestSaveFile);

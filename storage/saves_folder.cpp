@@ -11,7 +11,8 @@
 std::filesystem::path savesFolderOf(const SaveStore& store) { return store.baseFolder / "saves"; }
 
 std::filesystem::path slotFileName(int slot) {
-    return slot == 1 ? std::filesystem::path("save.dat") : std::filesystem::path("save-slot-" + std::to_string(slot) + ".dat");
+    return slot == 1 ? std::filesystem::path("save.dat")
+                     : std::filesystem::path("save-slot-" + std::to_string(slot) + ".dat");
 }
 
 void noteWriteOutcome(SaveStore& store, bool written) {
@@ -22,7 +23,6 @@ void noteWriteOutcome(SaveStore& store, bool written) {
         sayInfo(store.log, "Saving works again.");
     }
 }
-
 
 void stopSavingFor(SaveStore& store, FolderLockResult result) {
     switch (result) {

@@ -9,7 +9,8 @@
 namespace {
 
 void reportUnusable(Log* log, const std::filesystem::path& path, const std::string& problem) {
-    sayError(log, "Could not read the settings file " + shownPath(path) + " (" + problem + "); using the default settings.");
+    sayError(log,
+             "Could not read the settings file " + shownPath(path) + " (" + problem + "); using the default settings.");
 }
 
 // Moves the settings file aside before it is written over; false when it could not be, and
@@ -90,8 +91,8 @@ bool saveSettings(SaveStore& store, const Settings& settings) {
     }
     const FileWrite write = replaceFile(store.log, path, text, Flush::Yes, &store.lock);
     if (write.failedAt == WriteStep::FlushFolder) {
-        sayError(store.log, "The settings file " + shownPath(path) + " was written, but its folder could not be flushed: " +
-                                write.why);
+        sayError(store.log, "The settings file " + shownPath(path) +
+                                " was written, but its folder could not be flushed: " + write.why);
     } else if (!write.written()) {
         sayError(store.log, "The settings were not saved: could not write the settings file " + shownPath(path) + ": " +
                                 write.why);

@@ -81,8 +81,8 @@ bool makeNewSave(SaveStore& store, Progress& progress, std::vector<Helper>& help
         return false;
     }
     if (!saveSlot(store, freeSlot, Progress{})) {
-        sayError(store.log, "Could not create a new save in slot " + std::to_string(freeSlot) + "; still playing slot " +
-                 std::to_string(store.activeSlot) + ".");
+        sayError(store.log, "Could not create a new save in slot " + std::to_string(freeSlot) +
+                                "; still playing slot " + std::to_string(store.activeSlot) + ".");
         return false;
     }
     store.activeSlot = freeSlot;

@@ -37,15 +37,19 @@ Uint8 alphaAt(const SDL_Surface* s, float x, float y) {
 // Yorl's hit figure grown by `grow` pixels on every side, on a canvas of w by h.
 bool insideGrownFigure(float px, float py, float w, float h, float grow) {
     const float hx = px - 0.5f * w, hy = py - 0.23f * h, hr = 0.045f * w + grow;
-    if (hx * hx + hy * hy <= hr * hr) return true;
+    if (hx * hx + hy * hy <= hr * hr)
+        return true;
     if (px >= 0.425f * w - grow && px <= 0.575f * w + grow && py >= 0.39f * h - grow && py <= 0.68f * h + grow) {
         return true;
     }
     const float r = 0.012f * w + grow;
-    const float limbs[4][4] = {{0.43f, 0.43f, 0.34f, 0.57f}, {0.57f, 0.43f, 0.66f, 0.57f},
-                               {0.45f, 0.68f, 0.40f, 0.91f}, {0.55f, 0.68f, 0.60f, 0.91f}};
+    const float limbs[4][4] = {{0.43f, 0.43f, 0.34f, 0.57f},
+                               {0.57f, 0.43f, 0.66f, 0.57f},
+                               {0.45f, 0.68f, 0.40f, 0.91f},
+                               {0.55f, 0.68f, 0.60f, 0.91f}};
     for (const auto& l : limbs) {
-        if (pointNearSegment(px, py, l[0] * w, l[1] * h, l[2] * w, l[3] * h, r)) return true;
+        if (pointNearSegment(px, py, l[0] * w, l[1] * h, l[2] * w, l[3] * h, r))
+            return true;
     }
     return false;
 }
@@ -68,7 +72,8 @@ TEST(Art, EveryPngIsEightBitRgba) {
     for (const EmbeddedAsset& row : embeddedAssetTable()) {
         total += row.size;
         const std::string name = row.name;
-        if (!name.ends_with(".png")) continue;
+        if (!name.ends_with(".png"))
+            continue;
         ASSERT_GT(row.size, 33u);
         // IHDR: width and height at bytes 16..23, bit depth at 24, colour type at 25.
         EXPECT_EQ(row.data[24], 8) << name;
@@ -111,7 +116,8 @@ TEST(Art, TomatoAnimationScoresAtFrame105AfterSixPointSevenSeconds) {
         SDL_Surface* s = SDL_ConvertSurface(animation->frames[frame], SDL_PIXELFORMAT_RGBA32);
         int count = 0;
         for (int y = 0; y < s->h; ++y)
-            for (int x = 0; x < s->w; ++x) count += alphaAt(s, x, y) > 0;
+            for (int x = 0; x < s->w; ++x)
+                count += alphaAt(s, x, y) > 0;
         SDL_DestroySurface(s);
         return count;
     };
@@ -135,8 +141,10 @@ TEST(Art, YorlIsDrawnOverHisHitFigure) {
                 EXPECT_GT(alphaAt(s, fx * w, fy * h), 128) << name << " body " << fx << "," << fy;
             }
         }
-        const float limbs[4][4] = {{0.43f, 0.43f, 0.34f, 0.57f}, {0.57f, 0.43f, 0.66f, 0.57f},
-                                   {0.45f, 0.68f, 0.40f, 0.91f}, {0.55f, 0.68f, 0.60f, 0.91f}};
+        const float limbs[4][4] = {{0.43f, 0.43f, 0.34f, 0.57f},
+                                   {0.57f, 0.43f, 0.66f, 0.57f},
+                                   {0.45f, 0.68f, 0.40f, 0.91f},
+                                   {0.55f, 0.68f, 0.60f, 0.91f}};
         for (const auto& l : limbs) {
             for (float t = 0.0f; t <= 1.0f; t += 0.25f) {
                 EXPECT_GT(alphaAt(s, (l[0] + t * (l[2] - l[0])) * w, (l[1] + t * (l[3] - l[1])) * h), 128)
@@ -144,8 +152,8 @@ TEST(Art, YorlIsDrawnOverHisHitFigure) {
             }
         }
         // The empty canvas and the sky above his head are clear.
-        for (const auto& [fx, fy] : {std::pair{0.0f, 0.0f}, {0.999f, 0.0f}, {0.0f, 0.999f}, {0.999f, 0.999f},
-                                     {0.5f, 0.1f}}) {
+        for (const auto& [fx, fy] :
+             {std::pair{0.0f, 0.0f}, {0.999f, 0.0f}, {0.0f, 0.999f}, {0.999f, 0.999f}, {0.5f, 0.1f}}) {
             EXPECT_EQ(alphaAt(s, fx * w, fy * h), 0) << name << " at " << fx << "," << fy;
         }
         SDL_DestroySurface(s);
@@ -193,14 +201,14 @@ TEST(Art, WhatYouSeeIsWhatYouHit) {
         }
         SDL_DestroySurface(s);
     }
-    std::printf("worst: %s with %.2f%% on the figure; %s with %.2f%% of the figure painted\n",
-                worstInsidePose.c_str(), worstInside * 100.0, worstCoveredPose.c_str(), worstCovered * 100.0);
+    std::printf("worst: %s with %.2f%% on the figure; %s with %.2f%% of the figure painted\n", worstInsidePose.c_str(),
+                worstInside * 100.0, worstCoveredPose.c_str(), worstCovered * 100.0);
 }
 
 // The parts a player aims at are drawn where clicks score: the head, the body, the hands at the
 // ends of the arms and the shoes at the ends of the legs, in every look.
 TEST(Art, ClicksOnHandsShoesHeadAndBodyScore) {
-    const float points[][2] = {{0.5f, 0.23f},  {0.5f, 0.52f},  {0.34f, 0.57f}, {0.66f, 0.57f},
+    const float points[][2] = {{0.5f, 0.23f},  {0.5f, 0.52f},  {0.34f, 0.57f},  {0.66f, 0.57f},
                                {0.40f, 0.91f}, {0.60f, 0.91f}, {0.385f, 0.50f}, {0.575f, 0.795f}};
     for (const char* name : kYorlPoses) {
         SDL_Surface* s = decode(name);

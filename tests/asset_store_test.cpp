@@ -30,7 +30,8 @@ TEST(AssetStore, TableIsInByteOrderAndEveryRowHasBytes) {
     for (const EmbeddedAsset& row : table) {
         EXPECT_GT(row.size, 0u) << row.name;
     }
-    for (const char* name : {"ComicNeue-Regular.otf", "SPLASH.png", "tomato-splat.gif", "yorlidle.png", "yorleat.png"}) {
+    for (const char* name :
+         {"ComicNeue-Regular.otf", "SPLASH.png", "tomato-splat.gif", "yorlidle.png", "yorleat.png"}) {
         const EmbeddedAsset* row = findEmbeddedAsset(name);
         ASSERT_NE(row, nullptr) << name;
         EXPECT_STREQ(row->name, name);
@@ -63,9 +64,9 @@ TEST(AssetStore, LookupPassesAndTieBreaks) {
         {"../SPLASH.png", "SPLASH.png"},
         {"././../../SPLASH.png", "SPLASH.png"},
         {"./../SPLASH.png", "SPLASH.png"},
-        {".././SPLASH.png", "SPLASH.png"},  // keeps "./" after "../", found by its tail
-        {"Yorlidle.png", "<none>"},         // case-sensitive
-        {"xyorlidle.png", "<none>"},        // a tail needs a '/' before it
+        {".././SPLASH.png", "SPLASH.png"},                // keeps "./" after "../", found by its tail
+        {"Yorlidle.png", "<none>"},                       // case-sensitive
+        {"xyorlidle.png", "<none>"},                      // a tail needs a '/' before it
         {"any/folder/skele-yorl.png", "skele-yorl.png"},  // tail pass, earlier of two equal rows
         {"/home/player/assets/skins/yorl/witch/witch_yorlidle.png", "skins/yorl/witch/witch_yorlidle.png"},
         {"witch_yorlidle.png", "skins/yorl/witch/witch_yorlidle.png"},  // bare file name

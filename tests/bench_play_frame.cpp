@@ -116,7 +116,8 @@ void BM_MissesOnTheField(benchmark::State& state) {
     }
     state.counters["misses"] = static_cast<double>(misses);
     state.counters["bytes_per_miss"] =
-        misses ? static_cast<double>(game.world.settledMisses.capacity() * sizeof(Vec2)) / static_cast<double>(misses) : 0.0;
+        misses ? static_cast<double>(game.world.settledMisses.capacity() * sizeof(Vec2)) / static_cast<double>(misses)
+               : 0.0;
 }
 BENCHMARK(BM_MissesOnTheField)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);
 

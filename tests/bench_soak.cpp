@@ -77,12 +77,14 @@ void BM_OneHourWithAHundredKids(benchmark::State& state) {
             if (i % perMinute == 0) {
                 const Window now{windowNs / static_cast<double>(perMinute) / 1e6, game.world.tomatoes.size(),
                                  game.draw.textCache.entries.size(), peakMemoryKb()};
-                if (i / perMinute == 2) first = now;  // the minute after the first
+                if (i / perMinute == 2)
+                    first = now;  // the minute after the first
                 last = now;
                 windowNs = 0.0;
-                std::fprintf(stderr, "minute %3llu: %6.2f ms/frame, %5zu tomatoes, %3zu texts, %ld KB peak, %d points\n",
-                             static_cast<unsigned long long>(i / perMinute), now.frameMs, now.tomatoes,
-                             now.textCache, now.peakKb, game.world.progress.points);
+                std::fprintf(stderr,
+                             "minute %3llu: %6.2f ms/frame, %5zu tomatoes, %3zu texts, %ld KB peak, %d points\n",
+                             static_cast<unsigned long long>(i / perMinute), now.frameMs, now.tomatoes, now.textCache,
+                             now.peakKb, game.world.progress.points);
             }
         }
         state.counters["frame_ms_minute2"] = first.frameMs;

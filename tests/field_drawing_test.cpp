@@ -46,11 +46,19 @@ protected:
     // Draws the game's field both ways; returns where they differ ("" when they do not).
     std::string compare(FieldDrawing& fast, Uint64 now, int w, int h) {
         const PlayField field = layoutPlayField(w, h, game->world.yorl.x);
-        const FieldScene scene{game->sprites, game->world.progress.skins, field, now, game->world.tomatoes, game->world.settledMisses,
-                               game->world.yorl,    game->world.helpers,        100};
+        const FieldScene scene{
+            game->sprites,    game->world.progress.skins, field, now, game->world.tomatoes, game->world.settledMisses,
+            game->world.yorl, game->world.helpers,        100};
         FieldDrawing plain;
-        const FieldScene wholeScene{wholeCanvasSprites(), game->world.progress.skins, field, now, game->world.tomatoes,
-                                    game->world.settledMisses,  game->world.yorl,           game->world.helpers, 100};
+        const FieldScene wholeScene{wholeCanvasSprites(),
+                                    game->world.progress.skins,
+                                    field,
+                                    now,
+                                    game->world.tomatoes,
+                                    game->world.settledMisses,
+                                    game->world.yorl,
+                                    game->world.helpers,
+                                    100};
         drawField(game->draw, plain, wholeScene, FieldDrawingWay::Plain);
         const std::vector<Uint32> expected = readWindow();
         drawField(game->draw, fast, scene, FieldDrawingWay::Fast);

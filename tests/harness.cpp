@@ -117,8 +117,7 @@ void Screen::SetUp() {
     Headless& h = headless();
     SDL_SetWindowSize(h.window, 960, 540);
     SDL_SyncWindow(h.window);
-    saveFolder = std::filesystem::temp_directory_path() /
-                 ("pulpsling-test-" + std::to_string(std::random_device{}()));
+    saveFolder = std::filesystem::temp_directory_path() / ("pulpsling-test-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(saveFolder);
     game = std::make_unique<Game>();
     game->window = WindowState{h.window, false};
@@ -163,8 +162,12 @@ EventSource Screen::eventSource() {
     };
 }
 
-void Screen::pressAt(float x, float y, Uint8 button) { events.push_back(mouseButton(SDL_EVENT_MOUSE_BUTTON_DOWN, x, y, button)); }
-void Screen::releaseAt(float x, float y, Uint8 button) { events.push_back(mouseButton(SDL_EVENT_MOUSE_BUTTON_UP, x, y, button)); }
+void Screen::pressAt(float x, float y, Uint8 button) {
+    events.push_back(mouseButton(SDL_EVENT_MOUSE_BUTTON_DOWN, x, y, button));
+}
+void Screen::releaseAt(float x, float y, Uint8 button) {
+    events.push_back(mouseButton(SDL_EVENT_MOUSE_BUTTON_UP, x, y, button));
+}
 
 void Screen::touchAt(float u, float v) {
     SDL_Event e{};

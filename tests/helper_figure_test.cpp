@@ -22,7 +22,8 @@ protected:
     int topRow(int x0, int x1) {
         for (int y = 0; y < 400; ++y) {
             for (int x = x0; x <= x1; ++x) {
-                if (pixel(x, y) != kWhite) return y;
+                if (pixel(x, y) != kWhite)
+                    return y;
             }
         }
         return -1;
@@ -86,7 +87,8 @@ TEST_F(HelperFigure, LinesStayOnePixelWideWhenSmall) {
     // or white, never the line colour.
     int blackRun = 0;
     for (int y = 60; y < 100; ++y) {
-        if (pixel(70, y) == Rgba{0, 0, 0, 255}) ++blackRun;
+        if (pixel(70, y) == Rgba{0, 0, 0, 255})
+            ++blackRun;
     }
     EXPECT_LE(blackRun, 2);
 }

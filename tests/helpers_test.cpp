@@ -11,8 +11,8 @@ const PlayField kField = layoutPlayField(960, 540, 100.0f);
 
 // Runs the helper step every 10 ms from `from` to `to` and returns the ticks of the throws of
 // kid `index`.
-std::vector<Uint64> throwTimes(std::vector<Helper>& helpers, int helperCount, int speedUpgrades, Uint64 from,
-                               Uint64 to, size_t index = 0) {
+std::vector<Uint64> throwTimes(std::vector<Helper>& helpers, int helperCount, int speedUpgrades, Uint64 from, Uint64 to,
+                               size_t index = 0) {
     std::vector<Tomato> tomatoes;
     std::vector<Uint64> times;
     for (Uint64 now = from; now <= to; now += 10) {

@@ -47,7 +47,8 @@ TEST(HitTest, FigureOnTheWorkedExampleBox) {
         {"left leg's middle", fx(0.425f), fy(0.795f), true},
         {"between the legs", fx(0.5f), fy(0.85f), false},
         {"below the feet", fx(0.40f), fy(0.91f) + limb + 1.0f, false},
-        {"beside the left arm, well off", (ax + bx) / 2 + nx * (limb + 2.0f), (ay + by) / 2 + ny * (limb + 2.0f), false},
+        {"beside the left arm, well off", (ax + bx) / 2 + nx * (limb + 2.0f), (ay + by) / 2 + ny * (limb + 2.0f),
+         false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(hitYorl(c.x, c.y, kX, kY, kW, kH), c.hit) << c.what << " (" << c.x << ", " << c.y << ")";
@@ -63,10 +64,10 @@ TEST(HitTest, BoundariesCountAsHits) {
         bool hit;
     };
     const Case cases[] = {
-        {500.0f, 185.0f, true},   {500.0f, 184.99f, false},  // head circle
-        {545.0f, 230.0f, true},                               // its right edge
-        {425.0f, 500.0f, true},   {424.99f, 500.0f, false},  // body's left edge
-        {575.0f, 680.0f, true},   {500.0f, 680.01f, false},  // body's bottom-right corner
+        {500.0f, 185.0f, true}, {500.0f, 184.99f, false},  // head circle
+        {545.0f, 230.0f, true},                            // its right edge
+        {425.0f, 500.0f, true}, {424.99f, 500.0f, false},  // body's left edge
+        {575.0f, 680.0f, true}, {500.0f, 680.01f, false},  // body's bottom-right corner
     };
     for (const Case& c : cases) {
         EXPECT_EQ(hitYorl(c.x, c.y, 0.0f, 0.0f, w, h), c.hit) << c.x << ", " << c.y;
@@ -74,10 +75,10 @@ TEST(HitTest, BoundariesCountAsHits) {
 }
 
 TEST(HitTest, SegmentDistanceIncludesItsBoundary) {
-    EXPECT_TRUE(pointNearSegment(5.0f, 3.0f, 0.0f, 0.0f, 10.0f, 0.0f, 3.0f));   // exactly r above
+    EXPECT_TRUE(pointNearSegment(5.0f, 3.0f, 0.0f, 0.0f, 10.0f, 0.0f, 3.0f));  // exactly r above
     EXPECT_FALSE(pointNearSegment(5.0f, 3.01f, 0.0f, 0.0f, 10.0f, 0.0f, 3.0f));
-    EXPECT_TRUE(pointNearSegment(13.0f, 0.0f, 0.0f, 0.0f, 10.0f, 0.0f, 3.0f));  // past B, at r
-    EXPECT_FALSE(pointNearSegment(-3.5f, 0.0f, 0.0f, 0.0f, 10.0f, 0.0f, 3.0f)); // before A
+    EXPECT_TRUE(pointNearSegment(13.0f, 0.0f, 0.0f, 0.0f, 10.0f, 0.0f, 3.0f));   // past B, at r
+    EXPECT_FALSE(pointNearSegment(-3.5f, 0.0f, 0.0f, 0.0f, 10.0f, 0.0f, 3.0f));  // before A
     // A segment shorter than 0.01 counts as its first point.
     EXPECT_TRUE(pointNearSegment(2.0f, 0.0f, 0.0f, 0.0f, 0.005f, 0.0f, 2.0f));
     EXPECT_FALSE(pointNearSegment(0.0f, 2.1f, 0.0f, 0.0f, 0.005f, 0.0f, 2.0f));

@@ -39,8 +39,9 @@ protected:
     // What a notice must never cover: the HUD's lines, the NOT SAVING line, the title's letters
     // and every panel's and view's heading with its points line.
     bool mustStayInSight(const DrawnItem& item) const {
-        static const char* const starts[] = {"TOMATO POINTS: ", "HELPERS: ", "SAVE SLOT: ", "Points: ", "TOMATO SHOP",
-                                             "CHOOSE SAVE SLOT", "PAUSED", "CUSTOMIZATION", "CREDITS", "MUNCHQUAKE"};
+        static const char* const starts[] = {
+            "TOMATO POINTS: ",  "HELPERS: ", "SAVE SLOT: ",   "Points: ", "TOMATO SHOP",
+            "CHOOSE SAVE SLOT", "PAUSED",    "CUSTOMIZATION", "CREDITS",  "MUNCHQUAKE"};
         for (const char* start : starts) {
             if (item.what.rfind(start, 0) == 0 && item.group >= 100000) {  // a line, not a button's label
                 return true;
@@ -63,8 +64,8 @@ protected:
             const bool hudLine = below.what.rfind("TOMATO POINTS: ", 0) == 0 || below.what.rfind("HELPERS: ", 0) == 0 ||
                                  below.what.rfind("SAVE SLOT: ", 0) == 0 || below.what == game->saves.notSavingLabel;
             const SDL_FRect& r = above.rect;
-            const bool onThePanel = r.x >= shopPanel.x && r.y >= shopPanel.y && r.x + r.w <= shopPanel.x + shopPanel.w &&
-                                    r.y + r.h <= shopPanel.y + shopPanel.h;
+            const bool onThePanel = r.x >= shopPanel.x && r.y >= shopPanel.y &&
+                                    r.x + r.w <= shopPanel.x + shopPanel.w && r.y + r.h <= shopPanel.y + shopPanel.h;
             return hudLine && onThePanel;
         };
         const auto check = [&](const char* screen, const std::function<void()>& drawIt) {
@@ -86,7 +87,9 @@ protected:
             }
         };
         for (const MenuView view : {MenuView::MainMenu, MenuView::Customization, MenuView::Credits}) {
-            check(view == MenuView::MainMenu ? "title" : view == MenuView::Customization ? "customization" : "credits",
+            check(view == MenuView::MainMenu        ? "title"
+                  : view == MenuView::Customization ? "customization"
+                                                    : "credits",
                   [&] {
                       visit.view = view;
                       visit.mustRedraw = true;
@@ -96,7 +99,8 @@ protected:
         const auto play = [&](const char* screen, bool shop, bool saves, bool paused) {
             check(screen, [&] {
                 shopPanel = shop ? layoutShop(game->shop, static_cast<float>(w), static_cast<float>(h),
-                                              game->world.progress, game->sprites).panel
+                                              game->world.progress, game->sprites)
+                                       .panel
                                  : SDL_FRect{};
                 game->shop.open = shop;
                 game->savesPanelOpen = saves;

@@ -125,8 +125,8 @@ TEST_F(Answers, AHeldKeyRepeatsOnlyWhereARepeatHelps) {
     playFrame(*game, 1016, eventSource());
     if (testing::internal::GetCapturedStderr().empty()) {  // the platform may refuse fullscreen
         EXPECT_EQ(takeUnshownLines(game->log), (std::vector<SaidLine>{{LineKind::Info, "Fullscreen: ON"},
-                                                                       {LineKind::Info, "Fullscreen: OFF"},
-                                                                       {LineKind::Info, "Fullscreen: ON"}}));
+                                                                      {LineKind::Info, "Fullscreen: OFF"},
+                                                                      {LineKind::Info, "Fullscreen: ON"}}));
         SDL_SetWindowFullscreen(game->window.window, false);
     }
 }

@@ -19,7 +19,8 @@ protected:
         int first = -1, last = -1;
         for (int x = 0; x < 960; ++x) {
             if (pixel(x, y) != Rgba{255, 255, 255, 255}) {
-                if (first < 0) first = x;
+                if (first < 0)
+                    first = x;
                 last = x;
             }
         }
@@ -136,7 +137,8 @@ TEST_F(PlayDrawing, KeepingOnlyThePaintedPartLooksTheSame) {
     const Picture SpriteSet::*pictures[] = {&SpriteSet::yorlIdle,     &SpriteSet::yorlEat,      &SpriteSet::witchIdle,
                                             &SpriteSet::witchEat,     &SpriteSet::skeletonIdle, &SpriteSet::skeletonEat,
                                             &SpriteSet::pumpkinInAir, &SpriteSet::pumpkinSplat};
-    for (const SDL_FRect box : {SDL_FRect{100.0f, 137.0f, 672.0f, 378.0f}, SDL_FRect{-40.3f, 20.7f, 1100.0f, 618.75f}}) {
+    for (const SDL_FRect box :
+         {SDL_FRect{100.0f, 137.0f, 672.0f, 378.0f}, SDL_FRect{-40.3f, 20.7f, 1100.0f, 618.75f}}) {
         for (const auto picture : pictures) {
             const Picture& kept = lean.*picture;
             EXPECT_LT(kept.painted.w * kept.painted.h, 1920 * 1080 / 2) << "well under half the canvas is painted";

@@ -128,9 +128,11 @@ TEST_F(PlayFrame, ResumeKeepsEveryStoredMomentAsFarAheadAsAtThePause) {
 
     // What was due a second after the pause began happens a second after the resume.
     frame(13990);
-    EXPECT_EQ(game->world.helpers[0].throwPoseUntil, helpers[0].throwPoseUntil) << "the first kid's throw is not due yet";
+    EXPECT_EQ(game->world.helpers[0].throwPoseUntil, helpers[0].throwPoseUntil)
+        << "the first kid's throw is not due yet";
     frame(14000);
-    EXPECT_EQ(game->world.helpers[0].throwPoseUntil, game->world.frameNow + kThrowPoseMs) << "due 1000 ms after the pause";
+    EXPECT_EQ(game->world.helpers[0].throwPoseUntil, game->world.frameNow + kThrowPoseMs)
+        << "due 1000 ms after the pause";
     EXPECT_EQ(game->world.frameNow, 11000u);
 }
 

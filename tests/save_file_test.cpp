@@ -156,8 +156,7 @@ TEST(SaveFormat, AFlagOfFiveLoadsTrueAndIsWrittenBackAsOne) {
 }
 
 TEST(SaveFormat, FilesWithWindowsLineEndsLoad) {
-    const ParsedSave parsed =
-        parseSave("PULPSLING_SAVE_1\r\n42\r\n2\r\n1\r\n1\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    const ParsedSave parsed = parseSave("PULPSLING_SAVE_1\r\n42\r\n2\r\n1\r\n1\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
     EXPECT_EQ(parsed.verdict, SaveVerdict::Loaded);
     EXPECT_EQ(parsed.progress.points, 42);
     EXPECT_EQ(parsed.progress.helperCount, 2);
@@ -260,7 +259,8 @@ TEST_F(SaveFiles, AStaleTemporaryOfAnyKindIsLeftAloneAndBlocksNothing) {
         {"a folder", [](const auto& stale, const auto&) { std::filesystem::create_directories(stale); }},
         {"a link to a file outside the saves folder",
          [](const auto& stale, const auto& outside) { std::filesystem::create_symlink(outside, stale); }},
-        {"a link to nowhere", [](const auto& stale, const auto& outside) {
+        {"a link to nowhere",
+         [](const auto& stale, const auto& outside) {
              std::filesystem::create_symlink(outside.string() + ".missing", stale);
          }},
     };
@@ -450,9 +450,10 @@ TEST_F(SaveFiles, AFileThePlayerCannotReadIsReportedAndKept) {
         return saveGame(game->saves, counters(1, 0, 0)) ? 0 : 1;
     });
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(readFile(err), "Save file could not be read (Permission denied). Starting fresh.\n"
-                             "Kept the save file that could not be read as " +
-                                 path.string() + ".rejected-1\n");
+    EXPECT_EQ(readFile(err),
+              "Save file could not be read (Permission denied). Starting fresh.\n"
+              "Kept the save file that could not be read as " +
+                  path.string() + ".rejected-1\n");
     EXPECT_EQ(readFile(path.string() + ".rejected-1"), formatSave(counters(900, 2, 1)));
 }
 
@@ -494,7 +495,8 @@ TEST_F(SaveFiles, AFifoAtTheSavePathIsNeverOpenedAndIsKept) {
     EXPECT_TRUE(saveGame(game->saves, counters(2, 0, 0)));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Save file could not be read (not a regular file). Starting fresh.\n"
-              "Kept the save file that could not be read as " + path.string() + ".rejected-1\n");
+              "Kept the save file that could not be read as " +
+                  path.string() + ".rejected-1\n");
     EXPECT_TRUE(std::filesystem::is_fifo(path.string() + ".rejected-1"));
     EXPECT_EQ(readFile(path), formatSave(counters(2, 0, 0)));
 }

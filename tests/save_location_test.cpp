@@ -34,7 +34,8 @@ TEST(SaveLocation, ThePlayersDataFoldersFollowTheXdgRules) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(userDataFolders(c.xdgDataHome, c.home), c.expected)
-            << "XDG_DATA_HOME=" << (c.xdgDataHome ? c.xdgDataHome : "(unset)") << " HOME=" << (c.home ? c.home : "(unset)");
+            << "XDG_DATA_HOME=" << (c.xdgDataHome ? c.xdgDataHome : "(unset)")
+            << " HOME=" << (c.home ? c.home : "(unset)");
     }
 }
 
@@ -88,7 +89,8 @@ TEST_F(SaveLocationOnDisk, OnlyAFolderThePlayerCannotWriteSendsTheSavesToTheData
         }
         chmod(programFolder.c_str(), c.programMode);
         const int status = runUnprivileged(saveFolder / "stderr.txt", [&] {
-            const SaveLocation location = chooseSaveLocation(programFolder, userDataFolders(dataFolder.c_str(), "/nonexistent"));
+            const SaveLocation location =
+                chooseSaveLocation(programFolder, userDataFolders(dataFolder.c_str(), "/nonexistent"));
             const fs::path expected = c.besideProgram ? programFolder : dataFolder / "pulpsling";
             if (location.besideProgram != c.besideProgram || location.baseFolder != expected) {
                 return 1;
@@ -132,8 +134,9 @@ TEST_F(SaveLocationOnDisk, OnlyAFolderThatCanBeWrittenIsChosenAndNoneMeansNotSav
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int status = runUnprivileged(saveFolder / "stderr.txt", [&] {
-            const SaveLocation location = chooseSaveLocation(programFolder, userDataFolders(c.xdgDataHome.empty() ? nullptr : c.xdgDataHome.c_str(),
-                                                             c.home.empty() ? nullptr : c.home.c_str()));
+            const SaveLocation location = chooseSaveLocation(
+                programFolder, userDataFolders(c.xdgDataHome.empty() ? nullptr : c.xdgDataHome.c_str(),
+                                               c.home.empty() ? nullptr : c.home.c_str()));
             if (c.expected.empty()) {
                 return location.writable ? 1 : 0;
             }
@@ -154,17 +157,20 @@ TEST_F(SaveLocationOnDisk, AGameThatMustSaveElsewhereStillLoadsTheSaveBesideTheP
     chmod((programFolder / "saves").c_str(), 0755);
     const fs::path dataFolder = data();
     const fs::path out = saveFolder / "stdout.txt";
-    const int status = runUnprivileged(saveFolder / "stderr.txt", [&] {
-        SaveStore store = openSaveStore(programFolder, userDataFolders(dataFolder.c_str(), nullptr), nullptr);
-        store.activeSlot = 3;
-        Progress progress;
-        loadGame(store, progress);
-        if (progress != counters(640, 4, 2) || !saveSlotOccupied(store, 3) || saveSlotOccupied(store, 4)) {
-            return 1;  // loaded, and the slot counts as taken so NEW SAVE will not hide it
-        }
-        progress.points += 1;
-        return saveGame(store, progress) ? 0 : 2;
-    }, out);
+    const int status = runUnprivileged(
+        saveFolder / "stderr.txt",
+        [&] {
+            SaveStore store = openSaveStore(programFolder, userDataFolders(dataFolder.c_str(), nullptr), nullptr);
+            store.activeSlot = 3;
+            Progress progress;
+            loadGame(store, progress);
+            if (progress != counters(640, 4, 2) || !saveSlotOccupied(store, 3) || saveSlotOccupied(store, 4)) {
+                return 1;  // loaded, and the slot counts as taken so NEW SAVE will not hide it
+            }
+            progress.points += 1;
+            return saveGame(store, progress) ? 0 : 2;
+        },
+        out);
     EXPECT_EQ(status, 0);
     std::ifstream printed(out);
     const std::string lines((std::istreambuf_iterator<char>(printed)), {});

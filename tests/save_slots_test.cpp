@@ -49,7 +49,8 @@ protected:
     std::vector<std::string> labels() {
         const SavesPanelLayout layout = layoutSavesPanel(game->saves, true, 960.0f, 540.0f);
         std::vector<std::string> out;
-        for (const Button& b : layout.slotButtons) out.push_back(b.label);
+        for (const Button& b : layout.slotButtons)
+            out.push_back(b.label);
         return out;
     }
 };
@@ -79,7 +80,8 @@ TEST_F(SaveSlots, MarkersShowSavedAndActiveSlots) {
 }
 
 TEST_F(SaveSlots, NewSaveTakesTheLowestFreeSlotAndStartsEmpty) {
-    for (int s = 1; s <= 3; ++s) writeSave(game->saves, s, "50\n2\n1\n");
+    for (int s = 1; s <= 3; ++s)
+        writeSave(game->saves, s, "50\n2\n1\n");
     game->world.progress = counters(50, 2, 1);
     game->world.helpers = {Helper{5000, 0}, Helper{5250, 0}};
     game->world.progress.skins.robotHelperUnlocked = true;
@@ -100,7 +102,8 @@ TEST_F(SaveSlots, NewSaveTakesTheLowestFreeSlotAndStartsEmpty) {
 }
 
 TEST_F(SaveSlots, AllNineTakenLeavesThePanelOpen) {
-    for (int s = 1; s <= 9; ++s) writeSave(game->saves, s, "1\n0\n0\n");
+    for (int s = 1; s <= 9; ++s)
+        writeSave(game->saves, s, "1\n0\n0\n");
     game->savesPanelOpen = true;
     pressAt(kNewSaveX, kNewSaveY);
     EXPECT_EQ(frame(1016), "All 9 save slots are occupied!\n");
@@ -149,9 +152,9 @@ TEST_F(SaveSlots, SaveButtonWritesTheActiveSlot) {
 
 TEST_F(SaveSlots, TheOpenPanelTakesEveryOtherClick) {
     game->savesPanelOpen = true;
-    pressAt(310.0f, 140.0f);   // inside the panel, on no button
-    pressAt(100.0f, 450.0f);   // the field
-    pressAt(850.0f, kTopY);    // SHOP
+    pressAt(310.0f, 140.0f);  // inside the panel, on no button
+    pressAt(100.0f, 450.0f);  // the field
+    pressAt(850.0f, kTopY);   // SHOP
     EXPECT_EQ(frame(1016), "");
     EXPECT_TRUE(game->world.tomatoes.empty());
     EXPECT_FALSE(game->shop.open);
@@ -222,8 +225,9 @@ TEST_F(SaveSlots, ANewSaveThatCannotBeWrittenLeavesThePlayerWhereTheyWere) {
         return !made && game->saves.activeSlot == 1 && progress == counters(40, 1, 0) && helpers.size() == 1 ? 0 : 1;
     });
     EXPECT_EQ(status, 0) << "still slot 1, with its points and its kid";
-    EXPECT_EQ(readAll(err), "Could not open save file for writing.\n"
-                            "Could not create a new save in slot 2; still playing slot 1.\n");
+    EXPECT_EQ(readAll(err),
+              "Could not open save file for writing.\n"
+              "Could not create a new save in slot 2; still playing slot 1.\n");
     EXPECT_FALSE(std::filesystem::exists(getSavePathForSlot(game->saves, 2)));
 }
 
@@ -236,19 +240,19 @@ TEST_F(SaveSlots, ASlotWhoseNewestSaveFailedIsNotLeftUntilItIsWritten) {
         // The folder became read-only after the last good save: the points since are only here.
         Progress progress = counters(55, 0, 0);
         std::vector<Helper> helpers;
-        if (saveGame(game->saves, progress) ||
-            selectSaveSlot(game->saves, 2, progress, helpers, 1000) || game->saves.activeSlot != 1 ||
-            progress != counters(55, 0, 0)) {
+        if (saveGame(game->saves, progress) || selectSaveSlot(game->saves, 2, progress, helpers, 1000) ||
+            game->saves.activeSlot != 1 || progress != counters(55, 0, 0)) {
             return 1;
         }
         return makeNewSave(game->saves, progress, helpers) || game->saves.activeSlot != 1 ? 2 : 0;
     });
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(readAll(err), "Could not open save file for writing.\n"
-                            "Could not open save file for writing.\n"
-                            "Could not save slot 1; still playing it.\n"
-                            "Could not open save file for writing.\n"
-                            "Could not save slot 1; still playing it.\n");
+    EXPECT_EQ(readAll(err),
+              "Could not open save file for writing.\n"
+              "Could not open save file for writing.\n"
+              "Could not save slot 1; still playing it.\n"
+              "Could not open save file for writing.\n"
+              "Could not save slot 1; still playing it.\n");
 }
 
 TEST_F(SaveSlots, AFolderPathTooLongForTheSlotsIsReportedAsSuch) {

@@ -46,16 +46,24 @@ TEST_F(SaveTransfer, AFileThatIsNotASoundSaveIsRefusedAndChangesNothing) {
     };
     const Case cases[] = {
         {"empty", {"empty.dat", ""}, "Import refused: empty.dat is not a save file; nothing was changed.\n"},
-        {"a picture", {"yorl.png", "\x89PNG\r\n\x1a\n...."}, "Import refused: yorl.png is not a save file; nothing was changed.\n"},
-        {"cut short", {"short.dat", "PULPSLING_SAVE_1\n12\n"},
+        {"a picture",
+         {"yorl.png", "\x89PNG\r\n\x1a\n...."},
+         "Import refused: yorl.png is not a save file; nothing was changed.\n"},
+        {"cut short",
+         {"short.dat", "PULPSLING_SAVE_1\n12\n"},
          "Import refused: short.dat is not a whole save file; nothing was changed.\n"},
-        {"a counter that is no number", {"bad.dat", "PULPSLING_SAVE_1\n12\nlots\n0\n"},
+        {"a counter that is no number",
+         {"bad.dat", "PULPSLING_SAVE_1\n12\nlots\n0\n"},
          "Import refused: bad.dat is not a whole save file; nothing was changed.\n"},
-        {"values a save cannot have", {"edited.dat", "PULPSLING_SAVE_1\n-5\n500\n0\n0\n0\n0\n0\n0\n0\n0\n0\n"},
+        {"values a save cannot have",
+         {"edited.dat", "PULPSLING_SAVE_1\n-5\n500\n0\n0\n0\n0\n0\n0\n0\n0\n0\n"},
          "Import refused: edited.dat holds values a save cannot have (points below 0 read as 0, kids above 100 "
          "read as 100); nothing was changed.\n"},
-        {"too large", {"huge.dat", "", true}, "Import refused: huge.dat is too large to be a save file; nothing was changed.\n"},
-        {"a name that would break the line", {"two\nlines\r.dat", "not a save"},
+        {"too large",
+         {"huge.dat", "", true},
+         "Import refused: huge.dat is too large to be a save file; nothing was changed.\n"},
+        {"a name that would break the line",
+         {"two\nlines\r.dat", "not a save"},
          "Import refused: two?lines?.dat is not a save file; nothing was changed.\n"},
     };
     for (const Case& c : cases) {

@@ -112,26 +112,30 @@ TEST_F(SavesFolder, AFolderThatMayBeWrittenButNotListedIsNotTrusted) {
     chmod(data.c_str(), 0777);
     const fs::path out = saveFolder / "out.txt";
     const fs::path err = saveFolder / "err.txt";
-    const int status = runUnprivileged(err, [&] {
-        SaveStore first = openSaveStore(program, userDataFolders(data.c_str(), nullptr), nullptr);
-        Progress progress;
-        loadGame(first, progress);
-        progress.points += 1;
-        if (!saveGame(first, progress)) {
-            return 1;
-        }
-        SaveStore second = openSaveStore(program, userDataFolders(data.c_str(), nullptr), nullptr);
-        return second.notSaving.empty() ? 2 : 0;  // one copy per folder there too
-    }, out);
+    const int status = runUnprivileged(
+        err,
+        [&] {
+            SaveStore first = openSaveStore(program, userDataFolders(data.c_str(), nullptr), nullptr);
+            Progress progress;
+            loadGame(first, progress);
+            progress.points += 1;
+            if (!saveGame(first, progress)) {
+                return 1;
+            }
+            SaveStore second = openSaveStore(program, userDataFolders(data.c_str(), nullptr), nullptr);
+            return second.notSaving.empty() ? 2 : 0;  // one copy per folder there too
+        },
+        out);
     chmod((program / "saves").c_str(), 0755);
     EXPECT_EQ(status, 0);
     const fs::path chosen = data / "pulpsling" / "saves";
     const std::string elsewhere =
         "The saves folder " + (program / "saves").string() + " cannot be read; saving in " + chosen.string() + "\n";
     EXPECT_EQ(readFile(out), elsewhere + "Save loaded! Points: 40, helpers: 0, speed upgrades: 0\n" + "Loaded " +
-                                 (program / "saves" / "save.dat").string() + " without changing it; this slot is saved in " +
-                                 chosen.string() + "\n" + elsewhere);
-    EXPECT_EQ(readFile(err), "Progress is not being saved: another copy of the game is using " + chosen.string() + "\n");
+                                 (program / "saves" / "save.dat").string() +
+                                 " without changing it; this slot is saved in " + chosen.string() + "\n" + elsewhere);
+    EXPECT_EQ(readFile(err),
+              "Progress is not being saved: another copy of the game is using " + chosen.string() + "\n");
     EXPECT_EQ(readFile(chosen / "save.dat"), formatSave(counters(41, 0, 0)));
     EXPECT_EQ(readFile(program / "saves" / "save.dat"), formatSave(counters(40, 0, 0)));
 }
@@ -156,20 +160,24 @@ TEST_F(SavesFolder, LeftoversOfEndedCopiesAreClearedAndNothingElse) {
     const unsigned long ended = endedProcess();
     const std::string gone = std::to_string(ended);
     const std::string own = std::to_string(getpid());  // nothing written yet: a leftover too
-    const std::string running = "1";                      // init runs for as long as the system
+    const std::string running = "1";                   // init runs for as long as the system
     const fs::path outside = saveFolder / "outside.txt";
     writeFile(outside, "not the game's");
     const std::vector<std::string> cleared = {
-        "save.dat.tmp-" + gone + "-3",        "save-slot-4.dat.tmp-" + gone + "-1",
-        "settings.txt.tmp-" + gone + "-12",   "save-slot-9.dat.tmp-" + own + "-2",
+        "save.dat.tmp-" + gone + "-3",
+        "save-slot-4.dat.tmp-" + gone + "-1",
+        "settings.txt.tmp-" + gone + "-12",
+        "save-slot-9.dat.tmp-" + own + "-2",
     };
     const std::vector<std::string> kept = {
         "save.dat",
-        "save.dat.tmp",                        // written by an older version
-        "save.dat.tmp-" + running + "-1",      // a copy that still runs
-        "notes.txt.tmp-" + gone + "-1",        // not a name the game writes
-        "save.dat.tmp-" + gone + "-",          "save.dat.tmp-" + gone + "-1x",
-        "save.dat.tmp--" + gone + "-1",        "save-slot-10.dat.tmp-" + gone + "-1",
+        "save.dat.tmp",                    // written by an older version
+        "save.dat.tmp-" + running + "-1",  // a copy that still runs
+        "notes.txt.tmp-" + gone + "-1",    // not a name the game writes
+        "save.dat.tmp-" + gone + "-",
+        "save.dat.tmp-" + gone + "-1x",
+        "save.dat.tmp--" + gone + "-1",
+        "save-slot-10.dat.tmp-" + gone + "-1",
     };
     for (const std::string& name : cleared) {
         writeFile(saves() / name, "PULPSLING_SAVE_1\n");
@@ -237,7 +245,8 @@ TEST_F(SavesFolder, HugeFilesAreRefusedUnreadAndKept) {
     EXPECT_EQ(progress, counters(7, 0, 0));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Save file could not be read (larger than any save file). Starting fresh.\n"
-              "Could not read the settings file " + getSettingsPath(store).string() +
+              "Could not read the settings file " +
+                  getSettingsPath(store).string() +
                   " (longer than a settings file can be); using the default settings.\n");
 
     testing::internal::CaptureStderr();

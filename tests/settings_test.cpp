@@ -118,8 +118,9 @@ TEST_F(SettingsFile, ADamagedFileIsReportedKeptAndTheDefaultsUsed) {
     writeFile(path, "sound=maybe\n");
     testing::internal::CaptureStderr();
     EXPECT_EQ(loadSettings(store), Settings{});
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not read the settings file " + path.string() +
-                                 " (line 1: sound is neither on nor off); using the default settings.\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Could not read the settings file " + path.string() +
+                  " (line 1: sound is neither on nor off); using the default settings.\n");
     EXPECT_EQ(readFile(path), "sound=maybe\n") << "reading changes nothing";
 
     ASSERT_TRUE(saveSettings(store, Settings{false, 100}));

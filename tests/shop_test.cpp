@@ -29,8 +29,8 @@ TEST(ShopGeometry, PanelHeightScrollRangeAndThumb) {
     struct Case {
         float h, top, panel;
     };
-    const Case cases[] = {{340.0f, 60.0f, 260.0f},  {400.0f, 60.0f, 320.0f},  {540.0f, 60.0f, 460.0f},
-                          {589.0f, 60.0f, 509.0f},  {590.0f, 60.0f, 510.0f},  {680.0f, 65.0f, 550.0f},
+    const Case cases[] = {{340.0f, 60.0f, 260.0f},  {400.0f, 60.0f, 320.0f}, {540.0f, 60.0f, 460.0f},
+                          {589.0f, 60.0f, 509.0f},  {590.0f, 60.0f, 510.0f}, {680.0f, 65.0f, 550.0f},
                           {1200.0f, 325.0f, 550.0f}};
     for (const auto& [h, top, panel] : cases) {
         ShopState shop;
@@ -149,8 +149,8 @@ TEST(ShopRows, LabelsAndEnableRules) {
 
 TEST(ShopRows, NothingIsSoldThatTheSaveCannotKeep) {
     // A kid or upgrade past the limit would be dropped by the next load with its points.
-    for (const auto& [progress, row] : {std::pair{counters(1000000, kMaxHelpers, 0), 1},
-                                        std::pair{counters(1000000, 1, kMaxSpeedUpgrades), 2}}) {
+    for (const auto& [progress, row] :
+         {std::pair{counters(1000000, kMaxHelpers, 0), 1}, std::pair{counters(1000000, 1, kMaxSpeedUpgrades), 2}}) {
         Progress bought = progress;
         std::vector<Helper> helpers;
         const Purchase purchase = buyShopRow(row, ShopPurchase{bought, helpers, 1000, SkinPicturesReady{}});
@@ -290,8 +290,8 @@ TEST_F(ShopInPlay, AHalfVisibleRowIsNotDrawn) {
 }
 
 TEST_F(ShopInPlay, AnOpenShopTakesEveryClickAndThrowsNothing) {
-    pressAt(100.0f, 400.0f);   // the field
-    pressAt(330.0f, 60.0f);    // the panel, on no row
+    pressAt(100.0f, 400.0f);  // the field
+    pressAt(330.0f, 60.0f);   // the panel, on no row
     testing::internal::CaptureStdout();
     playFrame(*game, 1016, eventSource());
     testing::internal::GetCapturedStdout();

@@ -67,9 +67,9 @@ TEST(Mixer, AFullBudgetGivesWayByPriority) {
     const std::uint64_t oldest = mixer.voices.front().startedAt;
     EXPECT_TRUE(startEffect(mixer, Effect::PlayerThrow)) << "the player's throw is always heard";
     EXPECT_EQ(static_cast<int>(mixer.voices.size()), kVoiceBudget);
-    EXPECT_EQ(std::count_if(mixer.voices.begin(), mixer.voices.end(),
-                            [&](const Voice& v) { return v.startedAt == oldest; }),
-              0)
+    EXPECT_EQ(
+        std::count_if(mixer.voices.begin(), mixer.voices.end(), [&](const Voice& v) { return v.startedAt == oldest; }),
+        0)
         << "in place of the oldest voice";
 }
 

@@ -55,9 +55,9 @@ class SpriteLoading : public Screen {};
 
 TEST_F(SpriteLoading, IncompletePairsAreReportedOnceAndDrawnClassic) {
     FakeAssets assets;
-    for (const char* name : {"yorlidle.png", "yorleat.png", "skins/yorl/witch/witch_yorlidle.png",
-                             "skins/yorl/skeleton/skele-yorl.png", "skins/yorl/skeleton/skele-yorleat.png",
-                             "skins/tomato/halloween/pumpkinsplat.png"}) {
+    for (const char* name :
+         {"yorlidle.png", "yorleat.png", "skins/yorl/witch/witch_yorlidle.png", "skins/yorl/skeleton/skele-yorl.png",
+          "skins/yorl/skeleton/skele-yorleat.png", "skins/tomato/halloween/pumpkinsplat.png"}) {
         assets.addPicture(name, saveFolder);
     }
     SpriteSet sprites;

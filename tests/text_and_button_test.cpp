@@ -157,9 +157,9 @@ TEST(InsideButton, EdgesIncludedAndNotANumberOutside) {
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
-        {10.0f, 20.0f, true},   {110.0f, 64.0f, true},  {110.0f, 30.0f, true}, {50.0f, 64.0f, true},
-        {9.99f, 30.0f, false},  {110.01f, 30.0f, false}, {50.0f, 19.99f, false}, {50.0f, 64.01f, false},
-        {nan, 30.0f, false},    {50.0f, nan, false},
+        {10.0f, 20.0f, true},  {110.0f, 64.0f, true},   {110.0f, 30.0f, true},  {50.0f, 64.0f, true},
+        {9.99f, 30.0f, false}, {110.01f, 30.0f, false}, {50.0f, 19.99f, false}, {50.0f, 64.01f, false},
+        {nan, 30.0f, false},   {50.0f, nan, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(insideButton(c.x, c.y, r), c.inside) << c.x << ", " << c.y;

@@ -13,7 +13,6 @@
 
 class TitleScreen : public TitleVisitScreen {
 protected:
-
     Rgba previewPixel(int x, int y) {
         SDL_SetRenderTarget(testRenderer(), visit.backdrop.preview.get());
         const Rgba c = pixel(x, y);
@@ -140,11 +139,13 @@ TEST_F(TitleScreen, TheWindowFollowsTheLooksAndTheShift) {
 TEST_F(TitleScreen, NoAnimationNoTomatoesInThePreview) {
     SpriteSet withoutAnimation = borrowSprites(game->sprites);
     withoutAnimation.splatFrames.clear();
-    ASSERT_TRUE(renderTitlePreview(game->draw, visit.backdrop.preview.get(), withoutAnimation, game->world.progress.skins));
+    ASSERT_TRUE(
+        renderTitlePreview(game->draw, visit.backdrop.preview.get(), withoutAnimation, game->world.progress.skins));
     SDL_SetRenderTarget(testRenderer(), visit.backdrop.preview.get());
     EXPECT_EQ(pixel(215, 142), (Rgba{245, 245, 239, 255})) << "sky where the flying tomato would be";
     SDL_SetRenderTarget(testRenderer(), nullptr);
-    ASSERT_TRUE(renderTitlePreview(game->draw, visit.backdrop.preview.get(), game->sprites, game->world.progress.skins));
+    ASSERT_TRUE(
+        renderTitlePreview(game->draw, visit.backdrop.preview.get(), game->sprites, game->world.progress.skins));
     EXPECT_NE(previewPixel(215, 142), (Rgba{245, 245, 239, 255}));
 }
 
@@ -193,7 +194,8 @@ TEST_F(Customization, BuyingWithExactlyThePriceEquipsAndSaves) {
     EXPECT_EQ(grid.skinButtons[4].label, "PUMPKIN - EQUIPPED");
     press(3);
     EXPECT_EQ(frame(1032), "Customization saved!\n");
-    EXPECT_EQ(buildSkinGrid(960.0f, 540.0f, game->sprites, game->world.progress).skinButtons[4].label, "PUMPKIN - OWNED");
+    EXPECT_EQ(buildSkinGrid(960.0f, 540.0f, game->sprites, game->world.progress).skinButtons[4].label,
+              "PUMPKIN - OWNED");
     press(3);
     EXPECT_EQ(frame(1048), "Customization saved!\n") << "equipping the equipped look saves again";
 }
@@ -217,7 +219,8 @@ TEST_F(Customization, DisabledEntriesChangeNothingAndAnswerOnScreenOnly) {
     EXPECT_EQ(game->world.progress.points, 99);
     game->world.progress.skins.skeletonYorlUnlocked = true;
     game->sprites.skeletonSpritesReady = false;
-    EXPECT_EQ(buildSkinGrid(960.0f, 540.0f, game->sprites, game->world.progress).skinButtons[2].label, "SKELETON YORL - MISSING");
+    EXPECT_EQ(buildSkinGrid(960.0f, 540.0f, game->sprites, game->world.progress).skinButtons[2].label,
+              "SKELETON YORL - MISSING");
     press(2);
     EXPECT_EQ(frame(1032), "");
     EXPECT_EQ(takeUnshownLines(game->log),
@@ -273,8 +276,7 @@ TEST_F(TitleScreen, FullscreenTogglesAndTheLabelFollowsNextFrame) {
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(game->window.window, &w, &h);
-    const SDL_FRect fullscreenButton =
-        layoutTitle(title(), w, h).menu.fullscreen.rect;
+    const SDL_FRect fullscreenButton = layoutTitle(title(), w, h).menu.fullscreen.rect;
     pressAt(fullscreenButton.x + 20.0f, fullscreenButton.y + 20.0f);
     EXPECT_EQ(frame(1032), "Fullscreen: OFF\n");
     SDL_SetWindowFullscreen(game->window.window, false);

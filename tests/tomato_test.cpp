@@ -214,7 +214,7 @@ TEST_F(PlayClicks, AScoringFrameSavesTheNewTotal) {
 TEST(Settling, OnlyMissesThatLandedAndFinishedTheirAnimationSettleInDrawingOrder) {
     const std::vector<int> frames = {100, 100};
     std::vector<Tomato> tomatoes;
-    throwTomato(tomatoes, kOrigin, Vec2{900.0f, 50.0f}, 0, kBox);    // a miss, far
+    throwTomato(tomatoes, kOrigin, Vec2{900.0f, 50.0f}, 0, kBox);     // a miss, far
     throwTomato(tomatoes, kOrigin, kOnBody, 0, kBox);                 // a hit
     throwTomato(tomatoes, kOrigin, Vec2{100.0f, 400.0f}, 150, kBox);  // a miss, near, thrown later
     std::vector<Vec2> settled;

@@ -12,12 +12,13 @@ TEST(VideoDriver, X11IsAskedForOnlyWhenThereIsAnXDisplayAndNoWaylandOne) {
         const char* expected;  // null: SDL's own order
     };
     const Case cases[] = {
-        {nullptr, ":0", "x11"},       {"", ":0", "x11"},          {"wayland-0", ":0", nullptr},
+        {nullptr, ":0", "x11"},          {"", ":0", "x11"},           {"wayland-0", ":0", nullptr},
         {"wayland-0", nullptr, nullptr}, {nullptr, nullptr, nullptr}, {nullptr, "", nullptr},
     };
     for (const Case& c : cases) {
         const char* driver = preferredVideoDriver(c.wayland, c.x11);
-        EXPECT_EQ(std::string(driver ? driver : "(SDL's order)"), std::string(c.expected ? c.expected : "(SDL's order)"))
+        EXPECT_EQ(std::string(driver ? driver : "(SDL's order)"),
+                  std::string(c.expected ? c.expected : "(SDL's order)"))
             << "WAYLAND_DISPLAY=" << (c.wayland ? c.wayland : "(unset)") << " DISPLAY=" << (c.x11 ? c.x11 : "(unset)");
     }
 }

@@ -13,15 +13,13 @@ TEST(WindowSize, OpensAtTheDisplaysScaleWithinTheDesktop) {
         WindowSize expected;
     };
     const Case cases[] = {
-        {1.0f, 1920, 1040, {960, 540}},
-        {1.5f, 2560, 1400, {1440, 810}},       // Windows at 150 %
-        {1.25f, 0, 0, {1200, 675}},            // no usable area reported: the scale alone
-        {2.0f, 1920, 1040, {1664, 936}},       // 200 % on a 1080p desktop: held to 90 % of its height
-        {1.5f, 1280, 680, {1088, 612}},        // a small laptop at 150 %
-        {1.0f, 800, 560, {960, 540}},          // smaller than the game: never below what it is laid out for
-        {0.0f, 1920, 1040, {960, 540}},        // no scale reported
-        {NAN, 1920, 1040, {960, 540}},
-        {0.75f, 1920, 1040, {960, 540}},       // scaled down: the game stays readable
+        {1.0f, 1920, 1040, {960, 540}},  {1.5f, 2560, 1400, {1440, 810}},  // Windows at 150 %
+        {1.25f, 0, 0, {1200, 675}},                                        // no usable area reported: the scale alone
+        {2.0f, 1920, 1040, {1664, 936}},  // 200 % on a 1080p desktop: held to 90 % of its height
+        {1.5f, 1280, 680, {1088, 612}},   // a small laptop at 150 %
+        {1.0f, 800, 560, {960, 540}},     // smaller than the game: never below what it is laid out for
+        {0.0f, 1920, 1040, {960, 540}},   // no scale reported
+        {NAN, 1920, 1040, {960, 540}},   {0.75f, 1920, 1040, {960, 540}},  // scaled down: the game stays readable
     };
     for (const Case& c : cases) {
         EXPECT_EQ(openingWindowSize(c.scale, c.usableW, c.usableH), c.expected)

@@ -66,9 +66,10 @@ TEST(World, ReportsEveryThrowOnceAndEveryLandingOnce) {
     EXPECT_EQ(reported.kidThrows, reported.hitsLanded + reported.missesLanded + stillFlying)
         << "each throw lands once, or is still on its way";
     EXPECT_GE(reported.hitsLanded, reported.points) << "only a tomato that stuck can score";
-    EXPECT_EQ(reported.missesLanded, static_cast<int>(world.settledMisses.size()) +
-                                         static_cast<int>(std::count_if(world.tomatoes.begin(), world.tomatoes.end(),
-                                                                        [](const Tomato& t) { return t.phase == TomatoPhase::Missed; })));
+    EXPECT_EQ(reported.missesLanded,
+              static_cast<int>(world.settledMisses.size()) +
+                  static_cast<int>(std::count_if(world.tomatoes.begin(), world.tomatoes.end(),
+                                                 [](const Tomato& t) { return t.phase == TomatoPhase::Missed; })));
 }
 
 TEST(World, CatchingUpStepsTheMissedFramesAsAShownGameWouldUpToItsCap) {

@@ -31,10 +31,12 @@ namespace {
 // SDL empties the canvas when it closes the window; the farewell stays as the canvas's own
 // background, which the page keeps at its size. Taken in the frame it was drawn, while the
 // canvas still holds the picture (a WebGL canvas lets it go once the frame is shown).
+// clang-format off
 EM_JS(void, keepPictureOnCanvas, (), {
     const canvas = Module.canvas;
     canvas.style.background = 'url(' + canvas.toDataURL() + ') center / 100% 100% no-repeat';
 });
+// clang-format on
 
 }  // namespace
 

@@ -19,9 +19,11 @@
 
 // 1: this tab holds the lock; 0: another tab does; -1: the browser keeps no locks; -2: the
 // stored saves could not be read into the folder, so nothing may be written over them.
+// clang-format off
 EM_JS(int, pageHoldsSavesLock, (), {
     return Module.pulpslingSaves.unreadable ? -2 : Module.pulpslingSaves.lock;
 });
+// clang-format on
 
 FolderLock::~FolderLock() = default;
 
@@ -54,12 +56,14 @@ std::vector<std::filesystem::path> playerDataFolders() { return {}; }
 // --- Lasting storage. The page copies the folder out to IndexedDB, at most about once a second
 // when asked for soon, and at once when asked for now or when the page is hidden.
 
+// clang-format off
 EM_JS(void, askPageToKeepSaves, (int now), { Module.pulpslingSaves.keep(now !== 0); });
 // Why the last copy failed, once; null when none did.
 EM_JS(char*, pageCopyProblem, (), {
     const problem = Module.pulpslingSaves.takeProblem();
     return problem === null ? 0 : stringToNewUTF8(problem);
 });
+// clang-format on
 EM_JS_DEPS(pulpsling_lasting, "$stringToNewUTF8");
 
 void keepWrittenFiles(Log* log, Keep when) {
@@ -75,6 +79,7 @@ void keepWrittenFiles(Log* log, Keep when) {
 // through the page's file chooser. The chooser answers later, between frames; the page keeps
 // the picked file until the game takes it.
 
+// clang-format off
 EM_JS(int, pageOfferDownload, (const char* name, const char* bytes, int size), {
     return Module.pulpslingSaves.download(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size)) ? 1 : 0;
 });
@@ -92,6 +97,7 @@ EM_JS(char*, pageTakePicked, (char* into), {
     }
     return stringToNewUTF8(picked.name);
 });
+// clang-format on
 EM_JS_DEPS(pulpsling_files, "$stringToNewUTF8,$UTF8ToString");
 
 bool filesCarriedByHand() { return true; }

@@ -26,7 +26,8 @@ std::string describe(DWORD error) {
                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     std::wstring wide = length > 0 ? std::wstring(text, length) : L"error " + std::to_wstring(error);
     LocalFree(text);
-    while (!wide.empty() && (wide.back() == L'\n' || wide.back() == L'\r' || wide.back() == L'.' || wide.back() == L' ')) {
+    while (!wide.empty() &&
+           (wide.back() == L'\n' || wide.back() == L'\r' || wide.back() == L'.' || wide.back() == L' ')) {
         wide.pop_back();
     }
     return shownPath(std::filesystem::path(wide));
@@ -56,7 +57,7 @@ Created createNew(const std::filesystem::path& path, Handle& file) {
         return Created::Yes;
     }
     const DWORD error = GetLastError();
-    return error == ERROR_FILE_EXISTS        ? Created::NameTaken
+    return error == ERROR_FILE_EXISTS            ? Created::NameTaken
            : error == ERROR_FILENAME_EXCED_RANGE ? Created::NameTooLong
                                                  : Created::Failed;
 }
@@ -222,9 +223,9 @@ FolderLockResult FolderLock::take(const std::filesystem::path& folder, std::stri
     }
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const HANDLE handle = CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY | FILE_ADD_FILE,
-                                      FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);  // needed to open a folder
+    const HANDLE handle =
+        CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY | FILE_ADD_FILE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);  // needed to open a folder
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD openError = GetLastError();
         if (openError == ERROR_SHARING_VIOLATION) {
@@ -244,19 +245,18 @@ bool FolderLock::isOn(const std::filesystem::path& folder) const {
         return false;
     }
     // Only asked about, never locked: shared with everyone, and opened for its attributes.
-    const HANDLE now = CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE now =
+        CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (now == INVALID_HANDLE_VALUE) {
         return false;
     }
     BY_HANDLE_FILE_INFORMATION nowInfo{};
     BY_HANDLE_FILE_INFORMATION lockedInfo{};
-    const bool same = GetFileInformationByHandle(now, &nowInfo) &&
-                      GetFileInformationByHandle(handleOf(held_), &lockedInfo) &&
-                      nowInfo.dwVolumeSerialNumber == lockedInfo.dwVolumeSerialNumber &&
-                      nowInfo.nFileIndexHigh == lockedInfo.nFileIndexHigh &&
-                      nowInfo.nFileIndexLow == lockedInfo.nFileIndexLow;
+    const bool same =
+        GetFileInformationByHandle(now, &nowInfo) && GetFileInformationByHandle(handleOf(held_), &lockedInfo) &&
+        nowInfo.dwVolumeSerialNumber == lockedInfo.dwVolumeSerialNumber &&
+        nowInfo.nFileIndexHigh == lockedInfo.nFileIndexHigh && nowInfo.nFileIndexLow == lockedInfo.nFileIndexLow;
     CloseHandle(now);
     return same;
 }

@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     std::string request = name;
     for (char& c : request) {
-        if (c == '\\') c = '/';
+        if (c == '\\')
+            c = '/';
     }
     if (fileName(request) != fileName(row->name)) {
         std::abort();

@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         return 0;
     }
-    const bool inRange = p.points >= 0 && p.helperCount >= 0 && p.helperCount <= 100 && p.speedUpgrades >= 0 &&
-                         p.speedUpgrades <= 100;
+    const bool inRange =
+        p.points >= 0 && p.helperCount >= 0 && p.helperCount <= 100 && p.speedUpgrades >= 0 && p.speedUpgrades <= 100;
     if (!inRange || !skinsAreConsistent(p.skins)) {
         std::abort();
     }
