@@ -74,6 +74,26 @@ void handleKey(TitleVisit& visit, TitleWorld& world, const SDL_KeyboardEvent& ke
     }
 }
 
+void takeMenuAction(TitleVisit& visit, TitleWorld& world, MenuAction action) {
+    switch (action) {
+        case MenuAction::Play:
+            visit.startRequested = true;
+            break;
+        case MenuAction::Customization:
+            visit.view = MenuView::Customization;
+            break;
+        case MenuAction::Credits:
+            visit.view = MenuView::Credits;
+            break;
+        case MenuAction::Quit:
+            visit.keepRunning = false;
+            break;
+        case MenuAction::Fullscreen:
+            toggleFullscreen(world.window);
+            break;
+    }
+}
+
 void handlePress(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout, float x, float y) {
     if (insideButton(x, y, layout.speaker)) {
         toggleSound(controlsOf(world));
@@ -82,21 +102,14 @@ void handlePress(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout
     // Every button answers with a click; a purchase with its own sound instead.
     const auto pressed = [&](const SDL_FRect& rect) { return pressedWithClick(world.sound, x, y, rect); };
     switch (visit.view) {
-        case MenuView::MainMenu: {
-            const MainMenuButtons& menu = layout.menu;
-            if (pressed(menu.play.rect)) {
-                visit.startRequested = true;
-            } else if (pressed(menu.customization.rect)) {
-                visit.view = MenuView::Customization;
-            } else if (pressed(menu.credits.rect)) {
-                visit.view = MenuView::Credits;
-            } else if (pressed(menu.fullscreen.rect)) {
-                toggleFullscreen(world.window);
-            } else if (pressed(menu.quit.rect)) {
-                visit.keepRunning = false;
+        case MenuView::MainMenu:
+            for (const MenuButton& entry : layout.menu) {
+                if (pressed(entry.button.rect)) {
+                    takeMenuAction(visit, world, entry.action);
+                    break;
+                }
             }
             break;
-        }
         case MenuView::Customization: {
             const Purchase purchase =
                 pressCustomization(layout.skins, x, y, skinPicturesReady(world.sprites), world.progress);
@@ -142,9 +155,8 @@ void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& lay
     switch (visit.view) {
         case MenuView::MainMenu:
             drawText(draw, w * 0.5f - 135.0f, layout.taglineY, kTagline, SDL_Color{255, 245, 220, 255});
-            for (const Button* button : {&layout.menu.play, &layout.menu.customization, &layout.menu.credits,
-                                         &layout.menu.quit, &layout.menu.fullscreen}) {
-                drawButton(draw, *button, true);
+            for (const MenuButton& entry : layout.menu) {
+                drawButton(draw, entry.button, true);
             }
             break;
         case MenuView::Customization:
@@ -176,15 +188,14 @@ TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeig
     layout.taglineY = layout.h * 0.29f;
     const float x = layout.w * 0.5f - 140.0f;
     const float top = layout.h * 0.42f;
-    // Stacked top to bottom: PLAY, CUSTOMIZATION, CREDITS, QUIT, FULLSCREEN.
-    auto row = [&](int index, std::string label) {
-        return Button{SDL_FRect{x, top + 52.0f * static_cast<float>(index), 280.0f, 44.0f}, std::move(label)};
-    };
-    layout.menu.play = row(0, "PLAY");
-    layout.menu.customization = row(1, "CUSTOMIZATION");
-    layout.menu.credits = row(2, "CREDITS");
-    layout.menu.quit = row(3, "QUIT");
-    layout.menu.fullscreen = row(4, world.window.fullscreen ? "FULLSCREEN: ON" : "FULLSCREEN: OFF");
+    for (std::size_t i = 0; i < layout.menu.size(); ++i) {
+        const MenuRow& row = kMainMenu[i];
+        const std::string label = row.label != nullptr      ? row.label
+                                  : world.window.fullscreen ? "FULLSCREEN: ON"
+                                                            : "FULLSCREEN: OFF";
+        layout.menu[i] =
+            MenuButton{row.action, Button{SDL_FRect{x, top + 52.0f * static_cast<float>(i), 280.0f, 44.0f}, label}};
+    }
     layout.skins = buildSkinGrid(layout.w, layout.h, world.sprites, world.progress);
     layout.speaker = titleSpeakerRect(layout.w);
     layout.backButton = Button{SDL_FRect{layout.w * 0.5f - 120.0f, layout.h * 0.76f, 240.0f, 44.0f}, "BACK"};
@@ -197,13 +208,21 @@ TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeig
     return layout;
 }
 
+const Button& menuButton(const TitleLayout& layout, MenuAction action) {
+    for (const MenuButton& entry : layout.menu) {
+        if (entry.action == action) {
+            return entry.button;
+        }
+    }
+    return layout.menu.front().button;  // every action has its row in kMainMenu
+}
+
 int hoveredTitleButton(const TitleLayout& layout, MenuView view, SDL_FPoint pointer) {
     std::vector<SDL_FRect> rects{layout.speaker};
     switch (view) {
         case MenuView::MainMenu:
-            for (const Button* button : {&layout.menu.play, &layout.menu.customization, &layout.menu.credits,
-                                         &layout.menu.fullscreen, &layout.menu.quit}) {
-                rects.push_back(button->rect);
+            for (const MenuButton& entry : layout.menu) {
+                rects.push_back(entry.button.rect);
             }
             break;
         case MenuView::Customization:
@@ -274,6 +293,62 @@ TitleVisit openTitleVisit(TitleWorld& world, Uint64 now) {
     return visit;
 }
 
+namespace {
+
+// Takes the queued events; true when there were any. A quit ends the taking at once: what is
+// queued behind it stays queued.
+bool takeTitleEvents(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout, const EventSource& nextEvent) {
+    SDL_Event event;
+    bool handledAny = false;
+    while (nextEvent(event)) {
+        handledAny = true;
+        if (event.type == SDL_EVENT_QUIT) {
+            visit.keepRunning = false;
+            break;
+        }
+        if (lostTheWindowsContents(event)) {
+            visit.mustRedraw = true;
+            if (event.type == SDL_EVENT_RENDER_TARGETS_RESET || event.type == SDL_EVENT_RENDER_DEVICE_RESET) {
+                forgetTitleBackdrop(visit.backdrop);
+            }
+        } else if (event.type == SDL_EVENT_KEY_DOWN) {
+            handleKey(visit, world, event.key);
+        } else if (event.type == SDL_EVENT_MOUSE_BUTTON_DOWN && event.button.button == SDL_BUTTON_LEFT) {
+            handlePress(visit, world, layout, event.button.x, event.button.y);
+        } else if (event.type == SDL_EVENT_FINGER_DOWN) {
+            handlePress(visit, world, layout, event.tfinger.x * layout.w, event.tfinger.y * layout.h);
+        }
+    }
+    return handledAny;
+}
+
+// Moves the parallax on and decides whether the next pass comes soon or the title may rest
+// until an event.
+void planNextPass(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout, Uint64 now, SDL_FPoint mouse,
+                  bool handledAny) {
+    // Waking from a rest is no stall: the picture eases on from where it stood, as after one pass.
+    const float elapsed =
+        visit.resting ? kTitlePassSeconds : static_cast<float>(now - visit.previousFrameTick) / 1000.0f;
+    updateParallax(visit, mouse.x, mouse.y, layout.w, layout.h, elapsed);
+    visit.previousFrameTick = now;
+    float targetX = 0.0f;
+    float targetY = 0.0f;
+    parallaxTarget(mouse.x, mouse.y, layout.w, layout.h, targetX, targetY);
+    const bool parallaxMoving = std::fabs(targetX - visit.shiftX) >= kTitleShiftTolerance ||
+                                std::fabs(targetY - visit.shiftY) >= kTitleShiftTolerance;
+    // After events, another pass shows what they changed: labels were fixed before them.
+    // Notices fade frame by frame; the frame after the last one goes is drawn without it.
+    const bool noticesShowing = expireNotices(world.notices, now);
+    if (noticesShowing || visit.noticesShown) {
+        visit.mustRedraw = true;
+    }
+    visit.noticesShown = noticesShowing;
+    visit.comeBackSoon = parallaxMoving || handledAny || noticesShowing;
+    visit.resting = !visit.comeBackSoon;
+}
+
+}  // namespace
+
 TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const EventSource& nextEvent, float mouseX,
                      float mouseY) {
     int windowWidth = 0;
@@ -295,27 +370,7 @@ TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const Eve
                      !world.saves.notSaving.empty(),
                      world.settings};
 
-    SDL_Event event;
-    bool handledAny = false;
-    while (nextEvent(event)) {
-        handledAny = true;
-        if (event.type == SDL_EVENT_QUIT) {
-            visit.keepRunning = false;
-            break;  // the visit ends at once; what is queued behind stays queued
-        }
-        if (lostTheWindowsContents(event)) {
-            visit.mustRedraw = true;
-            if (event.type == SDL_EVENT_RENDER_TARGETS_RESET || event.type == SDL_EVENT_RENDER_DEVICE_RESET) {
-                forgetTitleBackdrop(visit.backdrop);
-            }
-        } else if (event.type == SDL_EVENT_KEY_DOWN) {
-            handleKey(visit, world, event.key);
-        } else if (event.type == SDL_EVENT_MOUSE_BUTTON_DOWN && event.button.button == SDL_BUTTON_LEFT) {
-            handlePress(visit, world, layout, event.button.x, event.button.y);
-        } else if (event.type == SDL_EVENT_FINGER_DOWN) {
-            handlePress(visit, world, layout, event.tfinger.x * layout.w, event.tfinger.y * layout.h);
-        }
-    }
+    const bool handledAny = takeTitleEvents(visit, world, layout, nextEvent);
     // A quit wins over a start requested in the same frame.
     if (!visit.keepRunning) {
         return TitleStep::Quit;
@@ -324,25 +379,7 @@ TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const Eve
         return TitleStep::Start;
     }
 
-    // Waking from a rest is no stall: the picture eases on from where it stood, as after one pass.
-    const float elapsed =
-        visit.resting ? kTitlePassSeconds : static_cast<float>(now - visit.previousFrameTick) / 1000.0f;
-    updateParallax(visit, mouseX, mouseY, layout.w, layout.h, elapsed);
-    visit.previousFrameTick = now;
-    float targetX = 0.0f;
-    float targetY = 0.0f;
-    parallaxTarget(mouseX, mouseY, layout.w, layout.h, targetX, targetY);
-    const bool parallaxMoving = std::fabs(targetX - visit.shiftX) >= kTitleShiftTolerance ||
-                                std::fabs(targetY - visit.shiftY) >= kTitleShiftTolerance;
-    // After events, another pass shows what they changed: labels were fixed before them.
-    // Notices fade frame by frame; the frame after the last one goes is drawn without it.
-    const bool noticesShowing = expireNotices(world.notices, now);
-    if (noticesShowing || visit.noticesShown) {
-        visit.mustRedraw = true;
-    }
-    visit.noticesShown = noticesShowing;
-    visit.comeBackSoon = parallaxMoving || handledAny || noticesShowing;
-    visit.resting = !visit.comeBackSoon;
+    planNextPass(visit, world, layout, now, SDL_FPoint{mouseX, mouseY}, handledAny);
 
     scene.view = visit.view;
     scene.hovered = hoveredTitleButton(layout, visit.view, world.draw.pointer);

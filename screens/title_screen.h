@@ -6,6 +6,9 @@
 #include <SDL3/SDL.h>
 #include <SDL3_ttf/SDL_ttf.h>
 
+#include <array>
+#include <iterator>
+
 #include "assets/sprite_set.h"
 #include "rules/progress.h"
 #include "screens/customization.h"
@@ -74,20 +77,31 @@ struct TitleVisit {
     bool noticesShown = false;  // the last frame drew notices
 };
 
-// The main menu's buttons, tested for a press in the order they are declared here.
-struct MainMenuButtons {
-    Button play;
-    Button customization;
-    Button credits;
-    Button fullscreen;
-    Button quit;
+// What a main-menu button does.
+enum class MenuAction { Play, Customization, Credits, Quit, Fullscreen };
+
+// The main menu, top to bottom: one row per button, read by the layout, the presses, the
+// pointer's shade and the drawing. FULLSCREEN's label says the window's state instead.
+struct MenuRow {
+    MenuAction action;
+    const char* label;
+};
+inline constexpr MenuRow kMainMenu[] = {{MenuAction::Play, "PLAY"},
+                                        {MenuAction::Customization, "CUSTOMIZATION"},
+                                        {MenuAction::Credits, "CREDITS"},
+                                        {MenuAction::Quit, "QUIT"},
+                                        {MenuAction::Fullscreen, nullptr}};
+
+struct MenuButton {
+    MenuAction action;
+    Button button;
 };
 
 struct TitleLayout {
     float w = 0.0f;
     float h = 0.0f;
     float taglineY = 0.0f;
-    MainMenuButtons menu;
+    std::array<MenuButton, std::size(kMainMenu)> menu;  // in kMainMenu's order
     SkinGrid skins;
     Button soundButton;  // the customization view's sound row
     Button volumeButton;
@@ -96,6 +110,9 @@ struct TitleLayout {
 };
 
 TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeight);
+
+// The main-menu button that does `action`.
+const Button& menuButton(const TitleLayout& layout, MenuAction action);
 
 // Which of the view's enabled buttons is under `pointer`, as an index in the view's own order;
 // -1 for none. Its shade changes the picture.

@@ -14,15 +14,15 @@ public:
 
 TEST_F(TitleMenu, ButtonsStandInOneCentredColumn) {
     const TitleLayout layout = layoutTitle(title(), 960, 540);
-    const MainMenuButtons& menu = layout.menu;
-    const Button* topToBottom[5] = {&menu.play, &menu.customization, &menu.credits, &menu.quit, &menu.fullscreen};
     const char* labels[5] = {"PLAY", "CUSTOMIZATION", "CREDITS", "QUIT", "FULLSCREEN: OFF"};
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(topToBottom[i]->label, labels[i]);
-        EXPECT_FLOAT_EQ(topToBottom[i]->rect.x, 340.0f);
-        EXPECT_FLOAT_EQ(topToBottom[i]->rect.y, 226.8f + 52.0f * static_cast<float>(i));
-        EXPECT_FLOAT_EQ(topToBottom[i]->rect.w, 280.0f);
-        EXPECT_FLOAT_EQ(topToBottom[i]->rect.h, 44.0f);
+    ASSERT_EQ(layout.menu.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        const Button& button = layout.menu[i].button;
+        EXPECT_EQ(button.label, labels[i]);
+        EXPECT_FLOAT_EQ(button.rect.x, 340.0f);
+        EXPECT_FLOAT_EQ(button.rect.y, 226.8f + 52.0f * static_cast<float>(i));
+        EXPECT_FLOAT_EQ(button.rect.w, 280.0f);
+        EXPECT_FLOAT_EQ(button.rect.h, 44.0f);
     }
     frame(1016);
     EXPECT_EQ(last, TitleStep::KeepGoing);
@@ -31,7 +31,7 @@ TEST_F(TitleMenu, ButtonsStandInOneCentredColumn) {
 }
 
 TEST_F(TitleMenu, WaysToStart) {
-    const Button play = layoutTitle(title(), 960, 540).menu.play;
+    const Button play = menuButton(layoutTitle(title(), 960, 540), MenuAction::Play);
     const float x = play.rect.x + 60.0f;
     const float y = play.rect.y + 13.0f;
     struct Way {

@@ -271,12 +271,12 @@ TEST_F(TitleScreen, FullscreenTogglesAndTheLabelFollowsNextFrame) {
     const std::string line = frame(1016);
     EXPECT_EQ(line, "Fullscreen: ON\n");
     EXPECT_TRUE(game->window.fullscreen);
-    EXPECT_EQ(layoutTitle(title(), 960, 540).menu.fullscreen.label, "FULLSCREEN: ON");
+    EXPECT_EQ(menuButton(layoutTitle(title(), 960, 540), MenuAction::Fullscreen).label, "FULLSCREEN: ON");
     // Fullscreen, the window has the display's size: the button is where that size puts it.
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(game->window.window, &w, &h);
-    const SDL_FRect fullscreenButton = layoutTitle(title(), w, h).menu.fullscreen.rect;
+    const SDL_FRect fullscreenButton = menuButton(layoutTitle(title(), w, h), MenuAction::Fullscreen).rect;
     pressAt(fullscreenButton.x + 20.0f, fullscreenButton.y + 20.0f);
     EXPECT_EQ(frame(1032), "Fullscreen: OFF\n");
     SDL_SetWindowFullscreen(game->window.window, false);
