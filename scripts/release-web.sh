@@ -64,7 +64,7 @@ build_libraries() {
   # Debian 13's sources, as the other builds use; a package whose files the archive cannot give
   # right now is taken from Debian 12 instead.
   fetch_debian_sources "$work" "trixie bookworm" zlib libpng1.6 freetype harfbuzz libsdl3 libsdl3-image libsdl3-ttf
-  cp "$REPO/scripts/release/build-web-libraries.sh" "$work/"
+  cp "$REPO/scripts/release/build-web-libraries.sh" "$REPO/scripts/lib/library-builds.sh" "$work/"
   say "building zlib, libpng, FreeType, HarfBuzz, SDL3, SDL3_image and SDL3_ttf for the browser (about three minutes, once)"
   logged "$CACHE/libraries.log" in_root bash /build/web-sources/build-web-libraries.sh "$PREFIX" /build/web-sources/src
   rm -rf "$work"

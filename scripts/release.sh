@@ -100,7 +100,7 @@ build_static_libraries() {
     die "source packages did not unpack as expected in $work/src"
   sdl=${sdl#"$ROOT"} img=${img#"$ROOT"} ttf=${ttf#"$ROOT"} hb=${hb#"$ROOT"}
   mkdir -p "$ROOT$STATIC_PREFIX"
-  cp "$REPO/scripts/release/build-static-libraries.sh" "$work/"
+  cp "$REPO/scripts/release/build-static-libraries.sh" "$REPO/scripts/lib/library-builds.sh" "$work/"
   say "building HarfBuzz, SDL3, SDL3_image and SDL3_ttf as static libraries (about five minutes, once)"
   logged "$CACHE/static-libraries.log" in_root bash /build/static/build-static-libraries.sh \
     "$STATIC_PREFIX" "$hb" "$sdl" "$img" "$ttf"

@@ -6,8 +6,10 @@
 #   build-static-libraries.sh PREFIX HARFBUZZ_SRC SDL_SRC SDL_IMAGE_SRC SDL_TTF_SRC
 set -euo pipefail
 prefix="$1" hb="$2" sdl="$3" img="$4" ttf="$5"
+source "$(dirname "$0")/library-builds.sh"  # copied beside this script by scripts/release.sh
 work=$(dirname "$hb")/..
 jobs=$(nproc)
+configure=(cmake)
 mkdir -p "$prefix/lib/pkgconfig" "$prefix/include/harfbuzz"
 
 echo "== HarfBuzz, from its one-file build"
@@ -35,15 +37,6 @@ Libs.private: -lm -pthread
 Cflags: -I\${includedir}/harfbuzz
 PC
 
-build_one() {
-  local src="$1" build="$2"; shift 2
-  cmake -S "$src" -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_INSTALL_LIBDIR=lib \
-    "$@"
-  cmake --build "$build" -j "$jobs"
-  cmake --install "$build"
-}
-
 echo "== SDL3"
 build_one "$sdl" "$work/b-sdl" \
   -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST_LIBRARY=OFF -DSDL_TESTS=OFF -DSDL_EXAMPLES=OFF \
@@ -56,14 +49,7 @@ build_one "$sdl" "$work/b-sdl" \
   -DSDL_DUMMYAUDIO=ON -DSDL_JACK=OFF -DSDL_SNDIO=OFF
 
 echo "== SDL3_image"
-build_one "$img" "$work/b-img" \
-  -DBUILD_SHARED_LIBS=OFF -DSDLIMAGE_VENDORED=OFF -DSDLIMAGE_SAMPLES=OFF -DSDLIMAGE_TESTS=OFF \
-  -DSDLIMAGE_BACKEND_STB=OFF -DSDLIMAGE_PNG=ON -DSDLIMAGE_PNG_SHARED=OFF -DSDLIMAGE_GIF=ON \
-  -DSDLIMAGE_AVIF=OFF -DSDLIMAGE_JPG=OFF -DSDLIMAGE_JXL=OFF -DSDLIMAGE_TIF=OFF -DSDLIMAGE_WEBP=OFF \
-  -DSDLIMAGE_BMP=OFF -DSDLIMAGE_LBM=OFF -DSDLIMAGE_PCX=OFF -DSDLIMAGE_PNM=OFF -DSDLIMAGE_QOI=OFF \
-  -DSDLIMAGE_SVG=OFF -DSDLIMAGE_TGA=OFF -DSDLIMAGE_XCF=OFF -DSDLIMAGE_XPM=OFF -DSDLIMAGE_XV=OFF
+build_one "$img" "$work/b-img" -DBUILD_SHARED_LIBS=OFF "${sdl_image_options[@]}" -DSDLIMAGE_PNG_SHARED=OFF
 
 echo "== SDL3_ttf"
-build_one "$ttf" "$work/b-ttf" \
-  -DBUILD_SHARED_LIBS=OFF -DSDLTTF_VENDORED=OFF -DSDLTTF_SAMPLES=OFF -DSDLTTF_HARFBUZZ=ON \
-  -DSDLTTF_FREETYPE_SHARED=OFF -DSDLTTF_HARFBUZZ_SHARED=OFF -DSDLTTF_PLUTOSVG=OFF
+build_one "$ttf" "$work/b-ttf" -DBUILD_SHARED_LIBS=OFF "${sdl_ttf_options[@]}"

@@ -10,35 +10,19 @@
 # libsdl3, libsdl3-image, libsdl3-ttf).
 set -euo pipefail
 prefix="$1" sources="$2"
+lib="$(dirname "$0")/library-builds.sh"
+[ -f "$lib" ] || lib="$(dirname "$0")/../lib/library-builds.sh"
+source "$lib"
 work=$(mktemp -d /tmp/pulpsling-web-libraries.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 jobs=$(nproc)
-source_of() { find "$sources" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | head -n 1; }
-zlib=$(source_of zlib) png=$(source_of libpng1.6) ft=$(source_of freetype) hb=$(source_of harfbuzz)
-sdl=$(source_of libsdl3) img=$(source_of libsdl3-image) ttf=$(source_of libsdl3-ttf)
-for src in "$zlib" "$png" "$ft" "$hb" "$sdl" "$img" "$ttf"; do
-  [ -n "$src" ] || { echo "build-web-libraries: a source package is missing in $sources" >&2; exit 1; }
-done
+configure=(emcmake cmake -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF)
+find_library_sources "$sources" build-web-libraries
 mkdir -p "$prefix/lib/pkgconfig" "$prefix/include/harfbuzz"
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" PKG_CONFIG_PATH=""
 
-build_one() {
-  local src="$1" build="$2"; shift 2
-  emcmake cmake -S "$src" -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
-    -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_INSTALL_LIBDIR=lib -DBUILD_SHARED_LIBS=OFF "$@"
-  cmake --build "$build" -j "$jobs"
-  cmake --install "$build"
-}
-
 echo "== zlib"
-mkdir -p "$work/zlib"
-for file in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate \
-  inftrees trees uncompr zutil; do
-  emcc -O2 -DHAVE_UNISTD_H -DHAVE_STDARG_H -c "$zlib/$file.c" -o "$work/zlib/$file.o"
-done
-emar rcs "$prefix/lib/libz.a" "$work"/zlib/*.o
-cp "$zlib/zlib.h" "$zlib/zconf.h" "$prefix/include/"
+build_zlib "$work" emcc emar -DHAVE_UNISTD_H -DHAVE_STDARG_H
 
 echo "== libpng"
 build_one "$png" "$work/b-png" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
@@ -50,25 +34,7 @@ build_one "$ft" "$work/b-ft" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DIS
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 
 echo "== HarfBuzz, from its one-file build"
-em++ -std=c++11 -O2 -fno-exceptions -fno-rtti -fno-threadsafe-statics \
-  -DHAVE_FREETYPE=1 -DHAVE_FT_GET_VAR_BLEND_COORDINATES=1 -DHAVE_FT_SET_VAR_BLEND_COORDINATES=1 \
-  -DHAVE_FT_DONE_MM_VAR=1 -DHAVE_FT_GET_TRANSFORM=1 -I"$prefix/include/freetype2" \
-  -c "$hb/src/harfbuzz.cc" -o "$work/harfbuzz.o"
-emar rcs "$prefix/lib/libharfbuzz.a" "$work/harfbuzz.o"
-cp "$hb"/src/hb.h "$hb"/src/hb-*.h "$prefix/include/harfbuzz/"
-hb_version=$(sed -n 's/^#define HB_VERSION_STRING "\(.*\)"/\1/p' "$hb/src/hb-version.h")
-cat >"$prefix/lib/pkgconfig/harfbuzz.pc" <<PC
-prefix=$prefix
-libdir=\${prefix}/lib
-includedir=\${prefix}/include
-
-Name: harfbuzz
-Description: HarfBuzz text shaping library (static, one-file build)
-Version: $hb_version
-Requires.private: freetype2
-Libs: -L\${libdir} -lharfbuzz
-Cflags: -I\${includedir}/harfbuzz
-PC
+build_harfbuzz "$work" em++ emar
 
 echo "== SDL3"
 build_one "$sdl" "$work/b-sdl" \
@@ -76,26 +42,11 @@ build_one "$sdl" "$work/b-sdl" \
   -DSDL_PTHREADS=OFF -DSDL_AUDIO=ON -DSDL_RENDER_SW=ON -DSDL_OPENGLES=ON
 
 echo "== SDL3_image"
-build_one "$img" "$work/b-img" \
-  -DSDLIMAGE_VENDORED=OFF -DSDLIMAGE_DEPS_SHARED=OFF -DSDLIMAGE_SAMPLES=OFF -DSDLIMAGE_TESTS=OFF \
-  -DSDLIMAGE_BACKEND_STB=OFF -DSDLIMAGE_PNG=ON -DSDLIMAGE_GIF=ON \
-  -DSDLIMAGE_AVIF=OFF -DSDLIMAGE_JPG=OFF -DSDLIMAGE_JXL=OFF -DSDLIMAGE_TIF=OFF -DSDLIMAGE_WEBP=OFF \
-  -DSDLIMAGE_BMP=OFF -DSDLIMAGE_LBM=OFF -DSDLIMAGE_PCX=OFF -DSDLIMAGE_PNM=OFF -DSDLIMAGE_QOI=OFF \
-  -DSDLIMAGE_SVG=OFF -DSDLIMAGE_TGA=OFF -DSDLIMAGE_XCF=OFF -DSDLIMAGE_XPM=OFF -DSDLIMAGE_XV=OFF \
+build_one "$img" "$work/b-img" "${sdl_image_options[@]}" -DSDLIMAGE_DEPS_SHARED=OFF \
   -DPNG_LIBRARY="$prefix/lib/libpng16.a" -DPNG_PNG_INCLUDE_DIR="$prefix/include" \
   -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
 
 echo "== SDL3_ttf"
-build_one "$ttf" "$work/b-ttf" \
-  -DSDLTTF_VENDORED=OFF -DSDLTTF_SAMPLES=OFF -DSDLTTF_HARFBUZZ=ON -DSDLTTF_PLUTOSVG=OFF \
-  -DSDLTTF_FREETYPE_SHARED=OFF -DSDLTTF_HARFBUZZ_SHARED=OFF
+build_one "$ttf" "$work/b-ttf" "${sdl_ttf_options[@]}"
 
-# The licences of what gets linked in.
-mkdir -p "$prefix/licences"
-cp "$sdl/LICENSE.txt" "$prefix/licences/SDL3.txt"
-cp "$img/LICENSE.txt" "$prefix/licences/SDL3_image.txt"
-cp "$ttf/LICENSE.txt" "$prefix/licences/SDL3_ttf.txt"
-cp "$hb/COPYING" "$prefix/licences/HarfBuzz.txt"
-cat "$ft/LICENSE.TXT" "$ft/docs/FTL.TXT" >"$prefix/licences/FreeType.txt"
-cp "$png/LICENSE" "$prefix/licences/libpng.txt"
-cp "$zlib/LICENSE" "$prefix/licences/zlib.txt"
+copy_library_licences
