@@ -66,6 +66,12 @@ build_harfbuzz() {
     -c "$hb/src/harfbuzz.cc" -o "$work/harfbuzz.o"
   "$ar" rcs "$prefix/lib/libharfbuzz.a" "$work/harfbuzz.o"
   cp "$hb"/src/hb.h "$hb"/src/hb-*.h "$prefix/include/harfbuzz/"
+  write_harfbuzz_pc "Requires.private: freetype2"
+}
+
+# write_harfbuzz_pc LINE: HarfBuzz's pkg-config file for the one-file build in `prefix`, with
+# LINE saying what else it needs.
+write_harfbuzz_pc() {
   local version
   version=$(sed -n 's/^#define HB_VERSION_STRING "\(.*\)"/\1/p' "$hb/src/hb-version.h")
   cat >"$prefix/lib/pkgconfig/harfbuzz.pc" <<PC
@@ -76,7 +82,7 @@ includedir=\${prefix}/include
 Name: harfbuzz
 Description: HarfBuzz text shaping library (static, one-file build)
 Version: $version
-Requires.private: freetype2
+$1
 Libs: -L\${libdir} -lharfbuzz
 Cflags: -I\${includedir}/harfbuzz
 PC

@@ -21,21 +21,9 @@ g++ -std=c++11 -O2 -fno-exceptions -fno-rtti -fno-threadsafe-statics -fvisibilit
   $(pkg-config --cflags freetype2) -c "$hb/src/harfbuzz.cc" -o "$work/harfbuzz.o"
 ar rcs "$prefix/lib/libharfbuzz.a" "$work/harfbuzz.o"
 cp "$hb"/src/hb.h "$hb"/src/hb-*.h "$prefix/include/harfbuzz/"
-hb_version=$(sed -n 's/^#define HB_VERSION_STRING "\(.*\)"/\1/p' "$hb/src/hb-version.h")
 # FreeType is left out of the requirements on purpose: pkg-config would name it as -lfreetype,
 # which links the shared library. The game's build links Debian's static FreeType after it.
-cat >"$prefix/lib/pkgconfig/harfbuzz.pc" <<PC
-prefix=$prefix
-libdir=\${prefix}/lib
-includedir=\${prefix}/include
-
-Name: harfbuzz
-Description: HarfBuzz text shaping library (static, one-file build)
-Version: $hb_version
-Libs: -L\${libdir} -lharfbuzz
-Libs.private: -lm -pthread
-Cflags: -I\${includedir}/harfbuzz
-PC
+write_harfbuzz_pc "Libs.private: -lm -pthread"
 
 echo "== SDL3"
 build_one "$sdl" "$work/b-sdl" \
