@@ -43,20 +43,6 @@ void rejectFile(SaveStore& store, Source source, const std::string& line) {
     }
 }
 
-}  // namespace
-
-std::filesystem::path getSavePathForSlot(const SaveStore& store, int slot) {
-    return savesFolderOf(store) / slotFileName(slot);
-}
-
-std::filesystem::path getSavePath(const SaveStore& store) { return getSavePathForSlot(store, store.activeSlot); }
-
-std::filesystem::path getReadOnlySavePath(const SaveStore& store, int slot) {
-    return store.readOnlyBase.empty() ? std::filesystem::path() : store.readOnlyBase / "saves" / slotFileName(slot);
-}
-
-namespace {
-
 // Says a failed save in the game's own lines; true when `write` put the file in place.
 bool noteSaveWrite(SaveStore& store, const FileWrite& write) {
     switch (write.failedAt) {
@@ -82,6 +68,16 @@ bool noteSaveWrite(SaveStore& store, const FileWrite& write) {
 }
 
 }  // namespace
+
+std::filesystem::path getSavePathForSlot(const SaveStore& store, int slot) {
+    return savesFolderOf(store) / slotFileName(slot);
+}
+
+std::filesystem::path getSavePath(const SaveStore& store) { return getSavePathForSlot(store, store.activeSlot); }
+
+std::filesystem::path getReadOnlySavePath(const SaveStore& store, int slot) {
+    return store.readOnlyBase.empty() ? std::filesystem::path() : store.readOnlyBase / "saves" / slotFileName(slot);
+}
 
 bool saveSlot(SaveStore& store, int slot, const Progress& progress) {
     if (!holdSavesFolder(store)) {
