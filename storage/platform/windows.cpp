@@ -201,6 +201,15 @@ bool mayKeepFilesIn(const std::filesystem::path& folder) {
         return false;
     }
     CloseHandle(file);
+    // The lock opens the folder to list it: a folder that may be written but not listed could
+    // never be locked, and saves there could not be trusted.
+    const HANDLE listed =
+        CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (listed == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    CloseHandle(listed);
     return true;
 }
 
