@@ -13,16 +13,7 @@
 #
 #   release-web.sh [--compare-with EXE]
 set -euo pipefail
-cd "$(dirname "$0")/.."
-REPO=$(pwd)
-REFERENCE=""
-if [ "${1:-}" = "--compare-with" ]; then
-  REFERENCE=$(realpath "$2")
-fi
-
-say() { echo "release-web: $*" >&2; }
-die() { echo "release-web: error: $*" >&2; exit 1; }
-. scripts/lib/debian-archive.sh
+. "$(dirname "$0")/lib/release-start.sh" release-web "$@"
 
 # Bump RECIPE when the build root or the libraries are made differently, so that an old cache is
 # not reused.
@@ -32,8 +23,6 @@ CACHE="${PULPSLING_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pulpsling/web-$BAS
 ROOT="$CACHE/root"
 PREFIX=/opt/pulpsling-web   # inside the build root
 
-VERSION=$(sed -n 's/^project(Pulpsling VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-[ -n "$VERSION" ] || die "could not read the version from CMakeLists.txt"
 NAME="pulpsling-$VERSION-web"
 
 in_root() { run_in_root "$ROOT" "$@"; }

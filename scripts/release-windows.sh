@@ -13,16 +13,7 @@
 #
 #   release-windows.sh [--compare-with EXE]
 set -euo pipefail
-cd "$(dirname "$0")/.."
-REPO=$(pwd)
-REFERENCE=""
-if [ "${1:-}" = "--compare-with" ]; then
-  REFERENCE=$(realpath "$2")
-fi
-
-say() { echo "release-windows: $*" >&2; }
-die() { echo "release-windows: error: $*" >&2; exit 1; }
-. scripts/lib/debian-archive.sh
+. "$(dirname "$0")/lib/release-start.sh" release-windows "$@"
 
 # Bump RECIPE when the libraries are built differently, so that an old cache is not reused.
 RECIPE=1
@@ -30,8 +21,6 @@ CACHE="${PULPSLING_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pulpsling/wind
 PREFIX="$CACHE/prefix"
 TOOLCHAIN="$REPO/cmake/windows-cross.cmake"
 
-VERSION=$(sed -n 's/^project(Pulpsling VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-[ -n "$VERSION" ] || die "could not read the version from CMakeLists.txt"
 NAME="pulpsling-$VERSION-windows-x86_64"
 
 host_tools() {

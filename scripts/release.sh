@@ -18,16 +18,7 @@
 #
 #   release.sh [--compare-with EXE]
 set -euo pipefail
-cd "$(dirname "$0")/.."
-REPO=$(pwd)
-REFERENCE=""
-if [ "${1:-}" = "--compare-with" ]; then
-  REFERENCE=$(realpath "$2")
-fi
-
-say() { echo "release: $*" >&2; }
-die() { echo "release: error: $*" >&2; exit 1; }
-. scripts/lib/debian-archive.sh
+. "$(dirname "$0")/lib/release-start.sh" release "$@"
 
 # Bump RECIPE when the build root or the static libraries are made differently, so that old
 # caches are not reused.
@@ -37,8 +28,6 @@ CACHE="${PULPSLING_RELEASE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pulpsling/rele
 ROOT="$CACHE/root"
 STATIC_PREFIX=/opt/pulpsling-static   # inside the build root
 
-VERSION=$(sed -n 's/^project(Pulpsling VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-[ -n "$VERSION" ] || die "could not read the version from CMakeLists.txt"
 NAME="pulpsling-$VERSION-linux-x86_64"
 
 ROOT_PACKAGES=(
