@@ -51,10 +51,19 @@ build_game() {
   [ -f "$font" ] || die "font not found: $font (install fonts-comic-neue or set PULPSLING_FONT_FILE)"
   say "cross-building the game for Windows"
   copy_work_tree "$REPO" "$CACHE/game-src"
+  local toolchain="$CACHE/game-src/cmake/windows-cross.cmake"
+  # A build folder configured with the toolchain from elsewhere (a clone since removed) keeps
+  # looking for it there: it is made anew.
+  if [ -f "$CACHE/game/CMakeCache.txt" ] &&
+    ! grep -q "^CMAKE_TOOLCHAIN_FILE:[A-Z]*=$toolchain\$" "$CACHE/game/CMakeCache.txt"; then
+    rm -rf "$CACHE/game"
+  fi
   local configure=(
     cmake -S "$CACHE/game-src" -B "$CACHE/game" -G Ninja -Wno-dev
     -DCMAKE_BUILD_TYPE=Release
-    -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN"
+    # From the kept copy of the sources, whose path stays: CMake remembers the toolchain file's
+    # path in the kept build folder, and the clone this run started from may be gone next time.
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain"
     -DPULPSLING_WINDOWS_PREFIX="$PREFIX"
     -DCMAKE_PREFIX_PATH="$PREFIX"
     -DPULPSLING_BUILD_TESTS=OFF
