@@ -259,30 +259,53 @@ void decodeAnimationFrames(const IMG_Animation& animation, PictureKeeping keepin
 
 namespace {
 
+// The pictures decoded one a step: classic Yorl's two, then each look's pair in the looks
+// table's order. Only the tomato pictures are drawn over each other, so only theirs have runs.
 struct Wanted {
-    DecodedPicture DecodedSprites::*picture;
+    DecodedPicture* picture;
     const char* name;
     Runs runs;
 };
-const Wanted kWanted[] = {
-    {&DecodedSprites::yorlIdle, "yorlidle.png", Runs::Skip},
-    {&DecodedSprites::yorlEat, "yorleat.png", Runs::Skip},
-    {&DecodedSprites::witchIdle, "skins/yorl/witch/witch_yorlidle.png", Runs::Skip},
-    {&DecodedSprites::witchEat, "skins/yorl/witch/witch_yorleat.png", Runs::Skip},
-    {&DecodedSprites::skeletonIdle, "skins/yorl/skeleton/skele-yorl.png", Runs::Skip},
-    {&DecodedSprites::skeletonEat, "skins/yorl/skeleton/skele-yorleat.png", Runs::Skip},
-    {&DecodedSprites::pumpkinInAir, "skins/tomato/halloween/pumpkininair.png", Runs::Work},
-    {&DecodedSprites::pumpkinSplat, "skins/tomato/halloween/pumpkinsplat.png", Runs::Work},
-};
-constexpr int kPictureSteps = static_cast<int>(std::size(kWanted));
+
+constexpr int kLookPictureCount = [] {
+    int count = 0;
+    for (const Look& look : kLooks) {
+        count += look.pictures.any() ? 2 : 0;
+    }
+    return count;
+}();
+constexpr int kPictureSteps = 2 + kLookPictureCount;
+
+Wanted wantedAt(DecodedSprites& d, int step) {
+    if (step == 0) {
+        return {&d.yorlIdle, "yorlidle.png", Runs::Skip};
+    }
+    if (step == 1) {
+        return {&d.yorlEat, "yorleat.png", Runs::Skip};
+    }
+    int pictureStep = step - 2;
+    for (int look = 0; look < kLookCount; ++look) {
+        const Look& row = kLooks[look];
+        if (!row.pictures.any()) {
+            continue;
+        }
+        if (pictureStep < 2) {
+            const Runs runs = row.family == LookFamily::Tomato ? Runs::Work : Runs::Skip;
+            return {&d.looks[static_cast<size_t>(look)][static_cast<size_t>(pictureStep)],
+                    pictureStep == 0 ? row.pictures.first : row.pictures.second, runs};
+        }
+        pictureStep -= 2;
+    }
+    return {nullptr, nullptr, Runs::Skip};
+}
 
 }  // namespace
 
 bool decodeNextSprite(SpriteDecoding& decoding, std::span<const EmbeddedAsset> table, PictureKeeping keeping) {
     DecodedSprites& d = decoding.decoded;
     if (decoding.nextStep < kPictureSteps) {
-        const Wanted& picture = kWanted[decoding.nextStep];
-        d.*picture.picture = decodePicture(table, picture.name, keeping, picture.runs);
+        const Wanted picture = wantedAt(d, decoding.nextStep);
+        *picture.picture = decodePicture(table, picture.name, keeping, picture.runs);
     } else if (decoding.nextStep == kPictureSteps) {
         IMG_Animation* animation = decodeSplatAnimation(table);
         if (animation == nullptr) {
@@ -311,26 +334,18 @@ bool makeSpriteSet(SDL_Renderer* renderer, DecodedSprites& d, SpriteSet& sprites
         return false;
     }
     // Every picture that exists becomes a texture, even the half of an incomplete pair.
-    const bool witchIdle = make(renderer, d.witchIdle, sprites.witchIdle, sprites);
-    const bool witchEat = make(renderer, d.witchEat, sprites.witchEat, sprites);
-    const bool skeletonIdle = make(renderer, d.skeletonIdle, sprites.skeletonIdle, sprites);
-    const bool skeletonEat = make(renderer, d.skeletonEat, sprites.skeletonEat, sprites);
-    const bool pumpkinInAir = make(renderer, d.pumpkinInAir, sprites.pumpkinInAir, sprites);
-    const bool pumpkinSplat = make(renderer, d.pumpkinSplat, sprites.pumpkinSplat, sprites);
-    const bool witch = witchIdle && witchEat;
-    const bool skeleton = skeletonIdle && skeletonEat;
-    const bool pumpkin = pumpkinInAir && pumpkinSplat;
-    sprites.witchSpritesReady = witch;
-    sprites.skeletonSpritesReady = skeleton;
-    sprites.pumpkinSpritesReady = pumpkin;
-    if (!witch) {
-        problems.push_back("Witch Yorl sprites could not be loaded.");
-    }
-    if (!skeleton) {
-        problems.push_back("Skeleton Yorl sprites could not be loaded.");
-    }
-    if (!pumpkin) {
-        problems.push_back("Pumpkin Tomato sprites could not be loaded.");
+    for (int look = 0; look < kLookCount; ++look) {
+        if (!kLooks[look].pictures.any()) {
+            continue;
+        }
+        auto& decoded = d.looks[static_cast<size_t>(look)];
+        LookPictures& pictures = sprites.looks[static_cast<size_t>(look)];
+        const bool first = make(renderer, decoded[0], pictures.first, sprites);
+        const bool second = make(renderer, decoded[1], pictures.second, sprites);
+        pictures.ready = first && second;
+        if (!pictures.ready) {
+            problems.push_back(std::string(kLooks[look].messageName) + " sprites could not be loaded.");
+        }
     }
     if (!d.animationError.empty()) {
         problems.push_back(d.animationError);
@@ -371,15 +386,7 @@ SpriteSet borrowSprites(const SpriteSet& sprites) {
     SpriteSet borrowed;
     borrowed.yorlIdle = sprites.yorlIdle;
     borrowed.yorlEat = sprites.yorlEat;
-    borrowed.witchIdle = sprites.witchIdle;
-    borrowed.witchEat = sprites.witchEat;
-    borrowed.skeletonIdle = sprites.skeletonIdle;
-    borrowed.skeletonEat = sprites.skeletonEat;
-    borrowed.pumpkinInAir = sprites.pumpkinInAir;
-    borrowed.pumpkinSplat = sprites.pumpkinSplat;
-    borrowed.witchSpritesReady = sprites.witchSpritesReady;
-    borrowed.skeletonSpritesReady = sprites.skeletonSpritesReady;
-    borrowed.pumpkinSpritesReady = sprites.pumpkinSpritesReady;
+    borrowed.looks = sprites.looks;
     borrowed.splatFrames = sprites.splatFrames;
     borrowed.splatDelaysMs = sprites.splatDelaysMs;
     return borrowed;  // owns nothing

@@ -1,12 +1,14 @@
-// The pictures of Yorl in his three looks and of the tomato in its two looks, and the frames of
-// the bursting-tomato animation. Decoding is split from making textures: the pictures are
-// decoded a step at a time during the splash, and the textures are made once they all are. A look whose pair of
-// pictures is incomplete stays unavailable and is drawn classic.
+// The pictures of classic Yorl, the pair of pictures of each look that has its own (see
+// base/looks.h), and the frames of the bursting-tomato animation. Decoding is split from making
+// textures: the pictures are decoded a step at a time during the splash, and the textures are
+// made once they all are. A look whose pair of pictures is incomplete stays unavailable and is
+// drawn classic.
 #pragma once
 
 #include <SDL3/SDL.h>
 #include <SDL3_image/SDL_image.h>
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,24 +16,24 @@
 #include "assets/embedded_assets.h"
 #include "assets/picture.h"
 #include "assets/sdl_handles.h"
+#include "base/looks.h"
 
 struct GifFrame {
     Picture picture;   // every frame shares the animation's one texture
     int delayMs = 20;  // never below 20
 };
 
+// A look's own pictures: Yorl idle and eating, or a tomato in the air and burst.
+struct LookPictures {
+    Picture first;
+    Picture second;
+    bool ready = false;  // both pictures are there; otherwise the look is drawn classic
+};
+
 struct SpriteSet {
     Picture yorlIdle;
     Picture yorlEat;
-    Picture witchIdle;
-    Picture witchEat;
-    Picture skeletonIdle;
-    Picture skeletonEat;
-    Picture pumpkinInAir;
-    Picture pumpkinSplat;
-    bool witchSpritesReady = false;
-    bool skeletonSpritesReady = false;
-    bool pumpkinSpritesReady = false;
+    std::array<LookPictures, kLookCount> looks;  // by row of the looks table; empty for looks without pictures
     std::vector<GifFrame> splatFrames;
     std::vector<int> splatDelaysMs;    // the frames' delays again, for the rules that time them
     std::vector<TextureHandle> owned;  // every texture the set made; they go with the set
@@ -49,9 +51,10 @@ struct DecodedPicture {
 };
 
 struct DecodedSprites {
-    DecodedPicture yorlIdle, yorlEat, witchIdle, witchEat, skeletonIdle, skeletonEat, pumpkinInAir, pumpkinSplat;
-    std::vector<DecodedPicture> frames;  // their pixels are in `frameSheet` when it is set
-    SurfaceHandle frameSheet;            // every frame's painted part, packed
+    DecodedPicture yorlIdle, yorlEat;
+    std::array<std::array<DecodedPicture, 2>, kLookCount> looks;  // each look's pair, as in SpriteSet
+    std::vector<DecodedPicture> frames;                           // their pixels are in `frameSheet` when it is set
+    SurfaceHandle frameSheet;                                     // every frame's painted part, packed
     std::vector<int> delaysMs;
     std::string animationError;  // set when the animation could not be decoded
 };

@@ -6,21 +6,21 @@
 
 namespace {
 
-struct Look {
+struct HelperColours {
     SDL_Color fill;
     SDL_Color line;
 };
 
-Look lookFor(HelperSkin skin) {
+HelperColours coloursFor(HelperSkin skin) {
     switch (skin) {
         case HelperSkin::Dino:
-            return Look{{90, 180, 75, 255}, {35, 105, 45, 255}};
+            return HelperColours{{90, 180, 75, 255}, {35, 105, 45, 255}};
         case HelperSkin::Robot:
-            return Look{{155, 170, 185, 255}, {55, 75, 100, 255}};
+            return HelperColours{{155, 170, 185, 255}, {55, 75, 100, 255}};
         case HelperSkin::Classic:
             break;
     }
-    return Look{{0, 0, 0, 255}, {0, 0, 0, 255}};
+    return HelperColours{{0, 0, 0, 255}, {0, 0, 0, 255}};
 }
 
 void setColour(SDL_Renderer* renderer, SDL_Color c) { SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a); }
@@ -41,7 +41,7 @@ void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool t
     const float x = feetX;
     const float y = feetY;
     const float s = scale;
-    const Look look = lookFor(skin);
+    const HelperColours look = coloursFor(skin);
 
     const float lift = throwing ? 18.0f * s : 0.0f;
     const float bodyTop = y - 29.0f * s - lift;

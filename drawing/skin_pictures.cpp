@@ -2,18 +2,25 @@
 
 #include <algorithm>
 
+namespace {
+
+// The worn look's own pictures, or null when it has none or they are incomplete.
+const LookPictures* ownPictures(const SpriteSet& sprites, int look) {
+    const LookPictures& pictures = sprites.looks[static_cast<size_t>(look)];
+    return pictures.ready ? &pictures : nullptr;
+}
+
+}  // namespace
+
 const Picture& yorlPicture(const SpriteSet& sprites, YorlSkin skin, bool eating) {
-    if (skin == YorlSkin::Witch && sprites.witchSpritesReady) {
-        return eating ? sprites.witchEat : sprites.witchIdle;
-    }
-    if (skin == YorlSkin::Skeleton && sprites.skeletonSpritesReady) {
-        return eating ? sprites.skeletonEat : sprites.skeletonIdle;
+    if (const LookPictures* own = ownPictures(sprites, lookIndex(skin))) {
+        return eating ? own->second : own->first;
     }
     return eating ? sprites.yorlEat : sprites.yorlIdle;
 }
 
 const GifFrame* tomatoFrame(const SpriteSet& sprites, TomatoSkin skin, int frameIndex) {
-    if ((skin == TomatoSkin::Pumpkin && sprites.pumpkinSpritesReady) || sprites.splatFrames.empty()) {
+    if (ownPictures(sprites, lookIndex(skin)) != nullptr || sprites.splatFrames.empty()) {
         return nullptr;
     }
     const int last = static_cast<int>(sprites.splatFrames.size()) - 1;
@@ -21,13 +28,18 @@ const GifFrame* tomatoFrame(const SpriteSet& sprites, TomatoSkin skin, int frame
 }
 
 const Picture* tomatoPicture(const SpriteSet& sprites, TomatoSkin skin, bool landed, int frameIndex) {
-    if (skin == TomatoSkin::Pumpkin && sprites.pumpkinSpritesReady) {
-        return landed ? &sprites.pumpkinSplat : &sprites.pumpkinInAir;
+    if (const LookPictures* own = ownPictures(sprites, lookIndex(skin))) {
+        return landed ? &own->second : &own->first;
     }
     const GifFrame* frame = tomatoFrame(sprites, skin, frameIndex);
     return frame ? &frame->picture : nullptr;
 }
 
 SkinPicturesReady skinPicturesReady(const SpriteSet& sprites) {
-    return SkinPicturesReady{sprites.witchSpritesReady, sprites.skeletonSpritesReady, sprites.pumpkinSpritesReady};
+    SkinPicturesReady ready;
+    for (int look = 0; look < kLookCount; ++look) {
+        ready.byLook[static_cast<size_t>(look)] =
+            !kLooks[look].pictures.any() || sprites.looks[static_cast<size_t>(look)].ready;
+    }
+    return ready;
 }

@@ -11,11 +11,11 @@
 // missing.
 const Picture& yorlPicture(const SpriteSet& sprites, YorlSkin skin, bool eating);
 
-// The animation frame a tomato shows, or null when it shows a pumpkin picture or nothing. The
+// The animation frame a tomato shows, or null when it shows its look's own picture or nothing. The
 // index is clamped to the frames there are.
 const GifFrame* tomatoFrame(const SpriteSet& sprites, TomatoSkin skin, int frameIndex);
 
-// The picture of a tomato: the pumpkin pair when equipped and present, else its current frame
+// The picture of a tomato: its look's own pair when it has one and it is present, else its current frame
 // of the animation, else null.
 const Picture* tomatoPicture(const SpriteSet& sprites, TomatoSkin skin, bool landed, int frameIndex);
 

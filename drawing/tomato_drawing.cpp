@@ -1,6 +1,7 @@
 #include "drawing/tomato_drawing.h"
 
 #include <algorithm>
+#include <array>
 
 #include "drawing/skin_pictures.h"
 
@@ -15,14 +16,37 @@ int tomatoOpacity(const Tomato& tomato, Uint64 frameNow) {
     return static_cast<int>((1.0f - elapsed) * 255.0f);
 }
 
-int tomatoPictureCount(const SpriteSet& sprites) { return static_cast<int>(sprites.splatFrames.size()) + 2; }
+namespace {
+
+// The tomato looks drawn with pictures of their own, in the looks table's order.
+struct OwnTomatoLooks {
+    std::array<int, kLookCount> looks{};
+    int count = 0;
+};
+constexpr OwnTomatoLooks kOwnTomatoLooks = [] {
+    OwnTomatoLooks own;
+    for (int look = 0; look < kLookCount; ++look) {
+        if (kLooks[look].family == LookFamily::Tomato && kLooks[look].pictures.any()) {
+            own.looks[static_cast<size_t>(own.count++)] = look;
+        }
+    }
+    return own;
+}();
+
+}  // namespace
+
+int tomatoPictureCount(const SpriteSet& sprites) {
+    return static_cast<int>(sprites.splatFrames.size()) + 2 * kOwnTomatoLooks.count;
+}
 
 const Picture& pictureInSlot(const SpriteSet& sprites, int slot) {
     const int frames = static_cast<int>(sprites.splatFrames.size());
     if (slot < frames) {
         return sprites.splatFrames[static_cast<size_t>(slot)].picture;
     }
-    return slot == frames ? sprites.pumpkinInAir : sprites.pumpkinSplat;
+    const int own = slot - frames;
+    const LookPictures& pair = sprites.looks[static_cast<size_t>(kOwnTomatoLooks.looks[static_cast<size_t>(own / 2)])];
+    return own % 2 == 0 ? pair.first : pair.second;
 }
 
 TomatoLook tomatoLook(const Tomato& tomato, const TomatoScene& scene) {
@@ -33,11 +57,13 @@ TomatoLook tomatoLook(const Tomato& tomato, const TomatoScene& scene) {
     }
     const SpriteSet& sprites = *scene.sprites;
     const int frames = static_cast<int>(sprites.splatFrames.size());
-    if (look.picture == &sprites.pumpkinInAir) {
-        look.slot = frames;
-    } else if (look.picture == &sprites.pumpkinSplat) {
-        look.slot = frames + 1;
-    } else {
+    for (int own = 0; own < kOwnTomatoLooks.count; ++own) {
+        const LookPictures& pair = sprites.looks[static_cast<size_t>(kOwnTomatoLooks.looks[static_cast<size_t>(own)])];
+        if (look.picture == &pair.first || look.picture == &pair.second) {
+            look.slot = frames + 2 * own + (look.picture == &pair.second ? 1 : 0);
+        }
+    }
+    if (look.slot < 0) {  // an animation frame, so there is at least one
         look.slot = std::clamp(tomato.frameIndex, 0, frames - 1);
     }
     look.canvas = tomatoCanvas(*look.picture, tomato.pos, scene.windowWidth);

@@ -22,11 +22,11 @@ int tomatoOpacity(const Tomato& tomato, Uint64 frameNow);
 struct TomatoLook {
     const Picture* picture = nullptr;
     SDL_FRect canvas{};
-    int slot = -1;  // which picture: an animation frame, then the two pumpkins (see pictureSlot)
+    int slot = -1;  // which picture (see pictureInSlot)
 };
 
-// Numbers the tomato pictures: the animation's frames first, then the pumpkin in the air and
-// the pumpkin splat.
+// Numbers the tomato pictures: the animation's frames first, then each tomato look's own pair
+// (in the air, burst) in the looks table's order.
 int tomatoPictureCount(const SpriteSet& sprites);
 const Picture& pictureInSlot(const SpriteSet& sprites, int slot);
 TomatoLook tomatoLook(const Tomato& tomato, const TomatoScene& scene);

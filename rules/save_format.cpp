@@ -1,6 +1,7 @@
 #include "rules/save_format.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <sstream>
 
@@ -10,57 +11,21 @@ const char* const kHeader = "PULPSLING_SAVE_1";
 
 int nonNegative(int value) { return value < 0 ? 0 : value; }
 
-// Lines 5 to 12 in the order they stand in a file. The order interleaves the three skin
-// families; it is set by files already on players' disks and is written here alone.
-enum class SkinLine {
-    DinoBought,
-    RobotBought,
-    HelperLook,
-    WitchBought,
-    PumpkinBought,
-    YorlLook,
-    TomatoLook,
-    SkeletonBought
-};
-constexpr SkinLine kSkinLines[] = {SkinLine::DinoBought,  SkinLine::RobotBought,   SkinLine::HelperLook,
-                                   SkinLine::WitchBought, SkinLine::PumpkinBought, SkinLine::YorlLook,
-                                   SkinLine::TomatoLook,  SkinLine::SkeletonBought};
-constexpr int kSkinLineCount = static_cast<int>(std::size(kSkinLines));
-
-int valueOf(const Skins& s, SkinLine line) {
-    switch (line) {
-        case SkinLine::DinoBought:
-            return s.dinoHelperUnlocked ? 1 : 0;
-        case SkinLine::RobotBought:
-            return s.robotHelperUnlocked ? 1 : 0;
-        case SkinLine::HelperLook:
-            return static_cast<int>(s.helper);
-        case SkinLine::WitchBought:
-            return s.witchYorlUnlocked ? 1 : 0;
-        case SkinLine::PumpkinBought:
-            return s.pumpkinTomatoUnlocked ? 1 : 0;
-        case SkinLine::YorlLook:
-            return static_cast<int>(s.yorl);
-        case SkinLine::TomatoLook:
-            return static_cast<int>(s.tomato);
-        case SkinLine::SkeletonBought:
-            return s.skeletonYorlUnlocked ? 1 : 0;
+// Lines 5 to 12, one per look family (the look worn) and one per priced look (bought or not).
+// Which line holds what is set by the files already on players' disks and is written in the
+// looks table alone.
+std::array<int, kLookLineCount> lookLines(const Skins& skins) {
+    std::array<int, kLookLineCount> lines{};
+    for (const LookFamilyRow& family : kLookFamilies) {
+        lines[static_cast<std::size_t>(family.wornLine)] = kLooks[wornLook(skins, family.family)].value;
     }
-    return 0;
-}
-
-// The values read from lines 5 to 12, found by what they hold rather than where.
-struct SkinValues {
-    int read[kSkinLineCount] = {};
-    int operator[](SkinLine line) const {
-        for (int i = 0; i < kSkinLineCount; ++i) {
-            if (kSkinLines[i] == line) {
-                return read[i];
-            }
+    for (int look = 0; look < kLookCount; ++look) {
+        if (kLooks[look].boughtLine >= 0) {
+            lines[static_cast<std::size_t>(kLooks[look].boughtLine)] = skins.bought[static_cast<std::size_t>(look)];
         }
-        return 0;
     }
-};
+    return lines;
+}
 
 // A look read from the file, clamped to the looks there are, and worn only when it is owned;
 // what had to change on the way is added to `repairs`.
@@ -68,13 +33,13 @@ struct LookRepairs {
     bool unknown = false;  // a value past the looks there are
     bool notOwned = false;
 };
-template <class Look>
-Look ownedLook(const Skins& skins, int read, int last, LookRepairs& repairs) {
-    const Look look = static_cast<Look>(std::clamp(read, 0, last));
+int ownedLook(const Skins& skins, LookFamily family, int read, LookRepairs& repairs) {
+    const int last = lookCountIn(family) - 1;
+    const int look = lookIndex(family, std::clamp(read, 0, last));
     repairs.unknown = repairs.unknown || read < 0 || read > last;
     if (!owns(skins, look)) {
         repairs.notOwned = true;
-        return Look::Classic;
+        return lookIndex(family, 0);
     }
     return look;
 }
@@ -87,8 +52,8 @@ std::string formatSave(const Progress& progress) {
         << nonNegative(progress.points) << '\n'
         << nonNegative(progress.helperCount) << '\n'
         << nonNegative(progress.speedUpgrades) << '\n';
-    for (const SkinLine line : kSkinLines) {
-        out << valueOf(progress.skins, line) << '\n';
+    for (const int value : lookLines(progress.skins)) {
+        out << value << '\n';
     }
     return out.str();
 }
@@ -114,8 +79,8 @@ ParsedSave parseSave(std::string_view bytes) {
 
     // Lines 5 to 12. Older files may stop early: what is missing reads as 0. A value that is
     // there but is not a number stops the reading too, and that is a repair: looks are lost.
-    SkinValues values;
-    for (int& value : values.read) {
+    std::array<int, kLookLineCount> lines{};
+    for (int& value : lines) {
         int read = 0;
         if (!(in >> read)) {
             in.clear();
@@ -127,16 +92,14 @@ ParsedSave parseSave(std::string_view bytes) {
         value = read;
     }
     Skins& s = parsed.progress.skins;
-    s.dinoHelperUnlocked = values[SkinLine::DinoBought] != 0;
-    s.robotHelperUnlocked = values[SkinLine::RobotBought] != 0;
-    s.witchYorlUnlocked = values[SkinLine::WitchBought] != 0;
-    s.pumpkinTomatoUnlocked = values[SkinLine::PumpkinBought] != 0;
-    s.skeletonYorlUnlocked = values[SkinLine::SkeletonBought] != 0;
-
+    for (int look = 0; look < kLookCount; ++look) {
+        const int line = kLooks[look].boughtLine;
+        s.bought[static_cast<std::size_t>(look)] = line >= 0 && lines[static_cast<std::size_t>(line)] != 0;
+    }
     LookRepairs looks;
-    s.helper = ownedLook<HelperSkin>(s, values[SkinLine::HelperLook], 2, looks);
-    s.yorl = ownedLook<YorlSkin>(s, values[SkinLine::YorlLook], 2, looks);
-    s.tomato = ownedLook<TomatoSkin>(s, values[SkinLine::TomatoLook], 1, looks);
+    for (const LookFamilyRow& family : kLookFamilies) {
+        wear(s, ownedLook(s, family.family, lines[static_cast<std::size_t>(family.wornLine)], looks));
+    }
     if (looks.unknown) {
         parsed.repairs.push_back("an unknown look read as the nearest one");
     }

@@ -4,10 +4,21 @@
 
 namespace {
 
-// The shop lists the helper looks first.
-constexpr std::array<int, kSkinLookCount> kShopLookOrder = {
-    kClassicHelper, kDinoHelper, kRobotHelper, kClassicYorl, kWitchYorl, kSkeletonYorl, kClassicTomato, kPumpkinTomato};
-constexpr int kUpgradeRows = 3;
+// The shop lists the looks family by family, in the families' order (helpers first).
+constexpr std::array<int, kLookCount> shopLookOrder() {
+    std::array<int, kLookCount> order{};
+    std::size_t next = 0;
+    for (const LookFamilyRow& family : kLookFamilies) {
+        for (int look = 0; look < kLookCount; ++look) {
+            if (kLooks[look].family == family.family) {
+                order[next++] = look;
+            }
+        }
+    }
+    return order;
+}
+constexpr std::array<int, kLookCount> kShopLookOrder = shopLookOrder();
+constexpr int kUpgradeRows = kShopUpgradeRowCount;
 
 // An upgrade at the most a save keeps is sold out: the next start would drop one more.
 std::string priceOrMax(int price, int owned, int most) { return owned >= most ? "MAX" : std::to_string(price); }
@@ -73,7 +84,7 @@ std::array<ShopRow, kShopRowCount> shopRows(const Progress& progress, const Skin
     for (int row = 0; row < kUpgradeRows; ++row) {
         rows[row] = ShopRow{kUpgrades[row].label(progress), kUpgrades[row].affordable(progress)};
     }
-    for (int i = 0; i < kSkinLookCount; ++i) {
+    for (int i = 0; i < kLookCount; ++i) {
         SkinButtonState state = skinButtonState(kShopLookOrder[i], SkinScreen::Shop, pictures, progress);
         rows[kUpgradeRows + i] = ShopRow{std::move(state.label), state.enabled};
     }

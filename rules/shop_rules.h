@@ -1,4 +1,4 @@
-// The shop's eleven rows as one table: a kid, more kids, a speed upgrade and the eight looks.
+// The shop's rows as one table: a kid, more kids, a speed upgrade and every look.
 // The same table labels a row, says whether it is enabled and buys it, so the wording, the
 // price and the rule cannot drift apart.
 #pragma once
@@ -14,7 +14,8 @@
 #include "rules/skins.h"
 #include "rules/purchase.h"
 
-constexpr int kShopRowCount = 11;
+constexpr int kShopUpgradeRowCount = 3;  // a kid, more kids, a speed upgrade
+constexpr int kShopRowCount = kShopUpgradeRowCount + kLookCount;
 constexpr int kHireFirstKidPrice = 25;
 
 int moreKidsPrice(int helperCount);   // the next kid after the first: 25 per kid you will have

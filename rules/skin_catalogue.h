@@ -1,6 +1,6 @@
-// The eight looks of Yorl, the tomatoes and the helpers: prices, how the customization screen
-// and the shop label them, and the rules for buying and equipping. Both screens read this one
-// catalogue; only their wording differs.
+// The rules for buying and equipping the looks of base/looks.h, and how the customization
+// screen and the shop label them. Both screens read this one catalogue; only their wording
+// differs. A look is named by its row in the looks table.
 #pragma once
 
 #include <string>
@@ -8,19 +8,6 @@
 #include "rules/progress.h"
 #include "rules/skins.h"
 #include "rules/purchase.h"
-
-// Indices in the customization screen's order.
-enum SkinLookIndex {
-    kClassicYorl,
-    kWitchYorl,
-    kSkeletonYorl,
-    kClassicTomato,
-    kPumpkinTomato,
-    kClassicHelper,
-    kDinoHelper,
-    kRobotHelper,
-    kSkinLookCount
-};
 
 enum class SkinScreen { Customization, Shop };
 

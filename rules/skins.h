@@ -1,67 +1,45 @@
 // Which look of Yorl, the tomatoes and the kids is equipped, and which priced looks are bought.
-// Part of the player's progress: saved with the counters, reset with a fresh save.
+// Part of the player's progress: saved with the counters, reset with a fresh save. The looks
+// themselves are the rows of base/looks.h.
 #pragma once
 
-enum class YorlSkin { Classic, Witch, Skeleton };
-enum class TomatoSkin { Classic, Pumpkin };
-enum class HelperSkin { Classic, Dino, Robot };
+#include <array>
+
+#include "base/looks.h"
 
 struct Skins {
     YorlSkin yorl = YorlSkin::Classic;
     TomatoSkin tomato = TomatoSkin::Classic;
     HelperSkin helper = HelperSkin::Classic;
-    bool witchYorlUnlocked = false;
-    bool skeletonYorlUnlocked = false;
-    bool pumpkinTomatoUnlocked = false;
-    bool dinoHelperUnlocked = false;
-    bool robotHelperUnlocked = false;
+    std::array<bool, kLookCount> bought{};  // by row of the looks table; unused for the free looks
 
     bool operator==(const Skins&) const = default;
 };
 
-// Which priced looks have their pictures; a look without them cannot be bought or equipped.
+// Which looks have their pictures, by row; a look without them cannot be bought or equipped.
+// Looks drawn without pictures of their own always count as ready.
 struct SkinPicturesReady {
-    bool witch = true;
-    bool skeleton = true;
-    bool pumpkin = true;
+    std::array<bool, kLookCount> byLook = allReady();
 
+    bool operator[](int look) const { return byLook[static_cast<std::size_t>(look)]; }
     bool operator==(const SkinPicturesReady&) const = default;
+
+private:
+    static constexpr std::array<bool, kLookCount> allReady() {
+        std::array<bool, kLookCount> ready{};
+        ready.fill(true);
+        return ready;
+    }
 };
 
-// The purchase each look needs, null for the free classic looks: the one place that says so,
-// read by the save format, the skin catalogue and the consistency check.
-constexpr bool Skins::*purchaseFor(YorlSkin look) {
-    switch (look) {
-        case YorlSkin::Witch:
-            return &Skins::witchYorlUnlocked;
-        case YorlSkin::Skeleton:
-            return &Skins::skeletonYorlUnlocked;
-        case YorlSkin::Classic:
-            break;
-    }
-    return nullptr;
-}
-constexpr bool Skins::*purchaseFor(TomatoSkin look) {
-    return look == TomatoSkin::Pumpkin ? &Skins::pumpkinTomatoUnlocked : nullptr;
-}
-constexpr bool Skins::*purchaseFor(HelperSkin look) {
-    switch (look) {
-        case HelperSkin::Dino:
-            return &Skins::dinoHelperUnlocked;
-        case HelperSkin::Robot:
-            return &Skins::robotHelperUnlocked;
-        case HelperSkin::Classic:
-            break;
-    }
-    return nullptr;
-}
+// The row of the look worn in `family`.
+int wornLook(const Skins& skins, LookFamily family);
 
-// Whether the player may wear `look`: it is free or bought.
-template <class Look>
-bool owns(const Skins& skins, Look look) {
-    bool Skins::*const purchase = purchaseFor(look);
-    return purchase == nullptr || skins.*purchase;
-}
+// Wears the look of row `look` (in its family), bought or not.
+void wear(Skins& skins, int look);
+
+// Whether the player may wear the look of row `look`: it is free or bought.
+bool owns(const Skins& skins, int look);
 
 // Every look worn is owned.
 bool skinsAreConsistent(const Skins& skins);

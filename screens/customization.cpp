@@ -29,7 +29,7 @@ void addSkinButton(SkinGrid& grid, const std::string& label, bool enabled) {
 
 SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& sprites, const Progress& progress) {
     SkinGrid grid = startSkinGrid(windowWidth, windowHeight);
-    for (int look = 0; look < kSkinLookCount; ++look) {
+    for (int look = 0; look < kLookCount; ++look) {
         const SkinButtonState state =
             skinButtonState(look, SkinScreen::Customization, skinPicturesReady(sprites), progress);
         addSkinButton(grid, state.label, state.enabled);

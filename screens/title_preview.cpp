@@ -24,9 +24,9 @@ bool renderTitlePreview(DrawContext& draw, SDL_Texture* preview, const SpriteSet
 
     const Picture* flying = nullptr;
     const Picture* splat = nullptr;
-    if (skins.tomato == TomatoSkin::Pumpkin && sprites.pumpkinSpritesReady) {
-        flying = &sprites.pumpkinInAir;
-        splat = &sprites.pumpkinSplat;
+    if (const LookPictures& own = sprites.looks[static_cast<size_t>(lookIndex(skins.tomato))]; own.ready) {
+        flying = &own.first;
+        splat = &own.second;
     } else if (!sprites.splatFrames.empty()) {
         flying = &sprites.splatFrames.front().picture;
         splat = &sprites.splatFrames.back().picture;

@@ -12,6 +12,7 @@ import argparse
 import io
 import math
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -28,15 +29,22 @@ PICTURES = [
     ("yorl/yorleat.svg", "yorleat.png", (1920, 1080), 96),
     ("yorl/yorlwalkl.svg", "yorlwalkl.png", (1920, 1080), 96),
     ("yorl/yorlwalkr.svg", "yorlwalkr.png", (1920, 1080), 96),
-    ("witch/witch_yorlidle.svg", "skins/yorl/witch/witch_yorlidle.png", (1920, 1080), 96),
-    ("witch/witch_yorleat.svg", "skins/yorl/witch/witch_yorleat.png", (1920, 1080), 96),
-    ("skeleton/skele-yorl.svg", "skins/yorl/skeleton/skele-yorl.png", (1920, 1080), 96),
-    ("skeleton/skele-yorleat.svg", "skins/yorl/skeleton/skele-yorleat.png", (1920, 1080), 96),
-    ("pumpkin/pumpkininair.svg", "skins/tomato/halloween/pumpkininair.png", (1920, 1080), 64),
-    ("pumpkin/pumpkinsplat.svg", "skins/tomato/halloween/pumpkinsplat.png", (1920, 1080), 64),
     ("misc/SPLASH.svg", "SPLASH.png", (1920, 1080), 128),
     ("misc/icon.svg", "icon.png", (64, 64), 0),
 ]
+
+
+def look_pictures():
+    """Each look's own pictures, as base/looks.h names them; the source of skins/x/y.png is
+    assets/art/skins/x/y.svg. Yorl's looks keep as many colours as classic Yorl, the tomatoes'
+    fewer."""
+    with open(os.path.join(ROOT, "base", "looks.h"), encoding="utf-8") as f:
+        names = re.findall(r'"(skins/[^"]+\.png)"', f.read())
+    return [(name[:-len(".png")] + ".svg", name, (1920, 1080), 96 if name.startswith("skins/yorl/") else 64)
+            for name in names]
+
+
+PICTURES += look_pictures()
 
 INCLUDE = "<!-- include defs.svg -->"
 
@@ -218,7 +226,7 @@ HIT_FIGURE = dict(head=((0.5, 0.23), 0.045), body=(0.425, 0.39, 0.575, 0.68),
 def contact_sheet(path):
     """Every picture on one sheet; the Yorl poses at play size (672 x 378) on the white field
     with the hit figure outlined."""
-    poses = [p for p in PICTURES if p[0].startswith(("yorl/", "witch/", "skeleton/"))]
+    poses = [p for p in PICTURES if p[0].startswith(("yorl/", "skins/yorl/"))]
     w, h = 672, 378
     sheet = Image.new("RGBA", (w * 2 + 30, (h + 10) * 5 + 200), (255, 255, 255, 255))
     draw = ImageDraw.Draw(sheet)
@@ -237,7 +245,7 @@ def contact_sheet(path):
         draw.text((x + 8, y + 8), out, fill=(0, 0, 0, 255))
     row = (len(poses) + 1) // 2 * (h + 10)
     x = 0
-    for out in ("skins/tomato/halloween/pumpkininair.png", "skins/tomato/halloween/pumpkinsplat.png"):
+    for out in [p[1] for p in PICTURES if p[1].startswith("skins/tomato/")]:
         picture = Image.open(os.path.join(OUT, out)).convert("RGBA").resize((320, 180))
         sheet.alpha_composite(picture, (x, row))
         x += 330

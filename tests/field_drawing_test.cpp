@@ -78,7 +78,7 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
         game->world.tomatoes.clear();
         game->world.settledMisses.clear();
         game->world.helpers.clear();
-        game->world.progress.skins.pumpkinTomatoUnlocked = true;
+        game->world.progress.skins.bought[lookIndex(TomatoSkin::Pumpkin)] = true;
         game->world.progress.skins.tomato = c.skin;
         std::mt19937 rng(77);
         FieldDrawing fast;
@@ -102,7 +102,7 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
 
 TEST_F(FieldDrawingProof, TheLayerIsRemadeWhenTheTomatoLookOrTheWindowChanges) {
     std::mt19937 rng(5);
-    game->world.progress.skins.pumpkinTomatoUnlocked = true;
+    game->world.progress.skins.bought[lookIndex(TomatoSkin::Pumpkin)] = true;
     FieldDrawing fast;
     play(*game, 960, 540, 10000, 10, rng);
     EXPECT_EQ(compare(fast, 20000, 960, 540), "");

@@ -29,7 +29,8 @@ protected:
         p.points = INT_MAX;
         p.helperCount = 100;
         p.speedUpgrades = 100;
-        p.skins = Skins{YorlSkin::Skeleton, TomatoSkin::Pumpkin, HelperSkin::Robot, true, true, true, true, true};
+        p.skins = Skins{YorlSkin::Skeleton, TomatoSkin::Pumpkin, HelperSkin::Robot, {}};
+        p.skins.bought.fill(true);
         game->saves.notSaving = "Progress is not being saved: another copy of the game is using /somewhere";
         game->saves.notSavingLabel = "NOT SAVING: another copy of the game is open";
     }

@@ -1,6 +1,9 @@
 // What the play screen draws: tomatoes in their looks and fades, and the heads-up display.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "screens/play_screen.h"
 #include "drawing/skin_pictures.h"
 #include "drawing/tomato_drawing.h"
@@ -69,10 +72,10 @@ TEST_F(PlayDrawing, TomatoesAreSizedToTheWindow) {
 }
 
 TEST_F(PlayDrawing, PumpkinKeepsItsSixteenByNineShape) {
-    game->world.progress.skins.pumpkinTomatoUnlocked = true;
+    game->world.progress.skins.bought[lookIndex(TomatoSkin::Pumpkin)] = true;
     const TomatoScene pumpkin{&game->sprites, TomatoSkin::Pumpkin, 960, 1000};
     const Picture* inAir = tomatoPicture(game->sprites, TomatoSkin::Pumpkin, false, 0);
-    ASSERT_EQ(inAir, &game->sprites.pumpkinInAir);
+    ASSERT_EQ(inAir, &game->sprites.looks[lookIndex(TomatoSkin::Pumpkin)].first);
     // Whatever the art, the picture is stretched to 153.6 by 86.4: a 16:9 canvas at 0.16 w.
     EXPECT_FLOAT_EQ(0.16f * 960.0f * static_cast<float>(inAir->canvasHeight) / static_cast<float>(inAir->canvasWidth),
                     86.4f);
@@ -134,17 +137,24 @@ TEST_F(PlayDrawing, KeepingOnlyThePaintedPartLooksTheSame) {
     // Yorl in every look and pose, and the pumpkins, from lean textures and from whole canvases.
     const SpriteSet& lean = game->sprites;
     const SpriteSet& whole = wholeCanvasSprites();
-    const Picture SpriteSet::*pictures[] = {&SpriteSet::yorlIdle,     &SpriteSet::yorlEat,      &SpriteSet::witchIdle,
-                                            &SpriteSet::witchEat,     &SpriteSet::skeletonIdle, &SpriteSet::skeletonEat,
-                                            &SpriteSet::pumpkinInAir, &SpriteSet::pumpkinSplat};
+    // Each picture as a function of the set: the classic pair, then every look's own pair.
+    std::vector<std::function<const Picture&(const SpriteSet&)>> pictures = {
+        [](const SpriteSet& set) -> const Picture& { return set.yorlIdle; },
+        [](const SpriteSet& set) -> const Picture& { return set.yorlEat; }};
+    for (int look = 0; look < kLookCount; ++look) {
+        if (kLooks[look].pictures.any()) {
+            pictures.push_back([look](const SpriteSet& set) -> const Picture& { return set.looks[look].first; });
+            pictures.push_back([look](const SpriteSet& set) -> const Picture& { return set.looks[look].second; });
+        }
+    }
     for (const SDL_FRect box :
          {SDL_FRect{100.0f, 137.0f, 672.0f, 378.0f}, SDL_FRect{-40.3f, 20.7f, 1100.0f, 618.75f}}) {
-        for (const auto picture : pictures) {
-            const Picture& kept = lean.*picture;
+        for (const auto& picture : pictures) {
+            const Picture& kept = picture(lean);
             EXPECT_LT(kept.painted.w * kept.painted.h, 1920 * 1080 / 2) << "well under half the canvas is painted";
             SDL_SetRenderDrawColor(testRenderer(), 255, 255, 255, 255);
             SDL_RenderClear(testRenderer());
-            drawPicture(testRenderer(), whole.*picture, box);
+            drawPicture(testRenderer(), picture(whole), box);
             const std::vector<Uint32> expected = readWindow();
             SDL_RenderClear(testRenderer());
             drawPicture(testRenderer(), kept, box);

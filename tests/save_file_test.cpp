@@ -26,7 +26,11 @@ std::string saveWith(const std::string& counters, const std::string& skins) {
 
 Progress everythingBought() {
     Progress p = counters(1234, 5, 6);
-    p.skins = Skins{YorlSkin::Witch, TomatoSkin::Pumpkin, HelperSkin::Robot, true, true, true, false, true};
+    p.skins = Skins{YorlSkin::Witch, TomatoSkin::Pumpkin, HelperSkin::Robot, {}};
+    for (const auto look : {lookIndex(YorlSkin::Witch), lookIndex(YorlSkin::Skeleton), lookIndex(TomatoSkin::Pumpkin),
+                            lookIndex(HelperSkin::Robot)}) {
+        p.skins.bought[look] = true;  // all but the dino
+    }
     return p;
 }
 
@@ -40,9 +44,9 @@ TEST(SaveFormat, FreshSaveIsHeaderAndElevenZeros) {
 
 TEST(SaveFormat, NegativeCountersAreWrittenAsZeroAndFlagsAsOneOrZero) {
     Progress p = counters(-3, 2, 4);
-    p.skins.dinoHelperUnlocked = true;
+    p.skins.bought[lookIndex(HelperSkin::Dino)] = true;
     p.skins.helper = HelperSkin::Dino;
-    p.skins.skeletonYorlUnlocked = true;
+    p.skins.bought[lookIndex(YorlSkin::Skeleton)] = true;
     EXPECT_EQ(formatSave(p), "PULPSLING_SAVE_1\n0\n2\n4\n1\n0\n1\n0\n0\n0\n0\n1\n");
 }
 
@@ -54,14 +58,14 @@ TEST(SaveFormat, EachOfLinesFiveToTwelveHoldsItsOwnField) {
         int value;
     };
     const Case cases[] = {
-        {[](Skins& s) { s.dinoHelperUnlocked = true; }, 5, 1},
-        {[](Skins& s) { s.robotHelperUnlocked = true; }, 6, 1},
+        {[](Skins& s) { s.bought[lookIndex(HelperSkin::Dino)] = true; }, 5, 1},
+        {[](Skins& s) { s.bought[lookIndex(HelperSkin::Robot)] = true; }, 6, 1},
         {[](Skins& s) { s.helper = HelperSkin::Robot; }, 7, 2},
-        {[](Skins& s) { s.witchYorlUnlocked = true; }, 8, 1},
-        {[](Skins& s) { s.pumpkinTomatoUnlocked = true; }, 9, 1},
+        {[](Skins& s) { s.bought[lookIndex(YorlSkin::Witch)] = true; }, 8, 1},
+        {[](Skins& s) { s.bought[lookIndex(TomatoSkin::Pumpkin)] = true; }, 9, 1},
         {[](Skins& s) { s.yorl = YorlSkin::Skeleton; }, 10, 2},
         {[](Skins& s) { s.tomato = TomatoSkin::Pumpkin; }, 11, 1},
-        {[](Skins& s) { s.skeletonYorlUnlocked = true; }, 12, 1},
+        {[](Skins& s) { s.bought[lookIndex(YorlSkin::Skeleton)] = true; }, 12, 1},
     };
     for (const Case& c : cases) {
         Progress p;
@@ -111,9 +115,9 @@ TEST(SaveFormat, CountersAreClampedAndMissingSkinValuesReadAsZero) {
 
     // A value that is not a number stops the reading: it and every later value stay 0.
     parsed = parseSave(saveWith("1\n1\n1\n", "1\nx\n2\n1\n1\n2\n1\n1\n"));
-    EXPECT_TRUE(parsed.progress.skins.dinoHelperUnlocked);
-    EXPECT_FALSE(parsed.progress.skins.robotHelperUnlocked);
-    EXPECT_FALSE(parsed.progress.skins.skeletonYorlUnlocked);
+    EXPECT_TRUE(parsed.progress.skins.bought[lookIndex(HelperSkin::Dino)]);
+    EXPECT_FALSE(parsed.progress.skins.bought[lookIndex(HelperSkin::Robot)]);
+    EXPECT_FALSE(parsed.progress.skins.bought[lookIndex(YorlSkin::Skeleton)]);
     EXPECT_EQ(parsed.progress.skins.helper, HelperSkin::Classic);
 }
 
@@ -151,7 +155,7 @@ TEST(SaveFormat, SkinSelectionsAreMadeConsistentWithWhatWasBought) {
 
 TEST(SaveFormat, AFlagOfFiveLoadsTrueAndIsWrittenBackAsOne) {
     const ParsedSave parsed = parseSave(saveWith("3\n0\n0\n", "5\n0\n0\n0\n0\n0\n0\n0\n"));
-    EXPECT_TRUE(parsed.progress.skins.dinoHelperUnlocked);
+    EXPECT_TRUE(parsed.progress.skins.bought[lookIndex(HelperSkin::Dino)]);
     EXPECT_EQ(formatSave(parsed.progress), "PULPSLING_SAVE_1\n3\n0\n0\n1\n0\n0\n0\n0\n0\n0\n0\n");
 }
 
@@ -177,7 +181,7 @@ protected:
         Loaded result;
         result.progress = counters(7, 8, 9);
         result.progress.skins.yorl = YorlSkin::Skeleton;  // left over: loading must reset it first
-        result.progress.skins.skeletonYorlUnlocked = true;
+        result.progress.skins.bought[lookIndex(YorlSkin::Skeleton)] = true;
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         loadGame(game->saves, result.progress);

@@ -84,7 +84,7 @@ TEST_F(SaveSlots, NewSaveTakesTheLowestFreeSlotAndStartsEmpty) {
         writeSave(game->saves, s, "50\n2\n1\n");
     game->world.progress = counters(50, 2, 1);
     game->world.helpers = {Helper{5000, 0}, Helper{5250, 0}};
-    game->world.progress.skins.robotHelperUnlocked = true;
+    game->world.progress.skins.bought[lookIndex(HelperSkin::Robot)] = true;
     game->world.progress.skins.helper = HelperSkin::Robot;
     game->savesPanelOpen = true;
     pressAt(kNewSaveX, kNewSaveY);
@@ -93,7 +93,7 @@ TEST_F(SaveSlots, NewSaveTakesTheLowestFreeSlotAndStartsEmpty) {
     EXPECT_EQ(game->world.progress.points, 0);
     EXPECT_TRUE(game->world.helpers.empty());
     EXPECT_EQ(game->world.progress.skins.helper, HelperSkin::Classic);
-    EXPECT_FALSE(game->world.progress.skins.robotHelperUnlocked);
+    EXPECT_FALSE(game->world.progress.skins.bought[lookIndex(HelperSkin::Robot)]);
     EXPECT_EQ(readAll(getSavePathForSlot(game->saves, 4)), "PULPSLING_SAVE_1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
     const std::vector<std::string> l = labels();
     EXPECT_EQ(l[3], "SLOT 4 *");
@@ -130,7 +130,7 @@ TEST_F(SaveSlots, SelectingASlotLoadsItAndSchedulesItsKids) {
 TEST_F(SaveSlots, SelectingAnEmptySlotStartsFreshWithoutWritingIt) {
     game->world.progress = counters(80, 2, 0);
     game->world.helpers = {Helper{5000, 0}, Helper{5250, 0}};
-    game->world.progress.skins.witchYorlUnlocked = true;
+    game->world.progress.skins.bought[lookIndex(YorlSkin::Witch)] = true;
     game->world.progress.skins.yorl = YorlSkin::Witch;
     game->savesPanelOpen = true;
     pressAt(slotX(6), slotY(6));
@@ -139,7 +139,7 @@ TEST_F(SaveSlots, SelectingAnEmptySlotStartsFreshWithoutWritingIt) {
     EXPECT_EQ(game->world.progress.helperCount, 0);
     EXPECT_TRUE(game->world.helpers.empty());
     EXPECT_EQ(game->world.progress.skins.yorl, YorlSkin::Classic);
-    EXPECT_FALSE(game->world.progress.skins.witchYorlUnlocked);
+    EXPECT_FALSE(game->world.progress.skins.bought[lookIndex(YorlSkin::Witch)]);
     EXPECT_FALSE(std::filesystem::exists(getSavePathForSlot(game->saves, 6)));
 }
 

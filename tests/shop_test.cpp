@@ -169,13 +169,14 @@ TEST(ShopRows, PricesAndWordingWithEveryPicturePresent) {
     EXPECT_TRUE(shopRows(skeleton, all)[8].enabled);
     skeleton.points = 74;
     EXPECT_FALSE(shopRows(skeleton, all)[8].enabled);
-    EXPECT_EQ(skinPrice(kSkeletonYorl), 75);
+    EXPECT_EQ(skinPrice(lookIndex(YorlSkin::Skeleton)), 75);
 
     // A bought pumpkin is named in full in the shop, and shortly on the customization screen.
     Progress pumpkin;
-    pumpkin.skins.pumpkinTomatoUnlocked = true;
+    pumpkin.skins.bought[lookIndex(TomatoSkin::Pumpkin)] = true;
     EXPECT_EQ(shopRows(pumpkin, all)[10].label, "PUMPKIN TOMATO - OWNED");
-    EXPECT_EQ(skinButtonState(kPumpkinTomato, SkinScreen::Customization, all, pumpkin).label, "PUMPKIN - OWNED");
+    EXPECT_EQ(skinButtonState(lookIndex(TomatoSkin::Pumpkin), SkinScreen::Customization, all, pumpkin).label,
+              "PUMPKIN - OWNED");
     pumpkin.skins.tomato = TomatoSkin::Pumpkin;
     EXPECT_EQ(shopRows(pumpkin, all)[10].label, "PUMPKIN TOMATO - EQUIPPED");
     EXPECT_EQ(shopRows(pumpkin, all)[9].label, "CLASSIC TOMATO - FREE");
@@ -243,7 +244,7 @@ TEST_F(ShopInPlay, BuyingALookPrintsUnlockThenEquip) {
     game->world.progress.points = 10;
     EXPECT_EQ(clickRow(5), "Robot helper unlocked!\nRobot helper equipped!\n");
     EXPECT_EQ(game->world.progress.points, 0);
-    EXPECT_TRUE(game->world.progress.skins.robotHelperUnlocked);
+    EXPECT_TRUE(game->world.progress.skins.bought[lookIndex(HelperSkin::Robot)]);
     EXPECT_EQ(game->world.progress.skins.helper, HelperSkin::Robot);
     EXPECT_EQ(savedLine(game->saves, 6), "1");
     EXPECT_EQ(savedLine(game->saves, 7), "2");
@@ -257,7 +258,7 @@ TEST_F(ShopInPlay, TooFewPointsAndMissingPictures) {
     EXPECT_EQ(clickRow(7), "") << "witch with 40 points: answered on screen only";
     EXPECT_EQ(takeUnshownLines(game->log),
               (std::vector<SaidLine>{{LineKind::Info, "Witch Yorl costs 100 TP; you need 60 more."}}));
-    EXPECT_FALSE(game->world.progress.skins.witchYorlUnlocked);
+    EXPECT_FALSE(game->world.progress.skins.bought[lookIndex(YorlSkin::Witch)]);
     game->world.progress.points = 99;
     ShopLayout layout = layoutShop(game->shop, 960.0f, 540.0f, game->world.progress, game->sprites);
     EXPECT_EQ(layout.rows[7].label, "WITCH YORL - 100 TP");
@@ -267,11 +268,11 @@ TEST_F(ShopInPlay, TooFewPointsAndMissingPictures) {
     EXPECT_EQ(game->world.progress.points, 0);
     EXPECT_EQ(game->world.progress.skins.yorl, YorlSkin::Witch);
 
-    game->sprites.skeletonSpritesReady = false;
+    game->sprites.looks[lookIndex(YorlSkin::Skeleton)].ready = false;
     game->world.progress.points = 500;
     EXPECT_EQ(clickRow(8), "Skeleton Yorl sprites are missing!\n");
     EXPECT_EQ(game->world.progress.points, 500);
-    EXPECT_FALSE(game->world.progress.skins.skeletonYorlUnlocked);
+    EXPECT_FALSE(game->world.progress.skins.bought[lookIndex(YorlSkin::Skeleton)]);
 }
 
 TEST_F(ShopInPlay, AHalfVisibleRowIsNotDrawn) {

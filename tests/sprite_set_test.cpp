@@ -69,19 +69,19 @@ TEST_F(SpriteLoading, IncompletePairsAreReportedOnceAndDrawnClassic) {
                                0),
               0u)
         << result.err;
-    EXPECT_FALSE(sprites.witchSpritesReady);
-    EXPECT_TRUE(sprites.skeletonSpritesReady);
-    EXPECT_FALSE(sprites.pumpkinSpritesReady);
-    EXPECT_NE(sprites.witchIdle.texture, nullptr);  // kept, though never drawn
+    EXPECT_FALSE(sprites.looks[lookIndex(YorlSkin::Witch)].ready);
+    EXPECT_TRUE(sprites.looks[lookIndex(YorlSkin::Skeleton)].ready);
+    EXPECT_FALSE(sprites.looks[lookIndex(TomatoSkin::Pumpkin)].ready);
+    EXPECT_NE(sprites.looks[lookIndex(YorlSkin::Witch)].first.texture, nullptr);  // kept, though never drawn
     EXPECT_TRUE(sprites.splatFrames.empty());
 
     EXPECT_EQ(&yorlPicture(sprites, YorlSkin::Witch, false), &sprites.yorlIdle);
     EXPECT_EQ(&yorlPicture(sprites, YorlSkin::Witch, true), &sprites.yorlEat);
-    EXPECT_EQ(&yorlPicture(sprites, YorlSkin::Skeleton, true), &sprites.skeletonEat);
+    EXPECT_EQ(&yorlPicture(sprites, YorlSkin::Skeleton, true), &sprites.looks[lookIndex(YorlSkin::Skeleton)].second);
     EXPECT_EQ(&yorlPicture(sprites, static_cast<YorlSkin>(7), false), &sprites.yorlIdle);
     EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Pumpkin, true, 0), nullptr);  // no pumpkin pair, no animation
     sprites = SpriteSet{};
-    EXPECT_EQ(sprites.witchIdle.texture, nullptr);
+    EXPECT_EQ(sprites.looks[lookIndex(YorlSkin::Witch)].first.texture, nullptr);
 }
 
 TEST_F(SpriteLoading, AMissingRequiredPictureFailsStartUp) {
@@ -121,10 +121,12 @@ TEST_F(SpriteLoading, AnimationFramesKeepTheirOrderAndAFloorOnDelays) {
 
 TEST_F(SpriteLoading, TomatoPictureFollowsSkinLandingAndFrame) {
     const SpriteSet& sprites = sharedSprites();
-    ASSERT_TRUE(sprites.pumpkinSpritesReady);
+    ASSERT_TRUE(sprites.looks[lookIndex(TomatoSkin::Pumpkin)].ready);
     ASSERT_FALSE(sprites.splatFrames.empty());
-    EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Pumpkin, false, 3), &sprites.pumpkinInAir);
-    EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Pumpkin, true, 3), &sprites.pumpkinSplat);
+    EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Pumpkin, false, 3),
+              &sprites.looks[lookIndex(TomatoSkin::Pumpkin)].first);
+    EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Pumpkin, true, 3),
+              &sprites.looks[lookIndex(TomatoSkin::Pumpkin)].second);
     EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Classic, false, 3), &sprites.splatFrames[3].picture);
     EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Classic, true, 100000), &sprites.splatFrames.back().picture);
     EXPECT_EQ(tomatoPicture(sprites, TomatoSkin::Classic, true, -4), &sprites.splatFrames.front().picture);
@@ -132,9 +134,9 @@ TEST_F(SpriteLoading, TomatoPictureFollowsSkinLandingAndFrame) {
 
 TEST_F(SpriteLoading, TheEmbeddedSetLoadsCompletely) {
     const SpriteSet& sprites = sharedSprites();
-    EXPECT_TRUE(sprites.witchSpritesReady);
-    EXPECT_TRUE(sprites.skeletonSpritesReady);
-    EXPECT_TRUE(sprites.pumpkinSpritesReady);
+    EXPECT_TRUE(sprites.looks[lookIndex(YorlSkin::Witch)].ready);
+    EXPECT_TRUE(sprites.looks[lookIndex(YorlSkin::Skeleton)].ready);
+    EXPECT_TRUE(sprites.looks[lookIndex(TomatoSkin::Pumpkin)].ready);
     EXPECT_EQ(sprites.splatFrames.size(), 119u);
 }
 

@@ -108,15 +108,15 @@ TEST_F(TitleScreen, EquippedLooksShowInThePreviewFromTheNextFrame) {
     // the skeleton.
     frame(1016);
     const Rgba classic = previewPixel(160, 95);
-    game->world.progress.skins.skeletonYorlUnlocked = true;
+    game->world.progress.skins.bought[lookIndex(YorlSkin::Skeleton)] = true;
     game->world.progress.skins.yorl = YorlSkin::Skeleton;
     frame(1032);
     const Rgba skeleton = previewPixel(160, 95);
     EXPECT_NE(classic, skeleton);
     // With the witch look selected but its pictures missing, Yorl is drawn classic.
     game->world.progress.skins.yorl = YorlSkin::Witch;
-    game->world.progress.skins.witchYorlUnlocked = true;
-    game->sprites.witchSpritesReady = false;
+    game->world.progress.skins.bought[lookIndex(YorlSkin::Witch)] = true;
+    game->sprites.looks[lookIndex(YorlSkin::Witch)].ready = false;
     frame(1048);
     EXPECT_EQ(previewPixel(160, 95), classic);
 }
@@ -125,7 +125,7 @@ TEST_F(TitleScreen, TheWindowFollowsTheLooksAndTheShift) {
     // Yorl's left foot in the blown-up preview, below the menu.
     frame(1016);
     const Rgba classic = pixel(405, 500);
-    game->world.progress.skins.skeletonYorlUnlocked = true;
+    game->world.progress.skins.bought[lookIndex(YorlSkin::Skeleton)] = true;
     game->world.progress.skins.yorl = YorlSkin::Skeleton;
     frame(1032);
     const Rgba skeleton = pixel(405, 500);
@@ -187,7 +187,7 @@ TEST_F(Customization, BuyingWithExactlyThePriceEquipsAndSaves) {
     press(4);  // pumpkin tomato
     EXPECT_EQ(frame(1016), "Customization saved!\n");
     EXPECT_EQ(game->world.progress.points, 0);
-    EXPECT_TRUE(game->world.progress.skins.pumpkinTomatoUnlocked);
+    EXPECT_TRUE(game->world.progress.skins.bought[lookIndex(TomatoSkin::Pumpkin)]);
     EXPECT_EQ(game->world.progress.skins.tomato, TomatoSkin::Pumpkin);
     ASSERT_TRUE(std::filesystem::exists(getSavePath(game->saves)));
     const SkinGrid grid = buildSkinGrid(960.0f, 540.0f, game->sprites, game->world.progress);
@@ -217,8 +217,8 @@ TEST_F(Customization, DisabledEntriesChangeNothingAndAnswerOnScreenOnly) {
     takeUnshownLines(game->log);
     EXPECT_EQ(frame(1016), "") << "a disabled look ignores the press: nothing printed";
     EXPECT_EQ(game->world.progress.points, 99);
-    game->world.progress.skins.skeletonYorlUnlocked = true;
-    game->sprites.skeletonSpritesReady = false;
+    game->world.progress.skins.bought[lookIndex(YorlSkin::Skeleton)] = true;
+    game->sprites.looks[lookIndex(YorlSkin::Skeleton)].ready = false;
     EXPECT_EQ(buildSkinGrid(960.0f, 540.0f, game->sprites, game->world.progress).skinButtons[2].label,
               "SKELETON YORL - MISSING");
     press(2);
