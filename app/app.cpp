@@ -3,6 +3,7 @@
 #include <SDL3_image/SDL_image.h>
 #include <SDL3_ttf/SDL_ttf.h>
 
+#include <cmath>
 #include <random>
 
 #include "app/farewell.h"
@@ -15,6 +16,7 @@
 #include "app/window_size.h"
 #include "assets/embedded_assets.h"
 #include "base/log.h"
+#include "drawing/density.h"
 #include "screens/play_screen.h"
 #include "storage/open_saves.h"
 #include "storage/save_file.h"
@@ -62,6 +64,35 @@ EventSource queuedEvents(App& app) {
     };
 }
 
+// Nothing on any screen overlaps down to this size in layout units (measured by the tests);
+// smaller, it would. The window measures its minimum in its own units, which are pixels on X11
+// and Windows and points on Wayland and in the browser.
+void setLayoutMinimumSize(SDL_Window* window) {
+    const float density = SDL_GetWindowPixelDensity(window);
+    const float scale = SDL_GetWindowDisplayScale(window);
+    const float unitsPerLayoutUnit = density > 0.0f && scale > 0.0f ? scale / density : 1.0f;
+    SDL_SetWindowMinimumSize(
+        window, static_cast<int>(std::ceil(static_cast<float>(kMinimumWindowWidth) * unitsPerLayoutUnit)),
+        static_cast<int>(std::ceil(static_cast<float>(kMinimumWindowHeight) * unitsPerLayoutUnit)));
+}
+
+// A window moved to a display of another density, or the player changed the display's scale:
+// the frames from now on are laid out the same and drawn at the new density.
+void followDisplayScale(App& app) {
+    const float scale = SDL_GetWindowDisplayScale(app.window.get());
+    if (scale > 0.0f && scale != app.game->draw.scale) {
+        setDrawScale(app.game->draw, scale);
+        setLayoutMinimumSize(app.window.get());
+    }
+}
+
+// The pointer's place in layout units, from the window's own units.
+SDL_FPoint inLayoutUnits(App& app, float x, float y) {
+    SDL_FPoint at{x, y};
+    SDL_RenderCoordinatesFromWindow(app.renderer.get(), x, y, &at.x, &at.y);
+    return at;
+}
+
 void makeSprites(App& app) {
     app.spritesReady = makeSpriteSet(app.renderer.get(), app.decoding.decoded, app.game->sprites, app.spriteProblems);
     app.decoding = SpriteDecoding{};
@@ -86,7 +117,7 @@ void trackPointer(App& app) {
     float y = 0.0f;
     const SDL_MouseButtonFlags buttons = SDL_GetMouseState(&x, &y);
     const bool over = (SDL_GetWindowFlags(app.window.get()) & SDL_WINDOW_MOUSE_FOCUS) != 0;
-    draw.pointer = over ? SDL_FPoint{x, y} : SDL_FPoint{-1.0f, -1.0f};
+    draw.pointer = over ? inLayoutUnits(app, x, y) : SDL_FPoint{-1.0f, -1.0f};
     draw.pointerDown = over && (buttons & SDL_BUTTON_LMASK) != 0;
 }
 
@@ -95,11 +126,12 @@ SDL_AppResult titleStep(App& app, Uint64 frameStartedNs) {
     postSaidLines(game, SDL_NS_TO_MS(frameStartedNs));
     trackPointer(app);
     TitleWorld world = titleWorldOf(game);
-    float mouseX = 0.0f;
-    float mouseY = 0.0f;
-    SDL_GetMouseState(&mouseX, &mouseY);
+    float windowX = 0.0f;
+    float windowY = 0.0f;
+    SDL_GetMouseState(&windowX, &windowY);
+    const SDL_FPoint mouse = inLayoutUnits(app, windowX, windowY);
     const Uint64 now = SDL_NS_TO_MS(frameStartedNs);
-    switch (titleFrame(*app.title, world, now, queuedEvents(app), mouseX, mouseY)) {
+    switch (titleFrame(*app.title, world, now, queuedEvents(app), mouse.x, mouse.y)) {
         case TitleStep::Quit:
             return SDL_APP_SUCCESS;
         case TitleStep::Start:
@@ -273,13 +305,14 @@ SDL_AppResult startApp(App& app) {
     // Hidden until its renderer exists: a renderer that needs another kind of window (OpenGL on
     // X11 or Windows) makes the window again, and a shown one would appear, vanish and appear.
     // (The window made again keeps its title, icon and minimum size.)
-    app.window.reset(SDL_CreateWindow("Pulpsling", size.w, size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
+    // At the display's own density: drawn pixel for pixel, never enlarged by the system.
+    app.window.reset(SDL_CreateWindow("Pulpsling", size.w, size.h,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_HIGH_PIXEL_DENSITY));
     setWindowIcon(app.window.get());
     if (app.window == nullptr) {
         return fail("");
     }
-    // Nothing on any screen overlaps down to this size (measured by the tests); smaller, it would.
-    SDL_SetWindowMinimumSize(app.window.get(), kMinimumWindowWidth, kMinimumWindowHeight);
+    setLayoutMinimumSize(app.window.get());
     app.renderer.reset(SDL_CreateRenderer(app.window.get(), rendererForThisSystem()));
     if (app.renderer == nullptr) {
         return fail("");
@@ -292,6 +325,7 @@ SDL_AppResult startApp(App& app) {
     game.window = WindowState{app.window.get(), (SDL_GetWindowFlags(app.window.get()) & SDL_WINDOW_FULLSCREEN) != 0};
     game.draw.renderer = app.renderer.get();
     game.draw.font = app.font.get();
+    setDrawScale(game.draw, SDL_GetWindowDisplayScale(app.window.get()));
     lendLog(game);
     game.catchUpMissedFrames = framesStopWhileHidden();
     // The saves folder and the settings beside it, before the splash: the window takes its
@@ -303,7 +337,7 @@ SDL_AppResult startApp(App& app) {
     for (const std::string& problem : startSound(game.sound)) {
         sayError(&game.log, problem);
     }
-    app.splash = openSplash(app.renderer.get(), app.window.get(), SDL_GetTicks(), &game.log);
+    app.splash = openSplash(game.draw, SDL_GetTicks(), &game.log);
     return SDL_APP_CONTINUE;
 }
 
@@ -313,20 +347,33 @@ SDL_AppResult takeEvent(App& app, const SDL_Event& event) {
         return event.type == SDL_EVENT_QUIT ? SDL_APP_SUCCESS : SDL_APP_CONTINUE;
     }
     if (event.type == SDL_EVENT_FINGER_DOWN || event.type == SDL_EVENT_FINGER_MOTION) {
-        int w = 0;
-        int h = 0;
-        SDL_GetWindowSize(app.window.get(), &w, &h);
+        const SDL_Point size = layoutSize(app.game->draw);
         app.touching = true;
-        app.touchAt = SDL_FPoint{event.tfinger.x * static_cast<float>(w), event.tfinger.y * static_cast<float>(h)};
+        app.touchAt =
+            SDL_FPoint{event.tfinger.x * static_cast<float>(size.x), event.tfinger.y * static_cast<float>(size.y)};
     } else if (event.type == SDL_EVENT_FINGER_UP || event.type == SDL_EVENT_FINGER_CANCELED) {
         app.touching = false;
     }
-    app.events.push_back(event);
+    // The screens take the pointer in layout units; a touch stays a fraction of the window.
+    SDL_Event taken = event;
+    switch (event.type) {
+        case SDL_EVENT_MOUSE_MOTION:
+        case SDL_EVENT_MOUSE_BUTTON_DOWN:
+        case SDL_EVENT_MOUSE_BUTTON_UP:
+        case SDL_EVENT_MOUSE_WHEEL:
+            followDisplayScale(app);
+            SDL_ConvertEventToRenderCoordinates(app.renderer.get(), &taken);
+            break;
+        default:
+            break;
+    }
+    app.events.push_back(taken);
     return SDL_APP_CONTINUE;
 }
 
 SDL_AppResult advanceApp(App& app) {
     const Uint64 frameStartedNs = SDL_GetTicksNS();
+    followDisplayScale(app);
     switch (app.stage) {
         case Stage::Splash:
             return splashStep(app, frameStartedNs);
@@ -343,9 +390,7 @@ void endApp(App& app, SDL_AppResult result) {
         saveGame(app.game->saves, app.game->world.progress);
     }
     if (result == SDL_APP_SUCCESS && app.game && app.renderer) {
-        int w = 0;
-        int h = 0;
-        SDL_GetWindowSize(app.window.get(), &w, &h);
-        showFarewell(app.game->draw, w, h);
+        const SDL_Point size = layoutSize(app.game->draw);
+        showFarewell(app.game->draw, size.x, size.y);
     }
 }

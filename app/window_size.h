@@ -1,8 +1,10 @@
-// The size the window opens at. The game is laid out for 960 by 540 pixels; on a display the
-// system scales (Windows at 150 %, an X desktop at 144 dpi) it opens that much larger, so it
-// takes the same room on screen as elsewhere, and draws every pixel itself: nothing is
-// stretched by the system. It never opens larger than most of the desktop's usable area, nor
-// smaller than 960 by 540.
+// The size the window opens at, in the window's own units. The game is laid out for 960 by 540
+// units of layout; on a display the system scales (Windows at 150 %, an X desktop at 144 dpi),
+// where windows are measured in pixels, it opens that much larger in pixels, so it takes the
+// same room on screen as elsewhere and is drawn at the display's density (drawing/density.h):
+// nothing is stretched by the system. Where windows are measured in points (Wayland, the
+// browser) the scale reported is 1 and the window opens at 960 by 540 points. It never opens
+// larger than most of the desktop's usable area, nor smaller than 960 by 540.
 #pragma once
 
 struct WindowSize {

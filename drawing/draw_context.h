@@ -47,7 +47,11 @@ struct DrawnItem {
 
 struct DrawContext {
     SDL_Renderer* renderer = nullptr;  // lent by start-up
-    TTF_Font* font = nullptr;          // the 18-point interface font, lent by start-up
+    TTF_Font* font = nullptr;          // the interface font, lent by start-up
+    // Window pixels per layout unit: 1 on a 100 % display, 2 at 200 %. Everything is laid out
+    // and drawn in layout units; the renderer scales them, and text is rasterised at this many
+    // times its size. Set through setDrawScale (drawing/density.h).
+    float scale = 1.0f;
     TextCache textCache;
     Log* log = nullptr;  // where a drawing failure is said; lent by the game
     // Where the pointer is, for the buttons' hover and pressed shades; set by each frame.

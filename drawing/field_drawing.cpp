@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "drawing/density.h"
 #include "drawing/helper_figure.h"
 #include "drawing/tomato_drawing.h"
 #include "drawing/yorl_drawing.h"
@@ -253,12 +254,12 @@ bool refreshMissLayer(const Painter& painter, FieldDrawing& kept, int w, int h) 
     DrawContext& draw = painter.draw;
     const FieldScene& scene = painter.scene;
     const bool remake = !kept.layerValid || kept.missLayer == nullptr || kept.layerWidth != w ||
-                        kept.layerHeight != h || kept.layerSkin != scene.skins.tomato ||
-                        kept.layerMisses > scene.settledMisses.size();
+                        kept.layerHeight != h || kept.layerScale != draw.scale ||
+                        kept.layerSkin != scene.skins.tomato || kept.layerMisses > scene.settledMisses.size();
     if (remake) {
-        if (kept.missLayer == nullptr || kept.layerWidth != w || kept.layerHeight != h) {
-            kept.missLayer.reset(
-                SDL_CreateTexture(draw.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+        if (kept.missLayer == nullptr || kept.layerWidth != w || kept.layerHeight != h ||
+            kept.layerScale != draw.scale) {
+            kept.missLayer = makeLayer(draw, SDL_PIXELFORMAT_ARGB8888, w, h);
             if (kept.missLayer == nullptr) {
                 return false;
             }
@@ -267,12 +268,14 @@ bool refreshMissLayer(const Painter& painter, FieldDrawing& kept, int w, int h) 
         }
         kept.layerWidth = w;
         kept.layerHeight = h;
+        kept.layerScale = draw.scale;
         kept.layerSkin = scene.skins.tomato;
         kept.layerMisses = 0;
     } else if (kept.layerMisses == scene.settledMisses.size()) {
         return true;
     }
-    if (!SDL_SetRenderTarget(draw.renderer, kept.missLayer.get())) {
+    if (!drawIntoLayer(draw, kept.missLayer.get())) {
+        SDL_SetRenderTarget(draw.renderer, nullptr);
         return false;
     }
     if (remake) {
@@ -297,9 +300,12 @@ void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, F
     const int w = static_cast<int>(scene.field.w);
     const int h = static_cast<int>(scene.field.h);
     const bool fast = way == FieldDrawingWay::Fast;
-    const Painter painter{draw, scene, fast && scaledReady(draw, kept, scene) ? &kept.scaled : nullptr,
-                          fast && !onSoftwareRenderer(draw.renderer)};
-    if (fast) {
+    // Leaving out hidden tomatoes is worked out on whole pixels of the window, which are layout
+    // units only at a scale of 1; at other densities every tomato is drawn.
+    const bool cull = fast && draw.scale == 1.0f;
+    const Painter painter{draw, scene, cull && scaledReady(draw, kept, scene) ? &kept.scaled : nullptr,
+                          cull && !onSoftwareRenderer(draw.renderer)};
+    if (cull) {
         kept.hidden.assign(scene.tomatoes.size(), 0);
         kept.uncovered.assign(scene.tomatoes.size(), SDL_Rect{0, 0, w, h});
         clearCoverGrid(kept.cover, w, h);
@@ -317,8 +323,8 @@ void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, F
         SDL_RenderClear(draw.renderer);
         drawSettledMisses(painter, 0);
     }
-    drawTomatoes(painter, kept, true, fast);  // misses lie behind Yorl and the kids
+    drawTomatoes(painter, kept, true, cull);  // misses lie behind Yorl and the kids
     drawYorl(draw, scene.sprites, scene.skins.yorl, yorlIsEating(scene.yorl, scene.frameNow), scene.field.yorlBox);
     drawHelpers(draw, scene.helpers, scene.helperCount, scene.frameNow, scene.field, scene.skins.helper);
-    drawTomatoes(painter, kept, false, fast);
+    drawTomatoes(painter, kept, false, cull);
 }

@@ -50,6 +50,7 @@ struct FieldDrawing {
     TextureHandle missLayer;  // the white ground with the settled misses; null until made
     int layerWidth = 0;
     int layerHeight = 0;
+    float layerScale = 1.0f;  // the density it was drawn at
     TomatoSkin layerSkin = TomatoSkin::Classic;
     std::size_t layerMisses = 0;  // how many of the settled misses the layer holds
     bool layerValid = false;      // false: remade at the next frame

@@ -49,8 +49,9 @@ const CachedText* cachedText(DrawContext& draw, const std::string& text, SDL_Col
         if (texture == nullptr) {
             return nullptr;
         }
-        const float width = static_cast<float>(surface->w);
-        const float height = static_cast<float>(surface->h);
+        // Rasterised at the display's density; drawn at its size in layout units.
+        const float width = static_cast<float>(surface->w) / draw.scale;
+        const float height = static_cast<float>(surface->h) / draw.scale;
         evictIfFull(cache);
         cache.order.push_front(key);
         TextCache::Entry entry{CachedText{std::move(texture), width, height}, cache.order.begin(), 0};
@@ -72,9 +73,12 @@ void drawText(DrawContext& draw, float x, float y, const std::string& text, SDL_
             // A layout test asks where the letters are: the font's room above and below them
             // may lie over other things, the letters may not. Rendered again, as only a test asks.
             const SurfaceHandle surface{TTF_RenderText_Blended(draw.font, text.data(), text.size(), color)};
-            const SDL_FRect ink =
-                surface ? inkBounds(surface.get()) : SDL_FRect{0.0f, 0.0f, cached->width, cached->height};
-            noteDrawn(draw, SDL_FRect{x + ink.x, y + ink.y, ink.w, ink.h}, text);
+            const SDL_FRect ink = surface ? inkBounds(surface.get()) : SDL_FRect{0.0f, 0.0f, 0.0f, 0.0f};
+            const float unit = surface ? 1.0f / draw.scale : 0.0f;
+            noteDrawn(draw,
+                      surface ? SDL_FRect{x + ink.x * unit, y + ink.y * unit, ink.w * unit, ink.h * unit}
+                              : SDL_FRect{x, y, cached->width, cached->height},
+                      text);
         }
     }
 }
@@ -124,7 +128,7 @@ SDL_FPoint measureText(const DrawContext& draw, const std::string& text) {
     if (draw.font == nullptr || text.empty() || !TTF_GetStringSize(draw.font, text.data(), text.size(), &w, &h)) {
         return SDL_FPoint{0.0f, 0.0f};
     }
-    return SDL_FPoint{static_cast<float>(w), static_cast<float>(h)};
+    return SDL_FPoint{static_cast<float>(w) / draw.scale, static_cast<float>(h) / draw.scale};
 }
 
 void clearTextCache(DrawContext& draw) {

@@ -1,6 +1,7 @@
 // All interface text, drawn in the one 18-point font through the context's cache of rendered
 // strings: the font engine runs once per text and colour, although every screen redraws all
-// its text every frame.
+// its text every frame. Sizes and places are in layout units; the pictures are rasterised at
+// the context's scale.
 #pragma once
 
 #include <SDL3/SDL.h>
@@ -27,7 +28,7 @@ void noteDrawn(DrawContext& draw, const SDL_FRect& rect, const std::string& what
 // in the surface's own pixels; empty for a surface with none.
 SDL_FRect inkBounds(SDL_Surface* surface);
 
-// The size `text` takes in the interface font; zero without a font.
+// The size `text` takes in the interface font, in layout units; zero without a font.
 SDL_FPoint measureText(const DrawContext& draw, const std::string& text);
 
 // Destroys every cached texture; the cache can be filled again afterwards.

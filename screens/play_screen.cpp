@@ -6,6 +6,7 @@
 
 #include "screens/pause.h"
 #include "base/log.h"
+#include "drawing/density.h"
 #include "drawing/field_drawing.h"
 #include "drawing/hud.h"
 #include "rules/play_field.h"
@@ -41,7 +42,9 @@ struct FrameFlags {
 
 PlayLayout layoutPlayScreen(Game& game) {
     PlayLayout layout;
-    SDL_GetWindowSize(game.window.window, &layout.w, &layout.h);
+    const SDL_Point size = layoutSize(game.draw);
+    layout.w = size.x;
+    layout.h = size.y;
     const float w = static_cast<float>(layout.w);
     const float h = static_cast<float>(layout.h);
     layout.field = layoutPlayField(layout.w, layout.h, game.world.yorl.x);

@@ -5,6 +5,7 @@
 
 #include "assets/embedded_assets.h"
 #include "base/log.h"
+#include "drawing/density.h"
 #include "assets/sdl_handles.h"
 
 SDL_FRect splashRect(float pictureWidth, float pictureHeight, int windowWidth, int windowHeight) {
@@ -27,7 +28,8 @@ int splashOpacity(Uint64 elapsedMs) {
     return static_cast<int>((1.0f - (3.0f - 2.0f * t) * t * t) * 255.0f);
 }
 
-Splash openSplash(SDL_Renderer* renderer, SDL_Window* window, Uint64 now, Log* log) {
+Splash openSplash(const DrawContext& draw, Uint64 now, Log* log) {
+    SDL_Renderer* const renderer = draw.renderer;
     Splash splash;
     splash.picture.reset(loadAssetTexture(renderer, "SPLASH.png"));
     if (splash.picture == nullptr) {
@@ -38,10 +40,8 @@ Splash openSplash(SDL_Renderer* renderer, SDL_Window* window, Uint64 now, Log* l
     float pictureWidth = 0.0f;
     float pictureHeight = 0.0f;
     SDL_GetTextureSize(splash.picture.get(), &pictureWidth, &pictureHeight);
-    int windowWidth = 0;
-    int windowHeight = 0;
-    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-    splash.destination = splashRect(pictureWidth, pictureHeight, windowWidth, windowHeight);
+    const SDL_Point window = layoutSize(draw);
+    splash.destination = splashRect(pictureWidth, pictureHeight, window.x, window.y);
     splash.startedAt = now;
     return splash;
 }

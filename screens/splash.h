@@ -6,6 +6,7 @@
 
 #include "assets/sdl_handles.h"
 #include "base/log.h"
+#include "drawing/draw_context.h"
 
 constexpr Uint64 kSplashMs = 3000;
 
@@ -22,7 +23,7 @@ struct Splash {
 };
 
 // Loads the picture and fits it to the window; a missing picture is reported.
-Splash openSplash(SDL_Renderer* renderer, SDL_Window* window, Uint64 now, Log* log);
+Splash openSplash(const DrawContext& draw, Uint64 now, Log* log);
 
 // How long the splash still shows at `now`: 0 once it is over.
 Uint64 splashTimeLeft(const Splash& splash, Uint64 now);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/density.h"
 #include "screens/title_preview.h"
 
 namespace {
@@ -73,11 +74,12 @@ void drawTitleBackdrop(DrawContext& draw, TitleBackdrop& backdrop, const SpriteS
                        int h, float shiftX, float shiftY) {
     SDL_Renderer* const renderer = draw.renderer;
     refreshPreview(draw, backdrop, sprites, skins);
-    if (backdrop.composed == nullptr || backdrop.width != w || backdrop.height != h) {
+    if (backdrop.composed == nullptr || backdrop.width != w || backdrop.height != h || backdrop.scale != draw.scale) {
         backdrop.composed.reset();  // the old one goes before the new one is made
-        backdrop.composed.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h));
+        backdrop.composed = makeLayer(draw, SDL_PIXELFORMAT_RGBA8888, w, h);
         backdrop.width = w;
         backdrop.height = h;
+        backdrop.scale = draw.scale;
         backdrop.composedValid = false;
         if (backdrop.composed != nullptr) {
             SDL_SetTextureBlendMode(backdrop.composed.get(), SDL_BLENDMODE_NONE);
@@ -90,7 +92,8 @@ void drawTitleBackdrop(DrawContext& draw, TitleBackdrop& backdrop, const SpriteS
     const bool moved = std::fabs(shiftX - backdrop.shiftX) >= kShiftTolerance ||
                        std::fabs(shiftY - backdrop.shiftY) >= kShiftTolerance;
     if (!backdrop.composedValid || moved) {
-        if (!SDL_SetRenderTarget(renderer, backdrop.composed.get())) {
+        if (!drawIntoLayer(draw, backdrop.composed.get())) {
+            SDL_SetRenderTarget(renderer, nullptr);
             compose(renderer, backdrop, w, h, shiftX, shiftY);
             return;
         }

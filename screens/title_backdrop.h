@@ -15,8 +15,9 @@
 struct TitleBackdrop {
     TextureHandle preview;   // the 320 by 180 scene; null when it could not be made
     TextureHandle composed;  // window-sized; null when render targets are unavailable
-    int width = 0;
+    int width = 0;           // layout units
     int height = 0;
+    float scale = 1.0f;  // the density it was made for
     bool previewDrawn = false;
     Skins previewSkins;  // the looks the preview shows once drawn
     float shiftX = 0.0f;

@@ -1,5 +1,6 @@
 #include "screens/title_preview.h"
 
+#include "drawing/density.h"
 #include "drawing/helper_figure.h"
 #include "drawing/skin_pictures.h"
 
@@ -11,7 +12,8 @@ void drawStretched(SDL_Renderer* renderer, const Picture& picture, float x, floa
 
 bool renderTitlePreview(DrawContext& draw, SDL_Texture* preview, const SpriteSet& sprites, const Skins& skins) {
     SDL_Renderer* const renderer = draw.renderer;
-    if (!SDL_SetRenderTarget(renderer, preview)) {
+    if (!drawIntoLayer(draw, preview)) {
+        SDL_SetRenderTarget(renderer, nullptr);
         return false;
     }
     SDL_SetRenderDrawColor(renderer, 245, 245, 239, 255);

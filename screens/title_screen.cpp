@@ -6,6 +6,7 @@
 
 #include "assets/embedded_assets.h"
 #include "base/log.h"
+#include "drawing/density.h"
 #include "drawing/hud.h"
 #include "drawing/speaker_button.h"
 #include "drawing/skin_pictures.h"
@@ -39,6 +40,7 @@ bool lostTheWindowsContents(const SDL_Event& event) {
 }
 constexpr SDL_Color kTitleColour{255, 239, 185, 255};
 const char* const kTitleText = "MUNCHQUAKE";
+constexpr float kTitlePoints = 46.0f;
 const char* const kTagline = "Click Yorl, feed him tomatoes!";  // one line of 30 characters
 
 SoundControls controlsOf(TitleWorld& world) { return SoundControls{world.sound, world.settings, world.saves}; }
@@ -261,34 +263,61 @@ void updateParallax(TitleVisit& visit, float mouseX, float mouseY, float windowW
     visit.shiftY += (targetY - visit.shiftY) * k;
 }
 
-TitleVisit openTitleVisit(TitleWorld& world, Uint64 now) {
-    TitleVisit visit;
-    TextureHandle preview{SDL_CreateTexture(world.draw.renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
-                                            kPreviewWidth, kPreviewHeight)};
+namespace {
+
+// The game's name in its large font, rasterised at the display's density. Without the large
+// font the title falls back to the interface font, silently.
+void rasteriseTitle(TitleVisit& visit, const DrawContext& draw) {
+    visit.titleScale = draw.scale;
+    visit.titleTexture.reset();
+    visit.titleFont.reset(openEmbeddedFont("ComicNeue-Regular.otf", kTitlePoints * draw.scale));
+    if (visit.titleFont == nullptr) {
+        return;
+    }
+    const SurfaceHandle surface{TTF_RenderText_Blended(visit.titleFont.get(), kTitleText, 0, kTitleColour)};
+    if (surface == nullptr) {
+        return;
+    }
+    visit.titleTexture.reset(SDL_CreateTextureFromSurface(draw.renderer, surface.get()));
+    if (visit.titleTexture != nullptr) {
+        const float unit = 1.0f / draw.scale;
+        visit.titleWidth = static_cast<float>(surface->w) * unit;
+        visit.titleHeight = static_cast<float>(surface->h) * unit;
+        const SDL_FRect ink = inkBounds(surface.get());
+        visit.titleInk = SDL_FRect{ink.x * unit, ink.y * unit, ink.w * unit, ink.h * unit};
+    }
+}
+
+// The live scene behind the menu: drawn small, at the display's density, and enlarged softly.
+void makePreview(TitleVisit& visit, TitleWorld& world) {
+    visit.backdrop.preview.reset();
+    forgetTitleBackdrop(visit.backdrop);
+    TextureHandle preview = makeLayer(world.draw, SDL_PIXELFORMAT_RGBA8888, kPreviewWidth, kPreviewHeight);
     if (preview == nullptr) {
         sayError(world.draw.log, std::string("Title preview unavailable: ") + SDL_GetError());
-    } else {
-        SDL_SetTextureBlendMode(preview.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(preview.get(), SDL_SCALEMODE_LINEAR);
-        visit.backdrop.preview = std::move(preview);
-        if (!refreshPreview(world.draw, visit.backdrop, world.sprites, world.progress.skins)) {
-            sayError(world.draw.log, std::string("Could not create title preview: ") + SDL_GetError());
-            visit.backdrop.preview.reset();
-        }
+        return;
     }
-    // Without the large font the title falls back to the interface font, silently.
-    visit.titleFont.reset(openEmbeddedFont("ComicNeue-Regular.otf", 46.0f));
-    if (visit.titleFont != nullptr) {
-        const SurfaceHandle surface{TTF_RenderText_Blended(visit.titleFont.get(), kTitleText, 0, kTitleColour)};
-        if (surface != nullptr) {
-            visit.titleTexture.reset(SDL_CreateTextureFromSurface(world.draw.renderer, surface.get()));
-            if (visit.titleTexture != nullptr) {
-                visit.titleWidth = static_cast<float>(surface->w);
-                visit.titleHeight = static_cast<float>(surface->h);
-                visit.titleInk = inkBounds(surface.get());
-            }
-        }
+    SDL_SetTextureBlendMode(preview.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(preview.get(), SDL_SCALEMODE_LINEAR);
+    visit.backdrop.preview = std::move(preview);
+    if (!refreshPreview(world.draw, visit.backdrop, world.sprites, world.progress.skins)) {
+        sayError(world.draw.log, std::string("Could not create title preview: ") + SDL_GetError());
+        visit.backdrop.preview.reset();
     }
+}
+
+// What the visit rasterises at the display's density: at its start, and again when the window
+// goes to a display of another density.
+void drawForDensity(TitleVisit& visit, TitleWorld& world) {
+    makePreview(visit, world);
+    rasteriseTitle(visit, world.draw);
+}
+
+}  // namespace
+
+TitleVisit openTitleVisit(TitleWorld& world, Uint64 now) {
+    TitleVisit visit;
+    drawForDensity(visit, world);
     visit.previousFrameTick = now;
     return visit;
 }
@@ -351,13 +380,17 @@ void planNextPass(TitleVisit& visit, TitleWorld& world, const TitleLayout& layou
 
 TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const EventSource& nextEvent, float mouseX,
                      float mouseY) {
-    int windowWidth = 0;
-    int windowHeight = 0;
-    SDL_GetWindowSize(world.window.window, &windowWidth, &windowHeight);
+    const SDL_Point size = layoutSize(world.draw);
+    const int windowWidth = size.x;
+    const int windowHeight = size.y;
     if (windowWidth < 1 || windowHeight < 1) {
         return TitleStep::KeepGoing;  // minimised: nothing to lay out or draw
     }
     textCacheNewFrame(world.draw);
+    if (visit.titleScale != world.draw.scale) {
+        drawForDensity(visit, world);
+        visit.mustRedraw = true;
+    }
     const TitleLayout layout = layoutTitle(world, windowWidth, windowHeight);
     // What the labels are built from; the picture is a function of this and of the view.
     TitleScene scene{visit.view,
@@ -395,9 +428,9 @@ TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const Eve
 }
 
 void rehearseTitleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now) {
-    int w = 0;
-    int h = 0;
-    SDL_GetWindowSize(world.window.window, &w, &h);
+    const SDL_Point size = layoutSize(world.draw);
+    const int w = size.x;
+    const int h = size.y;
     // Into the window's back buffer, by the very path the real frame takes; the caller draws
     // over it before anything is presented.
     const EventSource noEvents = [](SDL_Event&) { return false; };

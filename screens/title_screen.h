@@ -60,7 +60,8 @@ struct TitleVisit {
     TextureHandle titleTexture;
     float titleWidth = 0.0f;
     float titleHeight = 0.0f;
-    SDL_FRect titleInk{};  // where the letters are inside the title picture (a layout test asks)
+    SDL_FRect titleInk{};     // where the letters are inside the title picture (a layout test asks)
+    float titleScale = 0.0f;  // the density the title picture was rasterised at
     MenuView view = MenuView::MainMenu;
     float shiftX = 0.0f;  // parallax, window pixels
     float shiftY = 0.0f;

@@ -1,8 +1,9 @@
 // The play field's fast drawing (misses kept in a layer, tomatoes hidden under opaque ones left
 // out, lean textures) against the plain drawing of everything from whole canvases: on crowded
-// scenes made by the game's own rules, every pixel must be the same.
+// scenes made by the game's own rules, at 100 %, 150 % and 200 %, every pixel must be the same.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "drawing/field_drawing.h"
@@ -39,8 +40,7 @@ void play(Game& game, int w, int h, Uint64 start, int seconds, std::mt19937& rng
 class FieldDrawingProof : public Screen {
 protected:
     void TearDown() override {
-        SDL_SetWindowSize(game->window.window, 960, 540);
-        SDL_SyncWindow(game->window.window);
+        useScale(1.0f);
         Screen::TearDown();
     }
     // Draws the game's field both ways; returns where they differ ("" when they do not).
@@ -62,19 +62,21 @@ protected:
         drawField(game->draw, plain, wholeScene, FieldDrawingWay::Plain);
         const std::vector<Uint32> expected = readWindow();
         drawField(game->draw, fast, scene, FieldDrawingWay::Fast);
-        return compareWindows(expected, readWindow(), w);
+        return compareWindows(expected, readWindow(),
+                              static_cast<int>(std::lround(static_cast<float>(w) * game->draw.scale)));
     }
 };
 
 TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
     struct Case {
-        int w, h;
+        int w, h;  // layout units
         TomatoSkin skin;
+        float scale;  // window pixels per layout unit
     };
-    for (const Case c : {Case{960, 540, TomatoSkin::Classic}, Case{1920, 1080, TomatoSkin::Classic},
-                         Case{960, 540, TomatoSkin::Pumpkin}}) {
-        SDL_SetWindowSize(game->window.window, c.w, c.h);
-        SDL_SyncWindow(game->window.window);
+    for (const Case c : {Case{960, 540, TomatoSkin::Classic, 1.0f}, Case{1920, 1080, TomatoSkin::Classic, 1.0f},
+                         Case{960, 540, TomatoSkin::Pumpkin, 1.0f}, Case{960, 540, TomatoSkin::Classic, 2.0f},
+                         Case{960, 540, TomatoSkin::Pumpkin, 1.5f}}) {
+        useScale(c.scale, c.w, c.h);
         game->world.tomatoes.clear();
         game->world.settledMisses.clear();
         game->world.helpers.clear();
@@ -85,8 +87,9 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
         play(*game, c.w, c.h, 10000, 12, rng);
         ASSERT_GT(game->world.tomatoes.size(), 1500u);
         ASSERT_GT(game->world.settledMisses.size(), 50u);
-        EXPECT_EQ(compare(fast, 22000, c.w, c.h), "") << c.w << " wide, skin " << static_cast<int>(c.skin);
-        if (c.skin == TomatoSkin::Classic) {
+        EXPECT_EQ(compare(fast, 22000, c.w, c.h), "")
+            << c.w << " wide, skin " << static_cast<int>(c.skin) << ", scale " << c.scale;
+        if (c.skin == TomatoSkin::Classic && c.scale == 1.0f) {
             // A tomato shrinks as it flies and as Yorl eats it, so newer ones hide many of the
             // older ones under them. (Pumpkins keep one shape, and a pile of one shape hides nothing: the edges
             // of each add up.)
@@ -95,8 +98,9 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
         }
         // The layer takes in the misses settled since, and the pile grows on.
         play(*game, c.w, c.h, 22000, 3, rng);
-        EXPECT_EQ(compare(fast, 25000, c.w, c.h), "") << "a later frame, " << c.w << " wide";
-        savePng("field-crowded-" + std::to_string(c.w) + "-" + std::to_string(static_cast<int>(c.skin)));
+        EXPECT_EQ(compare(fast, 25000, c.w, c.h), "") << "a later frame, " << c.w << " wide, scale " << c.scale;
+        savePng("field-crowded-" + std::to_string(c.w) + "-" + std::to_string(static_cast<int>(c.skin)) + "-" +
+                std::to_string(static_cast<int>(c.scale * 100)));
     }
 }
 

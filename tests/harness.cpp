@@ -3,6 +3,7 @@
 #include <SDL3_image/SDL_image.h>
 #include <SDL3_ttf/SDL_ttf.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -11,6 +12,7 @@
 #include <sstream>
 
 #include "assets/embedded_assets.h"
+#include "drawing/density.h"
 #include "storage/save_file.h"
 
 namespace {
@@ -123,6 +125,8 @@ void Screen::SetUp() {
     game->window = WindowState{h.window, false};
     game->draw.renderer = h.renderer;
     game->draw.font = h.font;
+    game->draw.scale = 0.0f;  // whatever the last test left, the scale is set afresh
+    setDrawScale(game->draw, 1.0f);
     game->sprites = borrowSprites(h.sprites);  // shared textures; the fixture never releases them
     game->saves = SaveStore{saveFolder, 1};
     lendLog(*game);
@@ -206,6 +210,13 @@ void Screen::quit() {
     SDL_Event e{};
     e.type = SDL_EVENT_QUIT;
     events.push_back(e);
+}
+
+void Screen::useScale(float scale, int w, int h) {
+    SDL_SetWindowSize(game->window.window, static_cast<int>(std::lround(static_cast<float>(w) * scale)),
+                      static_cast<int>(std::lround(static_cast<float>(h) * scale)));
+    SDL_SyncWindow(game->window.window);
+    setDrawScale(game->draw, scale);
 }
 
 Rgba Screen::pixel(int x, int y) {

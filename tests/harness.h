@@ -52,7 +52,11 @@ protected:
     void key(SDL_Keycode key, bool repeat = false);  // `repeat`: the system's repeat of a held key
     void quit();
 
-    Rgba pixel(int x, int y);
+    // Draws at `scale` window pixels per layout unit (a 150 % display: 1.5) in a window of
+    // `w` by `h` layout units; the fixture starts at 1 in 960 by 540.
+    void useScale(float scale, int w = 960, int h = 540);
+
+    Rgba pixel(int x, int y);               // in window pixels
     void savePng(const std::string& name);  // into the test output folder, for a person to look at
 
     // The save folder's base for this test; removed afterwards. The game record saves there.

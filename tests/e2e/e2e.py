@@ -111,6 +111,7 @@ class Game:
         for reader in self.readers:
             reader.start()
         self.window = self._find_window() if find_window else None
+        self.origin = (0, 0)  # where the window stands on the screen, for reading its pixels
 
     def _collect(self, stream, lines):
         for line in stream:
@@ -167,6 +168,7 @@ class Game:
         time.sleep(0.15)
 
     def pixel(self, x, y):
+        x, y = x + self.origin[0], y + self.origin[1]
         out = self._run("import", "-window", "root", "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-").stdout
         match = re.search(r"\((\d+),(\d+),(\d+)", out.replace(" ", ""))
         check(match, f"could not read a pixel: {out!r}")
@@ -1062,6 +1064,36 @@ def release(args, xserver, folder):
     print("release: the title's buttons are pixel-identical to the developer build's")
 
 
+def dense_display(args, xserver, folder):
+    """On a display at 200 % (X11's scale as SDL reads it, here from SDL_VIDEO_X11_SCALING_FACTOR)
+    the window opens at 1920 by 1080 pixels, which are the same 960 by 540 of layout: every
+    button stands at twice its place and size, and a click there works."""
+    game = Game(args, xserver, folder, env={"SDL_VIDEO_X11_SCALING_FACTOR": "2"})
+    geometry = game._run("xdotool", "getwindowgeometry", game.window).stdout
+    check("Geometry: 1920x1080" in geometry, f"a window of 1920 by 1080 pixels: {geometry!r}")
+    position = re.search(r"Position: (\d+),(\d+)", geometry)
+    check(position, f"the window's place: {geometry!r}")
+    game.origin = (int(position.group(1)), int(position.group(2)))
+    game.wait_for_title()
+    game._run("xdotool", "mousemove", "0", "0")  # off the window: no button shaded
+    pink = (255, 224, 235)
+    # PLAY spans 340 to 620 across and 226.8 to 270.8 down in layout units.
+    game.wait_for_pixel(2 * 480, 2 * 248, lambda c: c == pink, "PLAY at twice its place")
+    game.screenshot("dense-title")
+    check(game.pixel(2 * 340 + 4, 2 * 262) == pink and game.pixel(2 * 620 - 4, 2 * 262) == pink,
+          "PLAY twice as wide")
+    check(game.pixel(2 * 340 - 4, 2 * 262) != pink and game.pixel(2 * 620 + 4, 2 * 262) != pink,
+          "and no wider")
+    game.click((2 * PLAY[0], 2 * PLAY[1]))
+    game.wait_for_pixel(2 * 850, 2 * 20, lambda c: c == pink, "the play screen did not come up")
+    game.screenshot("dense-play")
+    game.click((2 * MENU[0], 2 * MENU[1]))
+    game.wait_for_pixel(2 * QUIT[0], 2 * QUIT[1], lambda c: c == pink, "the pause menu did not come up")
+    game.click((2 * QUIT[0], 2 * QUIT[1]))
+    check(game.wait_exit() == 0, "exit status")
+    check(game.lines("err") == [], f"nothing on stderr: {game.lines('err')}")
+
+
 def take_wayland_screenshot(env, folder):
     """The compositor's output as a file, or None while it cannot be taken."""
     for name in os.listdir(folder):
@@ -1130,7 +1162,8 @@ SCENARIOS = {f.__name__: f for f in (first_run, hire_kid, damaged_saves, trusted
                                      close_during_splash, save_slots, kill_while_saving, two_copies, failed_flush,
                                      closed_output, release, wayland_title, sound_in_play, sound_of_a_point,
                                      sound_settings, sound_late_game, quiet_without_audio, seen_on_screen,
-                                     folder_moved, unlisted_folder, leftover_temporaries, huge_files)}
+                                     folder_moved, unlisted_folder, leftover_temporaries, huge_files,
+                                     dense_display)}
 
 
 def main():
@@ -1143,7 +1176,8 @@ def main():
     parser.add_argument("--screens")
     parser.add_argument("--reference", help="the developer build, for the release's pixel comparison")
     args = parser.parse_args()
-    xserver = XServer()
+    # Room for a window at 200 % within the 90 % of the desktop the game allows itself.
+    xserver = XServer("2560x1440" if args.scenario == "dense_display" else "960x540")
     folder = tempfile.mkdtemp(prefix="pulpsling-e2e-")
     try:
         SCENARIOS[args.scenario](args, xserver, folder)

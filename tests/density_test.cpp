@@ -1,0 +1,180 @@
+// The same layout at every display density, drawn at the density: at 100 %, 150 % and 200 % a
+// button covers its layout rectangle times the scale, a click lands on the same button, the
+// field's fast drawing matches the plain one, and text is rasterised sharp instead of enlarged.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "drawing/density.h"
+#include "drawing/text.h"
+#include "tests/title_fixture.h"
+
+namespace {
+
+constexpr float kScales[] = {1.0f, 1.5f, 2.0f};
+constexpr float kPart = 0.25f;  // the most of a pixel an edge of the layout falls inside at these scales
+
+// How soft the edges of dark letters on white are: the mean length, in pixels, of the runs of
+// pixels along each row that are neither white nor fully inked. Letters rasterised for the
+// pixels they land on have edges about a pixel wide, whatever their size; enlarged afterwards,
+// their edges grow with the enlargement.
+double meanEdgeWidth(const std::vector<Uint32>& pixels, int width) {
+    long runs = 0;
+    long inRuns = 0;
+    const int height = static_cast<int>(pixels.size()) / width;
+    for (int y = 0; y < height; ++y) {
+        int run = 0;
+        for (int x = 0; x < width; ++x) {
+            const int green = static_cast<int>((pixels[static_cast<size_t>(y * width + x)] >> 8) & 0xFF);
+            const bool between = green > 40 && green < 215;
+            if (between) {
+                ++run;
+            } else if (run > 0) {
+                ++runs;
+                inRuns += run;
+                run = 0;
+            }
+        }
+    }
+    return runs == 0 ? 0.0 : static_cast<double>(inRuns) / static_cast<double>(runs);
+}
+
+}  // namespace
+
+class Density : public TitleVisitScreen {
+public:
+    using Screen::pressAt;
+
+protected:
+    struct Edges {
+        float first = -1.0f;  // the first and last pixel of the outline's colour on the line
+        float last = -1.0f;
+    };
+    static constexpr Uint32 kOutline = 0xF07D9B;  // the buttons' outline, as the window reads back
+
+    // Only pixels from `from` to `to` count (the buttons stand in a column).
+    Edges edgesOf(const std::vector<Uint32>& line, float from, float to) {
+        Edges edges;
+        for (size_t i = static_cast<size_t>(std::max(0.0f, from)); i < line.size() && static_cast<float>(i) <= to;
+             ++i) {
+            if ((line[i] & 0xFFFFFFu) == kOutline) {
+                edges.first = edges.first < 0.0f ? static_cast<float>(i) : edges.first;
+                edges.last = static_cast<float>(i);
+            }
+        }
+        return edges;
+    }
+    Edges outlineAlongRow(int y, float from, float to) {
+        const std::vector<Uint32> window = readWindow();
+        int w = 0, h = 0;
+        SDL_GetWindowSizeInPixels(game->window.window, &w, &h);
+        return edgesOf(std::vector<Uint32>(window.begin() + static_cast<std::ptrdiff_t>(y) * w,
+                                           window.begin() + static_cast<std::ptrdiff_t>(y + 1) * w),
+                       from, to);
+    }
+    Edges outlineAlongColumn(int x, float from, float to) {
+        const std::vector<Uint32> window = readWindow();
+        int w = 0, h = 0;
+        SDL_GetWindowSizeInPixels(game->window.window, &w, &h);
+        std::vector<Uint32> column;
+        for (int y = 0; y < h; ++y) {
+            column.push_back(window[static_cast<size_t>(y * w + x)]);
+        }
+        return edgesOf(column, from, to);
+    }
+
+    // A label in black on white at the top left of the window, read back.
+    std::vector<Uint32> drawLabel(const char* text) {
+        SDL_SetRenderDrawColor(game->draw.renderer, 255, 255, 255, 255);
+        SDL_RenderClear(game->draw.renderer);
+        drawText(game->draw, 4.0f, 4.0f, text, SDL_Color{0, 0, 0, 255});
+        return readWindow();
+    }
+};
+
+TEST_F(Density, TheLayoutIsTheSameAndEachButtonCoversItsRectangleTimesTheScale) {
+    const TitleLayout atOne = layoutTitle(title(), 960, 540);
+    for (const float scale : kScales) {
+        useScale(scale);
+        const SDL_Point size = layoutSize(game->draw);
+        EXPECT_EQ(size.x, 960) << scale;
+        EXPECT_EQ(size.y, 540) << scale;
+        frame(1016, 5.0f, 5.0f);
+        savePng("density-title-" + std::to_string(static_cast<int>(scale * 100)));
+        for (const MenuRow& row : kMainMenu) {
+            const SDL_FRect r = menuButton(layoutTitle(title(), size.x, size.y), row.action).rect;
+            EXPECT_EQ(r.x, menuButton(atOne, row.action).rect.x);
+            // Along a row and a column through the middle, the outline's outermost pixels stand
+            // where the rectangle's edges fall in pixels, within a pixel (and the part of a
+            // pixel an edge falls inside: at 150 % a layout edge at 226.8 falls at 340.2).
+            const Edges across = outlineAlongRow(static_cast<int>((r.y + r.h * 0.5f) * scale), r.x * scale - 4.0f,
+                                                 (r.x + r.w) * scale + 4.0f);
+            const Edges down = outlineAlongColumn(static_cast<int>((r.x + r.w * 0.5f) * scale), r.y * scale - 4.0f,
+                                                  (r.y + r.h) * scale + 4.0f);
+            const auto near = [](float pixel, float edge) { return std::fabs(pixel - edge) < 1.0f + kPart; };
+            EXPECT_TRUE(near(across.first, r.x * scale)) << row.label << " at " << scale << ": " << across.first;
+            EXPECT_TRUE(near(across.last + 1, (r.x + r.w) * scale)) << row.label << " at " << scale;
+            EXPECT_TRUE(near(down.first, r.y * scale)) << row.label << " at " << scale << ": " << down.first;
+            EXPECT_TRUE(near(down.last + 1, (r.y + r.h) * scale)) << row.label << " at " << scale;
+        }
+    }
+}
+
+TEST_F(Density, AClickInWindowPixelsLandsOnTheSameButtonAtEveryScale) {
+    const SDL_FRect play = menuButton(layoutTitle(title(), 960, 540), MenuAction::Play).rect;
+    for (const float scale : kScales) {
+        useScale(scale);
+        visit.startRequested = false;
+        // Where SDL reports a click on PLAY's lower right part: in the window's pixels.
+        for (const SDL_EventType type : {SDL_EVENT_MOUSE_BUTTON_DOWN, SDL_EVENT_MOUSE_BUTTON_UP}) {
+            SDL_Event click{};
+            click.type = type;
+            click.button.windowID = SDL_GetWindowID(game->window.window);
+            click.button.button = SDL_BUTTON_LEFT;
+            click.button.down = type == SDL_EVENT_MOUSE_BUTTON_DOWN;
+            click.button.x = (play.x + play.w - 8.0f) * scale;
+            click.button.y = (play.y + play.h - 6.0f) * scale;
+            ASSERT_TRUE(SDL_ConvertEventToRenderCoordinates(game->draw.renderer, &click));
+            events.push_back(click);
+        }
+        frame(1016);
+        EXPECT_EQ(last, TitleStep::Start) << "at " << scale;
+    }
+}
+
+TEST_F(Density, TextIsRasterisedAtTheScaleNotEnlarged) {
+    const char* const label = "CUSTOMIZATION saved";
+    const double atOne = meanEdgeWidth(drawLabel(label), 960);
+
+    // The label drawn at 1 and enlarged two times, as a window drawn for 100 % would be.
+    TextureHandle small{
+        SDL_CreateTexture(game->draw.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 960, 540)};
+    ASSERT_NE(small, nullptr);
+    SDL_SetRenderTarget(game->draw.renderer, small.get());
+    drawLabel(label);
+    SDL_SetRenderTarget(game->draw.renderer, nullptr);
+    useScale(2.0f);
+    SDL_SetTextureScaleMode(small.get(), SDL_SCALEMODE_LINEAR);
+    const SDL_FRect whole{0.0f, 0.0f, 960.0f, 540.0f};
+    SDL_RenderTexture(game->draw.renderer, small.get(), nullptr, &whole);
+    const double enlarged = meanEdgeWidth(readWindow(), 1920);
+
+    const double atTwo = meanEdgeWidth(drawLabel(label), 1920);
+    savePng("density-label-2");
+    RecordProperty("edge width at 1, at 2, at 1 enlarged",
+                   std::to_string(atOne) + ", " + std::to_string(atTwo) + ", " + std::to_string(enlarged));
+    EXPECT_GT(atOne, 0.5);
+    EXPECT_LT(atTwo, atOne * 1.35) << "at 2 the edges stay about a pixel wide";
+    EXPECT_GT(enlarged, atTwo * 1.5) << "enlarged text is clearly softer";
+
+    const SDL_FPoint one = [&] {
+        useScale(1.0f);
+        return measureText(game->draw, label);
+    }();
+    useScale(2.0f);
+    const SDL_FPoint two = measureText(game->draw, label);
+    EXPECT_NEAR(two.x, one.x, 2.0f) << "the label takes the same room in layout units";
+    EXPECT_NEAR(two.y, one.y, 1.0f);
+}
