@@ -77,10 +77,15 @@ void setLayoutMinimumSize(SDL_Window* window) {
 }
 
 // A window moved to a display of another density, or the player changed the display's scale:
-// the frames from now on are laid out the same and drawn at the new density.
+// the frames from now on are laid out the same and drawn at the new density. (And a page
+// smaller than the least layout draws it smaller.)
 void followDisplayScale(App& app) {
-    const float scale = SDL_GetWindowDisplayScale(app.window.get());
-    if (scale > 0.0f && scale != app.game->draw.scale) {
+    int pixelW = 0;
+    int pixelH = 0;
+    SDL_GetWindowSizeInPixels(app.window.get(), &pixelW, &pixelH);
+    const float scale = drawScaleFor(SDL_GetWindowDisplayScale(app.window.get()), pixelW, pixelH, kMinimumWindowWidth,
+                                     kMinimumWindowHeight);
+    if (scale != app.game->draw.scale) {
         setDrawScale(app.game->draw, scale);
         setLayoutMinimumSize(app.window.get());
     }
@@ -325,7 +330,7 @@ SDL_AppResult startApp(App& app) {
     game.window = WindowState{app.window.get(), (SDL_GetWindowFlags(app.window.get()) & SDL_WINDOW_FULLSCREEN) != 0};
     game.draw.renderer = app.renderer.get();
     game.draw.font = app.font.get();
-    setDrawScale(game.draw, SDL_GetWindowDisplayScale(app.window.get()));
+    followDisplayScale(app);
     lendLog(game);
     game.catchUpMissedFrames = framesStopWhileHidden();
     // The saves folder and the settings beside it, before the splash: the window takes its

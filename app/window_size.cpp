@@ -19,3 +19,12 @@ WindowSize openingWindowSize(float contentScale, int usableW, int usableH) {
     return {static_cast<int>(std::lround(static_cast<float>(kLaidOutFor.w) * scale)),
             static_cast<int>(std::lround(static_cast<float>(kLaidOutFor.h) * scale))};
 }
+
+float drawScaleFor(float displayScale, int pixelW, int pixelH, int leastW, int leastH) {
+    float scale = std::isfinite(displayScale) && displayScale > 0.0f ? displayScale : 1.0f;
+    if (pixelW > 0 && pixelH > 0 && leastW > 0 && leastH > 0) {  // a minimised window keeps its scale
+        scale = std::min({scale, static_cast<float>(pixelW) / static_cast<float>(leastW),
+                          static_cast<float>(pixelH) / static_cast<float>(leastH)});
+    }
+    return scale;
+}

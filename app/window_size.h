@@ -18,3 +18,9 @@ inline constexpr WindowSize kLaidOutFor{960, 540};
 // `contentScale` as SDL reports it for the display (1 when unknown); `usableW` and `usableH`
 // the display's usable area in pixels (0 when unknown).
 WindowSize openingWindowSize(float contentScale, int usableW, int usableH);
+
+// Window pixels per layout unit: the display's scale, or less where the window is smaller in
+// pixels than the least layout (`leastW` by `leastH` units) at that scale, so the layout never
+// shrinks below it and the picture is drawn smaller instead, still at the display's pixels. Only
+// a page in a small browser viewport gets there; a desktop window has that minimum size.
+float drawScaleFor(float displayScale, int pixelW, int pixelH, int leastW, int leastH);

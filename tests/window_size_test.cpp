@@ -26,3 +26,24 @@ TEST(WindowSize, OpensAtTheDisplaysScaleWithinTheDesktop) {
             << "scale " << c.scale << " on " << c.usableW << " by " << c.usableH;
     }
 }
+
+TEST(WindowSize, DrawnAtTheDisplaysScaleUnlessTheLeastLayoutWouldNotFit) {
+    struct Case {
+        float displayScale;
+        int pixelW, pixelH;
+        float expected;
+    };
+    const Case cases[] = {
+        {1.0f, 960, 540, 1.0f},
+        {2.0f, 1920, 1080, 2.0f},
+        {1.5f, 1161, 750, 1.5f},             // at least the least layout
+        {2.0f, 1386, 780, 1.56f},            // a phone on its side: 693 by 390
+        {3.0f, 1170, 657, 657.0f / 500.0f},  // upright, at 3 pixels a point
+        {0.0f, 960, 540, 1.0f},
+        {2.0f, 0, 0, 2.0f},  // no scale; minimised
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(drawScaleFor(c.displayScale, c.pixelW, c.pixelH, 774, 500), c.expected)
+            << c.displayScale << " at " << c.pixelW << " by " << c.pixelH;
+    }
+}

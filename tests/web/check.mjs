@@ -117,6 +117,47 @@ function differingPixels(a, b) {
   return n;
 }
 
+const PINK = Buffer.from([255, 224, 235]);  // the buttons' fill
+
+// The runs of the buttons' fill along a line of the picture: [{from, to}] in its pixels.
+function pinkRuns(picture, along, at, from, to) {
+  const runs = [];
+  let start = -1;
+  for (let i = from; i <= to; i++) {
+    const pixel = along === 'row' ? crop(picture, i, at, 1, 1) : crop(picture, at, i, 1, 1);
+    const pink = i < to && pixel.equals(PINK);
+    if (pink && start < 0) start = i;
+    if (!pink && start >= 0) {
+      if (i - start >= 4) runs.push({from: start, to: i - 1});
+      start = -1;
+    }
+  }
+  return runs;
+}
+
+// How soft the edges of the dark letters on a button's pink are: the mean length, in pixels, of
+// the runs along each row of pixels between the two. About a pixel where the letters were
+// rasterised for the pixels they land on; more where they were enlarged afterwards.
+function meanEdgeWidth(rgb, width) {
+  let runs = 0, inRuns = 0, ink = 255;
+  for (let i = 1; i < rgb.length; i += 3) ink = Math.min(ink, rgb[i]);
+  const low = ink + 0.2 * (224 - ink), high = 224 - 0.2 * (224 - ink);
+  for (let row = 0; row < rgb.length / 3 / width; row++) {
+    let run = 0;
+    for (let x = 0; x < width; x++) {
+      const green = rgb[(row * width + x) * 3 + 1];
+      if (green > low && green < high) {
+        run++;
+      } else if (run > 0) {
+        runs++;
+        inRuns += run;
+        run = 0;
+      }
+    }
+  }
+  return runs === 0 ? 0 : inRuns / runs;
+}
+
 // --- The page's server: the unpacked folder, as a static host serves it ----------------------
 const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm'};
 function serve(folder) {
@@ -131,7 +172,7 @@ function serve(folder) {
       return;
     }
     response.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-                             'Cache-Control': 'no-store'});
+                             'Content-Length': fs.statSync(file).size, 'Cache-Control': 'no-store'});
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => {
@@ -175,13 +216,15 @@ class Tab {
     this.url = url;
     this.name = name;
     this.screens = screens;
+    this.factor = 1;   // device pixels per CSS pixel
     this.lines = [];   // every console message: {type, text}
     this.errors = [];  // console errors and uncaught exceptions
   }
 
-  async open() {
+  async open(viewport = {width: 960, height: 540, hasTouch: true}) {
     this.page = await this.browser.newPage();
-    await this.page.setViewport({width: 960, height: 540, hasTouch: true});
+    await this.page.setViewport(viewport);
+    this.factor = viewport.deviceScaleFactor || 1;
     await this.page.evaluateOnNewDocument(countPresentedFrames);
     this.page.on('console', (message) => {
       this.lines.push({type: message.type(), text: message.text()});
@@ -256,8 +299,8 @@ class Tab {
   async waitForPlay() {
     const deadline = Date.now() + 10000;
     for (;;) {
-      const pixel = crop(await this.picture(), 850, 20, 1, 1);
-      if (pixel.equals(Buffer.from([255, 224, 235]))) return;
+      const pixel = crop(await this.picture(), 850 * this.factor, 20 * this.factor, 1, 1);
+      if (pixel.equals(PINK)) return;
       check(Date.now() < deadline, `${this.name}: the play screen did not come up`);
       await sleep(50);
     }
@@ -544,14 +587,199 @@ async function checkRelease(site, reference, screens, work) {
           `a tab in the background earns as one in front: ${awayRate.toFixed(1)} against ${shownRate.toFixed(1)} points/s`);
     await lifecycle.detach();
 
+    // 8. Sharp at the device's density, a page that fits any screen, and loading that shows
+    // how far it has come.
+    const dense = [];
+    for (const factor of [1, 1.5, 2]) dense.push(await checkDensity(browser, url, factor, screens));
+    const enlarged = meanEdgeWidth(enlargedTwice(dense[0].label, 100), 200);
+    console.log(`check-web: PLAY's letter edges: ${dense.map((t) => t.edge.toFixed(2)).join(', ')} pixels at 1, 1.5 ` +
+                `and 2; ${enlarged.toFixed(2)} for the letters at 1 enlarged two times`);
+    check(dense[1].edge < 1.35 * dense[0].edge && dense[2].edge < 1.35 * dense[0].edge,
+          'the letters are drawn for the device\'s pixels at every density, as sharp as at 1');
+    check(enlarged > 1.5 * dense[2].edge, 'the letters at 2 are clearly sharper than the letters at 1 enlarged');
+    const small = [];
+    for (const [width, height] of [[844, 390], [390, 844]]) small.push(await checkSmallScreen(browser, url, width, height, screens));
+    const loading = await checkLoadingProgress(browser, url);
+
     const errors = [...tab.errors, ...peek.errors, ...second.errors, ...blocked.errors, ...reloaded.errors,
-                    ...behind.errors];
+                    ...behind.errors, ...dense.flatMap((t) => t.errors), ...small.flatMap((t) => t.errors),
+                    ...loading.errors];
     check(errors.length === 0, `the console holds no error: ${JSON.stringify(errors)}`);
     console.log('check-web: no error in the console');
   } finally {
     await browser.close();
     server.close();
   }
+}
+
+// At a device scale factor of 1, 1.5 and 2: the canvas keeps its CSS size and has that many
+// pixels per CSS pixel, PLAY stands at its place times the factor, its letters are as sharp as
+// at 1 (not enlarged), and a click on it starts play.
+async function checkDensity(browser, url, factor, screens) {
+  const tab = await new Tab(browser, url, `density-${factor * 100}`, screens).open(
+      {width: 960, height: 540, deviceScaleFactor: factor, hasTouch: true});
+  await tab.load(null);
+  await tab.page.mouse.move(5, 5);  // off the buttons: none shaded
+  await sleep(300);
+  const canvas = await tab.page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const r = c.getBoundingClientRect();
+    return {w: c.width, h: c.height, cssW: r.width, cssH: r.height};
+  });
+  check(canvas.cssW === 960 && canvas.cssH === 540, `at ${factor}: the canvas keeps its CSS size: ${JSON.stringify(canvas)}`);
+  check(Math.abs(canvas.w - 960 * factor) <= 1 && Math.abs(canvas.h - 540 * factor) <= 1,
+        `at ${factor}: the canvas has ${factor} pixels per CSS pixel: ${JSON.stringify(canvas)}`);
+  const picture = await tab.picture();
+  // PLAY spans 340 to 620 across at 262 down (CSS pixels), inside its outline.
+  const runs = pinkRuns(picture, 'row', Math.round(262 * factor), Math.round(300 * factor), Math.round(660 * factor));
+  check(runs.length >= 1 && Math.abs(runs[0].from - 341 * factor) <= 2 && Math.abs(runs[runs.length - 1].to - 619 * factor) <= 2,
+        `at ${factor}: PLAY spans its place times ${factor}: ${JSON.stringify(runs)}`);
+  const label = crop(picture, Math.round(350 * factor), Math.round(236 * factor), Math.round(100 * factor),
+                     Math.round(24 * factor));
+  const edge = meanEdgeWidth(label, Math.round(100 * factor));
+  await tab.shot('title');
+  await tab.click(PLAY);
+  await tab.waitForPlay();
+  await tab.shot('play');
+  await tab.page.close();
+  console.log(`check-web: at a device scale factor of ${factor} the canvas is ${canvas.w} by ${canvas.h} pixels ` +
+              `for ${canvas.cssW} by ${canvas.cssH}; PLAY's letters have edges ${edge.toFixed(2)} pixels wide; a click starts play`);
+  tab.edge = edge;
+  tab.label = label;
+  return tab;
+}
+
+// A picture enlarged two times, each new pixel between its four nearest old ones (as a browser
+// enlarges a canvas drawn at one pixel per CSS pixel).
+function enlargedTwice(rgb, width) {
+  const height = rgb.length / 3 / width;
+  const out = Buffer.alloc(rgb.length * 4);
+  for (let y = 0; y < height * 2; y++) {
+    for (let x = 0; x < width * 2; x++) {
+      const sx = Math.max(0, Math.min(width - 1, (x + 0.5) / 2 - 0.5));
+      const sy = Math.max(0, Math.min(height - 1, (y + 0.5) / 2 - 0.5));
+      const x0 = Math.floor(sx), y0 = Math.floor(sy);
+      const x1 = Math.min(width - 1, x0 + 1), y1 = Math.min(height - 1, y0 + 1);
+      const fx = sx - x0, fy = sy - y0;
+      for (let c = 0; c < 3; c++) {
+        const at = (px, py) => rgb[(py * width + px) * 3 + c];
+        out[(y * width * 2 + x) * 3 + c] = Math.round(
+            (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) + (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy);
+      }
+    }
+  }
+  return out;
+}
+
+// A phone on its side and upright (touch, 3 pixels a point): the whole game is in view, and
+// every button of the play screen's top row answers a tap.
+async function checkSmallScreen(browser, url, width, height, screens) {
+  const name = `small-${width}x${height}`;
+  const tab = await new Tab(browser, url, name, screens).open(
+      {width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+  await tab.page.goto(url);
+  const f = 3;
+  const rect = await tab.page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return {x: r.x, y: r.y, w: r.width, h: r.height};
+  });
+  check(rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= width + 0.5 && rect.y + rect.h <= height + 0.5 && rect.w > 100,
+        `${name}: the canvas is in view: ${JSON.stringify(rect)}`);
+  const toCss = (px) => px / f;
+  const centreX = Math.round((rect.x + rect.w / 2) * f);
+  const top = Math.round(rect.y * f), bottom = Math.round((rect.y + rect.h) * f) - 1;
+  const left = Math.round(rect.x * f), right = Math.round((rect.x + rect.w) * f) - 1;
+  // The title's first button down the middle is PLAY.
+  const findPlay = async () => {
+    const deadline = Date.now() + 20000;
+    for (;;) {
+      const picture = await tab.picture();
+      const corner = crop(picture, left + 4, top + 4, 1, 1);
+      const runs = pinkRuns(picture, 'column', centreX, top, bottom);
+      if (corner[0] < 170 && runs.length >= 5) return runs[0];
+      check(Date.now() < deadline, `${name}: the title did not come up`);
+      await sleep(100);
+    }
+  };
+  const play = await findPlay();
+  await tab.shot('title');
+  await tab.tap([toCss(centreX), toCss((play.from + play.to) / 2)]);
+  // The top row's buttons, found by their fill below their labels (48 of the layout's 500 units
+  // down: the layout is the least one's height here) and tapped 34 units down.
+  const rowY = Math.round(top + (34 / 500) * (bottom - top));
+  const fillY = Math.round(top + (48 / 500) * (bottom - top));
+  const topRow = async () => pinkRuns(await tab.picture(), 'row', fillY, left, right);
+  let buttons = [];
+  const deadline = Date.now() + 10000;
+  while ((buttons = await topRow()).length !== 5) {
+    check(Date.now() < deadline, `${name}: the play screen's top row did not come up: ${JSON.stringify(buttons)}`);
+    await sleep(100);
+  }
+  await tab.shot('play');
+  const [speaker, save, saves, menu, shop] = buttons.slice(-5);
+  const tapOn = async (run) => {
+    await tab.tap([toCss((run.from + run.to) / 2), toCss(rowY)]);
+    await sleep(150);
+  };
+  // What opens over the field shows a button down the middle; the field alone shows none.
+  const panelShown = async () => pinkRuns(await tab.picture(), 'column', centreX, rowY + 30 * f, bottom).length > 0;
+  const until = async (test, what) => {
+    const end = Date.now() + 5000;
+    while (!(await test())) {
+      check(Date.now() < end, `${name}: ${what}`);
+      await sleep(100);
+    }
+  };
+  const before = crop(await tab.picture(), speaker.from, rowY - 6 * f, speaker.to - speaker.from, 12 * f);
+  await tapOn(speaker);
+  await until(async () => !crop(await tab.picture(), speaker.from, rowY - 6 * f, speaker.to - speaker.from, 12 * f).equals(before),
+              'a tap on the speaker did not change it');
+  await tapOn(speaker);
+  await tapOn(save);
+  await tab.waitForLine((t) => t === 'Saved slot 1!', `${name}: "Saved slot 1!" after a tap on SAVE`);
+  for (const [run, what] of [[saves, 'SAVES'], [shop, 'SHOP']]) {
+    await tapOn(run);
+    await until(panelShown, `a tap on ${what} opened nothing`);
+    await tab.shot(what.toLowerCase());
+    await tapOn(run);
+    await until(async () => !(await panelShown()), `a second tap on ${what} did not close it`);
+  }
+  await tapOn(menu);
+  await until(panelShown, 'a tap on MENU did not pause');
+  await tab.shot('pause');
+  await tab.page.close();
+  console.log(`check-web: at ${width} by ${height} (touch, 3 pixels a point) the canvas is ${rect.w.toFixed(0)} by ` +
+              `${rect.h.toFixed(0)} at (${rect.x.toFixed(0)}, ${rect.y.toFixed(0)}); every top-row button answers a tap`);
+  return tab;
+}
+
+// While the module arrives (here at 4 MB/s), the page says how much of it has.
+async function checkLoadingProgress(browser, url) {
+  const tab = await new Tab(browser, url, 'loading', null).open();
+  const cdp = await tab.page.createCDPSession();
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions',
+                 {offline: false, latency: 20, downloadThroughput: 4e6, uploadThroughput: 4e6});
+  await tab.page.goto(url, {waitUntil: 'domcontentloaded'});
+  const seen = new Set();
+  const deadline = Date.now() + 20000;
+  for (;;) {
+    const text = await tab.page.evaluate(() => {
+      const status = document.getElementById('status-text');
+      return status && document.body.contains(status) ? status.textContent : null;
+    });
+    if (text === null) break;
+    if (/\d+ %$/.test(text)) seen.add(text);
+    check(Date.now() < deadline, 'the page did not finish loading');
+    await sleep(20);
+  }
+  const percents = [...seen].map((t) => Number(t.match(/(\d+) %$/)[1]));
+  await tab.page.close();
+  console.log(`check-web: while loading the page said ${percents.length} percentages, from ${Math.min(...percents)} to ` +
+              `${Math.max(...percents)}`);
+  check(percents.length >= 3 && Math.max(...percents) > Math.min(...percents),
+        `the page says how much has arrived while it loads: ${JSON.stringify([...seen])}`);
+  return tab;
 }
 
 async function lateGame(site, seconds, work) {
