@@ -12,8 +12,9 @@ lies (a folder whose name is not plain ASCII):
      standard output, and the save beside the program is loaded and left as it was;
   5. Escape quits with status 0 each time, and nothing but the game's own lines appears on
      standard output or standard error (Wine's own debugging output is turned off);
-  6. on a 2560 by 1440 display scaled to 150 % (144 dpi), the window opens at 1440 by 810 and is
-     drawn at that size, pixel for pixel (the title's buttons keep their 280 by 44 pixels).
+  6. on a 2560 by 1440 display scaled to 150 % and 200 % (144 and 192 dpi), the window opens at
+     1440 by 810 and 1920 by 1080, the title's buttons are drawn that much larger, and a click on
+     PLAY starts play.
 
     windows_release.py --exe PULPSLING_EXE [--reference LINUX_EXE] [--screens DIR]
 
@@ -233,38 +234,55 @@ def windows_release(args, xserver, folder):
 
 
 def scaled_display(args, wine):
-    """Windows at 150 %: Wine reports the scale from the dpi its registry holds."""
+    """Windows at 150 % and 200 % (Wine reports the scale from the dpi its registry holds): the
+    window opens at 960 by 540 of the layout times the scale in pixels, the buttons are drawn at
+    that scale (PLAY 280 layout units wide), and a click on PLAY starts play."""
     big = XServer("2560x1440")
     try:
         env = dict(os.environ, HOME=wine.home, DISPLAY=big.display, **wine.env)
         as_player = ["setpriv", f"--reuid={USER}", f"--regid={user_group(USER)}", "--clear-groups"]
-        subprocess.run([*as_player, "wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels",
-                        "/t", "REG_DWORD", "/d", "144", "/f"], env=env, capture_output=True, timeout=120, check=True)
-        subprocess.run([*as_player, "wineserver", "-w"], env=env, capture_output=True, timeout=120)
-        exe = os.path.abspath(args.exe)
-        game = start(args, big, wine, os.path.dirname(exe), exe)
-        deadline = time.monotonic() + 20
-        geometry = ""
-        while time.monotonic() < deadline and "1440x810" not in geometry:
-            time.sleep(0.5)
-            shown = game._run("xdotool", "search", "--onlyvisible", "--name", "^Pulpsling$").stdout.split()
-            geometry = game._run("xdotool", "getwindowgeometry", shown[0]).stdout if shown else ""
-        check("1440x810" in geometry, f"at 150 % the window opens at 1440 by 810: {geometry!r}")
-        x, y = re.search(r"Position: (\d+),(\d+)", geometry).groups()
-        pink = bytes((255, 224, 235))
-        widest = 0
-        deadline = time.monotonic() + 20
-        while time.monotonic() < deadline and widest == 0:  # the splash, then the title
-            time.sleep(1)
-            shot = subprocess.run(["import", "-window", "root", "-crop", f"1440x810+{x}+{y}", "-depth", "8", "rgb:-"],
-                                  env=game.env, capture_output=True, timeout=60).stdout
-            rows = [shot[row * 1440 * 3:(row + 1) * 1440 * 3] for row in range(len(shot) // (1440 * 3))]
-            widest = max((sum(1 for i in range(0, len(r), 3) if r[i:i + 3] == pink) for r in rows), default=0)
-        game.screenshot("windows-title-at-150-percent")
-        game.kill()
-        subprocess.run(["pkill", "-u", USER, "-f", "pulpsling.exe"], capture_output=True)
-        check(widest in range(270, 281), f"the buttons are drawn at their own size, not stretched: {widest} px wide")
-        print("windows_release: at 150 % the window opens at 1440 by 810, drawn pixel for pixel")
+        for dpi, scale in ((144, 1.5), (192, 2.0)):
+            subprocess.run([*as_player, "wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels",
+                            "/t", "REG_DWORD", "/d", str(dpi), "/f"], env=env, capture_output=True, timeout=120,
+                           check=True)
+            subprocess.run([*as_player, "wineserver", "-w"], env=env, capture_output=True, timeout=120)
+            width, height = round(960 * scale), round(540 * scale)
+            size = f"{width}x{height}"
+            exe = os.path.abspath(args.exe)
+            game = start(args, big, wine, os.path.dirname(exe), exe)
+            deadline = time.monotonic() + 20
+            geometry = ""
+            while time.monotonic() < deadline and size not in geometry:
+                time.sleep(0.5)
+                shown = game._run("xdotool", "search", "--onlyvisible", "--name", "^Pulpsling$").stdout.split()
+                geometry = game._run("xdotool", "getwindowgeometry", shown[0]).stdout if shown else ""
+            check(size in geometry, f"at {dpi} dpi the window opens at {width} by {height}: {geometry!r}")
+            x, y = (int(v) for v in re.search(r"Position: (\d+),(\d+)", geometry).groups())
+            game.origin = (x, y)
+            game._run("xdotool", "mousemove", "0", "0")  # off the window: no button shaded
+            pink = bytes((255, 224, 235))
+            widest = 0
+            deadline = time.monotonic() + 30
+            while time.monotonic() < deadline and widest == 0:  # the splash, then the title
+                time.sleep(1)
+                shot = subprocess.run(["import", "-window", "root", "-crop", f"{size}+{x}+{y}", "-depth", "8", "rgb:-"],
+                                      env=game.env, capture_output=True, timeout=60).stdout
+                rows = [shot[row * width * 3:(row + 1) * width * 3] for row in range(len(shot) // (width * 3))]
+                widest = max((sum(1 for i in range(0, len(r), 3) if r[i:i + 3] == pink) for r in rows), default=0)
+            game.screenshot(f"windows-title-at-{round(scale * 100)}-percent")
+            # The fill inside the outline: 278 layout units, less what the label covers on its row.
+            inside = round(278 * scale)
+            check(inside - 4 * scale <= widest <= inside + 2,
+                  f"at {dpi} dpi the buttons are drawn {scale} times as large: {widest} px of fill across")
+            game.window = game._find_window()
+            game.click((round(PLAY[0] * scale), round(PLAY[1] * scale)))
+            game.wait_for_pixel(round(850 * scale), round(20 * scale), lambda c: c == (255, 224, 235),
+                                f"at {dpi} dpi a click on PLAY did not start play", timeout=20)
+            game.screenshot(f"windows-play-at-{round(scale * 100)}-percent")
+            game.kill()
+            subprocess.run(["pkill", "-u", USER, "-f", "pulpsling.exe"], capture_output=True)
+            print(f"windows_release: at {dpi} dpi the window opens at {width} by {height} and the buttons are "
+                  f"drawn {scale} times as large ({widest} px of fill across); a click on PLAY starts play")
     finally:
         big.stop()
 

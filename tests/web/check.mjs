@@ -588,9 +588,11 @@ async function checkRelease(site, reference, screens, work) {
     await lifecycle.detach();
 
     // 8. Sharp at the device's density, a page that fits any screen, and loading that shows
-    // how far it has come.
+    // how far it has come: each in a browser context of its own, a new player's.
+    await Promise.all((await browser.pages()).map((page) => page.close()));
+    const fresh = () => browser.createBrowserContext();
     const dense = [];
-    for (const factor of [1, 1.5, 2]) dense.push(await checkDensity(browser, url, factor, screens));
+    for (const factor of [1, 1.5, 2]) dense.push(await checkDensity(await fresh(), url, factor, screens));
     const enlarged = meanEdgeWidth(enlargedTwice(dense[0].label, 100), 200);
     console.log(`check-web: PLAY's letter edges: ${dense.map((t) => t.edge.toFixed(2)).join(', ')} pixels at 1, 1.5 ` +
                 `and 2; ${enlarged.toFixed(2)} for the letters at 1 enlarged two times`);
@@ -598,8 +600,10 @@ async function checkRelease(site, reference, screens, work) {
           'the letters are drawn for the device\'s pixels at every density, as sharp as at 1');
     check(enlarged > 1.5 * dense[2].edge, 'the letters at 2 are clearly sharper than the letters at 1 enlarged');
     const small = [];
-    for (const [width, height] of [[844, 390], [390, 844]]) small.push(await checkSmallScreen(browser, url, width, height, screens));
-    const loading = await checkLoadingProgress(browser, url);
+    for (const [width, height] of [[844, 390], [390, 844]]) {
+      small.push(await checkSmallScreen(await fresh(), url, width, height, screens));
+    }
+    const loading = await checkLoadingProgress(await fresh(), url);
 
     const errors = [...tab.errors, ...peek.errors, ...second.errors, ...blocked.errors, ...reloaded.errors,
                     ...behind.errors, ...dense.flatMap((t) => t.errors), ...small.flatMap((t) => t.errors),
