@@ -6,14 +6,17 @@ while its window is hidden (unmapped: Xvfb has no window manager to minimise it)
 software renderer and on the default one (OpenGL, through Mesa's software rasteriser here).
 
     scripts/measure-late-game.py [--build build] [--exe OTHER_GAME] [--seconds 120] [--sound on|off]
-                                 [--windows-exe PULPSLING_EXE]
+                                 [--windows-exe PULPSLING_EXE] [--scale 2]
 
 --exe runs another build of the game (a checkout from before a change) with this build's
 frame logger (tests/tools/present_log.c, loaded with LD_PRELOAD). With --sound the game plays
 through SDL's disk audio driver (a machine with no sound card would play nothing), with sound
 on or turned off in its settings file. With --windows-exe the Windows build is measured the same
 way under Wine too (its default renderer, OpenGL), its frames counted by Wine's own frame
-counter (the "fps" debug channel counts every buffer swap) instead of the frame logger.
+counter (the "fps" debug channel counts every buffer swap) instead of the frame logger. With
+--scale the X display is scaled as a desktop at that scale is (SDL_VIDEO_X11_SCALING_FACTOR, on
+a screen with room for the window): the same layout, drawn at that many pixels per unit. The
+memory the game holds at the title (its resident set) is reported too.
 """
 import argparse
 import os
@@ -49,6 +52,20 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
+def resident_mb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        return int(re.search(r"VmRSS:\s+(\d+) kB", f.read()).group(1)) / 1024.0
+
+
+def click(env, pid, point, scale):
+    """A click at a point of the layout, in the game's window wherever it stands."""
+    window = subprocess.run(["xdotool", "search", "--pid", str(pid), "--onlyvisible", "--name", "^Pulpsling$"],
+                            env=env, capture_output=True, text=True).stdout.split()
+    if window:
+        xdotool(env, "mousemove", "--window", window[0], str(round(point[0] * scale)), str(round(point[1] * scale)),
+                "click", "1")
+
+
 def measure(args, display, renderer):
     folder = tempfile.mkdtemp(prefix="pulpsling-late-")
     try:
@@ -64,6 +81,8 @@ def measure(args, display, renderer):
                    LD_PRELOAD=os.path.abspath(os.path.join(args.build, "tests", "libpresent_log.so")),
                    PULPSLING_PRESENT_LOG=os.path.join(folder, "presents.txt"))
         env.pop("SDL_RENDER_DRIVER", None)
+        if args.scale != 1:
+            env["SDL_VIDEO_X11_SCALING_FACTOR"] = str(args.scale)
         if args.sound:
             env.update(SDL_AUDIO_DRIVER="disk", SDL_AUDIO_DISK_OUTPUT_FILE=os.path.join(folder, "sound.raw"))
         if renderer:
@@ -72,7 +91,8 @@ def measure(args, display, renderer):
         with open(out_path, "w") as out:
             game = subprocess.Popen([exe], cwd=folder, env=env, stdout=out, stderr=subprocess.DEVNULL)
         time.sleep(5)  # the splash, then the title
-        xdotool(env, "mousemove", str(PLAY[0]), str(PLAY[1]), "click", "1")
+        title_mb = resident_mb(game.pid)
+        click(env, game.pid, PLAY, args.scale)
         time.sleep(args.seconds)
         log = os.path.join(folder, "presents.txt")
         start, points_before = time.monotonic() * 1000.0, points(out_path)
@@ -80,7 +100,7 @@ def measure(args, display, renderer):
         end, points_after = time.monotonic() * 1000.0, points(out_path)
         frames = [t for t in presents(log) if start <= t <= end]
         clicked = time.monotonic() * 1000.0
-        xdotool(env, "mousemove", str(SAVES[0]), str(SAVES[1]), "click", "1")
+        click(env, game.pid, SAVES, args.scale)
         time.sleep(2)
         after_click = [t for t in presents(log) if t > clicked]
         window = subprocess.run(["xdotool", "search", "--pid", str(game.pid), "--name", "^Pulpsling$"], env=env,
@@ -106,6 +126,7 @@ def measure(args, display, renderer):
             "click_to_second_frame_ms": (after_click[1] - clicked) if len(after_click) > 1 else float("nan"),
             "hidden_cpu": hidden_cpu,
             "hidden_points_per_s": hidden_points,
+            "title_mb": title_mb,
         }
     finally:
         shutil.rmtree(folder, ignore_errors=True)
@@ -164,9 +185,11 @@ def main():
     parser.add_argument("--seconds", type=float, default=120)
     parser.add_argument("--sound", choices=("on", "off"))
     parser.add_argument("--windows-exe", help="the Windows build's pulpsling.exe, measured under Wine")
+    parser.add_argument("--scale", type=float, default=1.0, help="the X display's scale (1.5, 2)")
     args = parser.parse_args()
     read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "960x540x24", "-nolisten", "tcp"],
+    screen = "960x540x24" if args.scale == 1 else "2560x1440x24"
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
                             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as f:
@@ -178,7 +201,8 @@ def main():
                   f"{r['points_per_s']:6.1f} points/s, a click answered within "
                   f"{r['click_to_next_frame_ms']:.0f} ms (next frame) / {r['click_to_second_frame_ms']:.0f} ms; "
                   f"hidden: {r['hidden_points_per_s']:.1f} points/s "
-                  f"({r['hidden_points_per_s'] / r['points_per_s'] * 100.0:.1f}% of shown), {r['hidden_cpu']:.1f}% of a core",
+                  f"({r['hidden_points_per_s'] / r['points_per_s'] * 100.0:.1f}% of shown), {r['hidden_cpu']:.1f}% of a core; "
+                  f"{r['title_mb']:.1f} MB resident at the title",
                   flush=True)
         if args.windows_exe:
             r = measure_wine(args, display)

@@ -1115,6 +1115,16 @@ def wayland_title(args, xserver, folder):
     """Under a headless Wayland compositor (weston's desktop shell) and no X display, the game
     comes up natively and reaches the title, and a polite end (SIGTERM, as a session's logout
     sends) quits cleanly."""
+    under_weston(args, folder, scale=1)
+
+
+def wayland_dense(args, xserver, folder):
+    """The same with weston's output at a scale of 2: the window is 960 by 540 points drawn at
+    2 pixels a point, so the title's buttons cover four times the pixels."""
+    under_weston(args, folder, scale=2)
+
+
+def under_weston(args, folder, scale):
     runtime = os.path.join(folder, "runtime")
     shots = os.path.join(folder, "shots")
     os.makedirs(runtime, mode=0o700)
@@ -1123,8 +1133,8 @@ def wayland_title(args, xserver, folder):
            if k not in ("DISPLAY", "SDL_VIDEODRIVER", "SDL_VIDEO_DRIVER", "SDL_RENDER_DRIVER", "LD_LIBRARY_PATH")}
     env.update(XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY="wayland-pulpsling")
     weston = subprocess.Popen(
-        ["weston", "--backend=headless-backend.so", "--use-pixman", "--width=1280", "--height=720",
-         "--socket=wayland-pulpsling", "--idle-time=0", "--debug"],
+        ["weston", "--backend=headless-backend.so", "--use-pixman", "--width=1280",
+         "--height=720", f"--scale={scale}", "--socket=wayland-pulpsling", "--idle-time=0", "--debug"],
         env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         deadline = time.monotonic() + 15
@@ -1135,18 +1145,22 @@ def wayland_title(args, xserver, folder):
         shutil.copy2(args.exe, exe)
         game = subprocess.Popen([exe], cwd=folder, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         seen_title = False
+        covered = 0
         deadline = time.monotonic() + 20
+        # The title's five buttons are 280 by 44 points each (their fill a little less).
+        least, most = 5 * 270 * 40 * scale * scale, 5 * 280 * 44 * scale * scale
         while time.monotonic() < deadline and not seen_title:
             if game.poll() is not None:
                 raise Failure(f"the game ended: status {game.poll()}, stderr {game.stderr.read()!r}")
             shot = take_wayland_screenshot(env, shots)
-            # The title's five buttons are 280 by 44 pixels each.
-            seen_title = shot is not None and button_pixels(shot) >= 5 * 270 * 40
+            covered = button_pixels(shot) if shot is not None else 0
+            seen_title = covered >= least
             if seen_title and args.screens:
                 os.makedirs(args.screens, exist_ok=True)
-                shutil.copy(shot, os.path.join(args.screens, "wayland-title.png"))
+                shutil.copy(shot, os.path.join(args.screens, f"wayland-title-{scale}.png"))
             time.sleep(0.3)
-        check(seen_title, "the title never showed under Wayland")
+        check(seen_title, f"the title never showed under Wayland at a scale of {scale}: {covered} button pixels")
+        check(covered <= most, f"the buttons at a scale of {scale} cover {covered} pixels, more than {most}")
         game.send_signal(signal.SIGTERM)
         out, err = game.communicate(timeout=15)
         check(game.returncode == 0, f"exit status {game.returncode}")
@@ -1163,7 +1177,7 @@ SCENARIOS = {f.__name__: f for f in (first_run, hire_kid, damaged_saves, trusted
                                      closed_output, release, wayland_title, sound_in_play, sound_of_a_point,
                                      sound_settings, sound_late_game, quiet_without_audio, seen_on_screen,
                                      folder_moved, unlisted_folder, leftover_temporaries, huge_files,
-                                     dense_display)}
+                                     dense_display, wayland_dense)}
 
 
 def main():
