@@ -1,6 +1,7 @@
 #include "drawing/field_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "drawing/density.h"
@@ -300,11 +301,14 @@ void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, F
     const int w = static_cast<int>(scene.field.w);
     const int h = static_cast<int>(scene.field.h);
     const bool fast = way == FieldDrawingWay::Fast;
-    // Leaving out hidden tomatoes is worked out on whole pixels of the window, which are layout
-    // units only at a scale of 1; at other densities every tomato is drawn.
-    const bool cull = fast && draw.scale == 1.0f;
-    const Painter painter{draw, scene, cull && scaledReady(draw, kept, scene) ? &kept.scaled : nullptr,
-                          cull && !onSoftwareRenderer(draw.renderer)};
+    // Leaving out hidden tomatoes is worked out on whole layout units: at a whole scale each is
+    // a whole square of pixels, and what is certainly covered in units is in pixels too. At a
+    // scale like 1.5 a unit's edge falls inside a pixel, so there every tomato is drawn. The
+    // tomato pictures scaled once for the software renderer are cut to whole pixels at 1 only.
+    const bool cull = fast && draw.scale == std::floor(draw.scale);
+    const bool unitIsPixel = draw.scale == 1.0f;
+    const Painter painter{draw, scene, cull && unitIsPixel && scaledReady(draw, kept, scene) ? &kept.scaled : nullptr,
+                          cull && unitIsPixel && !onSoftwareRenderer(draw.renderer)};
     if (cull) {
         kept.hidden.assign(scene.tomatoes.size(), 0);
         kept.uncovered.assign(scene.tomatoes.size(), SDL_Rect{0, 0, w, h});

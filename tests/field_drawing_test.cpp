@@ -75,7 +75,7 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
     };
     for (const Case c : {Case{960, 540, TomatoSkin::Classic, 1.0f}, Case{1920, 1080, TomatoSkin::Classic, 1.0f},
                          Case{960, 540, TomatoSkin::Pumpkin, 1.0f}, Case{960, 540, TomatoSkin::Classic, 2.0f},
-                         Case{960, 540, TomatoSkin::Pumpkin, 1.5f}}) {
+                         Case{960, 540, TomatoSkin::Pumpkin, 2.0f}, Case{960, 540, TomatoSkin::Pumpkin, 1.5f}}) {
         useScale(c.scale, c.w, c.h);
         game->world.tomatoes.clear();
         game->world.settledMisses.clear();
@@ -89,7 +89,7 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
         ASSERT_GT(game->world.settledMisses.size(), 50u);
         EXPECT_EQ(compare(fast, 22000, c.w, c.h), "")
             << c.w << " wide, skin " << static_cast<int>(c.skin) << ", scale " << c.scale;
-        if (c.skin == TomatoSkin::Classic && c.scale == 1.0f) {
+        if (c.skin == TomatoSkin::Classic && c.scale != 1.5f) {
             // A tomato shrinks as it flies and as Yorl eats it, so newer ones hide many of the
             // older ones under them. (Pumpkins keep one shape, and a pile of one shape hides nothing: the edges
             // of each add up.)
