@@ -70,10 +70,11 @@ EventSource queuedEvents(App& app) {
 void setLayoutMinimumSize(SDL_Window* window) {
     const float density = SDL_GetWindowPixelDensity(window);
     const float scale = SDL_GetWindowDisplayScale(window);
-    const float unitsPerLayoutUnit = density > 0.0f && scale > 0.0f ? scale / density : 1.0f;
-    SDL_SetWindowMinimumSize(
-        window, static_cast<int>(std::ceil(static_cast<float>(kMinimumWindowWidth) * unitsPerLayoutUnit)),
-        static_cast<int>(std::ceil(static_cast<float>(kMinimumWindowHeight) * unitsPerLayoutUnit)));
+    SDL_Rect usable{};
+    SDL_GetDisplayUsableBounds(SDL_GetDisplayForWindow(window), &usable);
+    const WindowSize least = minimumWindowSize(density > 0.0f && scale > 0.0f ? scale / density : 1.0f, usable.w,
+                                               usable.h, kMinimumWindowWidth, kMinimumWindowHeight);
+    SDL_SetWindowMinimumSize(window, least.w, least.h);
 }
 
 // A window moved to a display of another density, or the player changed the display's scale:

@@ -28,3 +28,14 @@ float drawScaleFor(float displayScale, int pixelW, int pixelH, int leastW, int l
     }
     return scale;
 }
+
+WindowSize minimumWindowSize(float unitsPerLayoutUnit, int usableW, int usableH, int leastW, int leastH) {
+    const float units = std::isfinite(unitsPerLayoutUnit) && unitsPerLayoutUnit > 0.0f ? unitsPerLayoutUnit : 1.0f;
+    WindowSize least{static_cast<int>(std::ceil(static_cast<float>(leastW) * units)),
+                     static_cast<int>(std::ceil(static_cast<float>(leastH) * units))};
+    if (usableW > 0 && usableH > 0) {
+        least.w = std::min(least.w, static_cast<int>(kMostOfTheDesktop * static_cast<float>(usableW)));
+        least.h = std::min(least.h, static_cast<int>(kMostOfTheDesktop * static_cast<float>(usableH)));
+    }
+    return least;
+}

@@ -24,3 +24,9 @@ WindowSize openingWindowSize(float contentScale, int usableW, int usableH);
 // shrinks below it and the picture is drawn smaller instead, still at the display's pixels. Only
 // a page in a small browser viewport gets there; a desktop window has that minimum size.
 float drawScaleFor(float displayScale, int pixelW, int pixelH, int leastW, int leastH);
+
+// The smallest the window may be made, in the window's own units: the least layout (`leastW` by
+// `leastH` units) at `unitsPerLayoutUnit` of the window's units each, but never more than most
+// of the desktop's usable area (0 when unknown), so that a window always fits on it (a 1080p
+// laptop at 200 %); there the layout is drawn a little smaller (drawScaleFor).
+WindowSize minimumWindowSize(float unitsPerLayoutUnit, int usableW, int usableH, int leastW, int leastH);
