@@ -34,16 +34,17 @@ bool onSoftwareRenderer(SDL_Renderer* renderer) {
 
 // --- Scaled pictures (software renderer) ---------------------------------------------------------
 
-// The whole pixels a picture covers when drawn: the renderer cuts the fractions off its drawn
-// rectangle's position and size.
-SDL_Rect drawnPixels(const SDL_FRect& part) {
-    return SDL_Rect{static_cast<int>(part.x), static_cast<int>(part.y), static_cast<int>(part.w),
-                    static_cast<int>(part.h)};
+// The whole window pixels a picture covers when drawn at `scale` pixels a unit: the renderer
+// scales its drawn rectangle and cuts the fractions off its position and size.
+SDL_Rect drawnPixels(const SDL_FRect& part, float scale) {
+    return SDL_Rect{static_cast<int>(part.x * scale), static_cast<int>(part.y * scale),
+                    static_cast<int>(part.w * scale), static_cast<int>(part.h * scale)};
 }
 
 void makeScaledTomatoes(DrawContext& draw, ScaledTomatoes& scaled, const FieldScene& scene) {
     scaled.valid = false;
     scaled.windowWidth = static_cast<int>(scene.field.w);
+    scaled.scale = draw.scale;
     scaled.places.assign(static_cast<size_t>(tomatoPictureCount(scene.sprites)), SDL_Rect{});
     // The sprite set makes every picture from the same pixel layout; the sheet takes it on, so
     // that copying from it blends exactly as copying from the pictures would.
@@ -57,7 +58,7 @@ void makeScaledTomatoes(DrawContext& draw, ScaledTomatoes& scaled, const FieldSc
         model = picture.texture;
         // Scaled exactly as drawing it anywhere scales it: the drawn size does not depend on where.
         const SDL_FRect canvas = tomatoCanvas(picture, Vec2{}, static_cast<int>(scene.field.w));
-        const SDL_Rect size = drawnPixels(paintedDestination(picture, canvas));
+        const SDL_Rect size = drawnPixels(paintedDestination(picture, canvas), draw.scale);
         if (size.w <= 0 || size.h <= 0) {
             continue;
         }
@@ -77,7 +78,10 @@ void makeScaledTomatoes(DrawContext& draw, ScaledTomatoes& scaled, const FieldSc
         SDL_GetTextureProperties(model), SDL_PROP_TEXTURE_FORMAT_NUMBER, SDL_PIXELFORMAT_ARGB8888));
     scaled.sheet.reset(
         SDL_CreateTexture(draw.renderer, format, SDL_TEXTUREACCESS_TARGET, kSheetWidth, y + rowHeight + 1));
-    if (scaled.sheet == nullptr || !SDL_SetRenderTarget(draw.renderer, scaled.sheet.get())) {
+    // The sheet is drawn in its own pixels.
+    if (scaled.sheet == nullptr || !SDL_SetRenderTarget(draw.renderer, scaled.sheet.get()) ||
+        !SDL_SetRenderScale(draw.renderer, 1.0f, 1.0f)) {
+        SDL_SetRenderTarget(draw.renderer, nullptr);
         scaled.sheet.reset();
         return;
     }
@@ -100,6 +104,7 @@ void makeScaledTomatoes(DrawContext& draw, ScaledTomatoes& scaled, const FieldSc
         SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
     }
     SDL_SetRenderTarget(draw.renderer, nullptr);
+    SDL_SetRenderScale(draw.renderer, draw.scale, draw.scale);
     scaled.valid = true;
 }
 
@@ -108,7 +113,7 @@ bool scaledReady(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene)
         return false;
     }
     ScaledTomatoes& scaled = kept.scaled;
-    if (!scaled.valid || scaled.windowWidth != static_cast<int>(scene.field.w) ||
+    if (!scaled.valid || scaled.windowWidth != static_cast<int>(scene.field.w) || scaled.scale != draw.scale ||
         scaled.places.size() != static_cast<size_t>(tomatoPictureCount(scene.sprites))) {
         makeScaledTomatoes(draw, scaled, scene);
     }
@@ -148,16 +153,23 @@ void paint(const Painter& painter, const Tomato& tomato, const SDL_Rect* only) {
         }
         return;
     }
+    // In window pixels (a whole number of them a unit), copied back through the renderer's scale
+    // to exactly those pixels.
     SDL_Texture* sheet = painter.scaled->sheet.get();
-    const SDL_Rect at = drawnPixels(paintedDestination(*look.picture, look.canvas));
+    const float scale = painter.draw.scale;
+    const auto pixels = static_cast<int>(scale);
+    const SDL_Rect at = drawnPixels(paintedDestination(*look.picture, look.canvas), scale);
     SDL_Rect part{at.x, at.y, place->w, place->h};
-    if (only != nullptr && !SDL_GetRectIntersection(&part, only, &part)) {
-        return;
+    if (only != nullptr) {
+        const SDL_Rect onlyPixels{only->x * pixels, only->y * pixels, only->w * pixels, only->h * pixels};
+        if (!SDL_GetRectIntersection(&part, &onlyPixels, &part)) {
+            return;
+        }
     }
     const SDL_FRect source{static_cast<float>(place->x + part.x - at.x), static_cast<float>(place->y + part.y - at.y),
                            static_cast<float>(part.w), static_cast<float>(part.h)};
-    const SDL_FRect target{static_cast<float>(part.x), static_cast<float>(part.y), static_cast<float>(part.w),
-                           static_cast<float>(part.h)};
+    const SDL_FRect target{static_cast<float>(part.x) / scale, static_cast<float>(part.y) / scale,
+                           static_cast<float>(part.w) / scale, static_cast<float>(part.h) / scale};
     const int opacity = tomatoOpacity(tomato, painter.scene.frameNow);
     if (opacity != 255) {
         SDL_SetTextureAlphaMod(sheet, static_cast<Uint8>(opacity));
@@ -303,12 +315,10 @@ void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, F
     const bool fast = way == FieldDrawingWay::Fast;
     // Leaving out hidden tomatoes is worked out on whole layout units: at a whole scale each is
     // a whole square of pixels, and what is certainly covered in units is in pixels too. At a
-    // scale like 1.5 a unit's edge falls inside a pixel, so there every tomato is drawn. The
-    // tomato pictures scaled once for the software renderer are cut to whole pixels at 1 only.
+    // scale like 1.5 a unit's edge falls inside a pixel, so there every tomato is drawn.
     const bool cull = fast && draw.scale == std::floor(draw.scale);
-    const bool unitIsPixel = draw.scale == 1.0f;
-    const Painter painter{draw, scene, cull && unitIsPixel && scaledReady(draw, kept, scene) ? &kept.scaled : nullptr,
-                          cull && unitIsPixel && !onSoftwareRenderer(draw.renderer)};
+    const Painter painter{draw, scene, cull && scaledReady(draw, kept, scene) ? &kept.scaled : nullptr,
+                          cull && !onSoftwareRenderer(draw.renderer)};
     if (cull) {
         kept.hidden.assign(scene.tomatoes.size(), 0);
         kept.uncovered.assign(scene.tomatoes.size(), SDL_Rect{0, 0, w, h});

@@ -25,7 +25,8 @@
 // down to the part of it that is not hidden.
 struct ScaledTomatoes {
     TextureHandle sheet;
-    int windowWidth = 0;
+    int windowWidth = 0;  // layout units
+    float scale = 1.0f;   // window pixels a unit: the places are in pixels
     bool valid = false;
     std::vector<SDL_Rect> places;  // one per tomato picture (see pictureInSlot); empty w: none
 };
