@@ -34,8 +34,12 @@ WindowSize minimumWindowSize(float unitsPerLayoutUnit, int usableW, int usableH,
     WindowSize least{static_cast<int>(std::ceil(static_cast<float>(leastW) * units)),
                      static_cast<int>(std::ceil(static_cast<float>(leastH) * units))};
     if (usableW > 0 && usableH > 0) {
-        least.w = std::min(least.w, static_cast<int>(kMostOfTheDesktop * static_cast<float>(usableW)));
-        least.h = std::min(least.h, static_cast<int>(kMostOfTheDesktop * static_cast<float>(usableH)));
+        // Never below the least layout at one window unit a unit, though: that much the window
+        // always keeps, as it did before displays were scaled.
+        least.w =
+            std::max(leastW, std::min(least.w, static_cast<int>(kMostOfTheDesktop * static_cast<float>(usableW))));
+        least.h =
+            std::max(leastH, std::min(least.h, static_cast<int>(kMostOfTheDesktop * static_cast<float>(usableH))));
     }
     return least;
 }

@@ -26,7 +26,8 @@ WindowSize openingWindowSize(float contentScale, int usableW, int usableH);
 float drawScaleFor(float displayScale, int pixelW, int pixelH, int leastW, int leastH);
 
 // The smallest the window may be made, in the window's own units: the least layout (`leastW` by
-// `leastH` units) at `unitsPerLayoutUnit` of the window's units each, but never more than most
-// of the desktop's usable area (0 when unknown), so that a window always fits on it (a 1080p
-// laptop at 200 %); there the layout is drawn a little smaller (drawScaleFor).
+// `leastH` units) at `unitsPerLayoutUnit` of the window's units each, but no more than most of
+// the desktop's usable area (0 when unknown), so that a scaled window fits on it (a 1080p laptop
+// at 200 %: there the layout is drawn a little smaller, see drawScaleFor), and never less than
+// `leastW` by `leastH` window units.
 WindowSize minimumWindowSize(float unitsPerLayoutUnit, int usableW, int usableH, int leastW, int leastH);

@@ -58,6 +58,7 @@ TEST(WindowSize, TheLeastSizeIsTheLeastLayoutAtTheScaleAndFitsTheDesktop) {
         {1.0f, 1920, 1040, {774, 500}},  {1.5f, 2560, 1400, {1161, 750}}, {2.0f, 3840, 2120, {1548, 1000}},
         {2.0f, 1920, 1040, {1548, 936}},  // a 1080p laptop at 200 %: held to 90 % of its height
         {1.0f, 0, 0, {774, 500}},        {0.0f, 1920, 1040, {774, 500}},  // nothing known
+        {1.0f, 960, 540, {774, 500}},    {2.0f, 960, 540, {864, 500}},    // a desktop smaller than the least layout
     };
     for (const Case& c : cases) {
         EXPECT_EQ(minimumWindowSize(c.units, c.usableW, c.usableH, 774, 500), c.expected)
