@@ -319,7 +319,11 @@ SDL_AppResult startApp(App& app) {
         return fail("");
     }
     setLayoutMinimumSize(app.window.get());
-    app.renderer.reset(SDL_CreateRenderer(app.window.get(), rendererForThisSystem()));
+    if (showsPixelsItself(SDL_GetCurrentVideoDriver())) {
+        // Read when a software renderer is made for the window; the player's setting still wins.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    }
+    app.renderer.reset(makeRenderer(app.window.get()));
     if (app.renderer == nullptr) {
         return fail("");
     }

@@ -10,3 +10,8 @@ const char* preferredVideoDriver(const char* waylandDisplay, const char* x11Disp
 // The back-end to ask for on this system, from its environment (app/platform/<platform>.cpp): the
 // above on Linux; null (SDL's own choice) where a system has one display back-end.
 const char* videoDriverForThisSystem();
+
+// Whether the back-end shows a window's pixels itself (X11 through shared memory, Windows through
+// GDI): there the software renderer's finished frame goes straight to the window, not through
+// an OpenGL texture, which without a graphics card costs more than drawing the frame did.
+bool showsPixelsItself(const char* videoDriver);

@@ -22,3 +22,12 @@ TEST(VideoDriver, X11IsAskedForOnlyWhenThereIsAnXDisplayAndNoWaylandOne) {
             << "WAYLAND_DISPLAY=" << (c.wayland ? c.wayland : "(unset)") << " DISPLAY=" << (c.x11 ? c.x11 : "(unset)");
     }
 }
+
+TEST(VideoDriver, OnlyX11AndWindowsShowASoftwareFrameThemselves) {
+    for (const char* driver : {"x11", "windows"}) {
+        EXPECT_TRUE(showsPixelsItself(driver)) << driver;
+    }
+    for (const char* driver : {"wayland", "emscripten", "offscreen", "dummy", "", static_cast<const char*>(nullptr)}) {
+        EXPECT_FALSE(showsPixelsItself(driver)) << (driver ? driver : "(none)");
+    }
+}
