@@ -270,9 +270,9 @@ def scaled_display(args, wine):
                 rows = [shot[row * width * 3:(row + 1) * width * 3] for row in range(len(shot) // (width * 3))]
                 widest = max((sum(1 for i in range(0, len(r), 3) if r[i:i + 3] == pink) for r in rows), default=0)
             game.screenshot(f"windows-title-at-{round(scale * 100)}-percent")
-            # The fill inside the outline: 278 layout units, less what the label covers on its row.
-            inside = round(278 * scale)
-            check(inside - 4 * scale <= widest <= inside + 2,
+            # The fill inside the outline: 278 layout units, at most 280 where a thin outline falls
+            # inside a pixel, less what the label covers on its row.
+            check(round(274 * scale) <= widest <= round(280 * scale),
                   f"at {dpi} dpi the buttons are drawn {scale} times as large: {widest} px of fill across")
             game.window = game._find_window()
             game.click((round(PLAY[0] * scale), round(PLAY[1] * scale)))
