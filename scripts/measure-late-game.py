@@ -95,9 +95,9 @@ def measure(args, display, renderer):
         click(env, game.pid, PLAY, args.scale)
         time.sleep(args.seconds)
         log = os.path.join(folder, "presents.txt")
-        start, points_before = time.monotonic() * 1000.0, points(out_path)
+        start, points_before, cpu_before = time.monotonic() * 1000.0, points(out_path), cpu_seconds(game.pid)
         time.sleep(10)
-        end, points_after = time.monotonic() * 1000.0, points(out_path)
+        end, points_after, cpu_after = time.monotonic() * 1000.0, points(out_path), cpu_seconds(game.pid)
         frames = [t for t in presents(log) if start <= t <= end]
         clicked = time.monotonic() * 1000.0
         click(env, game.pid, SAVES, args.scale)
@@ -121,6 +121,8 @@ def measure(args, display, renderer):
         return {
             "fps": len(frames) / ((end - start) / 1000.0),
             "worst_frame_ms": max(intervals) if intervals else float("nan"),
+            "p99_frame_ms": sorted(intervals)[int(0.99 * (len(intervals) - 1))] if intervals else float("nan"),
+            "shown_cpu": (cpu_after - cpu_before) / ((end - start) / 1000.0) * 100.0,
             "points_per_s": (points_after - points_before) / ((end - start) / 1000.0),
             "click_to_next_frame_ms": (after_click[0] - clicked) if after_click else float("nan"),
             "click_to_second_frame_ms": (after_click[1] - clicked) if len(after_click) > 1 else float("nan"),
@@ -197,7 +199,8 @@ def main():
     try:
         for renderer, label in (("software", "software renderer"), ("", "default renderer")):
             r = measure(args, display, renderer)
-            print(f"{label:18} {r['fps']:6.1f} frames/s (worst frame {r['worst_frame_ms']:.0f} ms), "
+            print(f"{label:18} {r['fps']:6.1f} frames/s (99th percentile {r['p99_frame_ms']:.0f} ms, worst "
+                  f"{r['worst_frame_ms']:.0f} ms, {r['shown_cpu']:.0f}% of a core), "
                   f"{r['points_per_s']:6.1f} points/s, a click answered within "
                   f"{r['click_to_next_frame_ms']:.0f} ms (next frame) / {r['click_to_second_frame_ms']:.0f} ms; "
                   f"hidden: {r['hidden_points_per_s']:.1f} points/s "
