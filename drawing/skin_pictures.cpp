@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-namespace {
-
-// The worn look's own pictures, or null when it has none or they are incomplete.
 const LookPictures* ownPictures(const SpriteSet& sprites, int look) {
+    if (look < 0 || look >= kLookCount) {
+        return nullptr;  // a look this version does not know is drawn classic
+    }
     const LookPictures& pictures = sprites.looks[static_cast<size_t>(look)];
     return pictures.ready ? &pictures : nullptr;
 }
-
-}  // namespace
 
 const Picture& yorlPicture(const SpriteSet& sprites, YorlSkin skin, bool eating) {
     if (const LookPictures* own = ownPictures(sprites, lookIndex(skin))) {

@@ -7,6 +7,10 @@
 #include "assets/sprite_set.h"
 #include "rules/skins.h"
 
+// The look's own pair of pictures (a row of the looks table), or null when it has none, they are
+// incomplete, or the row is not one of the table's.
+const LookPictures* ownPictures(const SpriteSet& sprites, int look);
+
 // The picture of Yorl for the look and pose; the classic one when the look's pictures are
 // missing.
 const Picture& yorlPicture(const SpriteSet& sprites, YorlSkin skin, bool eating);

@@ -17,7 +17,7 @@ int nonNegative(int value) { return value < 0 ? 0 : value; }
 std::array<int, kLookLineCount> lookLines(const Skins& skins) {
     std::array<int, kLookLineCount> lines{};
     for (const LookFamilyRow& family : kLookFamilies) {
-        lines[static_cast<std::size_t>(family.wornLine)] = kLooks[wornLook(skins, family.family)].value;
+        lines[static_cast<std::size_t>(family.wornLine)] = wornValue(skins, family.family);
     }
     for (int look = 0; look < kLookCount; ++look) {
         if (kLooks[look].boughtLine >= 0) {

@@ -1,18 +1,23 @@
 #include "rules/skins.h"
 
-int wornLook(const Skins& skins, LookFamily family) {
+int wornValue(const Skins& skins, LookFamily family) {
     switch (family) {
         case LookFamily::Yorl:
-            return lookIndex(skins.yorl);
+            return static_cast<int>(skins.yorl);
         case LookFamily::Tomato:
-            return lookIndex(skins.tomato);
+            return static_cast<int>(skins.tomato);
         case LookFamily::Helper:
-            return lookIndex(skins.helper);
+            return static_cast<int>(skins.helper);
     }
-    return -1;
+    return 0;
 }
 
+int wornLook(const Skins& skins, LookFamily family) { return lookIndex(family, wornValue(skins, family)); }
+
 void wear(Skins& skins, int look) {
+    if (look < 0 || look >= kLookCount) {
+        return;
+    }
     const Look& row = kLooks[look];
     switch (row.family) {
         case LookFamily::Yorl:
@@ -28,6 +33,9 @@ void wear(Skins& skins, int look) {
 }
 
 bool owns(const Skins& skins, int look) {
+    if (look < 0 || look >= kLookCount) {
+        return false;  // a look this version does not know
+    }
     return kLooks[look].price == 0 || skins.bought[static_cast<std::size_t>(look)];
 }
 

@@ -32,13 +32,17 @@ private:
     }
 };
 
-// The row of the look worn in `family`.
+// The number of the look worn in `family` (its enum's value), as the save file writes it.
+int wornValue(const Skins& skins, LookFamily family);
+
+// The row of the look worn in `family`; -1 for a value the table has no row for.
 int wornLook(const Skins& skins, LookFamily family);
 
-// Wears the look of row `look` (in its family), bought or not.
+// Wears the look of row `look` (in its family), bought or not; a row the table has not is ignored.
 void wear(Skins& skins, int look);
 
-// Whether the player may wear the look of row `look`: it is free or bought.
+// Whether the player may wear the look of row `look`: it is free or bought (never a row the
+// table has not).
 bool owns(const Skins& skins, int look);
 
 // Every look worn is owned.

@@ -26,9 +26,9 @@ bool renderTitlePreview(DrawContext& draw, SDL_Texture* preview, const SpriteSet
 
     const Picture* flying = nullptr;
     const Picture* splat = nullptr;
-    if (const LookPictures& own = sprites.looks[static_cast<size_t>(lookIndex(skins.tomato))]; own.ready) {
-        flying = &own.first;
-        splat = &own.second;
+    if (const LookPictures* own = ownPictures(sprites, lookIndex(skins.tomato))) {
+        flying = &own->first;
+        splat = &own->second;
     } else if (!sprites.splatFrames.empty()) {
         flying = &sprites.splatFrames.front().picture;
         splat = &sprites.splatFrames.back().picture;
