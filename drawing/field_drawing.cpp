@@ -339,6 +339,7 @@ void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, F
     }
     drawTomatoes(painter, kept, true, cull);  // misses lie behind Yorl and the kids
     drawYorl(draw, scene.sprites, scene.skins.yorl, yorlIsEating(scene.yorl, scene.frameNow), scene.field.yorlBox);
-    drawHelpers(draw, scene.helpers, scene.helperCount, scene.frameNow, scene.field, scene.skins.helper);
+    drawHelpers(draw, scene.helpers, scene.helperCount, scene.frameNow, scene.field, scene.skins.helper,
+                cull ? HelperDrawingWay::Lean : HelperDrawingWay::Plain);
     drawTomatoes(painter, kept, false, cull);
 }

@@ -34,9 +34,45 @@ SDL_FRect grown(const SDL_FRect& r, float by) {
     return SDL_FRect{r.x - by, r.y - by, r.w + 2.0f * by, r.h + 2.0f * by};
 }
 
+// What of `from` lies outside `hole`: up to four rectangles (the bands above and below, the
+// pieces left and right between them), or `from` itself when they do not meet.
+int outside(const SDL_FRect& from, const SDL_FRect& hole, SDL_FRect* pieces) {
+    const float top = std::max(from.y, hole.y);
+    const float bottom = std::min(from.y + from.h, hole.y + hole.h);
+    const float left = std::max(from.x, hole.x);
+    const float right = std::min(from.x + from.w, hole.x + hole.w);
+    if (top >= bottom || left >= right) {
+        pieces[0] = from;
+        return 1;
+    }
+    int count = 0;
+    const auto keep = [&](float x, float y, float w, float h) {
+        if (w > 0.0f && h > 0.0f) {
+            pieces[count++] = SDL_FRect{x, y, w, h};
+        }
+    };
+    keep(from.x, from.y, from.w, top - from.y);
+    keep(from.x, bottom, from.w, from.y + from.h - bottom);
+    keep(from.x, top, left - from.x, bottom - top);
+    keep(right, top, from.x + from.w - right, bottom - top);
+    return count;
+}
+
+// Fills what of `rect` lies outside both holes.
+void fillAround(SDL_Renderer* renderer, const SDL_FRect& rect, const SDL_FRect& holeA, const SDL_FRect& holeB) {
+    SDL_FRect first[4];
+    const int firstCount = outside(rect, holeA, first);
+    for (int i = 0; i < firstCount; ++i) {
+        SDL_FRect second[4];
+        const int secondCount = outside(first[i], holeB, second);
+        SDL_RenderFillRects(renderer, second, secondCount);
+    }
+}
+
 }  // namespace
 
-void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool throwing, HelperSkin skin) {
+void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool throwing, HelperSkin skin,
+                HelperDrawingWay way) {
     SDL_Renderer* const renderer = draw.renderer;
     const float x = feetX;
     const float y = feetY;
@@ -49,14 +85,27 @@ void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool t
     const SDL_FRect head{x - 10.0f * s, bodyTop - 20.0f * s, 20.0f * s, 20.0f * s};
     const float reach = (throwing ? 21.0f : 13.0f) * s;
 
-    // Soft shadow: overlapping passes, densest near the figure.
+    const bool lean = way == HelperDrawingWay::Lean;
+    // Soft shadow: overlapping passes, densest near the figure. Most of each pass lies under the
+    // head and body, which are filled opaque after it.
     const Uint8 shadowAlpha[4] = {30, 25, 20, 15};
     for (int n = 4; n >= 1; --n) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, shadowAlpha[4 - n]);
         const SDL_FRect headHalo = grown(head, static_cast<float>(n) * s);
         const SDL_FRect bodyHalo = grown(body, static_cast<float>(n) * s);
-        SDL_RenderFillRect(renderer, &headHalo);
-        SDL_RenderFillRect(renderer, &bodyHalo);
+        if (lean) {
+            fillAround(renderer, headHalo, head, body);
+            fillAround(renderer, bodyHalo, head, body);
+        } else {
+            SDL_RenderFillRect(renderer, &headHalo);
+            SDL_RenderFillRect(renderer, &bodyHalo);
+        }
+    }
+    // Everything after the shadow is opaque: blending it would only cost time.
+    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
+    if (lean) {
+        SDL_GetRenderDrawBlendMode(renderer, &blending);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     }
 
     if (skin == HelperSkin::Dino) {
@@ -99,13 +148,22 @@ void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool t
     SDL_RenderLine(renderer, x + 9.0f * s, bodyTop + 5.0f * s, x + 9.0f * s + reach, bodyTop + 18.0f * s);
     SDL_RenderLine(renderer, x - 4.0f * s, bodyTop + 29.0f * s, x - 9.0f * s, y);
     SDL_RenderLine(renderer, x + 4.0f * s, bodyTop + 29.0f * s, x + 9.0f * s, y);
+    if (lean) {
+        SDL_SetRenderDrawBlendMode(renderer, blending);
+    }
 }
 
 void drawHelpers(DrawContext& draw, std::span<const Helper> helpers, int helperCount, Uint64 frameNow,
-                 const PlayField& field, HelperSkin skin) {
+                 const PlayField& field, HelperSkin skin, HelperDrawingWay way) {
+    // No part of a kid reaches further than this from its centre line (a thrown arm: 30).
+    constexpr float kReach = 40.0f;
     const int shown = std::min(helperCount, static_cast<int>(helpers.size()));
     for (int i = 0; i < shown; ++i) {
+        const float x = helperSlotX(i, field.w);
+        if (way == HelperDrawingWay::Lean && (x + kReach < 0.0f || x - kReach > field.w)) {
+            continue;
+        }
         const bool throwing = frameNow < helpers[static_cast<size_t>(i)].throwPoseUntil;
-        drawHelper(draw, helperSlotX(i, field.w), field.h + 5.0f, 1.0f, throwing, skin);
+        drawHelper(draw, x, field.h + 5.0f, 1.0f, throwing, skin, way);
     }
 }

@@ -5,11 +5,14 @@ the kids earn, how soon a click on SAVES is answered, and the processor time the
 while its window is hidden (unmapped: Xvfb has no window manager to minimise it), on the
 software renderer and on the default one (OpenGL, through Mesa's software rasteriser here).
 
-    scripts/measure-late-game.py [--build build] [--exe OTHER_GAME] [--seconds 120] [--sound on|off]
-                                 [--windows-exe PULPSLING_EXE] [--scale 2]
+    scripts/measure-late-game.py [--build build] [--exe OTHER_GAME] [--before OLD_GAME] [--seconds 120]
+                                 [--sound on|off] [--windows-exe PULPSLING_EXE] [--scale 2]
+                                 [--sizes 960x540,1920x1080]
 
 --exe runs another build of the game (a checkout from before a change) with this build's
-frame logger (tests/tools/present_log.c, loaded with LD_PRELOAD). With --sound the game plays
+frame logger (tests/tools/present_log.c, loaded with LD_PRELOAD); --before measures such a
+build too, each figure beside this one's, in the same run. --sizes lists the window sizes in
+window units (the window is made that size once play has started). With --sound the game plays
 through SDL's disk audio driver (a machine with no sound card would play nothing), with sound
 on or turned off in its settings file. With --windows-exe the Windows build is measured the same
 way under Wine too (its default renderer, OpenGL), its frames counted by Wine's own frame
@@ -26,8 +29,11 @@ import subprocess
 import tempfile
 import time
 
-SAVES = (640, 34)
-PLAY = (480, 248)
+PLAY = (480, 248)  # on the title, at 960 by 540
+
+
+def saves_button(width):
+    return (width - 320, 34)
 HUNDRED_KIDS = "PULPSLING_SAVE_1\n0\n100\n6\n" + "0\n" * 8
 
 
@@ -66,11 +72,17 @@ def click(env, pid, point, scale):
                 "click", "1")
 
 
-def measure(args, display, renderer):
+def game_window(env, pid):
+    found = subprocess.run(["xdotool", "search", "--pid", str(pid), "--name", "^Pulpsling$"], env=env,
+                           capture_output=True, text=True).stdout.split()
+    return found[0] if found else None
+
+
+def measure(args, display, renderer, game_exe, size):
     folder = tempfile.mkdtemp(prefix="pulpsling-late-")
     try:
         exe = os.path.join(folder, "pulpsling")
-        shutil.copy2(args.exe or os.path.join(args.build, "pulpsling"), exe)
+        shutil.copy2(game_exe, exe)
         os.makedirs(os.path.join(folder, "saves"))
         with open(os.path.join(folder, "saves", "save.dat"), "w") as f:
             f.write(HUNDRED_KIDS)
@@ -93,6 +105,10 @@ def measure(args, display, renderer):
         time.sleep(5)  # the splash, then the title
         title_mb = resident_mb(game.pid)
         click(env, game.pid, PLAY, args.scale)
+        if size != (960, 540):
+            window = game_window(env, game.pid)
+            if window:
+                xdotool(env, "windowsize", window, str(round(size[0] * args.scale)), str(round(size[1] * args.scale)))
         time.sleep(args.seconds)
         log = os.path.join(folder, "presents.txt")
         start, points_before, cpu_before = time.monotonic() * 1000.0, points(out_path), cpu_seconds(game.pid)
@@ -100,21 +116,20 @@ def measure(args, display, renderer):
         end, points_after, cpu_after = time.monotonic() * 1000.0, points(out_path), cpu_seconds(game.pid)
         frames = [t for t in presents(log) if start <= t <= end]
         clicked = time.monotonic() * 1000.0
-        click(env, game.pid, SAVES, args.scale)
+        click(env, game.pid, saves_button(size[0]), args.scale)
         time.sleep(2)
         after_click = [t for t in presents(log) if t > clicked]
-        window = subprocess.run(["xdotool", "search", "--pid", str(game.pid), "--name", "^Pulpsling$"], env=env,
-                                capture_output=True, text=True).stdout.split()
+        window = game_window(env, game.pid)
         hidden_cpu = hidden_points = float("nan")
         if window:
-            xdotool(env, "windowunmap", window[0])
+            xdotool(env, "windowunmap", window)
             time.sleep(2)
             used, since, hidden_before = cpu_seconds(game.pid), time.monotonic(), points(out_path)
             time.sleep(10)
             hidden_seconds = time.monotonic() - since
             hidden_cpu = (cpu_seconds(game.pid) - used) / hidden_seconds * 100.0
             hidden_points = (points(out_path) - hidden_before) / hidden_seconds
-            xdotool(env, "windowmap", window[0])
+            xdotool(env, "windowmap", window)
         game.terminate()
         game.wait(timeout=30)
         intervals = [b - a for a, b in zip(frames, frames[1:])]
@@ -188,25 +203,35 @@ def main():
     parser.add_argument("--sound", choices=("on", "off"))
     parser.add_argument("--windows-exe", help="the Windows build's pulpsling.exe, measured under Wine")
     parser.add_argument("--scale", type=float, default=1.0, help="the X display's scale (1.5, 2)")
+    parser.add_argument("--before", help="a build from before a change, measured beside this one")
+    parser.add_argument("--sizes", default="960x540", help="window sizes in window units, comma-separated")
     args = parser.parse_args()
+    sizes = [tuple(int(v) for v in size.split("x")) for size in args.sizes.split(",")]
+    builds = [("", args.exe or os.path.join(args.build, "pulpsling"))]
+    if args.before:
+        builds.insert(0, ("before ", args.before))
     read_end, write_end = os.pipe()
-    screen = "960x540x24" if args.scale == 1 else "2560x1440x24"
+    small = args.scale == 1 and sizes == [(960, 540)]
+    screen = "960x540x24" if small else "2560x1440x24"
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
                             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as f:
         display = ":" + f.readline().strip()
     try:
-        for renderer, label in (("software", "software renderer"), ("", "default renderer")):
-            r = measure(args, display, renderer)
-            print(f"{label:18} {r['fps']:6.1f} frames/s (99th percentile {r['p99_frame_ms']:.0f} ms, worst "
-                  f"{r['worst_frame_ms']:.0f} ms, {r['shown_cpu']:.0f}% of a core), "
-                  f"{r['points_per_s']:6.1f} points/s, a click answered within "
-                  f"{r['click_to_next_frame_ms']:.0f} ms (next frame) / {r['click_to_second_frame_ms']:.0f} ms; "
-                  f"hidden: {r['hidden_points_per_s']:.1f} points/s "
-                  f"({r['hidden_points_per_s'] / r['points_per_s'] * 100.0:.1f}% of shown), {r['hidden_cpu']:.1f}% of a core; "
-                  f"{r['title_mb']:.1f} MB resident at the title",
-                  flush=True)
+        for size in sizes:
+            for renderer, label in (("software", "software renderer"), ("", "default renderer")):
+                for which, exe in builds:
+                    r = measure(args, display, renderer, exe, size)
+                    print(f"{size[0]}x{size[1]} {which + label:25} {r['fps']:6.1f} frames/s (99th percentile "
+                          f"{r['p99_frame_ms']:.0f} ms, worst {r['worst_frame_ms']:.0f} ms, "
+                          f"{r['shown_cpu']:.0f}% of a core), "
+                          f"{r['points_per_s']:6.1f} points/s, a click answered within "
+                          f"{r['click_to_next_frame_ms']:.0f} ms (next frame) / {r['click_to_second_frame_ms']:.0f} ms; "
+                          f"hidden: {r['hidden_points_per_s']:.1f} points/s "
+                          f"({r['hidden_points_per_s'] / r['points_per_s'] * 100.0:.1f}% of shown), "
+                          f"{r['hidden_cpu']:.1f}% of a core; {r['title_mb']:.1f} MB resident at the title",
+                          flush=True)
         if args.windows_exe:
             r = measure_wine(args, display)
             print(f"{'Windows, Wine':18} {r['fps']:6.1f} frames/s, {r['points_per_s']:6.1f} points/s", flush=True)

@@ -72,23 +72,28 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
         int w, h;  // layout units
         TomatoSkin skin;
         float scale;  // window pixels per layout unit
+        HelperSkin kids;
     };
-    for (const Case c : {Case{960, 540, TomatoSkin::Classic, 1.0f}, Case{1920, 1080, TomatoSkin::Classic, 1.0f},
-                         Case{960, 540, TomatoSkin::Pumpkin, 1.0f}, Case{960, 540, TomatoSkin::Classic, 2.0f},
-                         Case{960, 540, TomatoSkin::Pumpkin, 2.0f}, Case{960, 540, TomatoSkin::Pumpkin, 1.5f}}) {
+    for (const Case c : {Case{960, 540, TomatoSkin::Classic, 1.0f, HelperSkin::Classic},
+                         Case{1920, 1080, TomatoSkin::Classic, 1.0f, HelperSkin::Robot},
+                         Case{960, 540, TomatoSkin::Pumpkin, 1.0f, HelperSkin::Dino},
+                         Case{960, 540, TomatoSkin::Classic, 2.0f, HelperSkin::Dino},
+                         Case{960, 540, TomatoSkin::Pumpkin, 2.0f, HelperSkin::Robot},
+                         Case{960, 540, TomatoSkin::Pumpkin, 1.5f, HelperSkin::Classic}}) {
         useScale(c.scale, c.w, c.h);
         game->world.tomatoes.clear();
         game->world.settledMisses.clear();
         game->world.helpers.clear();
         game->world.progress.skins.bought[lookIndex(TomatoSkin::Pumpkin)] = true;
         game->world.progress.skins.tomato = c.skin;
+        game->world.progress.skins.helper = c.kids;
         std::mt19937 rng(77);
         FieldDrawing fast;
         play(*game, c.w, c.h, 10000, 12, rng);
         ASSERT_GT(game->world.tomatoes.size(), 1500u);
         ASSERT_GT(game->world.settledMisses.size(), 50u);
-        EXPECT_EQ(compare(fast, 22000, c.w, c.h), "")
-            << c.w << " wide, skin " << static_cast<int>(c.skin) << ", scale " << c.scale;
+        EXPECT_EQ(compare(fast, 22000, c.w, c.h), "") << c.w << " wide, skin " << static_cast<int>(c.skin) << ", kids "
+                                                      << static_cast<int>(c.kids) << ", scale " << c.scale;
         if (c.skin == TomatoSkin::Classic && c.scale != 1.5f) {
             // A tomato shrinks as it flies and as Yorl eats it, so newer ones hide many of the
             // older ones under them. (Pumpkins keep one shape, and a pile of one shape hides nothing: the edges
