@@ -6,6 +6,7 @@
 
 #include "drawing/density.h"
 #include "drawing/helper_figure.h"
+#include "drawing/skin_pictures.h"
 #include "drawing/tomato_drawing.h"
 #include "drawing/yorl_drawing.h"
 
@@ -41,43 +42,78 @@ SDL_Rect drawnPixels(const SDL_FRect& part, float scale) {
                     static_cast<int>(part.w * scale), static_cast<int>(part.h * scale)};
 }
 
-void makeScaledTomatoes(DrawContext& draw, ScaledTomatoes& scaled, const FieldScene& scene) {
-    scaled.valid = false;
-    scaled.windowWidth = static_cast<int>(scene.field.w);
-    scaled.scale = draw.scale;
-    scaled.places.assign(static_cast<size_t>(tomatoPictureCount(scene.sprites)), SDL_Rect{});
-    // The sprite set makes every picture from the same pixel layout; the sheet takes it on, so
-    // that copying from it blends exactly as copying from the pictures would.
-    SDL_Texture* model = nullptr;
+// Yorl's box at the window's left edge: where he is drawn changes nothing of his drawn size.
+SDL_FRect yorlCanvas(const FieldScene& scene) {
+    return SDL_FRect{0.0f, scene.field.yorlBox.y, scene.field.yorlBox.w, scene.field.yorlBox.h};
+}
+
+// Finds a place on a sheet `kSheetWidth` wide for a picture drawn over `canvas`, row by row.
+struct SheetPacker {
     int x = 0, y = 0, rowHeight = 0;
-    for (int slot = 0; slot < tomatoPictureCount(scene.sprites); ++slot) {
-        const Picture& picture = pictureInSlot(scene.sprites, slot);
-        if (picture.texture == nullptr) {
-            continue;
-        }
-        model = picture.texture;
+    SDL_Rect place(const Picture& picture, const SDL_FRect& canvas, float scale) {
         // Scaled exactly as drawing it anywhere scales it: the drawn size does not depend on where.
-        const SDL_FRect canvas = tomatoCanvas(picture, Vec2{}, static_cast<int>(scene.field.w));
-        const SDL_Rect size = drawnPixels(paintedDestination(picture, canvas), draw.scale);
-        if (size.w <= 0 || size.h <= 0) {
-            continue;
+        const SDL_Rect size = drawnPixels(paintedDestination(picture, canvas), scale);
+        if (picture.texture == nullptr || size.w <= 0 || size.h <= 0 || size.w > kSheetWidth) {
+            return SDL_Rect{};
         }
         if (x > 0 && x + size.w > kSheetWidth) {
             x = 0;
             y += rowHeight + kSheetGap;
             rowHeight = 0;
         }
-        scaled.places[static_cast<size_t>(slot)] = SDL_Rect{x, y, size.w, size.h};
+        const SDL_Rect at{x, y, size.w, size.h};
         x += size.w + kSheetGap;
         rowHeight = std::max(rowHeight, size.h);
+        return at;
     }
+    int height() const { return y + rowHeight + 1; }
+};
+
+// Copied without blending, the renderer's own scaling lands on the sheet unchanged.
+void scaleOnto(SDL_Renderer* renderer, const Picture& picture, const SDL_Rect& place) {
+    if (place.w <= 0) {
+        return;
+    }
+    const SDL_FRect source{static_cast<float>(picture.source.x), static_cast<float>(picture.source.y),
+                           static_cast<float>(picture.source.w), static_cast<float>(picture.source.h)};
+    const SDL_FRect target{static_cast<float>(place.x), static_cast<float>(place.y), static_cast<float>(place.w),
+                           static_cast<float>(place.h)};
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderTexture(renderer, picture.texture, &source, &target);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+}
+
+void makeScaledPictures(DrawContext& draw, ScaledPictures& scaled, const FieldScene& scene) {
+    scaled.valid = false;
+    scaled.windowWidth = static_cast<int>(scene.field.w);
+    scaled.scale = draw.scale;
+    scaled.yorlSkin = scene.skins.yorl;
+    const int slots = tomatoPictureCount(scene.sprites);
+    scaled.places.assign(static_cast<size_t>(slots), SDL_Rect{});
+    SheetPacker packer;
+    for (int eating = 0; eating < 2; ++eating) {
+        scaled.yorlPlaces[static_cast<size_t>(eating)] =
+            packer.place(yorlPicture(scene.sprites, scene.skins.yorl, eating != 0), yorlCanvas(scene), draw.scale);
+    }
+    for (int slot = 0; slot < slots; ++slot) {
+        const Picture& picture = pictureInSlot(scene.sprites, slot);
+        scaled.places[static_cast<size_t>(slot)] =
+            packer.place(picture, tomatoCanvas(picture, Vec2{}, static_cast<int>(scene.field.w)), draw.scale);
+    }
+    // The sprite set makes every picture from the same pixel layout; the sheet takes it on, so
+    // that copying from it blends exactly as copying from the pictures would.
+    SDL_Texture* model = nullptr;
+    for (int slot = 0; slot < slots && model == nullptr; ++slot) {
+        model = pictureInSlot(scene.sprites, slot).texture;
+    }
+    model = model != nullptr ? model : yorlPicture(scene.sprites, scene.skins.yorl, false).texture;
     if (model == nullptr) {
         return;
     }
     const auto format = static_cast<SDL_PixelFormat>(SDL_GetNumberProperty(
         SDL_GetTextureProperties(model), SDL_PROP_TEXTURE_FORMAT_NUMBER, SDL_PIXELFORMAT_ARGB8888));
     scaled.sheet.reset(
-        SDL_CreateTexture(draw.renderer, format, SDL_TEXTUREACCESS_TARGET, kSheetWidth, y + rowHeight + 1));
+        SDL_CreateTexture(draw.renderer, format, SDL_TEXTUREACCESS_TARGET, kSheetWidth, packer.height()));
     // The sheet is drawn in its own pixels.
     if (scaled.sheet == nullptr || !SDL_SetRenderTarget(draw.renderer, scaled.sheet.get()) ||
         !SDL_SetRenderScale(draw.renderer, 1.0f, 1.0f)) {
@@ -88,20 +124,12 @@ void makeScaledTomatoes(DrawContext& draw, ScaledTomatoes& scaled, const FieldSc
     SDL_SetTextureBlendMode(scaled.sheet.get(), SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(draw.renderer, 0, 0, 0, 0);
     SDL_RenderClear(draw.renderer);
-    for (int slot = 0; slot < tomatoPictureCount(scene.sprites); ++slot) {
-        const Picture& picture = pictureInSlot(scene.sprites, slot);
-        const SDL_Rect& place = scaled.places[static_cast<size_t>(slot)];
-        if (picture.texture == nullptr || place.w <= 0) {
-            continue;
-        }
-        // Copied without blending, the renderer's own scaling lands on the sheet unchanged.
-        const SDL_FRect source{static_cast<float>(picture.source.x), static_cast<float>(picture.source.y),
-                               static_cast<float>(picture.source.w), static_cast<float>(picture.source.h)};
-        const SDL_FRect target{static_cast<float>(place.x), static_cast<float>(place.y), static_cast<float>(place.w),
-                               static_cast<float>(place.h)};
-        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
-        SDL_RenderTexture(draw.renderer, picture.texture, &source, &target);
-        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    for (int eating = 0; eating < 2; ++eating) {
+        scaleOnto(draw.renderer, yorlPicture(scene.sprites, scene.skins.yorl, eating != 0),
+                  scaled.yorlPlaces[static_cast<size_t>(eating)]);
+    }
+    for (int slot = 0; slot < slots; ++slot) {
+        scaleOnto(draw.renderer, pictureInSlot(scene.sprites, slot), scaled.places[static_cast<size_t>(slot)]);
     }
     SDL_SetRenderTarget(draw.renderer, nullptr);
     SDL_SetRenderScale(draw.renderer, draw.scale, draw.scale);
@@ -112,12 +140,41 @@ bool scaledReady(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene)
     if (!onSoftwareRenderer(draw.renderer)) {
         return false;
     }
-    ScaledTomatoes& scaled = kept.scaled;
+    ScaledPictures& scaled = kept.scaled;
     if (!scaled.valid || scaled.windowWidth != static_cast<int>(scene.field.w) || scaled.scale != draw.scale ||
+        scaled.yorlSkin != scene.skins.yorl ||
         scaled.places.size() != static_cast<size_t>(tomatoPictureCount(scene.sprites))) {
-        makeScaledTomatoes(draw, scaled, scene);
+        makeScaledPictures(draw, scaled, scene);
     }
     return scaled.valid;
+}
+
+// Copies a picture, already scaled on the sheet at `place`, to exactly the window pixels drawing
+// it over `canvas` would fill (a whole number of them a unit), through the renderer's scale;
+// with `only` (in units), just the part inside that rectangle.
+void copyFromSheet(DrawContext& draw, SDL_Texture* sheet, const SDL_Rect& place, const Picture& picture,
+                   const SDL_FRect& canvas, const SDL_Rect* only, int opacity) {
+    const float scale = draw.scale;
+    const auto pixels = static_cast<int>(scale);
+    const SDL_Rect at = drawnPixels(paintedDestination(picture, canvas), scale);
+    SDL_Rect part{at.x, at.y, place.w, place.h};
+    if (only != nullptr) {
+        const SDL_Rect onlyPixels{only->x * pixels, only->y * pixels, only->w * pixels, only->h * pixels};
+        if (!SDL_GetRectIntersection(&part, &onlyPixels, &part)) {
+            return;
+        }
+    }
+    const SDL_FRect source{static_cast<float>(place.x + part.x - at.x), static_cast<float>(place.y + part.y - at.y),
+                           static_cast<float>(part.w), static_cast<float>(part.h)};
+    const SDL_FRect target{static_cast<float>(part.x) / scale, static_cast<float>(part.y) / scale,
+                           static_cast<float>(part.w) / scale, static_cast<float>(part.h) / scale};
+    if (opacity != 255) {
+        SDL_SetTextureAlphaMod(sheet, static_cast<Uint8>(opacity));
+    }
+    SDL_RenderTexture(draw.renderer, sheet, &source, &target);
+    if (opacity != 255) {
+        SDL_SetTextureAlphaMod(sheet, 255);
+    }
 }
 
 // --- Drawing tomatoes ------------------------------------------------------------------------------
@@ -125,7 +182,7 @@ bool scaledReady(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene)
 struct Painter {
     DrawContext& draw;
     const FieldScene& scene;
-    const ScaledTomatoes* scaled;  // null: draw through the renderer's scaling
+    const ScaledPictures* scaled;  // null: draw through the renderer's scaling
     // A clip rectangle changes no pixel a GPU fills in; the software renderer's scaling, though,
     // would sample differently when clipped, so there the scaled pictures do this job.
     bool clipToUncovered;
@@ -153,31 +210,8 @@ void paint(const Painter& painter, const Tomato& tomato, const SDL_Rect* only) {
         }
         return;
     }
-    // In window pixels (a whole number of them a unit), copied back through the renderer's scale
-    // to exactly those pixels.
-    SDL_Texture* sheet = painter.scaled->sheet.get();
-    const float scale = painter.draw.scale;
-    const auto pixels = static_cast<int>(scale);
-    const SDL_Rect at = drawnPixels(paintedDestination(*look.picture, look.canvas), scale);
-    SDL_Rect part{at.x, at.y, place->w, place->h};
-    if (only != nullptr) {
-        const SDL_Rect onlyPixels{only->x * pixels, only->y * pixels, only->w * pixels, only->h * pixels};
-        if (!SDL_GetRectIntersection(&part, &onlyPixels, &part)) {
-            return;
-        }
-    }
-    const SDL_FRect source{static_cast<float>(place->x + part.x - at.x), static_cast<float>(place->y + part.y - at.y),
-                           static_cast<float>(part.w), static_cast<float>(part.h)};
-    const SDL_FRect target{static_cast<float>(part.x) / scale, static_cast<float>(part.y) / scale,
-                           static_cast<float>(part.w) / scale, static_cast<float>(part.h) / scale};
-    const int opacity = tomatoOpacity(tomato, painter.scene.frameNow);
-    if (opacity != 255) {
-        SDL_SetTextureAlphaMod(sheet, static_cast<Uint8>(opacity));
-    }
-    SDL_RenderTexture(painter.draw.renderer, sheet, &source, &target);
-    if (opacity != 255) {
-        SDL_SetTextureAlphaMod(sheet, 255);
-    }
+    copyFromSheet(painter.draw, painter.scaled->sheet.get(), *place, *look.picture, look.canvas, only,
+                  tomatoOpacity(tomato, painter.scene.frameNow));
 }
 
 std::size_t shapeHash(int slot, float x, float y) {
@@ -338,7 +372,14 @@ void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, F
         drawSettledMisses(painter, 0);
     }
     drawTomatoes(painter, kept, true, cull);  // misses lie behind Yorl and the kids
-    drawYorl(draw, scene.sprites, scene.skins.yorl, yorlIsEating(scene.yorl, scene.frameNow), scene.field.yorlBox);
+    const bool eating = yorlIsEating(scene.yorl, scene.frameNow);
+    const SDL_Rect* yorlPlace = painter.scaled != nullptr ? &painter.scaled->yorlPlaces[eating ? 1 : 0] : nullptr;
+    if (yorlPlace != nullptr && yorlPlace->w > 0) {
+        copyFromSheet(draw, painter.scaled->sheet.get(), *yorlPlace, yorlPicture(scene.sprites, scene.skins.yorl, eating),
+                      scene.field.yorlBox, nullptr, 255);
+    } else {
+        drawYorl(draw, scene.sprites, scene.skins.yorl, eating, scene.field.yorlBox);
+    }
     drawHelpers(draw, scene.helpers, scene.helperCount, scene.frameNow, scene.field, scene.skins.helper,
                 cull ? HelperDrawingWay::Lean : HelperDrawingWay::Plain);
     drawTomatoes(painter, kept, false, cull);

@@ -7,6 +7,7 @@
 
 #include <SDL3/SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -20,15 +21,18 @@
 #include "rules/yorl.h"
 #include "drawing/draw_context.h"
 
-// On the software renderer, every tomato picture scaled once, by the renderer itself, to the
-// size it is drawn at in this window, so that drawing a tomato is a plain copy that can be cut
-// down to the part of it that is not hidden.
-struct ScaledTomatoes {
+// On the software renderer, every tomato picture and the worn Yorl's two scaled once, by the
+// renderer itself, to the size they are drawn at in this window, so that drawing one is a plain
+// copy (for a tomato, cut down to the part of it that is not hidden) instead of scaling it again
+// every frame.
+struct ScaledPictures {
     TextureHandle sheet;
     int windowWidth = 0;  // layout units
     float scale = 1.0f;   // window pixels a unit: the places are in pixels
+    YorlSkin yorlSkin = YorlSkin::Classic;
     bool valid = false;
-    std::vector<SDL_Rect> places;  // one per tomato picture (see pictureInSlot); empty w: none
+    std::vector<SDL_Rect> places;       // one per tomato picture (see pictureInSlot); empty w: none
+    std::array<SDL_Rect, 2> yorlPlaces{};  // Yorl idle, then eating; empty w: none
 };
 
 // The cells one tomato picture touches and covers at one place, worked out once a frame: the
@@ -55,7 +59,7 @@ struct FieldDrawing {
     TomatoSkin layerSkin = TomatoSkin::Classic;
     std::size_t layerMisses = 0;  // how many of the settled misses the layer holds
     bool layerValid = false;      // false: remade at the next frame
-    ScaledTomatoes scaled;
+    ScaledPictures scaled;
     CoverGrid cover;  // scratch space, reused every frame
     std::vector<std::uint8_t> hidden;
     std::vector<SDL_Rect> uncovered;  // per tomato: outside it, all it would draw is covered

@@ -73,13 +73,14 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
         TomatoSkin skin;
         float scale;  // window pixels per layout unit
         HelperSkin kids;
+        YorlSkin yorl;
     };
-    for (const Case c : {Case{960, 540, TomatoSkin::Classic, 1.0f, HelperSkin::Classic},
-                         Case{1920, 1080, TomatoSkin::Classic, 1.0f, HelperSkin::Robot},
-                         Case{960, 540, TomatoSkin::Pumpkin, 1.0f, HelperSkin::Dino},
-                         Case{960, 540, TomatoSkin::Classic, 2.0f, HelperSkin::Dino},
-                         Case{960, 540, TomatoSkin::Pumpkin, 2.0f, HelperSkin::Robot},
-                         Case{960, 540, TomatoSkin::Pumpkin, 1.5f, HelperSkin::Classic}}) {
+    for (const Case c : {Case{960, 540, TomatoSkin::Classic, 1.0f, HelperSkin::Classic, YorlSkin::Classic},
+                         Case{1920, 1080, TomatoSkin::Classic, 1.0f, HelperSkin::Robot, YorlSkin::Witch},
+                         Case{960, 540, TomatoSkin::Pumpkin, 1.0f, HelperSkin::Dino, YorlSkin::Skeleton},
+                         Case{960, 540, TomatoSkin::Classic, 2.0f, HelperSkin::Dino, YorlSkin::Classic},
+                         Case{960, 540, TomatoSkin::Pumpkin, 2.0f, HelperSkin::Robot, YorlSkin::Witch},
+                         Case{960, 540, TomatoSkin::Pumpkin, 1.5f, HelperSkin::Classic, YorlSkin::Classic}}) {
         useScale(c.scale, c.w, c.h);
         game->world.tomatoes.clear();
         game->world.settledMisses.clear();
@@ -87,13 +88,16 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
         game->world.progress.skins.bought[lookIndex(TomatoSkin::Pumpkin)] = true;
         game->world.progress.skins.tomato = c.skin;
         game->world.progress.skins.helper = c.kids;
+        game->world.progress.skins.bought[lookIndex(c.yorl)] = true;
+        game->world.progress.skins.yorl = c.yorl;
         std::mt19937 rng(77);
         FieldDrawing fast;
         play(*game, c.w, c.h, 10000, 12, rng);
         ASSERT_GT(game->world.tomatoes.size(), 1500u);
         ASSERT_GT(game->world.settledMisses.size(), 50u);
         EXPECT_EQ(compare(fast, 22000, c.w, c.h), "") << c.w << " wide, skin " << static_cast<int>(c.skin) << ", kids "
-                                                      << static_cast<int>(c.kids) << ", scale " << c.scale;
+                                                      << static_cast<int>(c.kids) << ", Yorl " << static_cast<int>(c.yorl)
+                                                      << ", scale " << c.scale;
         if (c.skin == TomatoSkin::Classic && c.scale != 1.5f) {
             // A tomato shrinks as it flies and as Yorl eats it, so newer ones hide many of the
             // older ones under them. (Pumpkins keep one shape, and a pile of one shape hides nothing: the edges
