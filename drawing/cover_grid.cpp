@@ -43,9 +43,9 @@ void addSpan(const CoverGrid& grid, int row, int firstColumn, int lastColumn, st
 }
 
 // The source rows that the cell row's pixels, or pixels moved onto them by rounding, read.
-void sourceRowsOf(int row, const SDL_FRect& canvas, float scaleY, int& from, int& to) {
-    const int top = row * kCoverCell - kSlackPixels;
-    const int bottom = row * kCoverCell + kCoverCell - 1 + kSlackPixels;
+void sourceRowsOf(int row, int cell, const SDL_FRect& canvas, float scaleY, int& from, int& to) {
+    const int top = row * cell - kSlackPixels;
+    const int bottom = row * cell + cell - 1 + kSlackPixels;
     from = static_cast<int>(std::floor((static_cast<float>(top) + 0.5f - canvas.y) / scaleY)) - 1;
     to = static_cast<int>(std::floor((static_cast<float>(bottom) + 0.5f - canvas.y) / scaleY)) + 1;
 }
@@ -59,8 +59,11 @@ bool usable(const Picture& picture, const SDL_FRect& canvas) {
 void clearCoverGrid(CoverGrid& grid, int w, int h) {
     grid.width = std::max(w, 0);
     grid.height = std::max(h, 0);
-    grid.columns = (grid.width + kCoverCell - 1) / kCoverCell;
-    grid.rows = (grid.height + kCoverCell - 1) / kCoverCell;
+    // Tomatoes are sized to the window: in a wide one each would span more cells of the same
+    // size, and keeping the grid's work per tomato the same matters more than its finer edges.
+    grid.cell = kCoverCell * std::max(1, (grid.width + 1199) / 1200);
+    grid.columns = (grid.width + grid.cell - 1) / grid.cell;
+    grid.rows = (grid.height + grid.cell - 1) / grid.cell;
     grid.wordsPerRow = (grid.columns + 63) / 64;
     grid.bits.assign(static_cast<size_t>(grid.wordsPerRow) * static_cast<size_t>(grid.rows), 0);
 }
@@ -80,14 +83,14 @@ void touchedCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect
     const float scaleX = canvas.w / static_cast<float>(picture.canvasWidth);
     const float scaleY = canvas.h / static_cast<float>(picture.canvasHeight);
     const int lastSourceRow = static_cast<int>(picture.paintedRows.size()) - 1;
-    for (int row = y0 / kCoverCell; row <= (y1 - 1) / kCoverCell; ++row) {
+    for (int row = y0 / grid.cell; row <= (y1 - 1) / grid.cell; ++row) {
         if (picture.paintedRows.empty()) {
-            addSpan(grid, row, static_cast<int>(std::floor(static_cast<float>(x0) / kCoverCell)),
-                    (std::min(x1, grid.width) - 1) / kCoverCell, out);
+            addSpan(grid, row, static_cast<int>(std::floor(static_cast<float>(x0) / grid.cell)),
+                    (std::min(x1, grid.width) - 1) / grid.cell, out);
             continue;
         }
         int from = 0, to = 0;
-        sourceRowsOf(row, canvas, scaleY, from, to);
+        sourceRowsOf(row, grid.cell, canvas, scaleY, from, to);
         int left = picture.canvasWidth;
         int right = -1;
         for (int sourceRow = std::max(from, 0); sourceRow <= std::min(to, lastSourceRow); ++sourceRow) {
@@ -102,8 +105,8 @@ void touchedCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect
         }
         const int from_x = static_cast<int>(std::floor(canvas.x + static_cast<float>(left) * scaleX)) - kSlackPixels;
         const int to_x = static_cast<int>(std::ceil(canvas.x + static_cast<float>(right + 1) * scaleX)) + kSlackPixels;
-        addSpan(grid, row, static_cast<int>(std::floor(static_cast<float>(from_x) / kCoverCell)),
-                (std::min(to_x, grid.width) - 1) / kCoverCell, out);
+        addSpan(grid, row, static_cast<int>(std::floor(static_cast<float>(from_x) / grid.cell)),
+                (std::min(to_x, grid.width) - 1) / grid.cell, out);
     }
 }
 
@@ -114,12 +117,12 @@ void coveredCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect
     const float scaleX = canvas.w / static_cast<float>(picture.canvasWidth);
     const float scaleY = canvas.h / static_cast<float>(picture.canvasHeight);
     const int rows = static_cast<int>(picture.opaqueRows.size());
-    const int firstRow = std::max(static_cast<int>(std::floor(canvas.y)) / kCoverCell, 0);
-    const int lastRow = std::min(static_cast<int>(std::ceil(canvas.y + canvas.h)) / kCoverCell, grid.rows - 1);
+    const int firstRow = std::max(static_cast<int>(std::floor(canvas.y)) / grid.cell, 0);
+    const int lastRow = std::min(static_cast<int>(std::ceil(canvas.y + canvas.h)) / grid.cell, grid.rows - 1);
     for (int row = firstRow; row <= lastRow; ++row) {
         // Every pixel of the cell row, and those rounding could move onto it, must be opaque.
-        const int top = row * kCoverCell - kSlackPixels;
-        const int bottom = row * kCoverCell + kCoverCell - 1 + kSlackPixels;
+        const int top = row * grid.cell - kSlackPixels;
+        const int bottom = row * grid.cell + grid.cell - 1 + kSlackPixels;
         float left = -1e9f;
         float right = 1e9f;
         bool covered = true;
@@ -151,8 +154,8 @@ void coveredCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect
             continue;
         }
         // Whole cells only: from the first cell starting at or after x0 to the last ending by x1.
-        const int firstColumn = x0 >= 0 ? (x0 + kCoverCell - 1) / kCoverCell : 0;
-        addSpan(grid, row, firstColumn, static_cast<int>(std::floor(static_cast<float>(x1) / kCoverCell)) - 1, out);
+        const int firstColumn = x0 >= 0 ? (x0 + grid.cell - 1) / grid.cell : 0;
+        addSpan(grid, row, firstColumn, static_cast<int>(std::floor(static_cast<float>(x1) / grid.cell)) - 1, out);
     }
 }
 
@@ -182,8 +185,8 @@ bool allCovered(const CoverGrid& grid, const CellSpan* spans, std::size_t count,
     if (boxRight < 0) {
         return true;
     }
-    *uncovered = SDL_Rect{boxLeft * kCoverCell, boxTop * kCoverCell, (boxRight - boxLeft + 1) * kCoverCell,
-                          (boxBottom - boxTop + 1) * kCoverCell};
+    *uncovered = SDL_Rect{boxLeft * grid.cell, boxTop * grid.cell, (boxRight - boxLeft + 1) * grid.cell,
+                          (boxBottom - boxTop + 1) * grid.cell};
     return false;
 }
 

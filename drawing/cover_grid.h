@@ -1,7 +1,7 @@
 // Which parts of the window are already hidden under fully opaque pictures drawn later in the
 // frame. The play field is worked out from the top layer down: a tomato whose every pixel lies
 // under such pictures cannot change the frame and is not drawn. The grid is coarse (2 by 2
-// pixel cells) and errs on the side of drawing: a cell counts as covered only when every pixel
+// pixel cells, larger in wide windows) and errs on the side of drawing: a cell counts as covered only when every pixel
 // of it certainly is.
 #pragma once
 
@@ -12,9 +12,10 @@
 
 #include "assets/picture.h"
 
-constexpr int kCoverCell = 2;  // pixels
+constexpr int kCoverCell = 2;  // pixels, in a window up to 1200 wide; a multiple of it in wider ones
 
 struct CoverGrid {
+    int cell = kCoverCell;  // pixels
     int width = 0;  // window pixels
     int height = 0;
     int columns = 0;

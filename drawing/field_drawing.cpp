@@ -341,6 +341,7 @@ bool refreshMissLayer(const Painter& painter, FieldDrawing& kept, int w, int h) 
 void forgetMissLayer(FieldDrawing& kept) {
     kept.layerValid = false;
     kept.scaled.valid = false;
+    forgetKidFigures(kept.kids);
 }
 
 void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, FieldDrawingWay way) {
@@ -380,7 +381,8 @@ void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, F
     } else {
         drawYorl(draw, scene.sprites, scene.skins.yorl, eating, scene.field.yorlBox);
     }
+    // The kids' bodies are copied from a sheet where the pictures are (the software renderer).
     drawHelpers(draw, scene.helpers, scene.helperCount, scene.frameNow, scene.field, scene.skins.helper,
-                cull ? HelperDrawingWay::Lean : HelperDrawingWay::Plain);
+                cull ? HelperDrawingWay::Lean : HelperDrawingWay::Plain, painter.scaled != nullptr ? &kept.kids : nullptr);
     drawTomatoes(painter, kept, false, cull);
 }

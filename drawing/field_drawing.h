@@ -14,6 +14,7 @@
 
 #include "assets/sprite_set.h"
 #include "drawing/cover_grid.h"
+#include "drawing/helper_figure.h"
 #include "rules/helpers.h"
 #include "rules/play_field.h"
 #include "rules/skins.h"
@@ -60,6 +61,7 @@ struct FieldDrawing {
     std::size_t layerMisses = 0;  // how many of the settled misses the layer holds
     bool layerValid = false;      // false: remade at the next frame
     ScaledPictures scaled;
+    KidFigures kids;
     CoverGrid cover;  // scratch space, reused every frame
     std::vector<std::uint8_t> hidden;
     std::vector<SDL_Rect> uncovered;  // per tomato: outside it, all it would draw is covered

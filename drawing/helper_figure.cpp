@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "drawing/density.h"
+
 namespace {
 
 struct HelperColours {
@@ -69,45 +71,51 @@ void fillAround(SDL_Renderer* renderer, const SDL_FRect& rect, const SDL_FRect& 
     }
 }
 
-}  // namespace
 
-void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool throwing, HelperSkin skin,
-                HelperDrawingWay way) {
-    SDL_Renderer* const renderer = draw.renderer;
-    const float x = feetX;
-    const float y = feetY;
+// Where a kid's parts stand, worked out from its feet.
+struct Figure {
+    float x, y, s;
+    float bodyTop;
+    SDL_FRect body, head;
+    float reach;
+};
+
+Figure figureAt(float feetX, float feetY, float scale, bool throwing) {
+    Figure f{feetX, feetY, scale, 0.0f, {}, {}, 0.0f};
     const float s = scale;
-    const HelperColours look = coloursFor(skin);
-
     const float lift = throwing ? 18.0f * s : 0.0f;
-    const float bodyTop = y - 29.0f * s - lift;
-    const SDL_FRect body{x - 9.0f * s, bodyTop, 18.0f * s, 29.0f * s};
-    const SDL_FRect head{x - 10.0f * s, bodyTop - 20.0f * s, 20.0f * s, 20.0f * s};
-    const float reach = (throwing ? 21.0f : 13.0f) * s;
+    f.bodyTop = feetY - 29.0f * s - lift;
+    f.body = SDL_FRect{feetX - 9.0f * s, f.bodyTop, 18.0f * s, 29.0f * s};
+    f.head = SDL_FRect{feetX - 10.0f * s, f.bodyTop - 20.0f * s, 20.0f * s, 20.0f * s};
+    f.reach = (throwing ? 21.0f : 13.0f) * s;
+    return f;
+}
 
-    const bool lean = way == HelperDrawingWay::Lean;
-    // Soft shadow: overlapping passes, densest near the figure. Most of each pass lies under the
-    // head and body, which are filled opaque after it.
+// Soft shadow: overlapping passes, densest near the figure. Most of each pass lies under the
+// head and body, which are filled opaque after it: `lean` leaves that part out.
+void drawShadow(SDL_Renderer* renderer, const Figure& f, bool lean) {
     const Uint8 shadowAlpha[4] = {30, 25, 20, 15};
     for (int n = 4; n >= 1; --n) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, shadowAlpha[4 - n]);
-        const SDL_FRect headHalo = grown(head, static_cast<float>(n) * s);
-        const SDL_FRect bodyHalo = grown(body, static_cast<float>(n) * s);
+        const SDL_FRect headHalo = grown(f.head, static_cast<float>(n) * f.s);
+        const SDL_FRect bodyHalo = grown(f.body, static_cast<float>(n) * f.s);
         if (lean) {
-            fillAround(renderer, headHalo, head, body);
-            fillAround(renderer, bodyHalo, head, body);
+            fillAround(renderer, headHalo, f.head, f.body);
+            fillAround(renderer, bodyHalo, f.head, f.body);
         } else {
             SDL_RenderFillRect(renderer, &headHalo);
             SDL_RenderFillRect(renderer, &bodyHalo);
         }
     }
-    // Everything after the shadow is opaque: blending it would only cost time.
-    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
-    if (lean) {
-        SDL_GetRenderDrawBlendMode(renderer, &blending);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    }
+}
 
+// Everything but the shadow; every colour in it is opaque.
+void drawBody(SDL_Renderer* renderer, const Figure& f, HelperSkin skin) {
+    const float x = f.x;
+    const float y = f.y;
+    const float s = f.s;
+    const float bodyTop = f.bodyTop;
+    const HelperColours look = coloursFor(skin);
     if (skin == HelperSkin::Dino) {
         // Tail and back spikes go first so the body covers their inner ends.
         setColour(renderer, look.line);
@@ -120,11 +128,11 @@ void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool t
     }
 
     setColour(renderer, look.fill);
-    SDL_RenderFillRect(renderer, &head);
-    SDL_RenderFillRect(renderer, &body);
+    SDL_RenderFillRect(renderer, &f.head);
+    SDL_RenderFillRect(renderer, &f.body);
 
-    const float headX = head.x;
-    const float headY = head.y;
+    const float headX = f.head.x;
+    const float headY = f.head.y;
     if (skin == HelperSkin::Dino) {
         SDL_SetRenderDrawColor(renderer, 245, 245, 220, 255);
         fill(renderer, headX + 13.2f * s, headY + 6.0f * s, 4.0f * s, 4.0f * s);
@@ -144,26 +152,128 @@ void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool t
     }
 
     setColour(renderer, look.line);
+    const float reach = f.reach;
     SDL_RenderLine(renderer, x - 9.0f * s, bodyTop + 5.0f * s, x - 9.0f * s - reach, bodyTop + 18.0f * s);
     SDL_RenderLine(renderer, x + 9.0f * s, bodyTop + 5.0f * s, x + 9.0f * s + reach, bodyTop + 18.0f * s);
     SDL_RenderLine(renderer, x - 4.0f * s, bodyTop + 29.0f * s, x - 9.0f * s, y);
     SDL_RenderLine(renderer, x + 4.0f * s, bodyTop + 29.0f * s, x + 9.0f * s, y);
+}
+
+// The box, around the feet, that holds all of a full-size kid's body in a pose (a thrown arm
+// reaches 30 units out, the robot's antenna 78 up), with a unit to spare. Whole units, so that at
+// a whole scale copying the body from the sheet moves it by whole pixels.
+SDL_FRect poseBox(bool throwing) {
+    return throwing ? SDL_FRect{-32.0f, -80.0f, 64.0f, 82.0f} : SDL_FRect{-24.0f, -62.0f, 48.0f, 64.0f};
+}
+
+// How far below the window's bottom edge the kids' feet stand.
+constexpr float kFeetBelowEdge = 5.0f;
+
+// Where each pose's box lies on the sheet, in units: idle, then throwing beside it.
+SDL_FRect onSheet(bool throwing) {
+    const SDL_FRect box = poseBox(throwing);
+    return SDL_FRect{throwing ? poseBox(false).w : 0.0f, 0.0f, box.w, box.h};
+}
+
+// Draws both poses' bodies on a clear sheet, each with its feet where its box puts them.
+bool makeKidFigures(DrawContext& draw, KidFigures& figures, HelperSkin skin) {
+    figures.valid = false;
+    figures.skin = skin;
+    figures.scale = draw.scale;
+    const SDL_FRect throwing = onSheet(true);
+    figures.sheet = makeLayer(draw, SDL_PIXELFORMAT_ARGB8888, static_cast<int>(throwing.x + throwing.w),
+                              static_cast<int>(std::max(throwing.h, onSheet(false).h)));
+    if (figures.sheet == nullptr || !drawIntoLayer(draw, figures.sheet.get())) {
+        SDL_SetRenderTarget(draw.renderer, nullptr);
+        figures.sheet.reset();
+        return false;
+    }
+    SDL_SetTextureBlendMode(figures.sheet.get(), SDL_BLENDMODE_BLEND);
+    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(draw.renderer, &blending);
+    SDL_SetRenderDrawBlendMode(draw.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(draw.renderer, 0, 0, 0, 0);
+    SDL_RenderClear(draw.renderer);
+    for (const bool pose : {false, true}) {
+        const SDL_FRect box = poseBox(pose);
+        const SDL_FRect at = onSheet(pose);
+        // The feet stand below the window's bottom edge, and a line cut by an edge is drawn
+        // from where it crosses it: the sheet has that edge where the window has it.
+        const SDL_Rect aboveEdge{static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(at.w),
+                                 static_cast<int>(-box.y - kFeetBelowEdge)};
+        SDL_SetRenderClipRect(draw.renderer, &aboveEdge);
+        drawBody(draw.renderer, figureAt(at.x - box.x, at.y - box.y, 1.0f, pose), skin);
+    }
+    SDL_SetRenderClipRect(draw.renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(draw.renderer, blending);
+    SDL_SetRenderTarget(draw.renderer, nullptr);
+    figures.valid = true;
+    return true;
+}
+
+bool figuresReady(DrawContext& draw, KidFigures* figures, HelperSkin skin) {
+    if (figures == nullptr) {
+        return false;
+    }
+    if (figures->valid && figures->skin == skin && figures->scale == draw.scale) {
+        return true;
+    }
+    return makeKidFigures(draw, *figures, skin);
+}
+
+// A body copied from the sheet: every pixel of it opaque or clear, so blending it onto the
+// window leaves exactly what drawing it there would.
+void copyBody(DrawContext& draw, const KidFigures& figures, float feetX, float feetY, bool throwing) {
+    const SDL_FRect box = poseBox(throwing);
+    const SDL_FRect at = onSheet(throwing);
+    const SDL_FRect source{at.x * draw.scale, at.y * draw.scale, at.w * draw.scale, at.h * draw.scale};
+    const SDL_FRect target{feetX + box.x, feetY + box.y, box.w, box.h};
+    SDL_RenderTexture(draw.renderer, figures.sheet.get(), &source, &target);
+}
+
+}  // namespace
+
+void forgetKidFigures(KidFigures& figures) { figures.valid = false; }
+
+void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool throwing, HelperSkin skin,
+                HelperDrawingWay way) {
+    SDL_Renderer* const renderer = draw.renderer;
+    const Figure figure = figureAt(feetX, feetY, scale, throwing);
+    const bool lean = way == HelperDrawingWay::Lean;
+    drawShadow(renderer, figure, lean);
+    // Everything after the shadow is opaque: blending it would only cost time.
+    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
+    if (lean) {
+        SDL_GetRenderDrawBlendMode(renderer, &blending);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    }
+    drawBody(renderer, figure, skin);
     if (lean) {
         SDL_SetRenderDrawBlendMode(renderer, blending);
     }
 }
 
 void drawHelpers(DrawContext& draw, std::span<const Helper> helpers, int helperCount, Uint64 frameNow,
-                 const PlayField& field, HelperSkin skin, HelperDrawingWay way) {
+                 const PlayField& field, HelperSkin skin, HelperDrawingWay way, KidFigures* figures) {
     // No part of a kid reaches further than this from its centre line (a thrown arm: 30).
     constexpr float kReach = 40.0f;
+    const bool lean = way == HelperDrawingWay::Lean;
+    const bool copied = lean && figuresReady(draw, figures, skin);
+    const float feetY = field.h + kFeetBelowEdge;
     const int shown = std::min(helperCount, static_cast<int>(helpers.size()));
     for (int i = 0; i < shown; ++i) {
         const float x = helperSlotX(i, field.w);
-        if (way == HelperDrawingWay::Lean && (x + kReach < 0.0f || x - kReach > field.w)) {
+        if (lean && (x + kReach < 0.0f || x - kReach > field.w)) {
             continue;
         }
         const bool throwing = frameNow < helpers[static_cast<size_t>(i)].throwPoseUntil;
-        drawHelper(draw, x, field.h + 5.0f, 1.0f, throwing, skin, way);
+        // A kid cut by the window's left or right edge is drawn: the sheet has only the bottom edge.
+        const SDL_FRect box = poseBox(throwing);
+        if (copied && x + box.x >= 0.0f && x + box.x + box.w <= field.w && feetY + box.y >= 0.0f) {
+            drawShadow(draw.renderer, figureAt(x, feetY, 1.0f, throwing), true);
+            copyBody(draw, *figures, x, feetY, throwing);
+        } else {
+            drawHelper(draw, x, feetY, 1.0f, throwing, skin, way);
+        }
     }
 }

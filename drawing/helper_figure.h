@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "assets/sdl_handles.h"
 #include "rules/helpers.h"
 #include "rules/play_field.h"
 #include "rules/skins.h"
@@ -15,12 +16,28 @@
 // pixel (whole layout units at a whole scale), which is where the play field uses it.
 enum class HelperDrawingWay { Plain, Lean };
 
+// The bodies of full-size kids (all but their shadows) in both poses, drawn once on a sheet at
+// the window's density, for the play field to copy instead of drawing every kid's lines and
+// rectangles again: there, on the software renderer, a line is as many small fills as it has
+// steps. Made again when the look or the scale changes.
+struct KidFigures {
+    TextureHandle sheet;
+    HelperSkin skin = HelperSkin::Classic;
+    float scale = 0.0f;
+    bool valid = false;
+};
+
+// The sheet is made again at the next frame (the renderer lost its textures).
+void forgetKidFigures(KidFigures& figures);
+
 // feetX is the figure's centre line, feetY the ground line its feet end on; every length is a
 // multiple of scale.
 void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool throwing, HelperSkin skin,
                 HelperDrawingWay way = HelperDrawingWay::Plain);
 
 // The hired kids in their slots along the bottom edge, each in its throwing pose for a moment
-// after a throw. Lean also leaves out the kids whose slots lie outside the window.
+// after a throw. Lean also leaves out the kids whose slots lie outside the window, and with
+// `figures` copies their bodies from that sheet.
 void drawHelpers(DrawContext& draw, std::span<const Helper> helpers, int helperCount, Uint64 frameNow,
-                 const PlayField& field, HelperSkin skin, HelperDrawingWay way = HelperDrawingWay::Plain);
+                 const PlayField& field, HelperSkin skin, HelperDrawingWay way = HelperDrawingWay::Plain,
+                 KidFigures* figures = nullptr);
