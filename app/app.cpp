@@ -381,9 +381,16 @@ SDL_AppResult takeEvent(App& app, const SDL_Event& event) {
     return SDL_APP_CONTINUE;
 }
 
-SDL_AppResult advanceApp(App& app) {
-    const Uint64 frameStartedNs = SDL_GetTicksNS();
-    followDisplayScale(app);
+// A look taken off lets its pictures go (screens/worn_pictures.h): the heap hands them back.
+void returnLetGoPictures(App& app) {
+    const int held = heldLookPictures(app.game->sprites);
+    if (held < app.heldLookPictures) {
+        returnFreedMemory();
+    }
+    app.heldLookPictures = held;
+}
+
+SDL_AppResult stepStage(App& app, Uint64 frameStartedNs) {
     switch (app.stage) {
         case Stage::Splash:
             return splashStep(app, frameStartedNs);
@@ -393,6 +400,16 @@ SDL_AppResult advanceApp(App& app) {
             return playStep(app, frameStartedNs);
     }
     return SDL_APP_FAILURE;
+}
+
+SDL_AppResult advanceApp(App& app) {
+    const Uint64 frameStartedNs = SDL_GetTicksNS();
+    followDisplayScale(app);
+    const SDL_AppResult result = stepStage(app, frameStartedNs);
+    if (app.game != nullptr) {
+        returnLetGoPictures(app);
+    }
+    return result;
 }
 
 void endApp(App& app, SDL_AppResult result) {

@@ -211,6 +211,24 @@ bool make(SDL_Renderer* renderer, DecodedPicture& decoded, Picture& picture, Spr
     return picture.texture != nullptr;
 }
 
+// A look's picture: its texture is held apart from the set's others, to be let go when the look
+// is not worn.
+bool makeLookPicture(SDL_Renderer* renderer, DecodedPicture& decoded, Picture& picture, TextureHandle& texture) {
+    if (decoded.surface == nullptr) {
+        return false;
+    }
+    picture = decoded.layout;
+    texture.reset(SDL_CreateTextureFromSurface(renderer, decoded.surface.get()));
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    } else {
+        decoded.error = SDL_GetError();
+    }
+    picture.texture = texture.get();
+    decoded.surface.reset();
+    return picture.texture != nullptr;
+}
+
 }  // namespace
 
 SDL_Rect opaqueBounds(SDL_Surface* surface) {
@@ -339,9 +357,10 @@ bool makeSpriteSet(SDL_Renderer* renderer, DecodedSprites& d, SpriteSet& sprites
             continue;
         }
         auto& decoded = d.looks[static_cast<size_t>(look)];
+        auto& textures = sprites.lookTextures[static_cast<size_t>(look)];
         LookPictures& pictures = sprites.looks[static_cast<size_t>(look)];
-        const bool first = make(renderer, decoded[0], pictures.first, sprites);
-        const bool second = make(renderer, decoded[1], pictures.second, sprites);
+        const bool first = makeLookPicture(renderer, decoded[0], pictures.first, textures[0]);
+        const bool second = makeLookPicture(renderer, decoded[1], pictures.second, textures[1]);
         pictures.ready = first && second;
         if (!pictures.ready) {
             problems.push_back(std::string(kLooks[look].messageName) + " sprites could not be loaded.");
@@ -380,6 +399,42 @@ bool loadSpriteSet(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table,
         sayError(nullptr, problem);  // a test's or a benchmark's set: the stream is enough
     }
     return made;
+}
+
+void keepWornLookPictures(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, SpriteSet& sprites,
+                          const std::array<bool, kLookCount>& worn, std::vector<std::string>& problems) {
+    for (int look = 0; look < kLookCount; ++look) {
+        LookPictures& pictures = sprites.looks[static_cast<size_t>(look)];
+        auto& textures = sprites.lookTextures[static_cast<size_t>(look)];
+        const bool held = pictures.first.texture != nullptr || pictures.second.texture != nullptr;
+        if (!worn[static_cast<size_t>(look)] && held) {
+            // A borrowed set owns no textures: it merely stops pointing at them.
+            pictures.first.texture = nullptr;
+            pictures.second.texture = nullptr;
+            textures[0].reset();
+            textures[1].reset();
+        } else if (worn[static_cast<size_t>(look)] && pictures.ready &&
+                   (pictures.first.texture == nullptr || pictures.second.texture == nullptr)) {
+            const Look& row = kLooks[look];
+            const Runs runs = row.family == LookFamily::Tomato ? Runs::Work : Runs::Skip;
+            DecodedPicture first = decodePicture(table, row.pictures.first, PictureKeeping::PaintedPart, runs);
+            DecodedPicture second = decodePicture(table, row.pictures.second, PictureKeeping::PaintedPart, runs);
+            const bool made = makeLookPicture(renderer, first, pictures.first, textures[0]) &&
+                              makeLookPicture(renderer, second, pictures.second, textures[1]);
+            if (!made) {
+                pictures.ready = false;
+                problems.push_back(std::string(row.messageName) + " sprites could not be loaded.");
+            }
+        }
+    }
+}
+
+int heldLookPictures(const SpriteSet& sprites) {
+    int held = 0;
+    for (const LookPictures& pair : sprites.looks) {
+        held += (pair.first.texture != nullptr ? 1 : 0) + (pair.second.texture != nullptr ? 1 : 0);
+    }
+    return held;
 }
 
 SpriteSet borrowSprites(const SpriteSet& sprites) {

@@ -34,6 +34,8 @@ struct SpriteSet {
     Picture yorlIdle;
     Picture yorlEat;
     std::array<LookPictures, kLookCount> looks;  // by row of the looks table; empty for looks without pictures
+    // The textures of each look's pair, held while the look is worn (see keepWornLookPictures).
+    std::array<std::array<TextureHandle, 2>, kLookCount> lookTextures;
     std::vector<GifFrame> splatFrames;
     std::vector<int> splatDelaysMs;    // the frames' delays again, for the rules that time them
     std::vector<TextureHandle> owned;  // every texture the set made; they go with the set
@@ -92,6 +94,17 @@ void makeAnimation(SDL_Renderer* renderer, DecodedSprites& decoded, SpriteSet& s
 // Both steps at once, on the calling thread, printing the problems on standard error.
 bool loadSpriteSet(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, SpriteSet& sprites,
                    PictureKeeping keeping = PictureKeeping::PaintedPart);
+
+// Holds the pictures of the looks `worn` (by row of the looks table) and lets the others' go, so
+// that only what can be drawn takes memory: a look that is not worn appears nowhere. A ready look
+// that was let go is decoded and made again when it is worn; its pictures then have a texture
+// again, exactly the one they had. Problems (a picture that could no longer be made; the look is
+// then drawn classic) are appended to `problems`. Cheap when nothing changed: call it each frame.
+void keepWornLookPictures(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, SpriteSet& sprites,
+                          const std::array<bool, kLookCount>& worn, std::vector<std::string>& problems);
+
+// How many of the looks' pictures have a texture now.
+int heldLookPictures(const SpriteSet& sprites);
 
 // The same pictures, borrowing the textures of `sprites`, which must outlive the copy: for
 // tests and benchmarks that share one decoded set between many game records.

@@ -5,11 +5,13 @@
 
 #include <fstream>
 #include <iterator>
+#include <array>
 #include <map>
 #include <vector>
 
 #include "assets/sprite_set.h"
 #include "drawing/skin_pictures.h"
+#include "screens/worn_pictures.h"
 #include "tests/harness.h"
 
 namespace {
@@ -171,4 +173,56 @@ TEST(SpriteDecoding, OnePictureAStepThenTheAnimation) {
     EXPECT_EQ(steps + 1, 9) << "eight pictures and the animation";
     EXPECT_FALSE(decoding.decoded.frames.empty());
     EXPECT_TRUE(decodeNextSprite(decoding, embeddedAssetTable())) << "done stays done";
+}
+
+// Only the worn looks' pictures are held; a look put on again looks exactly as it did.
+TEST_F(SpriteLoading, PicturesOfLooksNotWornAreLetGoAndComeBackTheSame) {
+    SpriteSet sprites;
+    ASSERT_TRUE(loadSpriteSet(testRenderer(), embeddedAssetTable(), sprites));
+    const SDL_FRect canvas{0.0f, 0.0f, 960.0f, 540.0f};
+    std::map<int, std::array<std::vector<Uint32>, 2>> before;
+    for (int look = 0; look < kLookCount; ++look) {
+        const LookPictures& pair = sprites.looks[static_cast<size_t>(look)];
+        if (!pair.ready) {
+            continue;
+        }
+        for (int half = 0; half < 2; ++half) {
+            SDL_SetRenderDrawColor(testRenderer(), 255, 255, 255, 255);
+            SDL_RenderClear(testRenderer());
+            drawPicture(testRenderer(), half == 0 ? pair.first : pair.second, canvas);
+            before[look][static_cast<size_t>(half)] = readWindow();
+        }
+    }
+    ASSERT_EQ(before.size(), 3u) << "witch, skeleton and pumpkin";
+
+    const Skins classic;
+    holdWornPictures(game->draw, sprites, classic);
+    for (const auto& [look, pictures] : before) {
+        const LookPictures& pair = sprites.looks[static_cast<size_t>(look)];
+        EXPECT_EQ(pair.first.texture, nullptr) << kLooks[look].name;
+        EXPECT_EQ(pair.second.texture, nullptr) << kLooks[look].name;
+        EXPECT_TRUE(skinPicturesReady(sprites).byLook[static_cast<size_t>(look)]) << "still offered";
+    }
+    EXPECT_NE(sprites.yorlIdle.texture, nullptr);
+
+    for (const auto& [look, pictures] : before) {
+        Skins skins;
+        skins.bought[static_cast<size_t>(look)] = true;
+        wear(skins, look);
+        holdWornPictures(game->draw, sprites, skins);
+        const LookPictures& pair = sprites.looks[static_cast<size_t>(look)];
+        ASSERT_TRUE(pair.ready);
+        for (int half = 0; half < 2; ++half) {
+            SDL_SetRenderDrawColor(testRenderer(), 255, 255, 255, 255);
+            SDL_RenderClear(testRenderer());
+            drawPicture(testRenderer(), half == 0 ? pair.first : pair.second, canvas);
+            EXPECT_EQ(compareWindows(pictures[static_cast<size_t>(half)], readWindow(), 960), "")
+                << kLooks[look].name << ", picture " << half;
+        }
+        for (int other = 0; other < kLookCount; ++other) {
+            if (other != look && kLooks[other].family == kLooks[look].family) {
+                EXPECT_EQ(sprites.looks[static_cast<size_t>(other)].first.texture, nullptr) << "taken off";
+            }
+        }
+    }
 }

@@ -1,0 +1,20 @@
+#include "screens/worn_pictures.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "assets/embedded_assets.h"
+#include "base/log.h"
+
+void holdWornPictures(DrawContext& draw, SpriteSet& sprites, const Skins& skins) {
+    std::array<bool, kLookCount> worn{};
+    for (int look = 0; look < kLookCount; ++look) {
+        worn[static_cast<size_t>(look)] = wornLook(skins, kLooks[look].family) == look;
+    }
+    std::vector<std::string> problems;
+    keepWornLookPictures(draw.renderer, embeddedAssetTable(), sprites, worn, problems);
+    for (const std::string& problem : problems) {
+        sayError(draw.log, problem);
+    }
+}
