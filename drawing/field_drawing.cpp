@@ -33,6 +33,18 @@ bool onSoftwareRenderer(SDL_Renderer* renderer) {
     return name != nullptr && std::strcmp(name, SDL_SOFTWARE_RENDERER) == 0;
 }
 
+// The layer of misses is copied whole every frame and never blended onto anything. On the
+// software renderer a layer in the window's own pixel format is copied as plain memory, where
+// any other is converted pixel by pixel; other renderers get a format all of them draw into.
+SDL_PixelFormat layerFormat(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_GetRenderWindow(renderer);
+    if (onSoftwareRenderer(renderer) && window != nullptr &&
+        SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_XRGB8888) {
+        return SDL_PIXELFORMAT_XRGB8888;
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 // --- Scaled pictures (software renderer) ---------------------------------------------------------
 
 // The whole window pixels a picture covers when drawn at `scale` pixels a unit: the renderer
@@ -88,6 +100,7 @@ void makeScaledPictures(DrawContext& draw, ScaledPictures& scaled, const FieldSc
     scaled.windowWidth = static_cast<int>(scene.field.w);
     scaled.scale = draw.scale;
     scaled.yorlSkin = scene.skins.yorl;
+    scaled.tomatoSkin = scene.skins.tomato;
     const int slots = tomatoPictureCount(scene.sprites);
     scaled.places.assign(static_cast<size_t>(slots), SDL_Rect{});
     SheetPacker packer;
@@ -142,7 +155,7 @@ bool scaledReady(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene)
     }
     ScaledPictures& scaled = kept.scaled;
     if (!scaled.valid || scaled.windowWidth != static_cast<int>(scene.field.w) || scaled.scale != draw.scale ||
-        scaled.yorlSkin != scene.skins.yorl ||
+        scaled.yorlSkin != scene.skins.yorl || scaled.tomatoSkin != scene.skins.tomato ||
         scaled.places.size() != static_cast<size_t>(tomatoPictureCount(scene.sprites))) {
         makeScaledPictures(draw, scaled, scene);
     }
@@ -306,7 +319,7 @@ bool refreshMissLayer(const Painter& painter, FieldDrawing& kept, int w, int h) 
     if (remake) {
         if (kept.missLayer == nullptr || kept.layerWidth != w || kept.layerHeight != h ||
             kept.layerScale != draw.scale) {
-            kept.missLayer = makeLayer(draw, SDL_PIXELFORMAT_ARGB8888, w, h);
+            kept.missLayer = makeLayer(draw, layerFormat(draw.renderer), w, h);
             if (kept.missLayer == nullptr) {
                 return false;
             }

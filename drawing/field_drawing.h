@@ -31,6 +31,7 @@ struct ScaledPictures {
     int windowWidth = 0;  // layout units
     float scale = 1.0f;   // window pixels a unit: the places are in pixels
     YorlSkin yorlSkin = YorlSkin::Classic;
+    TomatoSkin tomatoSkin = TomatoSkin::Classic;  // a look's pictures are held only while it is worn
     bool valid = false;
     std::vector<SDL_Rect> places;       // one per tomato picture (see pictureInSlot); empty w: none
     std::array<SDL_Rect, 2> yorlPlaces{};  // Yorl idle, then eating; empty w: none

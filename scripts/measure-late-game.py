@@ -3,7 +3,8 @@
 and 6 speed upgrades, some minutes of play; then its frames per second, the points per second
 the kids earn, how soon a click on SAVES is answered, and the processor time the game takes
 while its window is hidden (unmapped: Xvfb has no window manager to minimise it), on the
-software renderer and on the default one (OpenGL, through Mesa's software rasteriser here).
+software renderer and on the default one; and the memory it holds at the title and every 30 s
+of play.
 
     scripts/measure-late-game.py [--build build] [--exe OTHER_GAME] [--before OLD_GAME] [--seconds 120]
                                  [--sound on|off] [--windows-exe PULPSLING_EXE] [--scale 2]
@@ -109,7 +110,13 @@ def measure(args, display, renderer, game_exe, size):
             window = game_window(env, game.pid)
             if window:
                 xdotool(env, "windowsize", window, str(round(size[0] * args.scale)), str(round(size[1] * args.scale)))
-        time.sleep(args.seconds)
+        # The memory held while the pile grows, every 30 s of play: it should level off.
+        curve, played = [], 0.0
+        while played < args.seconds:
+            step = min(30.0, args.seconds - played)
+            time.sleep(step)
+            played += step
+            curve.append((played, resident_mb(game.pid)))
         log = os.path.join(folder, "presents.txt")
         start, points_before, cpu_before = time.monotonic() * 1000.0, points(out_path), cpu_seconds(game.pid)
         time.sleep(10)
@@ -144,6 +151,7 @@ def measure(args, display, renderer, game_exe, size):
             "hidden_cpu": hidden_cpu,
             "hidden_points_per_s": hidden_points,
             "title_mb": title_mb,
+            "curve": curve,
         }
     finally:
         shutil.rmtree(folder, ignore_errors=True)
@@ -230,7 +238,8 @@ def main():
                           f"{r['click_to_next_frame_ms']:.0f} ms (next frame) / {r['click_to_second_frame_ms']:.0f} ms; "
                           f"hidden: {r['hidden_points_per_s']:.1f} points/s "
                           f"({r['hidden_points_per_s'] / r['points_per_s'] * 100.0:.1f}% of shown), "
-                          f"{r['hidden_cpu']:.1f}% of a core; {r['title_mb']:.1f} MB resident at the title",
+                          f"{r['hidden_cpu']:.1f}% of a core; {r['title_mb']:.1f} MB resident at the title; playing: "
+                          + ", ".join(f"{mb:.1f} MB at {t:.0f} s" for t, mb in r["curve"]),
                           flush=True)
         if args.windows_exe:
             r = measure_wine(args, display)
