@@ -71,7 +71,6 @@ void fillAround(SDL_Renderer* renderer, const SDL_FRect& rect, const SDL_FRect& 
     }
 }
 
-
 // Where a kid's parts stand, worked out from its feet.
 struct Figure {
     float x, y, s;

@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""How long the game takes to show itself: from the start of the program to its window, to the
+splash and to the title screen, and how many windows of the name were shown on the way (one:
+the window is made once, ready for its renderer). The real game in Xvfb, no save.
+
+    scripts/measure-start-up.py [--exe build/pulpsling ...] [--windows-exe pulpsling.exe ...] [--runs 3]
+
+Each --exe (a Linux build) and --windows-exe (a Windows build, run under Wine with a prefix made
+once beforehand and Wine's server kept running, as on a player's machine that has run a Windows
+program before) is started --runs times; the median of each figure is printed. The splash is
+told apart by the light corner of its picture, the title by the dark corner of its dimmed preview.
+"""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import tempfile
+import time
+
+
+def corner(env):
+    """The red of the screen's pixel at (5, 5), or None when it cannot be read."""
+    out = subprocess.run(["import", "-window", "root", "-crop", "1x1+5+5", "-depth", "8", "rgb:-"], env=env,
+                         capture_output=True, timeout=10).stdout
+    return out[0] if len(out) >= 3 else None
+
+
+def shown_windows(env):
+    return set(subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Pulpsling$"], env=env,
+                              capture_output=True, text=True).stdout.split())
+
+
+def one_start(command, cwd, env):
+    started = time.monotonic()
+    game = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    window = splash = title = None
+    seen = set()
+    try:
+        while time.monotonic() - started < 60 and title is None:
+            now = time.monotonic() - started
+            windows = shown_windows(env)
+            seen |= windows
+            if windows and window is None:
+                window = now
+            red = corner(env) if windows else None
+            if red is not None and red > 200 and splash is None:
+                splash = now
+            elif red is not None and red < 170 and splash is not None:
+                title = now
+            time.sleep(0.02)
+    finally:
+        game.terminate()
+        try:
+            game.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            game.kill()
+    return window, splash, title, len(seen)
+
+
+def median(values):
+    values = [v for v in values if v is not None]
+    return f"{statistics.median(values):5.2f} s" if values else "  n/a"
+
+
+def report(label, results):
+    windows = sorted({r[3] for r in results})
+    print(f"{label:40} window {median(r[0] for r in results)}, splash {median(r[1] for r in results)}, "
+          f"title {median(r[2] for r in results)}; windows shown on the way: {windows}", flush=True)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--exe", action="append", default=[])
+    parser.add_argument("--windows-exe", action="append", default=[])
+    parser.add_argument("--runs", type=int, default=3)
+    args = parser.parse_args()
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as f:
+        display = ":" + f.readline().strip()
+    folder = tempfile.mkdtemp(prefix="pulpsling-start-")
+    env = dict(os.environ, DISPLAY=display)
+    env.pop("SDL_RENDER_DRIVER", None)
+    try:
+        for exe in args.exe:
+            here = os.path.join(folder, "linux")
+            shutil.rmtree(here, ignore_errors=True)
+            os.makedirs(here)
+            shutil.copy2(exe, os.path.join(here, "pulpsling"))
+            results = [one_start([os.path.join(here, "pulpsling")], here, dict(env, SDL_VIDEODRIVER="x11"))
+                       for _ in range(args.runs)]
+            report(f"Linux {exe}", results)
+        if args.windows_exe:
+            asound = os.path.join(folder, "asound.conf")
+            with open(asound, "w") as f:
+                f.write("pcm.!default { type null }\nctl.!default { type null }\n")
+            wine_env = dict(env, WINEPREFIX=os.path.join(folder, "wine"), WINEDEBUG="-all", ALSA_CONFIG_PATH=asound,
+                            WINEDLLOVERRIDES="mscoree,mshtml=")
+            subprocess.run(["wineboot", "-i"], env=wine_env, capture_output=True, timeout=300)
+            server = subprocess.Popen(["wineserver", "-p"], env=wine_env)  # kept running, as on a player's machine
+            try:
+                for exe in args.windows_exe:
+                    here = os.path.join(folder, "windows")
+                    shutil.rmtree(here, ignore_errors=True)
+                    os.makedirs(here)
+                    shutil.copytree(os.path.dirname(os.path.abspath(exe)), here, dirs_exist_ok=True,
+                                    ignore=shutil.ignore_patterns("saves"))
+                    results = [one_start(["wine", os.path.join(here, os.path.basename(exe))], here, wine_env)
+                               for _ in range(args.runs)]
+                    report(f"Windows (Wine) {exe}", results)
+            finally:
+                subprocess.run(["wineserver", "-k"], env=wine_env, capture_output=True, timeout=60)
+                server.wait(timeout=30)
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
