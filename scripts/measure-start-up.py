@@ -19,10 +19,14 @@ import tempfile
 import time
 
 
-def corner(env):
-    """The red of the screen's pixel at (5, 5), or None when it cannot be read."""
-    out = subprocess.run(["import", "-window", "root", "-crop", "1x1+5+5", "-depth", "8", "rgb:-"], env=env,
-                         capture_output=True, timeout=10).stdout
+def corner(env, window):
+    """The red of the window's pixel at (5, 5), or None when it cannot be read (a window that
+    vanishes while it is read can leave the reader waiting)."""
+    try:
+        out = subprocess.run(["import", "-window", window, "-crop", "1x1+5+5", "-depth", "8", "rgb:-"], env=env,
+                             capture_output=True, timeout=3).stdout
+    except subprocess.TimeoutExpired:
+        return None
     return out[0] if len(out) >= 3 else None
 
 
@@ -43,7 +47,7 @@ def one_start(command, cwd, env):
             seen |= windows
             if windows and window is None:
                 window = now
-            red = corner(env) if windows else None
+            red = corner(env, sorted(windows)[-1]) if windows else None
             if red is not None and red > 200 and splash is None:
                 splash = now
             elif red is not None and red < 170 and splash is not None:
