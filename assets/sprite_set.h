@@ -97,8 +97,8 @@ bool loadSpriteSet(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table,
 
 // Holds the pictures of the looks `worn` (by row of the looks table) and lets the others' go, so
 // that only what can be drawn takes memory: a look that is not worn appears nowhere. A ready look
-// that was let go is decoded and made again when it is worn; its pictures then have a texture
-// again, exactly the one they had. Problems (a picture that could no longer be made; the look is
+// that was let go is decoded and made again when it is worn; its pictures then draw pixel for
+// pixel as they did before. Problems (a picture that could no longer be made; the look is
 // then drawn classic) are appended to `problems`. Cheap when nothing changed: call it each frame.
 void keepWornLookPictures(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, SpriteSet& sprites,
                           const std::array<bool, kLookCount>& worn, std::vector<std::string>& problems);
