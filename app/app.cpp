@@ -336,6 +336,7 @@ SDL_AppResult startApp(App& app) {
     game.draw.renderer = app.renderer.get();
     game.draw.font = app.font.get();
     followDisplayScale(app);
+    app.decoding.splatDensity = splatDensityFor(game.draw.scale);  // the animation as this display draws it
     lendLog(game);
     game.catchUpMissedFrames = framesStopWhileHidden();
     // The saves folder and the settings beside it, before the splash: the window takes its
@@ -381,13 +382,16 @@ SDL_AppResult takeEvent(App& app, const SDL_Event& event) {
     return SDL_APP_CONTINUE;
 }
 
-// A look taken off lets its pictures go (screens/worn_pictures.h): the heap hands them back.
+// A look taken off, or the animation back at its plain density, lets pictures go
+// (screens/held_pictures.h): the heap hands them back.
 void returnLetGoPictures(App& app) {
     const int held = heldLookPictures(app.game->sprites);
-    if (held < app.heldLookPictures) {
+    const int splatDensity = app.game->sprites.splatDensity;
+    if (held < app.heldLookPictures || splatDensity < app.heldSplatDensity) {
         returnFreedMemory();
     }
     app.heldLookPictures = held;
+    app.heldSplatDensity = splatDensity;
 }
 
 SDL_AppResult stepStage(App& app, Uint64 frameStartedNs) {

@@ -8,6 +8,7 @@
 namespace {
 
 const char* const kSplatAnimationName = "tomato-splat.gif";
+const char* const kDenseSplatAnimationName = "tomato-splat@2x.gif";
 constexpr int kMargin = 1;    // transparent pixels kept around a painted part, for filtering
 constexpr int kSheetGap = 2;  // between frames on the animation's sheet
 constexpr int kSheetWidth = 1024;
@@ -140,10 +141,13 @@ DecodedPicture decodePicture(std::span<const EmbeddedAsset> table, const char* n
     return cut(canvas.get(), keeping, runs);
 }
 
-IMG_Animation* decodeSplatAnimation(std::span<const EmbeddedAsset> table) {
-    const EmbeddedAsset* row = findAssetIn(table, kSplatAnimationName);
+const char* splatAnimationName(int density) { return density > 1 ? kDenseSplatAnimationName : kSplatAnimationName; }
+
+IMG_Animation* decodeSplatAnimation(std::span<const EmbeddedAsset> table, int density) {
+    const char* name = splatAnimationName(density);
+    const EmbeddedAsset* row = findAssetIn(table, name);
     if (row == nullptr) {
-        return IMG_LoadAnimation(kSplatAnimationName);
+        return IMG_LoadAnimation(name);
     }
     SDL_IOStream* stream = SDL_IOFromConstMem(row->data, static_cast<size_t>(row->size));
     if (stream == nullptr) {
@@ -325,7 +329,15 @@ bool decodeNextSprite(SpriteDecoding& decoding, std::span<const EmbeddedAsset> t
         const Wanted picture = wantedAt(d, decoding.nextStep);
         *picture.picture = decodePicture(table, picture.name, keeping, picture.runs);
     } else if (decoding.nextStep == kPictureSteps) {
-        IMG_Animation* animation = decodeSplatAnimation(table);
+        d.splatDensity = decoding.splatDensity;
+        IMG_Animation* animation = decodeSplatAnimation(table, d.splatDensity);
+        if (animation == nullptr && d.splatDensity != 1) {
+            // The denser canvas is only sharper: the game goes on with the one it always had.
+            // (Still noted as asked for at its density: it is not tried again at every frame.)
+            d.animationNotes.push_back(std::string("Could not load ") + splatAnimationName(d.splatDensity) + ": " +
+                                       SDL_GetError());
+            animation = decodeSplatAnimation(table, 1);
+        }
         if (animation == nullptr) {
             d.animationError = std::string("Could not load tomato-splat.gif: ") + SDL_GetError();
         } else {
@@ -366,21 +378,32 @@ bool makeSpriteSet(SDL_Renderer* renderer, DecodedSprites& d, SpriteSet& sprites
             problems.push_back(std::string(kLooks[look].messageName) + " sprites could not be loaded.");
         }
     }
+    problems.insert(problems.end(), d.animationNotes.begin(), d.animationNotes.end());
     if (!d.animationError.empty()) {
         problems.push_back(d.animationError);
         return true;
     }
     makeAnimation(renderer, d, sprites);
+    sprites.splatDensity = d.splatDensity;
     return true;
 }
 
 void makeAnimation(SDL_Renderer* renderer, DecodedSprites& d, SpriteSet& sprites) {
-    SDL_Texture* sheet = d.frameSheet ? makeTexture(renderer, d.frameSheet.get(), sprites) : nullptr;
+    const auto animationTexture = [&](SDL_Surface* surface) -> SDL_Texture* {
+        TextureHandle texture{SDL_CreateTextureFromSurface(renderer, surface)};
+        if (texture == nullptr) {
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        sprites.splatTextures.push_back(std::move(texture));
+        return sprites.splatTextures.back().get();
+    };
+    SDL_Texture* sheet = d.frameSheet ? animationTexture(d.frameSheet.get()) : nullptr;
     d.frameSheet.reset();
     for (size_t i = 0; i < d.frames.size(); ++i) {
         DecodedPicture& frame = d.frames[i];
         GifFrame made{frame.layout, d.delaysMs[i]};
-        made.picture.texture = frame.surface ? makeTexture(renderer, frame.surface.get(), sprites) : sheet;
+        made.picture.texture = frame.surface ? animationTexture(frame.surface.get()) : sheet;
         frame.surface.reset();
         if (made.picture.texture == nullptr) {
             continue;  // a frame that cannot become a texture is left out without a gap
@@ -429,6 +452,37 @@ void keepWornLookPictures(SDL_Renderer* renderer, std::span<const EmbeddedAsset>
     }
 }
 
+int splatDensityFor(float drawScale) { return drawScale > 1.0f ? 2 : 1; }
+
+void keepSplatDensity(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, SpriteSet& sprites, int density,
+                      std::vector<std::string>& problems) {
+    if (sprites.splatDensity == density || sprites.splatFrames.empty()) {
+        return;  // held already, or there is no animation to redraw (it said why at start-up)
+    }
+    sprites.splatDensity = density;  // whatever happens below, not tried again until it changes
+    IMG_Animation* animation = decodeSplatAnimation(table, density);
+    if (animation == nullptr) {
+        problems.push_back(std::string("Could not load ") + splatAnimationName(density) + ": " + SDL_GetError());
+        return;
+    }
+    DecodedSprites decoded;
+    decodeAnimationFrames(*animation, PictureKeeping::PaintedPart, decoded);
+    IMG_FreeAnimation(animation);
+    SpriteSet made;
+    makeAnimation(renderer, decoded, made);
+    if (made.splatDelaysMs != sprites.splatDelaysMs) {
+        // Another count or timing would change the rules' view of a tomato: keep the one at hand.
+        problems.push_back(std::string("Could not load ") + splatAnimationName(density) +
+                           ": its frames differ from the animation in play");
+        return;
+    }
+    // In place: whatever points at a frame keeps pointing at the same frame.
+    for (size_t i = 0; i < made.splatFrames.size(); ++i) {
+        sprites.splatFrames[i] = std::move(made.splatFrames[i]);
+    }
+    sprites.splatTextures = std::move(made.splatTextures);
+}
+
 int heldLookPictures(const SpriteSet& sprites) {
     int held = 0;
     for (const LookPictures& pair : sprites.looks) {
@@ -444,5 +498,6 @@ SpriteSet borrowSprites(const SpriteSet& sprites) {
     borrowed.looks = sprites.looks;
     borrowed.splatFrames = sprites.splatFrames;
     borrowed.splatDelaysMs = sprites.splatDelaysMs;
+    borrowed.splatDensity = sprites.splatDensity;
     return borrowed;  // owns nothing
 }

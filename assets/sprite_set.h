@@ -1,5 +1,5 @@
 // The pictures of classic Yorl, the pair of pictures of each look that has its own (see
-// base/looks.h), and the frames of the bursting-tomato animation. Decoding is split from making
+// base/looks.h), and the frames of the bursting-tomato animation, at one of two densities. Decoding is split from making
 // textures: the pictures are decoded a step at a time during the splash, and the textures are
 // made once they all are. A look whose pair of pictures is incomplete stays unavailable and is
 // drawn classic.
@@ -38,8 +38,17 @@ struct SpriteSet {
     std::array<std::array<TextureHandle, 2>, kLookCount> lookTextures;
     std::vector<GifFrame> splatFrames;
     std::vector<int> splatDelaysMs;    // the frames' delays again, for the rules that time them
-    std::vector<TextureHandle> owned;  // every texture the set made; they go with the set
+    // The density the animation was last held at: its canvas is this many times 146 pixels a
+    // side, or the plain one where that one could not be made.
+    int splatDensity = 1;
+    std::vector<TextureHandle> splatTextures;  // the animation's (one when its frames are packed)
+    std::vector<TextureHandle> owned;  // every other texture the set made; they go with the set
 };
+
+// The tomato animation is drawn about as wide as its canvas at a scale of 1. Where each layout
+// unit is more than one pixel it is drawn from the canvas twice as large, so that it stays as
+// sharp as at 1 instead of being enlarged; at 1 and below, from the canvas it always had.
+int splatDensityFor(float drawScale);
 
 // How much of each picture is kept. The game keeps the painted part and packs the animation's
 // frames into one texture; tests keep whole canvases to prove that this looks the same.
@@ -58,6 +67,8 @@ struct DecodedSprites {
     std::vector<DecodedPicture> frames;                           // their pixels are in `frameSheet` when it is set
     SurfaceHandle frameSheet;                                     // every frame's painted part, packed
     std::vector<int> delaysMs;
+    int splatDensity = 1;                     // as in SpriteSet
+    std::vector<std::string> animationNotes;  // the denser canvas could not be decoded: the plain one was
     std::string animationError;  // set when the animation could not be decoded
 };
 
@@ -65,6 +76,7 @@ struct DecodedSprites {
 // splash's frames instead of waiting for it. Uses no renderer.
 struct SpriteDecoding {
     int nextStep = 0;
+    int splatDensity = 1;  // which of the animation's canvases to decode (see splatDensityFor)
     DecodedSprites decoded;
 };
 
@@ -102,6 +114,12 @@ bool loadSpriteSet(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table,
 // then drawn classic) are appended to `problems`. Cheap when nothing changed: call it each frame.
 void keepWornLookPictures(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, SpriteSet& sprites,
                           const std::array<bool, kLookCount>& worn, std::vector<std::string>& problems);
+
+// Holds the tomato animation at `density`, decoding it again when it is held at the other: the
+// frames keep their number, delays and places in `splatFrames`. The animation at hand stays when
+// the other cannot be made (the problem is appended to `problems`, once).
+void keepSplatDensity(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, SpriteSet& sprites, int density,
+                      std::vector<std::string>& problems);
 
 // How many of the looks' pictures have a texture now.
 int heldLookPictures(const SpriteSet& sprites);

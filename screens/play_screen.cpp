@@ -21,7 +21,7 @@
 #include "drawing/speaker_button.h"
 #include "screens/sound_controls.h"
 #include "screens/world_sounds.h"
-#include "screens/worn_pictures.h"
+#include "screens/held_pictures.h"
 
 namespace {
 
@@ -323,7 +323,7 @@ PlayOutcome playFrame(Game& game, Uint64 now, const EventSource& nextEvent) {
     // Hidden, the world runs on (kids earn, saves are written) but nothing is drawn.
     game.frameDrawn = !windowShowsNothing(game.window);
     if (game.frameDrawn) {
-        holdWornPictures(game.draw, game.sprites, game.world.progress.skins);
+        holdPicturesToDraw(game.draw, game.sprites, game.world.progress.skins);
         drawPlayScreen(game, layout, now);
     }
 

@@ -12,7 +12,7 @@
 #include "drawing/skin_pictures.h"
 #include "screens/credits.h"
 #include "screens/title_preview.h"
-#include "screens/worn_pictures.h"
+#include "screens/held_pictures.h"
 #include "storage/record_purchase.h"
 #include "drawing/text.h"
 
@@ -421,7 +421,7 @@ TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const Eve
     composedShift(visit.backdrop, visit.shiftX, visit.shiftY, scene.shiftX, scene.shiftY);
     visit.drew = visit.mustRedraw || !(scene == visit.shown);
     if (visit.drew) {
-        holdWornPictures(world.draw, world.sprites, world.progress.skins);
+        holdPicturesToDraw(world.draw, world.sprites, world.progress.skins);
         drawTitleFrame(visit, world, layout, now);
         visit.shown = scene;
         visit.mustRedraw = false;

@@ -100,8 +100,8 @@ def frame_delays():
     return [70] * 40 + [60] * 65 + [60] * 13 + [120]
 
 
-def draw_tomato(draw, cx, cy, r, angle):
-    s = SUPER
+def draw_tomato(draw, cx, cy, r, angle, density):
+    s = SUPER * density
     outline = max(2.5, r * 0.12)
     draw.ellipse([(cx - r - outline) * s, (cy - r * 0.92 - outline) * s,
                   (cx + r + outline) * s, (cy + r * 0.92 + outline) * s], fill=INK)
@@ -116,11 +116,12 @@ def draw_tomato(draw, cx, cy, r, angle):
         right = ((cx + r * 0.12 * math.cos(a - 0.9)) * s, (top + r * 0.06 * math.sin(a - 0.9)) * s)
         draw.polygon([left, tip, right], fill=LEAF, outline=INK, width=max(1, int(r * 0.04 * s)))
     stem = r * 0.07
-    draw.ellipse([(cx - stem) * s, (top - stem) * s, (cx + stem) * s, (top + stem) * s], fill=LEAF, outline=INK)
+    draw.ellipse([(cx - stem) * s, (top - stem) * s, (cx + stem) * s, (top + stem) * s], fill=LEAF, outline=INK,
+                 width=density)
 
 
-def draw_splat(draw, cx, cy, size, drip, seed):
-    s = SUPER
+def draw_splat(draw, cx, cy, size, drip, seed, density):
+    s = SUPER * density
     outline = max(2.5, size * 0.1)
     lobes = 11
     for colour, grow in ((INK, outline), (RED, 0.0)):
@@ -147,28 +148,32 @@ def draw_splat(draw, cx, cy, size, drip, seed):
 TOMATO_SCALE = 0.58
 
 
-def tomato_splat_frames():
+def tomato_splat_frames(density=1):
+    """The animation's frames on a canvas of GIF_SIZE times `density` pixels a side: the same
+    drawing in more pixels, for displays that draw the game at twice the pixels."""
     frames = []
     count = len(frame_delays())
+    size = GIF_SIZE * density
     for i in range(count):
-        big = Image.new("RGBA", (GIF_SIZE * SUPER, GIF_SIZE * SUPER), (0, 0, 0, 0))
+        big = Image.new("RGBA", (size * SUPER, size * SUPER), (0, 0, 0, 0))
         draw = ImageDraw.Draw(big)
         if i < 100:
             # Close and large at first, smaller as it flies away, tumbling.
             t = i / 99.0
             r = 50.0 * TOMATO_SCALE * (1.0 - 0.76 * t ** 0.8)
             cy = 73.0 - 6.0 * t + 2.0 * math.sin(i * 0.7)
-            draw_tomato(draw, 73.0, cy, r, i * 0.35)
+            draw_tomato(draw, 73.0, cy, r, i * 0.35, density)
         elif i < 105:
             # It hits and squashes flat.
             k = (i - 99) / 5.0
             r = 12.5 * TOMATO_SCALE
-            draw_splat(draw, 73.0, 76.0, r * (1.0 + 0.5 * k), 0.0, 0.2 * i)
+            draw_splat(draw, 73.0, 76.0, r * (1.0 + 0.5 * k), 0.0, 0.2 * i, density)
         else:
             # The splat settles while its drips run a little further every frame.
             k = i - 105
-            draw_splat(draw, 73.0, 76.0, (20.0 + min(k, 4) * 0.6) * TOMATO_SCALE, (2.0 + k * 1.3) * TOMATO_SCALE, 0.3)
-        small = big.resize((GIF_SIZE, GIF_SIZE), Image.Resampling.LANCZOS)
+            draw_splat(draw, 73.0, 76.0, (20.0 + min(k, 4) * 0.6) * TOMATO_SCALE, (2.0 + k * 1.3) * TOMATO_SCALE, 0.3,
+                        density)
+        small = big.resize((size, size), Image.Resampling.LANCZOS)
         frames.append(small)
     return frames
 
@@ -275,8 +280,9 @@ def main():
     for source, out, size, colours in PICTURES:
         save_rgba_png(rasterise(expand(source), size), os.path.join(OUT, out), colours)
         print("rendered", out)
-    save_gif(tomato_splat_frames(), os.path.join(OUT, "tomato-splat.gif"))
-    print("rendered tomato-splat.gif")
+    for density, name in ((1, "tomato-splat.gif"), (2, "tomato-splat@2x.gif")):
+        save_gif(tomato_splat_frames(density), os.path.join(OUT, name))
+        print("rendered", name)
     save_windows_icon(os.path.join(OUT, "icon.png"), os.path.join(OUT, "icon.ico"))
     print("rendered icon.ico")
     if args.sheet:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <numeric>
 
@@ -124,6 +125,32 @@ TEST(Art, TomatoAnimationScoresAtFrame105AfterSixPointSevenSeconds) {
     EXPECT_GT(opaqueCount(0), 3 * opaqueCount(90));
     EXPECT_GT(opaqueCount(118), 0);
     IMG_FreeAnimation(animation);
+}
+
+TEST(Art, TheDenseAnimationIsTheSameAnimationAtTwiceThePixels) {
+    IMG_Animation* animations[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        const EmbeddedAsset* row = findEmbeddedAsset(k == 0 ? "tomato-splat.gif" : "tomato-splat@2x.gif");
+        ASSERT_NE(row, nullptr);
+        animations[k] = IMG_LoadAnimation_IO(SDL_IOFromConstMem(row->data, row->size), true);
+        ASSERT_NE(animations[k], nullptr) << SDL_GetError();
+    }
+    const IMG_Animation& plain = *animations[0];
+    const IMG_Animation& dense = *animations[1];
+    EXPECT_EQ(dense.w, 2 * plain.w);
+    EXPECT_EQ(dense.h, 2 * plain.h);
+    ASSERT_EQ(dense.count, plain.count);
+    EXPECT_TRUE(std::equal(plain.delays, plain.delays + plain.count, dense.delays)) << "the rules time either alike";
+    for (int frame : {0, 50, 99, 104, 118}) {
+        const SDL_Rect a = opaqueBounds(plain.frames[frame]);
+        const SDL_Rect b = opaqueBounds(dense.frames[frame]);
+        EXPECT_NEAR(b.x, 2 * a.x, 3) << frame;
+        EXPECT_NEAR(b.y, 2 * a.y, 3) << frame;
+        EXPECT_NEAR(b.w, 2 * a.w, 4) << frame;
+        EXPECT_NEAR(b.h, 2 * a.h, 4) << frame;
+    }
+    IMG_FreeAnimation(animations[0]);
+    IMG_FreeAnimation(animations[1]);
 }
 
 TEST(Art, YorlIsDrawnOverHisHitFigure) {

@@ -1,6 +1,7 @@
 // The play field's fast drawing (misses kept in a layer, tomatoes hidden under opaque ones left
 // out, lean textures) against the plain drawing of everything from whole canvases: on crowded
-// scenes made by the game's own rules, at 100 %, 150 % and 200 %, every pixel must be the same.
+// scenes made by the game's own rules, at 100 %, 150 % and 200 % (the tomatoes then from the
+// animation's dense canvas), every pixel must be the same.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,7 +51,7 @@ protected:
             game->sprites,    game->world.progress.skins, field, now, game->world.tomatoes, game->world.settledMisses,
             game->world.yorl, game->world.helpers,        100};
         FieldDrawing plain;
-        const FieldScene wholeScene{wholeCanvasSprites(),
+        const FieldScene wholeScene{wholeCanvasSprites(game->sprites.splatDensity),
                                     game->world.progress.skins,
                                     field,
                                     now,
@@ -82,6 +83,9 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
                          Case{960, 540, TomatoSkin::Pumpkin, 2.0f, HelperSkin::Robot, YorlSkin::Witch},
                          Case{960, 540, TomatoSkin::Pumpkin, 1.5f, HelperSkin::Classic, YorlSkin::Classic}}) {
         useScale(c.scale, c.w, c.h);
+        std::vector<std::string> problems;  // the animation drawn from the canvas for the scale, as in play
+        keepSplatDensity(game->draw.renderer, embeddedAssetTable(), game->sprites, splatDensityFor(c.scale), problems);
+        ASSERT_TRUE(problems.empty());
         game->world.tomatoes.clear();
         game->world.settledMisses.clear();
         game->world.helpers.clear();

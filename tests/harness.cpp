@@ -62,12 +62,22 @@ std::ostream& operator<<(std::ostream& out, const Rgba& c) {
 
 const SpriteSet& sharedSprites() { return headless().sprites; }
 
-const SpriteSet& wholeCanvasSprites() {
-    static const SpriteSet whole = [] {
+const SpriteSet& wholeCanvasSprites(int splatDensity) {
+    const auto load = [](int density) {
+        SpriteDecoding decoding;
+        decoding.splatDensity = density;
+        while (!decodeNextSprite(decoding, embeddedAssetTable(), PictureKeeping::WholeCanvas)) {
+        }
         SpriteSet set;
-        loadSpriteSet(headless().renderer, embeddedAssetTable(), set, PictureKeeping::WholeCanvas);
+        std::vector<std::string> problems;
+        makeSpriteSet(headless().renderer, decoding.decoded, set, problems);
         return set;
-    }();
+    };
+    if (splatDensity > 1) {
+        static const SpriteSet dense = load(2);
+        return dense;
+    }
+    static const SpriteSet whole = load(1);
     return whole;
 }
 

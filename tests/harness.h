@@ -75,7 +75,8 @@ private:
 const SpriteSet& sharedSprites();
 // The same pictures kept as whole canvases, one texture each: the plain way the lean set must
 // look the same as.
-const SpriteSet& wholeCanvasSprites();
+// The tomato animation decoded at `splatDensity` (see splatDensityFor), like the rest from whole canvases.
+const SpriteSet& wholeCanvasSprites(int splatDensity = 1);
 
 // Every pixel of the window, and a report of where two such readings differ ("" when equal).
 std::vector<Uint32> readWindow();

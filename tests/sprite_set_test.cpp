@@ -11,7 +11,8 @@
 
 #include "assets/sprite_set.h"
 #include "drawing/skin_pictures.h"
-#include "screens/worn_pictures.h"
+#include "drawing/tomato_drawing.h"
+#include "screens/held_pictures.h"
 #include "tests/harness.h"
 
 namespace {
@@ -196,7 +197,7 @@ TEST_F(SpriteLoading, PicturesOfLooksNotWornAreLetGoAndComeBackTheSame) {
     ASSERT_EQ(before.size(), 3u) << "witch, skeleton and pumpkin";
 
     const Skins classic;
-    holdWornPictures(game->draw, sprites, classic);
+    holdPicturesToDraw(game->draw, sprites, classic);
     for (const auto& [look, pictures] : before) {
         const LookPictures& pair = sprites.looks[static_cast<size_t>(look)];
         EXPECT_EQ(pair.first.texture, nullptr) << kLooks[look].name;
@@ -209,7 +210,7 @@ TEST_F(SpriteLoading, PicturesOfLooksNotWornAreLetGoAndComeBackTheSame) {
         Skins skins;
         skins.bought[static_cast<size_t>(look)] = true;
         wear(skins, look);
-        holdWornPictures(game->draw, sprites, skins);
+        holdPicturesToDraw(game->draw, sprites, skins);
         const LookPictures& pair = sprites.looks[static_cast<size_t>(look)];
         ASSERT_TRUE(pair.ready);
         for (int half = 0; half < 2; ++half) {
@@ -225,4 +226,112 @@ TEST_F(SpriteLoading, PicturesOfLooksNotWornAreLetGoAndComeBackTheSame) {
             }
         }
     }
+}
+
+namespace {
+
+// How soft the outer edge of a picture drawn on white is: the mean number of pixels, along each
+// row that meets it, from the last white pixel to the first dark one of its outline. A picture
+// drawn about the size of its canvas has such edges a pixel or so wide; enlarged two times, two
+// or more.
+double outerEdgeWidth(const std::vector<Uint32>& pixels, int width) {
+    long rows = 0;
+    long between = 0;
+    const int height = static_cast<int>(pixels.size()) / width;
+    for (int y = 0; y < height; ++y) {
+        int x = 0;
+        int lastWhite = -1;
+        for (; x < width; ++x) {
+            const Uint32 p = pixels[static_cast<size_t>(y * width + x)];
+            const int r = static_cast<int>((p >> 16) & 0xFF), g = static_cast<int>((p >> 8) & 0xFF),
+                      b = static_cast<int>(p & 0xFF);
+            if (std::min({r, g, b}) >= 250) {
+                lastWhite = x;
+            } else if (std::max({r, g, b}) < 90) {
+                break;  // the outline's ink
+            }
+        }
+        if (x < width && lastWhite >= 0) {
+            ++rows;
+            between += x - lastWhite - 1;
+        }
+    }
+    return rows == 0 ? 0.0 : static_cast<double>(between) / static_cast<double>(rows);
+}
+
+}  // namespace
+
+TEST_F(SpriteLoading, TheAnimationIsDrawnFromTheCanvasForTheDensity) {
+    SpriteSet sprites;
+    ASSERT_TRUE(loadSpriteSet(testRenderer(), embeddedAssetTable(), sprites));
+    ASSERT_EQ(sprites.splatDensity, 1);
+    ASSERT_FALSE(sprites.splatFrames.empty());
+    const std::vector<int> delays = sprites.splatDelaysMs;
+    const Picture& flying = sprites.splatFrames.front().picture;  // the same frame, whichever canvas it has
+    const auto drawFlying = [&] {
+        SDL_SetRenderDrawColor(testRenderer(), 255, 255, 255, 255);
+        SDL_RenderClear(testRenderer());
+        drawPicture(testRenderer(), flying, tomatoCanvas(flying, Vec2{480.0f, 270.0f}, 960));
+        return readWindow();
+    };
+    const std::vector<Uint32> atOne = drawFlying();
+    const Skins classic;
+
+    useScale(2.0f);
+    const double enlarged = outerEdgeWidth(drawFlying(), 1920);  // the plain canvas at 2, as it used to be
+    holdPicturesToDraw(game->draw, sprites, classic);
+    EXPECT_EQ(sprites.splatDensity, 2);
+    EXPECT_EQ(flying.canvasWidth, 292);
+    EXPECT_EQ(sprites.splatDelaysMs, delays) << "the rules see the same animation";
+    const double atTwo = outerEdgeWidth(drawFlying(), 1920);
+    savePng("density-tomato-2");
+    RecordProperty("tomato edge width at 1, at 2, at 1 enlarged", std::to_string(outerEdgeWidth(atOne, 960)) + ", " +
+                                                                    std::to_string(atTwo) + ", " +
+                                                                    std::to_string(enlarged));
+    EXPECT_LT(atTwo, outerEdgeWidth(atOne, 960) * 1.5) << "at 2 the outline stays about as sharp as at 1";
+    EXPECT_GT(enlarged, atTwo * 1.5) << "the plain canvas enlarged is clearly softer";
+
+    useScale(1.0f);
+    holdPicturesToDraw(game->draw, sprites, classic);
+    EXPECT_EQ(sprites.splatDensity, 1);
+    EXPECT_EQ(compareWindows(atOne, drawFlying(), 960), "") << "back at 1, the very same pixels";
+    sprites = SpriteSet{};
+}
+
+TEST_F(SpriteLoading, WithoutTheDenseAnimationADenseDisplayGetsThePlainOne) {
+    FakeAssets assets;
+    assets.addPicture("yorlidle.png", saveFolder);
+    assets.addPicture("yorleat.png", saveFolder);
+    const EmbeddedAsset* plain = findEmbeddedAsset("tomato-splat.gif");
+    ASSERT_NE(plain, nullptr);
+    assets.bytes["tomato-splat.gif"].assign(plain->data, plain->data + plain->size);
+    assets.bytes["tomato-splat@2x.gif"] = {'G', 'I', 'F'};  // damaged
+
+    SpriteDecoding decoding;
+    decoding.splatDensity = 2;
+    while (!decodeNextSprite(decoding, assets.table())) {
+    }
+    SpriteSet sprites;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(makeSpriteSet(testRenderer(), decoding.decoded, sprites, problems));
+    EXPECT_EQ(sprites.splatFrames.size(), 119u);
+    EXPECT_EQ(sprites.splatFrames.front().picture.canvasWidth, 146);
+    const auto said = [&](const std::string& start) {
+        return std::count_if(problems.begin(), problems.end(),
+                             [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+    };
+    EXPECT_EQ(said("Could not load tomato-splat@2x.gif: "), 1);
+    EXPECT_EQ(said("Could not load tomato-splat.gif"), 0);
+
+    // Not tried again at each frame at 2; tried again, and said once more, after a stay at 1.
+    problems.clear();
+    keepSplatDensity(testRenderer(), assets.table(), sprites, 2, problems);
+    EXPECT_TRUE(problems.empty());
+    keepSplatDensity(testRenderer(), assets.table(), sprites, 1, problems);
+    keepSplatDensity(testRenderer(), assets.table(), sprites, 2, problems);
+    keepSplatDensity(testRenderer(), assets.table(), sprites, 2, problems);
+    EXPECT_EQ(said("Could not load tomato-splat@2x.gif: "), 1);
+    EXPECT_EQ(problems.size(), 1u);
+    EXPECT_EQ(sprites.splatFrames.front().picture.canvasWidth, 146) << "the animation at hand stays";
+    sprites = SpriteSet{};
 }

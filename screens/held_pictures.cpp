@@ -1,4 +1,4 @@
-#include "screens/worn_pictures.h"
+#include "screens/held_pictures.h"
 
 #include <array>
 #include <string>
@@ -7,13 +7,14 @@
 #include "assets/embedded_assets.h"
 #include "base/log.h"
 
-void holdWornPictures(DrawContext& draw, SpriteSet& sprites, const Skins& skins) {
+void holdPicturesToDraw(DrawContext& draw, SpriteSet& sprites, const Skins& skins) {
     std::array<bool, kLookCount> worn{};
     for (int look = 0; look < kLookCount; ++look) {
         worn[static_cast<size_t>(look)] = wornLook(skins, kLooks[look].family) == look;
     }
     std::vector<std::string> problems;
     keepWornLookPictures(draw.renderer, embeddedAssetTable(), sprites, worn, problems);
+    keepSplatDensity(draw.renderer, embeddedAssetTable(), sprites, splatDensityFor(draw.scale), problems);
     for (const std::string& problem : problems) {
         sayError(draw.log, problem);
     }
