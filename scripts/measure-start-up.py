@@ -4,11 +4,14 @@ splash and to the title screen, and how many windows of the name were shown on t
 the window is made once, ready for its renderer). The real game in Xvfb, no save.
 
     scripts/measure-start-up.py [--exe build/pulpsling ...] [--windows-exe pulpsling.exe ...] [--runs 3]
+                                [--scale 2]
 
 Each --exe (a Linux build) and --windows-exe (a Windows build, run under Wine with a prefix made
 once beforehand and Wine's server kept running, as on a player's machine that has run a Windows
 program before) is started --runs times; the median of each figure is printed. The splash is
 told apart by the light corner of its picture, the title by the dark corner of its dimmed preview.
+--scale measures the Linux builds on a desktop at that scale (SDL_VIDEO_X11_SCALING_FACTOR, on a
+screen as many times larger).
 """
 import argparse
 import os
@@ -78,9 +81,11 @@ def main():
     parser.add_argument("--exe", action="append", default=[])
     parser.add_argument("--windows-exe", action="append", default=[])
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--scale", type=float, default=1.0)
     args = parser.parse_args()
     read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+    screen = f"{round(1280 * args.scale)}x{round(800 * args.scale)}x24"
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
                             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as f:
@@ -94,8 +99,8 @@ def main():
             shutil.rmtree(here, ignore_errors=True)
             os.makedirs(here)
             shutil.copy2(exe, os.path.join(here, "pulpsling"))
-            results = [one_start([os.path.join(here, "pulpsling")], here, dict(env, SDL_VIDEODRIVER="x11"))
-                       for _ in range(args.runs)]
+            linux_env = dict(env, SDL_VIDEODRIVER="x11", SDL_VIDEO_X11_SCALING_FACTOR=str(args.scale))
+            results = [one_start([os.path.join(here, "pulpsling")], here, linux_env) for _ in range(args.runs)]
             report(f"Linux {exe}", results)
         if args.windows_exe:
             asound = os.path.join(folder, "asound.conf")
