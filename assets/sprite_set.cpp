@@ -191,14 +191,15 @@ void packFrames(DecodedSprites& decoded) {
 
 // --- Making textures ------------------------------------------------------------------------------
 
-SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface, SpriteSet& sprites) {
+// The texture goes with `owners` (the set's, or its animation's).
+SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface, std::vector<TextureHandle>& owners) {
     TextureHandle texture{SDL_CreateTextureFromSurface(renderer, surface)};
     if (texture == nullptr) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    sprites.owned.push_back(std::move(texture));
-    return sprites.owned.back().get();
+    owners.push_back(std::move(texture));
+    return owners.back().get();
 }
 
 // True when the picture became a texture; its pixels are freed either way.
@@ -207,7 +208,7 @@ bool make(SDL_Renderer* renderer, DecodedPicture& decoded, Picture& picture, Spr
         return false;
     }
     picture = decoded.layout;
-    picture.texture = makeTexture(renderer, decoded.surface.get(), sprites);
+    picture.texture = makeTexture(renderer, decoded.surface.get(), sprites.owned);
     if (picture.texture == nullptr) {
         decoded.error = SDL_GetError();
     }
@@ -389,21 +390,13 @@ bool makeSpriteSet(SDL_Renderer* renderer, DecodedSprites& d, SpriteSet& sprites
 }
 
 void makeAnimation(SDL_Renderer* renderer, DecodedSprites& d, SpriteSet& sprites) {
-    const auto animationTexture = [&](SDL_Surface* surface) -> SDL_Texture* {
-        TextureHandle texture{SDL_CreateTextureFromSurface(renderer, surface)};
-        if (texture == nullptr) {
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        sprites.splatTextures.push_back(std::move(texture));
-        return sprites.splatTextures.back().get();
-    };
-    SDL_Texture* sheet = d.frameSheet ? animationTexture(d.frameSheet.get()) : nullptr;
+    std::vector<TextureHandle>& owners = sprites.splatTextures;
+    SDL_Texture* sheet = d.frameSheet ? makeTexture(renderer, d.frameSheet.get(), owners) : nullptr;
     d.frameSheet.reset();
     for (size_t i = 0; i < d.frames.size(); ++i) {
         DecodedPicture& frame = d.frames[i];
         GifFrame made{frame.layout, d.delaysMs[i]};
-        made.picture.texture = frame.surface ? animationTexture(frame.surface.get()) : sheet;
+        made.picture.texture = frame.surface ? makeTexture(renderer, frame.surface.get(), owners) : sheet;
         frame.surface.reset();
         if (made.picture.texture == nullptr) {
             continue;  // a frame that cannot become a texture is left out without a gap

@@ -1,8 +1,8 @@
 // The pictures of classic Yorl, the pair of pictures of each look that has its own (see
-// base/looks.h), and the frames of the bursting-tomato animation, at one of two densities. Decoding is split from making
-// textures: the pictures are decoded a step at a time during the splash, and the textures are
-// made once they all are. A look whose pair of pictures is incomplete stays unavailable and is
-// drawn classic.
+// base/looks.h), and the frames of the bursting-tomato animation, at one of two densities.
+// Decoding is split from making textures: the pictures are decoded a step at a time during the
+// splash, and the textures are made once they all are. A look whose pair of pictures is incomplete
+// stays unavailable and is drawn classic.
 #pragma once
 
 #include <SDL3/SDL.h>
