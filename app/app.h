@@ -53,8 +53,8 @@ struct App {
     SpriteDecoding decoding;  // a picture a splash frame, then the textures
     bool spritesMade = false;
     bool spritesReady = false;
-    int heldLookPictures = 0;  // as many as the last frame ended with
-    int heldSplatDensity = 1;  // likewise, the animation's
+    int heldLookPictures = 0;                 // as many as the last frame ended with
+    int heldSplatDensity = 1;                 // likewise, the animation's
     std::vector<std::string> spriteProblems;  // said after the splash
     bool savesOpen = false;                   // from here on, every ordinary end saves
     std::deque<SDL_Event> events;             // handed over by SDL, taken by the screen that shows

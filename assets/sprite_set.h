@@ -37,12 +37,12 @@ struct SpriteSet {
     // The textures of each look's pair, held while the look is worn (see keepWornLookPictures).
     std::array<std::array<TextureHandle, 2>, kLookCount> lookTextures;
     std::vector<GifFrame> splatFrames;
-    std::vector<int> splatDelaysMs;    // the frames' delays again, for the rules that time them
+    std::vector<int> splatDelaysMs;  // the frames' delays again, for the rules that time them
     // The density the animation was last held at: its canvas is this many times 146 pixels a
     // side, or the plain one where that one could not be made.
     int splatDensity = 1;
     std::vector<TextureHandle> splatTextures;  // the animation's (one when its frames are packed)
-    std::vector<TextureHandle> owned;  // every other texture the set made; they go with the set
+    std::vector<TextureHandle> owned;          // every other texture the set made; they go with the set
 };
 
 // The tomato animation is drawn about as wide as its canvas at a scale of 1. Where each layout
@@ -69,7 +69,7 @@ struct DecodedSprites {
     std::vector<int> delaysMs;
     int splatDensity = 1;                     // as in SpriteSet
     std::vector<std::string> animationNotes;  // the denser canvas could not be decoded: the plain one was
-    std::string animationError;  // set when the animation could not be decoded
+    std::string animationError;               // set when the animation could not be decoded
 };
 
 // Decoding one picture (or the animation) a step, so that start-up can spread it over the

@@ -285,9 +285,9 @@ TEST_F(SpriteLoading, TheAnimationIsDrawnFromTheCanvasForTheDensity) {
     EXPECT_EQ(sprites.splatDelaysMs, delays) << "the rules see the same animation";
     const double atTwo = outerEdgeWidth(drawFlying(), 1920);
     savePng("density-tomato-2");
-    RecordProperty("tomato edge width at 1, at 2, at 1 enlarged", std::to_string(outerEdgeWidth(atOne, 960)) + ", " +
-                                                                    std::to_string(atTwo) + ", " +
-                                                                    std::to_string(enlarged));
+    RecordProperty(
+        "tomato edge width at 1, at 2, at 1 enlarged",
+        std::to_string(outerEdgeWidth(atOne, 960)) + ", " + std::to_string(atTwo) + ", " + std::to_string(enlarged));
     EXPECT_LT(atTwo, outerEdgeWidth(atOne, 960) * 1.5) << "at 2 the outline stays about as sharp as at 1";
     EXPECT_GT(enlarged, atTwo * 1.5) << "the plain canvas enlarged is clearly softer";
 
