@@ -19,9 +19,9 @@
 #include "screens/save_slots.h"
 #include "drawing/text.h"
 #include "drawing/speaker_button.h"
+#include "screens/held_pictures.h"
 #include "screens/sound_controls.h"
 #include "screens/world_sounds.h"
-#include "screens/held_pictures.h"
 
 namespace {
 

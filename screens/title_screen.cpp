@@ -11,8 +11,8 @@
 #include "drawing/speaker_button.h"
 #include "drawing/skin_pictures.h"
 #include "screens/credits.h"
-#include "screens/title_preview.h"
 #include "screens/held_pictures.h"
+#include "screens/title_preview.h"
 #include "storage/record_purchase.h"
 #include "drawing/text.h"
 

@@ -27,7 +27,7 @@ enum class MenuView { MainMenu, Customization, Credits };
 struct TitleWorld {
     DrawContext& draw;
     WindowState& window;
-    SpriteSet& sprites;  // holds the worn looks' pictures (see held_pictures.h)
+    SpriteSet& sprites;  // holds the pictures a frame can draw (see held_pictures.h)
     Progress& progress;
     SaveStore& saves;
     SoundPlayer& sound;
