@@ -143,6 +143,11 @@ DecodedPicture decodePicture(std::span<const EmbeddedAsset> table, const char* n
 
 const char* splatAnimationName(int density) { return density > 1 ? kDenseSplatAnimationName : kSplatAnimationName; }
 
+// "Could not load tomato-splat.gif: <why>", or the dense one's name.
+std::string animationNotLoaded(int density, const std::string& why) {
+    return std::string("Could not load ") + splatAnimationName(density) + ": " + why;
+}
+
 IMG_Animation* decodeSplatAnimation(std::span<const EmbeddedAsset> table, int density) {
     const char* name = splatAnimationName(density);
     const EmbeddedAsset* row = findAssetIn(table, name);
@@ -335,12 +340,11 @@ bool decodeNextSprite(SpriteDecoding& decoding, std::span<const EmbeddedAsset> t
         if (animation == nullptr && d.splatDensity != 1) {
             // The denser canvas is only sharper: the game goes on with the one it always had.
             // (Still noted as asked for at its density: it is not tried again at every frame.)
-            d.animationNotes.push_back(std::string("Could not load ") + splatAnimationName(d.splatDensity) + ": " +
-                                       SDL_GetError());
+            d.animationNotes.push_back(animationNotLoaded(d.splatDensity, SDL_GetError()));
             animation = decodeSplatAnimation(table, 1);
         }
         if (animation == nullptr) {
-            d.animationError = std::string("Could not load tomato-splat.gif: ") + SDL_GetError();
+            d.animationError = animationNotLoaded(1, SDL_GetError());
         } else {
             decodeAnimationFrames(*animation, keeping, d);
             IMG_FreeAnimation(animation);
@@ -455,7 +459,7 @@ void keepSplatDensity(SDL_Renderer* renderer, std::span<const EmbeddedAsset> tab
     sprites.splatDensity = density;  // whatever happens below, not tried again until it changes
     IMG_Animation* animation = decodeSplatAnimation(table, density);
     if (animation == nullptr) {
-        problems.push_back(std::string("Could not load ") + splatAnimationName(density) + ": " + SDL_GetError());
+        problems.push_back(animationNotLoaded(density, SDL_GetError()));
         return;
     }
     DecodedSprites decoded;
@@ -465,8 +469,7 @@ void keepSplatDensity(SDL_Renderer* renderer, std::span<const EmbeddedAsset> tab
     makeAnimation(renderer, decoded, made);
     if (made.splatDelaysMs != sprites.splatDelaysMs) {
         // Another count or timing would change the rules' view of a tomato: keep the one at hand.
-        problems.push_back(std::string("Could not load ") + splatAnimationName(density) +
-                           ": its frames differ from the animation in play");
+        problems.push_back(animationNotLoaded(density, "its frames differ from the animation in play"));
         return;
     }
     // In place: whatever points at a frame keeps pointing at the same frame.

@@ -4,8 +4,8 @@
 #include <SDL3_image/SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <numeric>
 

@@ -74,8 +74,7 @@ private:
 // The real SpriteSet is loaded once per test binary and shared (decoding it takes a while).
 const SpriteSet& sharedSprites();
 // The same pictures kept as whole canvases, one texture each: the plain way the lean set must
-// look the same as.
-// The tomato animation decoded at `splatDensity` (see splatDensityFor), like the rest from whole canvases.
+// look the same as. The tomato animation is the one for `splatDensity` (see splatDensityFor).
 const SpriteSet& wholeCanvasSprites(int splatDensity = 1);
 
 // Every pixel of the window, and a report of where two such readings differ ("" when equal).
