@@ -2,13 +2,17 @@
 // the software renderer at 960 by 540) and the tomato update alone.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 
 #include "screens/play_screen.h"
 #include "assets/embedded_assets.h"
+#include "drawing/density.h"
+#include "drawing/field_drawing.h"
 #include "rules/play_field.h"
 #include "rules/tomato.h"
 #include "tests/bench_support.h"
+#include "tests/crowded_play.h"
 
 namespace {
 
@@ -120,5 +124,41 @@ void BM_MissesOnTheField(benchmark::State& state) {
                : 0.0;
 }
 BENCHMARK(BM_MissesOnTheField)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The late game's field as the software renderer draws it, frame after frame of one crowded
+// scene (a hundred kids, twelve seconds of their tomatoes, the misses kept in the layer), at
+// 100 % and 200 % (the argument, in percent): the cost of drawing what is seen.
+void BM_CrowdedField(benchmark::State& state) {
+    const float scale = static_cast<float>(state.range(0)) / 100.0f;
+    Game game;
+    useBenchWindow(game);
+    game.sprites = borrowSprites(sprites());
+    std::vector<std::string> problems;
+    keepSplatDensity(benchRenderer(), embeddedAssetTable(), game.sprites, splatDensityFor(scale), problems);
+    SDL_SetWindowSize(benchWindow(), static_cast<int>(960.0f * scale), static_cast<int>(540.0f * scale));
+    SDL_SyncWindow(benchWindow());
+    setDrawScale(game.draw, scale);
+    game.world.rng.seed(7);
+    std::mt19937 rng(77);
+    playCrowdedField(game, 960, 540, 10000, 12, rng);
+    const PlayField field = layoutPlayField(960, 540, game.world.yorl.x);
+    const FieldScene scene{game.sprites,           game.world.progress.skins, field, 22000, game.world.tomatoes,
+                           game.world.settledMisses, game.world.yorl,          game.world.helpers, 100};
+    FieldDrawing kept;
+    drawField(game.draw, kept, scene, FieldDrawingWay::Fast);  // lays the misses down once
+    for (auto _ : state) {
+        drawField(game.draw, kept, scene, FieldDrawingWay::Fast);
+        SDL_RenderPresent(game.draw.renderer);
+    }
+    state.counters["tomatoes"] = static_cast<double>(game.world.tomatoes.size());
+    state.counters["drawn"] = static_cast<double>(std::count(kept.hidden.begin(), kept.hidden.end(), 0));
+    SDL_SetWindowSize(benchWindow(), 960, 540);
+    SDL_SyncWindow(benchWindow());
+}
+BENCHMARK(BM_CrowdedField)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

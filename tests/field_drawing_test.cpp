@@ -8,35 +8,8 @@
 #include <random>
 
 #include "drawing/field_drawing.h"
-#include "rules/helpers.h"
+#include "tests/crowded_play.h"
 #include "tests/harness.h"
-
-namespace {
-
-// A hundred kids at the fastest interval and a player who keeps missing, some misses under
-// Yorl, for `seconds` of play from `start`.
-void play(Game& game, int w, int h, Uint64 start, int seconds, std::mt19937& rng) {
-    game.world.progress.helperCount = 100;
-    game.world.progress.speedUpgrades = 6;
-    std::uniform_real_distribution<float> x(0.0f, static_cast<float>(w));
-    std::uniform_real_distribution<float> y(0.0f, static_cast<float>(h));
-    int points = 0;
-    for (Uint64 now = start; now < start + static_cast<Uint64>(seconds) * 1000; now += 16) {
-        updateYorl(game.world.yorl, now, 0.016f, static_cast<float>(w), 0.7f * static_cast<float>(w), game.world.rng);
-        const PlayField field = layoutPlayField(w, h, game.world.yorl.x);
-        updateHelpers(game.world.helpers, 100, 6, now, field, game.world.tomatoes);
-        if (now % 48 == 0) {
-            throwTomato(game.world.tomatoes, field.throwOrigin, Vec2{x(rng), y(rng)}, now, field.yorlBox);
-        }
-        testing::internal::CaptureStdout();
-        updateTomatoes(game.world.tomatoes, TomatoWorld{now, 0.016f, field.yorlBox, game.sprites.splatDelaysMs}, points,
-                       game.world.yorl.lastHitAt);
-        testing::internal::GetCapturedStdout();
-        settleMisses(game.world.tomatoes, game.sprites.splatDelaysMs.size(), game.world.settledMisses);
-    }
-}
-
-}  // namespace
 
 class FieldDrawingProof : public Screen {
 protected:
@@ -96,7 +69,7 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
         game->world.progress.skins.yorl = c.yorl;
         std::mt19937 rng(77);
         FieldDrawing fast;
-        play(*game, c.w, c.h, 10000, 12, rng);
+        playCrowdedField(*game, c.w, c.h, 10000, 12, rng);
         ASSERT_GT(game->world.tomatoes.size(), 1500u);
         ASSERT_GT(game->world.settledMisses.size(), 50u);
         EXPECT_EQ(compare(fast, 22000, c.w, c.h), "") << c.w << " wide, skin " << static_cast<int>(c.skin) << ", kids "
@@ -110,7 +83,7 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
             EXPECT_GT(hidden * 5, static_cast<long>(game->world.tomatoes.size()) * 2) << hidden << " left out";
         }
         // The layer takes in the misses settled since, and the pile grows on.
-        play(*game, c.w, c.h, 22000, 3, rng);
+        playCrowdedField(*game, c.w, c.h, 22000, 3, rng);
         EXPECT_EQ(compare(fast, 25000, c.w, c.h), "") << "a later frame, " << c.w << " wide, scale " << c.scale;
         savePng("field-crowded-" + std::to_string(c.w) + "-" + std::to_string(static_cast<int>(c.skin)) + "-" +
                 std::to_string(static_cast<int>(c.scale * 100)));
@@ -121,7 +94,7 @@ TEST_F(FieldDrawingProof, TheLayerIsRemadeWhenTheTomatoLookOrTheWindowChanges) {
     std::mt19937 rng(5);
     game->world.progress.skins.bought[lookIndex(TomatoSkin::Pumpkin)] = true;
     FieldDrawing fast;
-    play(*game, 960, 540, 10000, 10, rng);
+    playCrowdedField(*game, 960, 540, 10000, 10, rng);
     EXPECT_EQ(compare(fast, 20000, 960, 540), "");
     game->world.progress.skins.tomato = TomatoSkin::Pumpkin;
     EXPECT_EQ(compare(fast, 20000, 960, 540), "") << "the pumpkin look";
