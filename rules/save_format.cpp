@@ -80,16 +80,22 @@ ParsedSave parseSave(std::string_view bytes) {
     // Lines 5 to 12. Older files may stop early: what is missing reads as 0. A value that is
     // there but is not a number stops the reading too, and that is a repair: looks are lost.
     std::array<int, kLookLineCount> lines{};
+    bool stoppedEarly = false;
     for (int& value : lines) {
         int read = 0;
         if (!(in >> read)) {
             in.clear();
+            stoppedEarly = true;
             if ((in >> std::ws).peek() != std::char_traits<char>::eof()) {
                 parsed.repairs.push_back("an unreadable look line and the ones after it read as 0");
             }
             break;
         }
         value = read;
+    }
+    // A newer version may write more lines; this one would drop them with its next save.
+    if (!stoppedEarly && (in >> std::ws).peek() != std::char_traits<char>::eof()) {
+        parsed.repairs.push_back("lines after the twelfth, which this version does not know, left out");
     }
     Skins& s = parsed.progress.skins;
     for (int look = 0; look < kLookCount; ++look) {

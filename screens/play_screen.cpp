@@ -15,6 +15,7 @@
 #include "screens/fullscreen.h"
 #include "storage/record_purchase.h"
 #include "storage/save_file.h"
+#include "storage/saves_folder.h"
 #include "storage/save_transfer.h"
 #include "screens/save_slots.h"
 #include "drawing/text.h"
@@ -283,7 +284,7 @@ void drawPlayScreen(Game& game, PlayLayout& layout, Uint64 now) {
     const std::array<Button, 4> topBar = {shopButton(game.shop, w), layout.saves.saveButton, layout.saves.savesButton,
                                           layout.pause.menuButton};
     drawRisingPoints(draw, game.rising, game.world.frameNow);
-    drawHud(draw, game.world.progress, game.saves.activeSlot, game.saves.notSavingLabel, topBar,
+    drawHud(draw, game.world.progress, game.saves.activeSlot, notSavingShown(game.saves), topBar,
             pointsPulse(game.rising, game.world.frameNow));
     drawSpeakerButton(draw, playSpeakerRect(w), game.settings.soundOn);
 

@@ -14,6 +14,7 @@
 #include "screens/held_pictures.h"
 #include "screens/title_preview.h"
 #include "storage/record_purchase.h"
+#include "storage/saves_folder.h"
 #include "drawing/text.h"
 
 namespace {
@@ -177,8 +178,8 @@ void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& lay
     // Above the title's letters; without the title picture, above the fallback line.
     const float lettersTop = visit.titleTexture != nullptr ? h * kTitleTop + visit.titleInk.y : h * 0.2f;
     drawNotices(draw, world.notices, w, titleNoticePlace(lettersTop), now);
-    if (!world.saves.notSaving.empty()) {
-        drawNotSavingLine(draw, 15.0f, h - 30.0f, world.saves.notSavingLabel, SDL_Color{255, 170, 170, 255});
+    if (const std::string& notSaving = notSavingShown(world.saves); !notSaving.empty()) {
+        drawNotSavingLine(draw, 15.0f, h - 30.0f, notSaving, SDL_Color{255, 170, 170, 255});
     }
 }
 
@@ -401,7 +402,7 @@ TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const Eve
                      world.progress.skins,
                      skinPicturesReady(world.sprites),
                      world.window.fullscreen,
-                     !world.saves.notSaving.empty(),
+                     notSavingShown(world.saves),
                      world.settings};
 
     const bool handledAny = takeTitleEvents(visit, world, layout, nextEvent);

@@ -44,9 +44,9 @@ struct TitleScene {
     Skins skins;
     SkinPicturesReady pictures;
     bool fullscreen = false;
-    bool notSaving = false;  // this copy does not save: said at the bottom of the window
-    Settings settings;       // the speaker and the sound row
-    int hovered = -1;        // the enabled button under the pointer (hoveredTitleButton), or -1
+    std::string notSaving;  // why progress is not being saved, said at the bottom of the window
+    Settings settings;      // the speaker and the sound row
+    int hovered = -1;       // the enabled button under the pointer (hoveredTitleButton), or -1
     bool pointerDown = false;
     float shiftX = 0.0f;  // the shift the backdrop is composed with
     float shiftY = 0.0f;

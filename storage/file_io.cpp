@@ -13,6 +13,17 @@ namespace {
 using file_system::Handle;
 using file_system::kNoHandle;
 
+// "<target>.tmp-<process>-<n>"; where the folder lies so deep that the system would refuse that
+// name, the short form "<folder>/.tmp-<process>-<n>" beside it, which is no longer than a save's.
+std::filesystem::path temporaryName(const std::filesystem::path& target, int n) {
+    const std::string suffix = ".tmp-" + std::to_string(file_system::processNumber()) + "-" + std::to_string(n);
+    std::filesystem::path beside = target;
+    beside += suffix;
+    return file_system::nameFits(beside) ? beside : target.parent_path() / suffix;
+}
+
+constexpr int kMostTemporaryNamesTried = 100;
+
 // Each write gets a temporary file of its own, made new: whatever already has a name beside the
 // save (a planted link, a folder, another copy's file, a crash's leftover) is never opened,
 // followed or waited for; the next number is tried. Writes are made one at a time, and each
@@ -20,9 +31,8 @@ using file_system::kNoHandle;
 file_system::Created createTemporary(const std::filesystem::path& target, std::filesystem::path& temporary,
                                      Handle& file) {
     file_system::Created created = file_system::Created::NameTaken;
-    for (int n = 1; n <= 100 && created == file_system::Created::NameTaken; ++n) {
-        temporary = target;
-        temporary += ".tmp-" + std::to_string(file_system::processNumber()) + "-" + std::to_string(n);
+    for (int n = 1; n <= kMostTemporaryNamesTried && created == file_system::Created::NameTaken; ++n) {
+        temporary = temporaryName(target, n);
         created = file_system::createNew(temporary, file);
     }
     return created;
@@ -46,8 +56,7 @@ FileWrite failedWith(Log* log, WriteStep step, const std::filesystem::path& temp
 
 FileWrite replaceFile(Log* log, const std::filesystem::path& path, const std::string& bytes, Flush flush,
                       const FolderLock* heldFolder) {
-    std::error_code folderError;
-    std::filesystem::create_directories(path.parent_path(), folderError);
+    const std::error_code folderError = makeFolders(path.parent_path());
     if (folderError) {
         return FileWrite{WriteStep::Prepare, folderError.message()};
     }
@@ -101,6 +110,26 @@ FileWrite replaceFile(Log* log, const std::filesystem::path& path, const std::st
     }
     keepWrittenFiles(log, flush == Flush::Yes ? Keep::Now : Keep::Soon);
     return FileWrite{};
+}
+
+bool leavesRoomFor(const std::filesystem::path& folder, const std::string& longestName) {
+    return file_system::nameFits(folder / longestName) &&
+           file_system::nameFits(temporaryName(folder / longestName, kMostTemporaryNamesTried));
+}
+
+std::error_code makeFolders(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (folder.empty() || std::filesystem::is_directory(folder, error)) {
+        return {};  // is_directory follows links
+    }
+    const std::filesystem::path parent = folder.parent_path();
+    if (parent != folder) {
+        if (const std::error_code parentError = makeFolders(parent)) {
+            return parentError;
+        }
+    }
+    std::filesystem::create_directory(folder, error);
+    return error;
 }
 
 std::filesystem::path moveAside(const std::filesystem::path& path) {

@@ -36,7 +36,8 @@ struct FileWrite {
 };
 
 // Writes `bytes` to `path` through a temporary file made new and exclusive for this write
-// ("<path>.tmp-<process>-<n>", never through a link) and a rename, making the folder first when
+// ("<path>.tmp-<process>-<n>", or ".tmp-<process>-<n>" beside it where the folder lies too deep
+// for the longer name; never through a link) and a rename, making the folder first when
 // it is missing. With Flush::Yes the data reach the disk before the rename, and the rename
 // itself (the folder) after it: through `heldFolder` when the file lies in the folder it holds,
 // which flushes even a folder the player may write to but not open. A link at `path` is
@@ -45,8 +46,8 @@ struct FileWrite {
 FileWrite replaceFile(Log* log, const std::filesystem::path& path, const std::string& bytes, Flush flush,
                       const FolderLock* heldFolder = nullptr);
 
-// The name part of a temporary file made by replaceFile for `fileName`, and the number of the
-// process that made it; false for any other name.
+// The name part of a temporary file made by replaceFile for `fileName` (an empty `fileName` for
+// the short form), and the number of the process that made it; false for any other name.
 bool isTemporaryOf(const std::string& name, const std::string& fileName, unsigned long& process);
 
 // Whether the process with this number still runs (a number of this very process counts as not
@@ -74,6 +75,15 @@ FileRead readRegularFile(const std::filesystem::path& path, std::size_t largest)
 // Moves whatever is at `path` to "<path>.rejected-N", the lowest N not taken, and returns the
 // new name; an empty path when it could not be moved.
 std::filesystem::path moveAside(const std::filesystem::path& path);
+
+// Whether the system takes the names of a file called `longestName` in `folder` and of its
+// temporary files: where it does not, nothing could ever be saved there.
+bool leavesRoomFor(const std::filesystem::path& folder, const std::string& longestName);
+
+// Makes `folder` and every folder missing on the way to it. A folder reached through a link
+// counts as there: some C++ libraries' create_directories calls a link to a folder "Not a
+// directory", and players keep their saves behind links (a synced or backed-up folder).
+std::error_code makeFolders(const std::filesystem::path& folder);
 
 // Whether this process may make, remove and list files in `folder` (as the system would decide;
 // a read-only disk counts too). A folder that cannot be listed cannot be opened to be locked or

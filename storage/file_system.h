@@ -19,6 +19,10 @@ std::string lastFailure();
 // This process's number, for the names of its temporary files.
 unsigned long processNumber();
 
+// Whether the system takes `path` whole: its length within the system's limit for a path (4,095
+// bytes on Linux, 259 characters on Windows), and each of its names within the limit for one.
+bool nameFits(const std::filesystem::path& path);
+
 // Where a write meant for `path` lands. POSIX follows a link at `path` to its target, so the
 // link keeps working (up to 40 links, as the system itself; nothing, and lastFailure, for a
 // longer chain). Windows writes `path` itself: a link there is replaced by the new file.

@@ -18,7 +18,10 @@ SaveStore openSaveStore(const std::filesystem::path& programFolder,
         return store;
     }
     if (!location.besideProgram) {
-        sayInfo(store.log, location.programSavesUnlisted
+        sayInfo(store.log, location.programFolderTooDeep
+                               ? "The game's folder lies too deep for its saves' file names; saving in " +
+                                     shownPath(folder)
+                           : location.programSavesUnlisted
                                ? "The saves folder " + shownPath(programFolder / "saves") +
                                      " cannot be read; saving in " + shownPath(folder)
                                : "The game's folder cannot be written; saving in " + shownPath(folder));

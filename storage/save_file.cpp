@@ -43,27 +43,33 @@ void rejectFile(SaveStore& store, Source source, const std::string& line) {
     }
 }
 
-// Says a failed save in the game's own lines; true when `write` put the file in place.
-bool noteSaveWrite(SaveStore& store, const FileWrite& write) {
+// Says a failed save in the game's own lines, one per failure; a line the failure's own does
+// not give its reason with is followed by one that does, once for a run of the same failure.
+// True when `write` put the file in place.
+bool noteSaveWrite(SaveStore& store, const std::filesystem::path& path, const FileWrite& write) {
     switch (write.failedAt) {
         case WriteStep::Done:
             noteWriteOutcome(store, true);
             return true;
         case WriteStep::Open:
             sayError(store.log, "Could not open save file for writing.");
+            sayFailureReason(store, "Could not make a new file beside " + shownPath(path) + ": " + write.why);
             break;
         case WriteStep::Finish:
             sayError(store.log, "Could not finish writing save file.");
+            sayFailureReason(store, "Could not write a new file beside " + shownPath(path) + ": " + write.why);
             break;
         case WriteStep::FlushFolder:
             sayError(store.log, "Save failed: could not flush the save folder: " + write.why);
+            store.failureSaid.clear();  // its own line says why: a run of the others starts anew
             break;
         case WriteStep::Prepare:
         case WriteStep::Rename:
             sayError(store.log, "Save failed: " + write.why);
+            store.failureSaid.clear();
             break;
     }
-    noteWriteOutcome(store, false);
+    noteWriteOutcome(store, false, write.why);
     return false;
 }
 
@@ -87,7 +93,7 @@ bool saveSlot(SaveStore& store, int slot, const Progress& progress) {
     if (!keepRejectedFile(store, slot, path)) {
         return false;
     }
-    return noteSaveWrite(store, replaceFile(store.log, path, formatSave(progress), Flush::Yes, &store.lock));
+    return noteSaveWrite(store, path, replaceFile(store.log, path, formatSave(progress), Flush::Yes, &store.lock));
 }
 
 bool saveGame(SaveStore& store, const Progress& progress) {
@@ -105,7 +111,7 @@ void saveScoringGame(SaveStore& store, const Progress& progress) {
     }
     const std::filesystem::path path = getSavePath(store);
     store.activeSlotBehind = !keepRejectedFile(store, store.activeSlot, path) ||
-                             !noteSaveWrite(store, replaceFile(store.log, path, formatSave(progress), Flush::No));
+                             !noteSaveWrite(store, path, replaceFile(store.log, path, formatSave(progress), Flush::No));
 }
 
 bool activeSlotUpToDate(SaveStore& store) {

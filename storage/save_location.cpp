@@ -1,6 +1,7 @@
 #include "storage/save_location.h"
 
 #include "storage/file_io.h"
+#include "storage/saves_folder.h"
 
 std::vector<std::filesystem::path> userDataFolders(const char* xdgDataHome, const char* home) {
     std::vector<std::filesystem::path> folders;
@@ -13,7 +14,14 @@ std::vector<std::filesystem::path> userDataFolders(const char* xdgDataHome, cons
     return folders;
 }
 
+bool leavesRoomForSaves(const std::filesystem::path& baseFolder) {
+    return leavesRoomFor(baseFolder / "saves", shownPath(slotFileName(kSlotCount)));
+}
+
 bool canKeepSavesIn(const std::filesystem::path& baseFolder) {
+    if (!leavesRoomForSaves(baseFolder)) {
+        return false;
+    }
     std::filesystem::path folder = baseFolder / "saves";
     for (;;) {
         std::error_code error;
@@ -38,10 +46,11 @@ SaveLocation chooseSaveLocation(const std::filesystem::path& programFolder,
     std::error_code listing;
     std::filesystem::directory_iterator(programFolder / "saves", listing);
     const bool unlisted = listing == std::errc::permission_denied;
+    const bool tooDeep = !leavesRoomForSaves(programFolder);
     for (const std::filesystem::path& folder : dataFolders) {
         if (canKeepSavesIn(folder)) {
-            return {folder, false, true, unlisted};
+            return {folder, false, true, unlisted, tooDeep};
         }
     }
-    return {programFolder, true, false, unlisted};
+    return {programFolder, true, false, unlisted, tooDeep};
 }

@@ -15,6 +15,8 @@ struct SaveLocation {
     // The saves folder beside the program is there but may not be listed (written to, maybe,
     // but never locked or flushed): why the saves went elsewhere.
     bool programSavesUnlisted = false;
+    // The program's folder lies so deep that the system would refuse the saves' names there.
+    bool programFolderTooDeep = false;
 };
 
 // The player's own data folders for the game on Linux and other XDG systems, in the order they
@@ -22,9 +24,13 @@ struct SaveLocation {
 // base directory rules ask.
 std::vector<std::filesystem::path> userDataFolders(const char* xdgDataHome, const char* home);
 
-// True when saves can be written under `baseFolder`: its "saves" folder exists and may be
-// written and listed, or does not exist yet and the nearest folder that exists on the way to it may be
-// written (so the missing ones can be made).
+// True when the system takes the names of every file the game keeps in `baseFolder`'s "saves"
+// folder (the longest slot's and its temporaries').
+bool leavesRoomForSaves(const std::filesystem::path& baseFolder);
+
+// True when saves can be written under `baseFolder`: there is room for their names, and its
+// "saves" folder exists and may be written and listed, or does not exist yet and the nearest
+// folder that exists on the way to it may be written (so the missing ones can be made).
 bool canKeepSavesIn(const std::filesystem::path& baseFolder);
 
 // Beside the program when possible; otherwise the first data folder that can be written; when

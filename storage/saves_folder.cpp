@@ -15,13 +15,27 @@ std::filesystem::path slotFileName(int slot) {
                      : std::filesystem::path("save-slot-" + std::to_string(slot) + ".dat");
 }
 
-void noteWriteOutcome(SaveStore& store, bool written) {
+void noteWriteOutcome(SaveStore& store, bool written, const std::string& why) {
     if (!written) {
         store.writesFailing = true;
+        store.failingLabel = "NOT SAVING: " + (why.empty() ? std::string("the files could not be written") : why);
     } else if (store.writesFailing) {
         store.writesFailing = false;
+        store.failingLabel.clear();
+        store.failureSaid.clear();
         sayInfo(store.log, "Saving works again.");
     }
+}
+
+void sayFailureReason(SaveStore& store, const std::string& line) {
+    if (line != store.failureSaid) {
+        sayError(store.log, line);
+        store.failureSaid = line;
+    }
+}
+
+const std::string& notSavingShown(const SaveStore& store) {
+    return store.notSaving.empty() ? store.failingLabel : store.notSavingLabel;
 }
 
 void stopSavingFor(SaveStore& store, FolderLockResult result) {
@@ -66,7 +80,7 @@ bool holdSavesFolder(SaveStore& store) {
             return true;
         case FolderLockResult::CannotOpen:
             sayError(store.log, "Save failed: could not open the save folder " + shownPath(folder) + ": " + why);
-            noteWriteOutcome(store, false);
+            noteWriteOutcome(store, false, why);
             return false;
         case FolderLockResult::HeldByAnother:
         case FolderLockResult::HeldByAnotherTab:
@@ -81,7 +95,8 @@ void clearLeftoverTemporaries(SaveStore& store) {
     if (!store.lock.held()) {
         return;
     }
-    std::vector<std::string> ours{kSettingsFileName};
+    // "" stands for the short temporaries of a folder that lies too deep for the long ones.
+    std::vector<std::string> ours{kSettingsFileName, ""};
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         ours.push_back(shownPath(slotFileName(slot)));
     }

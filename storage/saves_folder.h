@@ -14,8 +14,18 @@ inline constexpr const char* kSettingsFileName = "settings.txt";
 constexpr int kSlotCount = 9;
 
 // After writes that failed (a full disk, say), the first one that works says that saving works
-// again, once, on standard output and so on screen.
-void noteWriteOutcome(SaveStore& store, bool written);
+// again, once, on standard output and so on screen. A failure gives the system's reason `why`,
+// shown on screen until a write works again.
+void noteWriteOutcome(SaveStore& store, bool written, const std::string& why = "");
+
+// Says `line`, the system's reason for a failed write, unless the run of failures it belongs
+// to has said it already: a full disk fails every save, and its reason is told once, where the
+// failure's own line is said each time.
+void sayFailureReason(SaveStore& store, const std::string& line);
+
+// What the screen says while progress is not being saved: why this copy does not save, or why
+// its newest writes failed; "" while it saves.
+const std::string& notSavingShown(const SaveStore& store);
 
 // Marks the store as not saving for the reason `result` gives (another copy, another tab, saves
 // a browser could not read) and says so; for any other result nothing changes.

@@ -97,6 +97,6 @@ bool saveSettings(SaveStore& store, const Settings& settings) {
         sayError(store.log, "The settings were not saved: could not write the settings file " + shownPath(path) + ": " +
                                 write.why);
     }
-    noteWriteOutcome(store, write.written());
+    noteWriteOutcome(store, write.written(), write.why);
     return write.written();
 }

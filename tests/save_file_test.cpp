@@ -291,7 +291,8 @@ TEST_F(SaveFiles, AStaleTemporaryOfAnyKindIsLeftAloneAndBlocksNothing) {
 }
 
 TEST_F(SaveFiles, AWriteThatFailsKeepsThePreviousSaveAndLeavesNoTemporaryFile) {
-    // A file size limit makes the disk refuse the write for anyone, as a full disk would.
+    // A file size limit makes the disk refuse the write for anyone, as a full disk would. The
+    // lines go to a pipe, which the limit does not touch.
     const std::filesystem::path path = getSavePath(game->saves);
     for (const bool earlierSave : {true, false}) {
         SCOPED_TRACE(earlierSave ? "over an earlier save" : "the first save");
@@ -301,16 +302,47 @@ TEST_F(SaveFiles, AWriteThatFailsKeepsThePreviousSaveAndLeavesNoTemporaryFile) {
         if (earlierSave) {
             saveGame(game->saves, counters(5, 0, 0));
         }
-        const std::filesystem::path err = saveFolder / "stderr.txt";
-        const int status = runUnprivileged(err, [&] {
-            // Room for the error line (36 bytes, standard error is a file too) but not the save (39).
+        int lines[2];
+        ASSERT_EQ(pipe(lines), 0);
+        const int status = runUnprivileged(saveFolder / "stderr.txt", [&] {
+            dup2(lines[1], STDERR_FILENO);
             std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{37, 37};
-            setrlimit(RLIMIT_FSIZE, &limit);
-            return saveGame(game->saves, counters(6, 0, 0)) ? 0 : 1;
+            const auto limitFiles = [](rlim_t bytes) {
+                const rlimit limit{bytes, RLIM_INFINITY};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            };
+            limitFiles(20);
+            // Two failures of a run, then another kind (a folder in the save's place), then the
+            // first kind again.
+            const bool first = saveGame(game->saves, counters(6, 0, 0));
+            saveScoringGame(game->saves, counters(7, 0, 0));
+            const bool second = !game->saves.activeSlotBehind;
+            limitFiles(RLIM_INFINITY);
+            const std::filesystem::path keep = path.parent_path() / "kept.dat";
+            std::error_code ignored;
+            std::filesystem::rename(path, keep, ignored);
+            std::filesystem::create_directories(path / "in the way", ignored);
+            const bool third = saveGame(game->saves, counters(8, 0, 0));
+            std::filesystem::remove_all(path, ignored);
+            std::filesystem::rename(keep, path, ignored);
+            limitFiles(20);
+            const bool fourth = saveGame(game->saves, counters(9, 0, 0));
+            return first || second || third || fourth ? 1 : 0;
         });
-        EXPECT_EQ(status, 1) << "the save reports that it failed";
-        EXPECT_EQ(readFile(err), "Could not finish writing save file.\n");
+        close(lines[1]);
+        std::string said;
+        char buffer[512];
+        for (ssize_t got; (got = read(lines[0], buffer, sizeof buffer)) > 0;) {
+            said.append(buffer, static_cast<std::size_t>(got));
+        }
+        close(lines[0]);
+        EXPECT_EQ(status, 0) << "every save reports that it failed";
+        const std::string reason = "Could not write a new file beside " + path.string() + ": File too large\n";
+        EXPECT_EQ(said, "Could not finish writing save file.\n" + reason +
+                            "Could not finish writing save file.\n"
+                            "Save failed: Is a directory\n"
+                            "Could not finish writing save file.\n" + reason)
+            << "the reason once a run, and again for each change of kind";
         if (earlierSave) {
             EXPECT_EQ(readFile(path), formatSave(counters(5, 0, 0)));
         }
@@ -411,7 +443,12 @@ TEST_F(SaveFiles, AFileThatLoadsOnlyWithRepairsIsKeptBeforeTheFirstSaveOverIt) {
         {saveWith("10\n-1\n0\n", ""), "kids below 0 read as 0"},
         {saveWith("10\n150\n0\n", ""), "kids above 100 read as 100"},
         {saveWith("10\n1\n0\n", "0\n0\n0\n0\n0\n1\n0\n0\n"), "a look worn but not bought taken off"},
-        {saveWith("10\n1\n0\n", "0\n0\n0\n0\n0\n0\n0\n0\nwhatever follows\n"), nullptr},
+        // A newer version's thirteenth line would be lost by this one's next save.
+        {saveWith("10\n1\n0\n", "0\n0\n0\n0\n0\n0\n0\n0\n5\n"),
+         "lines after the twelfth, which this version does not know, left out"},
+        {saveWith("10\n1\n0\n", "0\n0\n0\n0\n0\n0\n0\n0\nwhatever follows\n"),
+         "lines after the twelfth, which this version does not know, left out"},
+        {saveWith("10\n1\n0\n", "0\n0\n0\n0\n0\n0\n0\n0\n\n\r\n"), nullptr},  // blank lines hold nothing
         {saveWith("10\n1\n0\n", "7\n0\n0\n"), nullptr},  // an older, shorter file; a flag of 7 is set
     };
     const std::filesystem::path path = getSavePath(game->saves);
@@ -469,7 +506,8 @@ TEST_F(SaveFiles, AReadOnlyFolderKeepsThePreviousSaveAndSaysSo) {
     const int status = runUnprivileged(err, [&] { return saveGame(game->saves, counters(6, 0, 0)) ? 0 : 1; });
     chmod((saveFolder / "saves").c_str(), 0755);
     EXPECT_EQ(status, 1) << "the save reports that it failed";
-    EXPECT_EQ(readFile(err), "Could not open save file for writing.\n");
+    EXPECT_EQ(readFile(err), "Could not open save file for writing.\nCould not make a new file beside " +
+                                 getSavePath(game->saves).string() + ": Permission denied\n");
     EXPECT_EQ(readFile(getSavePath(game->saves)), before);
 }
 

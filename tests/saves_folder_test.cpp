@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <fstream>
 
 #include "rules/save_format.h"
@@ -13,6 +15,7 @@
 #include "storage/open_saves.h"
 #include "storage/save_file.h"
 #include "storage/save_location.h"
+#include "storage/saves_folder.h"
 #include "storage/settings_file.h"
 #include "tests/file_helpers.h"
 #include "tests/harness.h"
@@ -168,6 +171,7 @@ TEST_F(SavesFolder, LeftoversOfEndedCopiesAreClearedAndNothingElse) {
         "save-slot-4.dat.tmp-" + gone + "-1",
         "settings.txt.tmp-" + gone + "-12",
         "save-slot-9.dat.tmp-" + own + "-2",
+        ".tmp-" + gone + "-1",  // the short form, of a folder too deep for the long one
     };
     const std::vector<std::string> kept = {
         "save.dat",
@@ -178,6 +182,7 @@ TEST_F(SavesFolder, LeftoversOfEndedCopiesAreClearedAndNothingElse) {
         "save.dat.tmp-" + gone + "-1x",
         "save.dat.tmp--" + gone + "-1",
         "save-slot-10.dat.tmp-" + gone + "-1",
+        ".tmp-" + running + "-1",
     };
     for (const std::string& name : cleared) {
         writeFile(saves() / name, "PULPSLING_SAVE_1\n");
@@ -218,6 +223,7 @@ TEST_F(SavesFolder, SavingThatWorksAgainAfterFailingSaysSoOnce) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(saveGame(store, counters(1, 0, 0)));
     saveScoringGame(store, counters(2, 0, 0));
+    EXPECT_EQ(notSavingShown(store), "NOT SAVING: Is a directory") << "on screen while saves fail";
     fs::remove_all(getSavePath(store));
     saveScoringGame(store, counters(3, 0, 0));
     EXPECT_TRUE(saveGame(store, counters(4, 0, 0)));
@@ -227,6 +233,101 @@ TEST_F(SavesFolder, SavingThatWorksAgainAfterFailingSaysSoOnce) {
     const std::vector<SaidLine> shown = takeUnshownLines(log);
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), (SaidLine{LineKind::Info, "Saving works again."})) << "on screen too";
+    EXPECT_EQ(notSavingShown(store), "");
+}
+
+TEST_F(SavesFolder, ASavesFolderBehindALinkIsWrittenWhereItLeads) {
+    // Players keep their saves in a synced or backed-up folder and link it in.
+    const fs::path real = saveFolder / "synced" / "pulpsling saves";
+    fs::create_directories(real);
+    writeFile(real / "save-slot-2.dat", formatSave(counters(17, 0, 0)));
+    fs::create_symlink("synced/pulpsling saves", saves());
+    for (const bool linkedFile : {false, true}) {
+        SCOPED_TRACE(linkedFile ? "the save file a link too" : "the folder a link");
+        if (linkedFile) {
+            fs::remove(saves() / "save.dat");
+            fs::create_symlink("../elsewhere.dat", real / "save.dat");
+            writeFile(saveFolder / "synced" / "elsewhere.dat", formatSave(counters(3, 0, 0)));
+        }
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        {
+            SaveStore store = openSaveStore(saveFolder, {}, nullptr);
+            EXPECT_TRUE(store.lock.isOn(real)) << "the lock is on the folder the link leads to";
+            store.activeSlot = 2;
+            Progress progress;
+            loadGame(store, progress);
+            EXPECT_EQ(progress, counters(17, 0, 0));
+            store.activeSlot = 1;
+            EXPECT_TRUE(saveGame(store, counters(5, 0, 0)));
+            saveScoringGame(store, counters(6, 0, 0));
+            EXPECT_TRUE(saveSettings(store, Settings{}));
+            SaveStore second = openSaveStore(saveFolder, {}, nullptr);
+            EXPECT_NE(second.notSaving, "") << "one copy a folder, through a link too";
+        }
+        testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, anotherCopyLine());
+        EXPECT_TRUE(fs::is_symlink(saves()));
+        EXPECT_EQ(readFile((linkedFile ? saveFolder / "synced" / "elsewhere.dat" : real / "save.dat")),
+                  formatSave(counters(6, 0, 0)));
+        EXPECT_TRUE(fs::exists(real / kSettingsFileName));
+    }
+}
+
+TEST_F(SavesFolder, AFolderTooDeepForTheTemporaryNamesSavesThroughShortOnes) {
+    // Deep enough that the longest name the game keeps there just fits within the system's limit
+    // for a path, and "save.dat.tmp-<process>-1" does not.
+    const std::string longest = std::max(std::string("save-slot-9.dat"), ".tmp-" + std::to_string(getpid()) + "-100",
+                                         [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+    const std::size_t room = PATH_MAX - 1 - std::string("/saves/").size() - longest.size();
+    fs::path deep = saveFolder;
+    while (deep.native().size() + 201 < room) {
+        deep /= std::string(200, 'd');
+    }
+    deep /= std::string(room - deep.native().size() - 1, 'e');
+    ASSERT_EQ((deep / "saves" / longest).native().size(), static_cast<std::size_t>(PATH_MAX - 1));
+    fs::create_directories(deep);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    SaveStore store = openSaveStore(deep, {saveFolder / "data"}, nullptr);
+    EXPECT_EQ(store.baseFolder, deep) << "every name fits";
+    for (int slot = 1; slot <= 9; ++slot) {
+        store.activeSlot = slot;
+        EXPECT_TRUE(saveGame(store, counters(slot, 0, 0))) << slot;
+        saveScoringGame(store, counters(slot + 1, 0, 0));
+        EXPECT_EQ(readFile(getSavePath(store)), formatSave(counters(slot + 1, 0, 0)));
+    }
+    EXPECT_TRUE(saveSettings(store, Settings{}));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(std::distance(fs::directory_iterator(deep / "saves"), {}), 10) << "nine saves and the settings";
+}
+
+TEST_F(SavesFolder, AFolderTooDeepForTheSavesNamesIsNotUsed) {
+    // "save.dat" would fit there, "save-slot-9.dat" would not.
+    const std::size_t depth = PATH_MAX - 20;
+    fs::path deep = saveFolder;
+    while (deep.native().size() + 201 < depth) {
+        deep /= std::string(200, 'd');
+    }
+    deep /= std::string(depth - deep.native().size() - 1, 'e');
+    fs::create_directories(deep);
+    const fs::path data = saveFolder / "data";
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    {
+        SaveStore store = openSaveStore(deep, {data}, nullptr);
+        EXPECT_EQ(store.baseFolder, data);
+        EXPECT_EQ(store.notSaving, "");
+        EXPECT_TRUE(saveGame(store, counters(4, 0, 0)));
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "The game's folder lies too deep for its saves' file names; saving in " + (data / "saves").string() +
+                  "\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(readFile(data / "saves" / "save.dat"), formatSave(counters(4, 0, 0)));
+    EXPECT_FALSE(fs::exists(deep / "saves"));
 }
 
 TEST_F(SavesFolder, HugeFilesAreRefusedUnreadAndKept) {

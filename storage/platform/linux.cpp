@@ -1,6 +1,7 @@
 // Linux: the saves folder locked with flock, and the player's data folders by the XDG base
 // directory rules. (The file system's steps are in posix.cpp, shared with the browser; what
 // Linux lacks of the browser's, in desktop.cpp.)
+#include "storage/file_io.h"
 #include "storage/folder_lock.h"
 #include "storage/player_folders.h"
 #include "storage/save_location.h"
@@ -31,8 +32,7 @@ FolderLockResult FolderLock::take(const std::filesystem::path& folder, std::stri
         ::close(static_cast<int>(held_));
         held_ = kNone;
     }
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    makeFolders(folder);  // a failure shows in the open below
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         if (why) {

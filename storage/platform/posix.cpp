@@ -1,6 +1,7 @@
 // Linux and the browser (whose file system emscripten gives a POSIX face): the file system's
 // steps for a safe write, bounded reads, and what a folder and a process allow.
 #include <fcntl.h>
+#include <limits.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,18 @@ int fdOf(Handle handle) { return static_cast<int>(handle); }
 std::string lastFailure() { return std::generic_category().message(errno); }
 
 unsigned long processNumber() { return static_cast<unsigned long>(::getpid()); }
+
+bool nameFits(const std::filesystem::path& path) {
+    if (path.native().size() >= PATH_MAX) {  // PATH_MAX counts the closing NUL
+        return false;
+    }
+    for (const std::filesystem::path& name : path) {
+        if (name.native().size() > NAME_MAX) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::optional<std::filesystem::path> writeTarget(const std::filesystem::path& start) {
     constexpr int kMostLinksFollowed = 40;  // as the system itself follows

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "storage/file_io.h"
 #include "storage/folder_lock.h"
 #include "storage/hand_carried_files.h"
 #include "storage/lasting_storage.h"
@@ -28,8 +29,7 @@ EM_JS(int, pageHoldsSavesLock, (), {
 FolderLock::~FolderLock() = default;
 
 FolderLockResult FolderLock::take(const std::filesystem::path& folder, std::string*) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    makeFolders(folder);  // a failure shows in the open below
     switch (pageHoldsSavesLock()) {
         case 1:
             held_ = 0;  // held for this tab by the page, until the tab closes

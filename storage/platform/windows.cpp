@@ -45,6 +45,10 @@ std::string lastFailure() { return describe(GetLastError()); }
 
 unsigned long processNumber() { return GetCurrentProcessId(); }
 
+// The program does not declare itself aware of long paths, so the system refuses a path of
+// MAX_PATH characters or more (the closing NUL counted), whatever its own setting.
+bool nameFits(const std::filesystem::path& path) { return path.native().size() < MAX_PATH; }
+
 // A link at the save path is replaced by the new file rather than followed: nothing is ever
 // written outside the saves folder.
 std::optional<std::filesystem::path> writeTarget(const std::filesystem::path& path) { return path; }
@@ -230,8 +234,7 @@ FolderLockResult FolderLock::take(const std::filesystem::path& folder, std::stri
         CloseHandle(handleOf(held_));
         held_ = kNone;
     }
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    makeFolders(folder);  // a failure shows in the open below
     const HANDLE handle =
         CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY | FILE_ADD_FILE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);  // needed to open a folder
