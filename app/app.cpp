@@ -250,6 +250,7 @@ SDL_AppResult splashStep(App& app, Uint64 frameStartedNs) {
     }
     drawSplash(app.splash, app.renderer.get(), SDL_NS_TO_MS(frameStartedNs));
     SDL_RenderPresent(app.renderer.get());
+    app.quitWhileStarting.reset();  // the loop runs: a quit request is a quit event from here on
     tendSound(app.game->sound, SDL_NS_TO_MS(frameStartedNs), true);  // open by the time the title shows
     // Between splash frames: decode a picture, make the textures, then draw the title's first
     // frame into the back buffer (the next splash frame draws over it), so that everything it
@@ -294,7 +295,13 @@ SDL_AppResult startApp(App& app) {
     if (const char* driver = videoDriverForThisSystem()) {
         SDL_SetHint(SDL_HINT_VIDEO_DRIVER, driver);
     }
+    // SDL's events first: they put in SDL's handling of quit requests, which is read only
+    // between frames; until the first frame, a quit request ends the start at once instead.
     if (!app.sdl.start()) {
+        return fail("SDL error: ");
+    }
+    app.quitWhileStarting = endAtOnceOnQuitWhileStarting();
+    if (!SDL_InitSubSystem(SDL_INIT_VIDEO)) {
         return fail("SDL error: ");
     }
     if (!app.ttf.start()) {

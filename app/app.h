@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/quit_while_starting.h"
 #include "assets/sdl_handles.h"
 #include "assets/sprite_set.h"
 #include "screens/game.h"
@@ -20,7 +21,7 @@
 // SDL and SDL_ttf as holders too, so they are shut down last, after everything made with them.
 struct SdlLibrary {
     bool started = false;
-    bool start() { return started = SDL_Init(SDL_INIT_VIDEO); }
+    bool start() { return started = SDL_Init(SDL_INIT_EVENTS); }  // the video follows (startApp)
     SdlLibrary() = default;
     SdlLibrary(const SdlLibrary&) = delete;
     SdlLibrary& operator=(const SdlLibrary&) = delete;
@@ -41,6 +42,7 @@ struct App {
     // In creation order, so that they are released in reverse: what a renderer made goes
     // before the renderer, the renderer before the window, the font before its library.
     SdlLibrary sdl;
+    QuitWhileStartingGuard quitWhileStarting;  // until the first frame shows
     FontLibrary ttf;
     FontHandle font;
     WindowHandle window;

@@ -3,7 +3,7 @@
 # the build, the program must need nothing but the C library (no RUNPATH, no GLIBC symbol newer
 # than 2.31), and must reach the title in a real X server when run by an unprivileged user who
 # cannot read the builder's cache, saving beside itself in a folder it may write and in the
-# player's data folder in one it may not.
+# player's data folder in one it may not, and through a saves folder that is a link.
 #
 #   check-release.sh TARBALL [REFERENCE_EXE]
 #
@@ -68,4 +68,7 @@ reference_args=()
 screens="$REPO/build/e2e-screens"
 mkdir -p "$screens"
 python3 tests/e2e/e2e.py release --exe "$exe" --screens "$screens" "${reference_args[@]}"
+# Players keep their saves in a synced folder and link it in: the release, built with another
+# compiler and C++ library than the developer build, must save through the link as well.
+python3 tests/e2e/e2e.py linked_saves --exe "$exe" --screens "$screens"
 say "passed: $(basename "$TARBALL") ($(du -k "$TARBALL" | cut -f1) KiB packed, $(du -k "$exe" | cut -f1) KiB program)"

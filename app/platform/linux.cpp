@@ -1,9 +1,13 @@
-// Linux: freed memory handed back to the system, the video driver chosen by the session, and no
-// console to reach. (What Linux shares with Windows is in desktop.cpp.)
+// Linux: freed memory handed back to the system, the video driver chosen by the session, no
+// console to reach, and a quit request that ends a start which waits on the display. (What Linux shares with Windows is in desktop.cpp.)
 #include <SDL3/SDL_stdinc.h>
 #include <malloc.h>
+#include <signal.h>
+
+#include <utility>
 
 #include "app/freed_memory.h"
+#include "app/quit_while_starting.h"
 #include "app/system_console.h"
 #include "app/video_driver.h"
 
@@ -14,3 +18,37 @@ const char* videoDriverForThisSystem() {
 }
 
 void reachParentConsole() {}  // the streams are the terminal's, or the session's
+
+// --- A quit while starting (app/quit_while_starting.h).
+struct QuitWhileStarting {
+    struct sigaction interrupt {};
+    struct sigaction terminate {};
+};
+
+namespace {
+// Async-signal-safe: the signal's default action (ending the program) on the program itself.
+void endWithDefaultAction(int signal) {
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+}  // namespace
+
+QuitWhileStartingGuard endAtOnceOnQuitWhileStarting() {
+    QuitWhileStartingGuard saved(new QuitWhileStarting);
+    struct sigaction endNow {};
+    endNow.sa_handler = endWithDefaultAction;
+    sigemptyset(&endNow.sa_mask);
+    for (const auto& [signal, slot] : {std::pair{SIGINT, &saved->interrupt}, std::pair{SIGTERM, &saved->terminate}}) {
+        ::sigaction(signal, nullptr, slot);
+        if (slot->sa_handler != SIG_IGN) {  // one the program was started to ignore stays ignored
+            ::sigaction(signal, &endNow, nullptr);
+        }
+    }
+    return saved;
+}
+
+void HandBackQuitRequests::operator()(QuitWhileStarting* saved) const {
+    ::sigaction(SIGINT, &saved->interrupt, nullptr);
+    ::sigaction(SIGTERM, &saved->terminate, nullptr);
+    delete saved;
+}

@@ -8,6 +8,7 @@
 #include "app/farewell.h"
 #include "app/freed_memory.h"
 #include "app/page_frames.h"
+#include "app/quit_while_starting.h"
 #include "app/render_driver.h"
 #include "app/system_console.h"
 #include "app/video_driver.h"
@@ -53,3 +54,8 @@ void showFarewell(DrawContext& draw, int windowWidth, int windowHeight) {
     SDL_RenderPresent(draw.renderer);
     keepPictureOnCanvas();
 }
+
+// No signal ends a start here: the window's own close is the quit, read with the first frame.
+struct QuitWhileStarting {};
+QuitWhileStartingGuard endAtOnceOnQuitWhileStarting() { return nullptr; }
+void HandBackQuitRequests::operator()(QuitWhileStarting* saved) const { delete saved; }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/freed_memory.h"
+#include "app/quit_while_starting.h"
 #include "app/system_console.h"
 #include "app/video_driver.h"
 
@@ -36,3 +37,8 @@ void reachParentConsole() {
         std::freopen("CONOUT$", "w", stderr);
     }
 }
+
+// No signal ends a start here: the window's own close is the quit, read with the first frame.
+struct QuitWhileStarting {};
+QuitWhileStartingGuard endAtOnceOnQuitWhileStarting() { return nullptr; }
+void HandBackQuitRequests::operator()(QuitWhileStarting* saved) const { delete saved; }

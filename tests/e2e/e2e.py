@@ -428,6 +428,108 @@ def close_during_splash(args, xserver, folder):
     check(game.lines() == [] and game.lines("err") == [], f"{game.lines()} {game.lines('err')}")
 
 
+def connected_to_display(pid, xserver):
+    """Whether the process holds a connection to the X server: one of its sockets' peers is one
+    of the server's."""
+    out = subprocess.run(["ss", "-x", "-p", "-n"], capture_output=True, text=True, timeout=10).stdout
+    ours, servers = set(), set()
+    for line in out.splitlines():
+        fields = line.split()
+        if len(fields) < 8:
+            continue
+        local, peer, users = fields[5], fields[7], " ".join(fields[8:])
+        if f"pid={pid}," in users:
+            ours.add(peer)
+        elif f"pid={xserver.proc.pid}," in users:
+            servers.add(local)
+    return bool(ours & servers)
+
+
+def quit_while_starting(args, xserver, folder):
+    """A quit request (SIGTERM) ends the game however far its start has got: with the display
+    held, so that the start waits on it with no end, and on a display that answers, at each step
+    that can be seen (connected, window shown, splash drawn, title up). Many times over."""
+    check(args.hold_display, "needs --hold-display")
+    ended = {"held display": 0, "answering display": 0}
+    for run in range(12):
+        holder = subprocess.Popen([args.hold_display], env=dict(os.environ, DISPLAY=xserver.display),
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        try:
+            check(holder.stdout.readline().strip() == "held", "could not hold the display")
+            game = Game(args, xserver, folder, find_window=False)
+            deadline = time.monotonic() + 20
+            while not connected_to_display(game.proc.pid, xserver):
+                check(time.monotonic() < deadline and game.proc.poll() is None,
+                      f"the game never reached the display: {game.proc.poll()} {game.lines('err')}")
+                time.sleep(0.05)
+            game.proc.send_signal(signal.SIGTERM)
+            try:
+                status = game.proc.wait(timeout=15)
+            except subprocess.TimeoutExpired:
+                game.kill()
+                raise Failure(f"run {run}: a start waiting on the display went on after SIGTERM")
+            check(status == -signal.SIGTERM, f"run {run}: ended by the quit request, not {status}")
+            ended["held display"] += 1
+        finally:
+            holder.stdin.close()
+            holder.wait(timeout=10)
+
+    steps = ["at once", "connected", "window", "splash", "title"]
+    for run in range(15):
+        step = steps[run % len(steps)]
+        game = Game(args, xserver, folder, find_window=False)
+        if step == "connected":
+            while not connected_to_display(game.proc.pid, xserver) and game.proc.poll() is None:
+                time.sleep(0.02)
+        elif step != "at once":
+            game.window = game._find_window()
+            if step in ("splash", "title"):
+                game.wait_for_pixel(5, 5, lambda c: c[0] > 200, "the splash did not show", timeout=12)
+            if step == "title":
+                game.wait_for_pixel(5, 5, lambda c: c[0] < 170, "the title did not come up", timeout=12)
+        game.proc.send_signal(signal.SIGTERM)
+        try:
+            status = game.proc.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            game.kill()
+            raise Failure(f"run {run}: the game went on after SIGTERM {step}")
+        game.drain()
+        check(status in (0, -signal.SIGTERM), f"run {run} ({step}): status {status}, {game.lines('err')}")
+        if step == "title":
+            check(status == 0, "a quit once the game runs is an ordinary end")
+            check(game.save() == FRESH_SAVE, "and saves, as every ordinary end does")
+        check(game.lines("err") == [], f"run {run} ({step}): nothing on stderr: {game.lines('err')}")
+        ended["answering display"] += 1
+    print(f"quit_while_starting: ended on SIGTERM: {ended}")
+
+
+def linked_saves(args, xserver, folder):
+    """A saves folder that is a link to a folder elsewhere (a synced or backed-up one) is read
+    and written where it leads: the player's points land there, and nothing goes wrong."""
+    real = os.path.join(folder, "synced", "pulpsling")
+    os.makedirs(real)
+    with open(os.path.join(real, "save.dat"), "w") as f:
+        f.write("PULPSLING_SAVE_1\n30\n0\n0\n" + "0\n" * 8)
+    program_folder = os.path.join(folder, "game")
+    os.makedirs(program_folder)
+    os.symlink(os.path.relpath(real, program_folder), os.path.join(program_folder, "saves"))
+    game = Game(args, xserver, program_folder)
+    game.wait_for_title()
+    game.key("Return")
+    game.wait_for_play()
+    game.click(SAVE)
+    game.wait_for_line("Saved slot 1!", 10)
+    game.key("m")  # the sound off: the settings file is written
+    quit_from_play(game)
+    check(game.lines("err") == [], f"nothing on stderr: {game.lines('err')}")
+    check(game.lines()[:1] == ["Save loaded! Points: 30, helpers: 0, speed upgrades: 0"], f"{game.lines()}")
+    check(os.path.islink(os.path.join(program_folder, "saves")), "the link stays a link")
+    with open(os.path.join(real, "save.dat")) as f:
+        check(save_values(f.read())[0] == 30, "the save written where the link leads")
+    check(os.path.exists(os.path.join(real, "settings.txt")), "the settings too")
+    print("linked_saves: saved through the link")
+
+
 def save_slots(args, xserver, folder):
     game = Game(args, xserver, folder)
     game.wait_for_title()
@@ -1177,7 +1279,7 @@ SCENARIOS = {f.__name__: f for f in (first_run, hire_kid, damaged_saves, trusted
                                      closed_output, release, wayland_title, sound_in_play, sound_of_a_point,
                                      sound_settings, sound_late_game, quiet_without_audio, seen_on_screen,
                                      folder_moved, unlisted_folder, leftover_temporaries, huge_files,
-                                     dense_display, wayland_dense)}
+                                     dense_display, wayland_dense, quit_while_starting, linked_saves)}
 
 
 def main():
@@ -1187,6 +1289,7 @@ def main():
     parser.add_argument("--close-window")
     parser.add_argument("--flush-fault", help="tests/tools/folder_flush_fault.c, built")
     parser.add_argument("--timed-click", help="tests/e2e/timed_click.c, built")
+    parser.add_argument("--hold-display", help="tests/e2e/hold_display.c, built")
     parser.add_argument("--screens")
     parser.add_argument("--reference", help="the developer build, for the release's pixel comparison")
     args = parser.parse_args()

@@ -8,11 +8,12 @@ lies (a folder whose name is not plain ASCII):
      scores a point;
   2. SAVE writes saves\\save.dat, which the Linux build then loads;
   3. a damaged save is reported and kept as save.dat.rejected-1, never overwritten;
-  4. with the program's folder read-only, the saves go to %APPDATA%\\Pulpsling\\saves, said once on
+  4. a saves folder that is a link to a folder elsewhere is saved where it leads;
+  5. with the program's folder read-only, the saves go to %APPDATA%\\Pulpsling\\saves, said once on
      standard output, and the save beside the program is loaded and left as it was;
-  5. Escape quits with status 0 each time, and nothing but the game's own lines appears on
+  6. Escape quits with status 0 each time, and nothing but the game's own lines appears on
      standard output or standard error (Wine's own debugging output is turned off);
-  6. on a 2560 by 1440 display scaled to 150 % and 200 % (144 and 192 dpi), the window opens at
+  7. on a 2560 by 1440 display scaled to 150 % and 200 % (144 and 192 dpi), the window opens at
      1440 by 810 and 1920 by 1080, the title's buttons are drawn that much larger, and a click on
      PLAY starts play.
 
@@ -205,7 +206,29 @@ def windows_release(args, xserver, folder):
     game.click(PAUSE_QUIT)
     check(game.wait_exit(timeout=20) == 0, "quitting after the damaged save: status 0")
 
-    # 4. A read-only program folder: the saves go to the player's application data folder.
+    # 4. A saves folder that is a link to a folder elsewhere, as a player who keeps the saves in a
+    # synced folder makes it (Wine shows the game a link to a folder): saved where it leads.
+    linked = os.path.join(folder, "synced saves")
+    shutil.move(saves_beside, linked)
+    os.symlink(linked, saves_beside)
+    game = start(args, xserver, wine, program_folder, exe)
+    wait_for_title(game)
+    game.click(PLAY)
+    game.wait_for_play()
+    game.click(SAVE)
+    game.wait_for_line("Saved slot 1!", 5)
+    game.click(MENU)
+    game.click(PAUSE_QUIT)
+    check(game.wait_exit(timeout=20) == 0, "quitting with a linked saves folder: status 0")
+    check(game.lines("err") == [], f"nothing on stderr with a linked saves folder: {game.lines('err')}")
+    check(os.path.islink(saves_beside), "the link stays a link")
+    with open(os.path.join(linked, "save.dat")) as f:
+        check(f.read() == FRESH_SAVE, "saved where the link leads")
+    os.remove(saves_beside)
+    shutil.move(linked, saves_beside)
+    print("windows_release: a linked saves folder is saved where it leads")
+
+    # 5. A read-only program folder: the saves go to the player's application data folder.
     earned = "PULPSLING_SAVE_1\n42\n0\n0\n" + "0\n" * 8
     for name in os.listdir(saves_beside):
         os.remove(os.path.join(saves_beside, name))
