@@ -530,6 +530,72 @@ def linked_saves(args, xserver, folder):
     print("linked_saves: saved through the link")
 
 
+def full_disk(args, xserver, folder):
+    """The saves folder's disk fills up while a hundred kids score: each failed save says its
+    line, the first of the run adds the system's reason once, the screen says NOT SAVING until
+    the disk has room again, "Saving works again." follows, and in the end the save holds every
+    point announced. (Root mounts a 64 KiB disk for it.)"""
+    disk = os.path.join(folder, "disk")
+    os.makedirs(disk)
+    subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", disk], check=True, timeout=10)
+    try:
+        seed(disk, "PULPSLING_SAVE_1\n0\n100\n6\n" + "0\n" * 8)
+        program_folder = os.path.join(folder, "game")
+        os.makedirs(program_folder)
+        os.symlink(os.path.join(disk, "saves"), os.path.join(program_folder, "saves"))
+        game = Game(args, xserver, program_folder)
+        game.wait_for_title()
+        game.click(PLAY)
+        game.wait_for_play()
+        game.wait_for_line(r"Tomato Points: \d+", 20)
+        filler = os.path.join(disk, "filler")
+        fd = os.open(filler, os.O_WRONLY | os.O_CREAT)
+        try:
+            while os.write(fd, b"x" * 512) > 0:
+                pass
+        except OSError:
+            pass  # full
+        os.close(fd)
+        filled = time.monotonic()
+        game.wait_for_line(r"Could not (finish writing|open) save file( for writing)?\.", 10, which="err")
+        # The line under the HUD, in its red, while saves fail.
+        deadline = time.monotonic() + 10
+        while not any(c == (200, 30, 40) for c in rows_of(game.crop(15, 81, 300, 18))):
+            check(time.monotonic() < deadline, "NOT SAVING did not show while saves failed")
+            time.sleep(0.1)
+        game.screenshot("play-disk-full")
+        time.sleep(1.0)  # a run of failures, to count
+        os.remove(filler)
+        freed = time.monotonic()
+        game.wait_for_line("Saving works again.", 10)
+        deadline = time.monotonic() + 10
+        while any(c == (200, 30, 40) for c in rows_of(game.crop(15, 81, 300, 18))):
+            check(time.monotonic() < deadline, "NOT SAVING stayed after saving worked again")
+            time.sleep(0.1)
+        quit_from_play(game)
+        with game.lock:
+            failures = [line for stamp, line in game.err if filled <= stamp <= freed + 1]
+        reasons = [line for line in failures if line.startswith("Could not write a new file beside ")
+                   or line.startswith("Could not make a new file beside ")]
+        told = [line for line in failures if line not in reasons]
+        check(told and all(line in ("Could not finish writing save file.", "Could not open save file for writing.")
+                           for line in told), f"only the failure lines and their reasons: {failures}")
+        check(1 <= len(reasons) <= 2 and all(line.endswith(": No space left on device") for line in reasons),
+              f"the reason once for each kind of failure: {reasons}")
+        announced = [int(line.split(": ")[1]) for line in game.lines() if line.startswith("Tomato Points: ")]
+        values = save_values(game.save())
+        check(values[0] >= announced[-1], f"{announced[-1]} points announced, {values[0]} saved")
+        print(f"full_disk: {len(failures) / (freed - filled):.1f} lines a second on stderr while full "
+              f"({len(told)} failures, {len(reasons)} with the reason), NOT SAVING shown, "
+              f"{values[0]} points saved of {announced[-1]} announced")
+    finally:
+        subprocess.run(["umount", "-l", disk], timeout=10)
+
+
+def rows_of(raw):
+    return [tuple(raw[i:i + 3]) for i in range(0, len(raw) - 2, 3)]
+
+
 def save_slots(args, xserver, folder):
     game = Game(args, xserver, folder)
     game.wait_for_title()
@@ -1279,7 +1345,8 @@ SCENARIOS = {f.__name__: f for f in (first_run, hire_kid, damaged_saves, trusted
                                      closed_output, release, wayland_title, sound_in_play, sound_of_a_point,
                                      sound_settings, sound_late_game, quiet_without_audio, seen_on_screen,
                                      folder_moved, unlisted_folder, leftover_temporaries, huge_files,
-                                     dense_display, wayland_dense, quit_while_starting, linked_saves)}
+                                     dense_display, wayland_dense, quit_while_starting, linked_saves,
+                                     full_disk)}
 
 
 def main():
