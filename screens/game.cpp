@@ -22,5 +22,6 @@ void postSaidLines(Game& game, Uint64 now) {
 void closePanels(Game& game) {
     game.shop.open = false;
     game.shop.scrollDragging = false;
+    game.shopTouch = ShopTouch{};
     game.savesPanelOpen = false;
 }

@@ -23,6 +23,7 @@
 #include "screens/title_screen.h"
 #include "storage/save_file.h"
 #include "screens/shop_panel.h"
+#include "screens/shop_touch.h"
 #include "drawing/draw_context.h"
 #include "drawing/notice_board.h"
 #include "drawing/rising_points.h"
@@ -37,6 +38,7 @@ struct Game {
     SpriteSet sprites;  // its textures go before the renderer that made them
     SaveStore saves;
     ShopState shop;
+    ShopTouch shopTouch;  // a finger on the open shop, until it is told apart as a tap or a swipe
     bool savesPanelOpen = false;
     FieldDrawing fieldDrawing;  // what the field's drawing keeps between frames
     Settings settings;          // the player's own, from the settings file
@@ -55,8 +57,8 @@ void lendLog(Game& game);
 // Puts what the game said since the last frame on the notice board, as of `now` (ms).
 void postSaidLines(Game& game, Uint64 now);
 
-// Closes the shop and the save-slot panel and ends a drag of the shop's scroll bar: on pausing,
-// leaving play and entering it.
+// Closes the shop and the save-slot panel and ends a drag of the shop's scroll bar or a finger
+// on the shop: on pausing, leaving play and entering it.
 void closePanels(Game& game);
 
 // The parts of the record the title screen works on.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "screens/pause.h"
@@ -170,6 +171,11 @@ void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMous
     playEffect(game.sound, Effect::PlayerThrow);
 }
 
+// A touch is a fraction of the window; the screen is laid out in layout units.
+SDL_FPoint fingerAt(const PlayLayout& layout, const SDL_Event& event) {
+    return SDL_FPoint{event.tfinger.x * static_cast<float>(layout.w), event.tfinger.y * static_cast<float>(layout.h)};
+}
+
 void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, Uint64 now, FrameFlags& flags) {
     switch (event.type) {
         case SDL_EVENT_QUIT:
@@ -209,10 +215,30 @@ void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, U
                 press(game, layout, event.button.x, event.button.y, true, now, flags);
             }
             break;
-        case SDL_EVENT_FINGER_DOWN:
-            press(game, layout, event.tfinger.x * static_cast<float>(layout.w),
-                  event.tfinger.y * static_cast<float>(layout.h), false, now, flags);
+        case SDL_EVENT_FINGER_DOWN: {
+            const SDL_FPoint at = fingerAt(layout, event);
+            // The shop's rows come last in the order of presses: nothing before them may want it.
+            const bool rowsTakePresses = !game.world.clock.paused && !game.savesPanelOpen;
+            if (!beginShopTouch(game.shopTouch, game.shop, layout.shop, rowsTakePresses, event.tfinger.fingerID, at.x,
+                                at.y)) {
+                press(game, layout, at.x, at.y, false, now, flags);
+            }
             break;
+        }
+        case SDL_EVENT_FINGER_MOTION: {
+            const SDL_FPoint at = fingerAt(layout, event);
+            moveShopTouch(game.shopTouch, game.shop, layout.shop, event.tfinger.fingerID, at.x, at.y);
+            break;
+        }
+        case SDL_EVENT_FINGER_UP:
+        case SDL_EVENT_FINGER_CANCELED: {
+            const bool canceled = event.type == SDL_EVENT_FINGER_CANCELED;
+            if (const std::optional<SDL_FPoint> tap =
+                    endShopTouch(game.shopTouch, game.shop, event.tfinger.fingerID, canceled)) {
+                press(game, layout, tap->x, tap->y, false, now, flags);
+            }
+            break;
+        }
         default:
             break;
     }

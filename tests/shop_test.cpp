@@ -326,3 +326,99 @@ TEST_F(ShopInPlay, WheelAndScrollBarWorkWhileTheSavesPanelIsOpen) {
     playFrame(*game, 1048, eventSource());
     EXPECT_FALSE(game->shop.scrollDragging);
 }
+
+class ShopByTouch : public ShopInPlay {
+protected:
+    void finger(SDL_EventType type, float x, float y, SDL_FingerID id = 7) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerID = id;
+        e.tfinger.x = x / 960.0f;
+        e.tfinger.y = y / 540.0f;
+        events.push_back(e);
+    }
+    // A finger down at `from`, through `path`, and up at its end, a frame for each step.
+    std::string stroke(SDL_FPoint from, const std::vector<SDL_FPoint>& path, SDL_FingerID id = 7) {
+        testing::internal::CaptureStdout();
+        Uint64 now = 2000;
+        finger(SDL_EVENT_FINGER_DOWN, from.x, from.y, id);
+        playFrame(*game, now += 16, eventSource());
+        SDL_FPoint at = from;
+        for (const SDL_FPoint& step : path) {
+            at = step;
+            finger(SDL_EVENT_FINGER_MOTION, at.x, at.y, id);
+            playFrame(*game, now += 16, eventSource());
+        }
+        finger(SDL_EVENT_FINGER_UP, at.x, at.y, id);
+        playFrame(*game, now += 16, eventSource());
+        return testing::internal::GetCapturedStdout();
+    }
+    SDL_FPoint rowMiddle(int row) {
+        const SDL_FRect r = layoutShop(game->shop, 960.0f, 540.0f, game->world.progress, game->sprites).rows[row].rect;
+        return SDL_FPoint{r.x + r.w / 2.0f, r.y + r.h / 2.0f};
+    }
+};
+
+TEST_F(ShopByTouch, ASwipeScrollsTheRowsAndBuysNothing) {
+    game->world.progress.points = 1000;
+    const SDL_FPoint from = rowMiddle(0);
+    std::vector<SDL_FPoint> up;
+    for (int step = 1; step <= 12; ++step) {
+        up.push_back(SDL_FPoint{from.x + 1.0f, from.y - 10.0f * static_cast<float>(step)});
+    }
+    EXPECT_EQ(stroke(from, up), "") << "nothing bought";
+    EXPECT_EQ(game->world.progress, counters(1000, 0, 0));
+    EXPECT_FALSE(std::filesystem::exists(getSavePath(game->saves)));
+    EXPECT_FLOAT_EQ(game->shop.scrollOffset, std::min(120.0f, game->shop.scrollMax)) << "the rows follow the finger";
+
+    std::vector<SDL_FPoint> down;  // and back, past the top: held there
+    for (int step = 1; step <= 20; ++step) {
+        down.push_back(SDL_FPoint{from.x, from.y + 10.0f * static_cast<float>(step)});
+    }
+    EXPECT_EQ(stroke(from, down), "");
+    EXPECT_EQ(game->shop.scrollOffset, 0.0f);
+    EXPECT_EQ(game->world.progress, counters(1000, 0, 0));
+}
+
+TEST_F(ShopByTouch, ATapPressesTheRowAsAClickDoes) {
+    game->world.progress.points = 25;
+    const SDL_FPoint at = rowMiddle(0);
+    const std::vector<SDL_FPoint> wobble = {{at.x + 3.0f, at.y - 4.0f}, {at.x + 6.0f, at.y - 6.0f}};
+    EXPECT_EQ(stroke(at, wobble), "You hired your first kid!\n");
+    EXPECT_EQ(game->world.progress.helperCount, 1);
+    EXPECT_EQ(savedLine(game->saves, 3), "1");
+    EXPECT_EQ(game->shop.scrollOffset, 0.0f);
+
+    game->world.progress.points = 1000;  // lifted elsewhere: where it went down counts
+    const SDL_FPoint more = rowMiddle(1);
+    EXPECT_EQ(stroke(more, {{more.x, more.y + 9.0f}}), "Helper hired! Total: 2\n");
+
+    // A finger the system takes back (a gesture of its own) presses nothing.
+    finger(SDL_EVENT_FINGER_DOWN, more.x, more.y);
+    finger(SDL_EVENT_FINGER_CANCELED, more.x, more.y);
+    testing::internal::CaptureStdout();
+    playFrame(*game, 3000, eventSource());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+TEST_F(ShopByTouch, AFingerDragsTheScrollBar) {
+    game->world.progress.points = 1000;
+    const ShopLayout layout = layoutShop(game->shop, 960.0f, 540.0f, game->world.progress, game->sprites);
+    ASSERT_GT(layout.travel, 0.0f);
+    const SDL_FPoint grab{layout.thumb.x + layout.thumb.w / 2.0f, layout.thumb.y + 2.0f};
+    EXPECT_EQ(stroke(grab, {{grab.x - 30.0f, grab.y + layout.travel}}), "");
+    EXPECT_FLOAT_EQ(game->shop.scrollOffset, game->shop.scrollMax) << "dragged to the end, as the mouse drags it";
+    EXPECT_FALSE(game->shop.scrollDragging);
+    EXPECT_EQ(game->world.progress, counters(1000, 0, 0));
+}
+
+TEST_F(ShopByTouch, OutsideTheOpenShopAFingerStillPressesOnTouching) {
+    // The shop's button closes the shop at once; on the closed shop's field a touch throws.
+    finger(SDL_EVENT_FINGER_DOWN, 850.0f, 30.0f);
+    playFrame(*game, 2016, eventSource());
+    EXPECT_FALSE(game->shop.open);
+    finger(SDL_EVENT_FINGER_UP, 850.0f, 30.0f);
+    finger(SDL_EVENT_FINGER_DOWN, 100.0f, 400.0f, 8);
+    playFrame(*game, 2032, eventSource());
+    EXPECT_EQ(game->world.tomatoes.size(), 1u);
+}
