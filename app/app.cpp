@@ -68,6 +68,9 @@ EventSource queuedEvents(App& app) {
 // smaller, it would. The window measures its minimum in its own units, which are pixels on X11
 // and Windows and points on Wayland and in the browser.
 void setLayoutMinimumSize(SDL_Window* window) {
+    if (!windowKeepsLeastSize()) {
+        return;
+    }
     const float density = SDL_GetWindowPixelDensity(window);
     const float scale = SDL_GetWindowDisplayScale(window);
     SDL_Rect usable{};

@@ -25,6 +25,11 @@ WindowSize openingWindowSize(float contentScale, int usableW, int usableH);
 // a page in a small browser viewport gets there; a desktop window has that minimum size.
 float drawScaleFor(float displayScale, int pixelW, int pixelH, int leastW, int leastH);
 
+// Whether the window keeps a least size of its own: a desktop window, which the player resizes,
+// does; a browser page's canvas takes the size the page gives it, and below the least layout the
+// game is drawn smaller instead (drawScaleFor). Each platform's (app/platform/).
+bool windowKeepsLeastSize();
+
 // The smallest the window may be made, in the window's own units: the least layout (`leastW` by
 // `leastH` units) at `unitsPerLayoutUnit` of the window's units each, but no more than most of
 // the desktop's usable area (0 when unknown), so that a scaled window fits on it (a 1080p laptop

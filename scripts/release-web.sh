@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser release: dist/pulpsling-<version>-web.zip, one folder with index.html,
-# pulpsling.js and pulpsling.wasm (every picture, sound and the font inside the module; nothing
-# else is fetched), the licence notices and a README for whoever hosts it. scripts/release.sh
+# pulpsling.js and pulpsling.wasm (every picture, sound and the font inside the module), the web
+# app manifest, its icons and the service worker that keeps the files for offline play, the
+# licence notices and a README for whoever hosts it. scripts/release.sh
 # runs this after the desktop releases.
 #
 # Built with Debian 13's emscripten inside a Debian 13 build root made once with debootstrap
@@ -88,7 +89,15 @@ package() {
   local stage="$CACHE/stage/$NAME"
   rm -rf "$CACHE/stage"
   mkdir -p "$stage/licences"
-  cp "$ROOT/build/game/index.html" "$ROOT/build/game/pulpsling.js" "$ROOT/build/game/pulpsling.wasm" "$stage/"
+  local page_files=(index.html pulpsling.js pulpsling.wasm manifest.webmanifest icon-192.png icon-512.png
+                    icon-maskable-512.png)
+  for file in "${page_files[@]}"; do
+    cp "$ROOT/build/game/$file" "$stage/"
+  done
+  # The service worker keeps this version's files under a name of their own: a digest of them.
+  local version
+  version=$(cd "$stage" && cat "${page_files[@]}" | sha256sum | cut -c1-16)
+  sed "s/@PAGE_VERSION@/$version/" "$ROOT/build/game/service-worker.js" >"$stage/service-worker.js"
   cp "$REPO/scripts/release/README-web.txt" "$stage/README.txt"
   cp "$ROOT$PREFIX"/licences/*.txt "$stage/licences/"
   cp /usr/share/doc/fonts-comic-neue/copyright "$stage/licences/Comic-Neue-font.txt"

@@ -31,6 +31,10 @@ PICTURES = [
     ("yorl/yorlwalkr.svg", "yorlwalkr.png", (1920, 1080), 96),
     ("misc/SPLASH.svg", "SPLASH.png", (1920, 1080), 128),
     ("misc/icon.svg", "icon.png", (64, 64), 0),
+    # The browser release's icons, for a phone's home screen and an installed app.
+    ("misc/icon.svg", "web/icon-192.png", (192, 192), 0),
+    ("misc/icon.svg", "web/icon-512.png", (512, 512), 0),
+    ("misc/icon-maskable.svg", "web/icon-maskable-512.png", (512, 512), 0),
 ]
 
 

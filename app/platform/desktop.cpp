@@ -3,9 +3,12 @@
 #include "app/farewell.h"
 #include "app/page_frames.h"
 #include "app/render_driver.h"
+#include "app/window_size.h"
 
 void showFarewell(DrawContext&, int, int) {}  // the window closes with the program
 
 bool framesStopWhileHidden() { return false; }
 
 const char* rendererForThisSystem() { return nullptr; }
+
+bool windowKeepsLeastSize() { return true; }

@@ -12,6 +12,7 @@
 #include "app/render_driver.h"
 #include "app/system_console.h"
 #include "app/video_driver.h"
+#include "app/window_size.h"
 #include "drawing/text.h"
 
 void returnFreedMemory() {}  // the module's memory is the page's
@@ -21,6 +22,8 @@ const char* videoDriverForThisSystem() { return nullptr; }  // there is one
 void reachParentConsole() {}  // the streams are the page's console
 
 bool framesStopWhileHidden() { return true; }
+
+bool windowKeepsLeastSize() { return false; }  // the page sizes the canvas
 
 const char* rendererForThisSystem() {
     // The page sets SDL_RENDER_DRIVER from its address ("?renderer=opengles2"), for measuring.
