@@ -32,7 +32,8 @@ if (!args.site) {
 
 // Where things are in the 960 by 540 page (as on the desktop).
 const PLAY = [480, 248];
-const SAVE = [530, 34], SAVES = [640, 34], MENU = [750, 34];
+const SAVE = [530, 34], SAVES = [640, 34], MENU = [750, 34], SHOP = [880, 34];
+const HIRE_KID_ROW = [480, 132];
 const MAIN_MENU = [480, 268], TITLE_QUIT = [480, 404], FULLSCREEN = [480, 456];
 const EXPORT = [397, 379], IMPORT = [562, 379];  // the saves panel's last row
 const TITLE_BUTTONS = [248, 300, 352, 404, 456].map((y) => [480, y]);
@@ -159,8 +160,12 @@ function meanEdgeWidth(rgb, width) {
 }
 
 // --- The page's server: the unpacked folder, as a static host serves it ----------------------
-const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm'};
-function serve(folder) {
+const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+               '.webmanifest': 'application/manifest+json', '.png': 'image/png'};
+// The files the page may fetch: its own, and what makes it an installable app.
+const PAGE_FILES = ['/', '/index.html', '/pulpsling.js', '/pulpsling.wasm', '/manifest.webmanifest', '/service-worker.js',
+                    '/icon-192.png', '/icon-512.png', '/icon-maskable-512.png'];
+function serve(folder, port = 0) {
   const requested = [];
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
@@ -176,7 +181,7 @@ function serve(folder) {
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => resolve({server, requested, url: `http://127.0.0.1:${server.address().port}/`}));
+    server.listen(port, '127.0.0.1', () => resolve({server, requested, url: `http://127.0.0.1:${server.address().port}/`}));
   });
 }
 
@@ -405,8 +410,9 @@ async function checkRelease(site, reference, screens, work) {
     const title = await tab.load(reference);
     console.log(`check-web: page load to the title in ${title.ms} ms` +
                 (reference ? '; its five buttons are pixel-identical to the desktop build\'s' : ''));
-    check(JSON.stringify([...new Set(requested)].sort()) === JSON.stringify(['/', '/pulpsling.js', '/pulpsling.wasm']),
-          `the page fetches its three files and nothing else: ${requested}`);
+    check(['/', '/pulpsling.js', '/pulpsling.wasm'].every((file) => requested.includes(file)) &&
+          requested.every((file) => PAGE_FILES.includes(file)),
+          `the page fetches its own files and nothing else: ${requested}`);
     await sleep(500);
     const before = await tab.presented();
     await sleep(3000);
@@ -604,10 +610,12 @@ async function checkRelease(site, reference, screens, work) {
       small.push(await checkSmallScreen(await fresh(), url, width, height, screens));
     }
     const loading = await checkLoadingProgress(await fresh(), url);
+    const shopTouch = await checkShopByTouch(await fresh(), url, work, screens);
+    const app = await checkOfflineApp(site, work, screens);
 
     const errors = [...tab.errors, ...peek.errors, ...second.errors, ...blocked.errors, ...reloaded.errors,
                     ...behind.errors, ...dense.flatMap((t) => t.errors), ...small.flatMap((t) => t.errors),
-                    ...loading.errors];
+                    ...loading.errors, ...shopTouch.errors, ...app.flatMap((t) => t.errors)];
     check(errors.length === 0, `the console holds no error: ${JSON.stringify(errors)}`);
     console.log('check-web: no error in the console');
   } finally {
@@ -683,12 +691,24 @@ async function checkSmallScreen(browser, url, width, height, screens) {
       {width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
   await tab.page.goto(url);
   const f = 3;
+  // Held upright, the page asks for the phone to be turned; the game goes on beneath, as it
+  // would show once turned.
+  const turn = await tab.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
+  check((width < height) === (turn !== 'none'), `${name}: the page asks to turn the phone only when upright: ${turn}`);
+  if (turn !== 'none') {
+    await tab.shot('turn');
+    await tab.page.evaluate(() => { document.getElementById('turn').style.display = 'none'; });
+  }
   const rect = await tab.page.evaluate(() => {
     const r = document.getElementById('canvas').getBoundingClientRect();
     return {x: r.x, y: r.y, w: r.width, h: r.height};
   });
-  check(rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= width + 0.5 && rect.y + rect.h <= height + 0.5 && rect.w > 100,
-        `${name}: the canvas is in view: ${JSON.stringify(rect)}`);
+  check(rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= width + 0.5 && rect.y + rect.h <= height + 0.5 &&
+        rect.w >= width - 1 && rect.h >= height - 1,
+        `${name}: the canvas fills the screen: ${JSON.stringify(rect)}`);
+  // Layout units to device pixels, as the game scales them: one scale for both axes, the least
+  // layout (774 by 500) fitted where the screen is smaller.
+  const unit = Math.min(f, (rect.w * f) / 774, (rect.h * f) / 500);
   const toCss = (px) => px / f;
   const centreX = Math.round((rect.x + rect.w / 2) * f);
   const top = Math.round(rect.y * f), bottom = Math.round((rect.y + rect.h) * f) - 1;
@@ -708,10 +728,10 @@ async function checkSmallScreen(browser, url, width, height, screens) {
   const play = await findPlay();
   await tab.shot('title');
   await tab.tap([toCss(centreX), toCss((play.from + play.to) / 2)]);
-  // The top row's buttons, found by their fill below their labels (48 of the layout's 500 units
-  // down: the layout is the least one's height here) and tapped 34 units down.
-  const rowY = Math.round(top + (34 / 500) * (bottom - top));
-  const fillY = Math.round(top + (48 / 500) * (bottom - top));
+  // The top row's buttons, found by their fill below their labels (48 units down) and tapped 34
+  // units down.
+  const rowY = Math.round(top + 34 * unit);
+  const fillY = Math.round(top + 48 * unit);
   const topRow = async () => pinkRuns(await tab.picture(), 'row', fillY, left, right);
   let buttons = [];
   const deadline = Date.now() + 10000;
@@ -721,6 +741,12 @@ async function checkSmallScreen(browser, url, width, height, screens) {
   }
   await tab.shot('play');
   const [speaker, save, saves, menu, shop] = buttons.slice(-5);
+  // Never stretched: the speaker button is as tall as it is wide.
+  const speakerColumn = pinkRuns(await tab.picture(), 'column', speaker.from + 3, top, Math.round(top + 70 * unit));
+  const speakerHeight = speakerColumn.length ? speakerColumn[speakerColumn.length - 1].to - speakerColumn[0].from : 0;
+  const speakerWidth = speaker.to - speaker.from;
+  check(Math.abs(speakerHeight - speakerWidth) <= 2,
+        `${name}: the speaker button stays square: ${speakerWidth} by ${speakerHeight} pixels of fill`);
   const tapOn = async (run) => {
     await tab.tap([toCss((run.from + run.to) / 2), toCss(rowY)]);
     await sleep(150);
@@ -753,8 +779,150 @@ async function checkSmallScreen(browser, url, width, height, screens) {
   await tab.shot('pause');
   await tab.page.close();
   console.log(`check-web: at ${width} by ${height} (touch, 3 pixels a point) the canvas is ${rect.w.toFixed(0)} by ` +
-              `${rect.h.toFixed(0)} at (${rect.x.toFixed(0)}, ${rect.y.toFixed(0)}); every top-row button answers a tap`);
+              `${rect.h.toFixed(0)} at (${rect.x.toFixed(0)}, ${rect.y.toFixed(0)}); the speaker button's fill is ` +
+              `${speakerWidth} by ${speakerHeight} pixels; every top-row button answers a tap` +
+              (turn !== 'none' ? '; upright, the page asks to turn the phone' : ''));
   return tab;
+}
+
+// The shop by touch: a swipe over its rows scrolls them and buys nothing; a tap buys.
+async function checkShopByTouch(browser, url, work, screens) {
+  const tab = await new Tab(browser, url, 'shop-touch', screens).open();
+  await tab.load(null);
+  await tab.click(PLAY);
+  await tab.waitForPlay();
+  await tab.click(SAVES);
+  const rich = path.join(work, 'rich.dat');
+  fs.writeFileSync(rich, 'PULPSLING_SAVE_1\n1000\n0\n0\n' + '0\n'.repeat(8));
+  for (let attempt = 1; ; attempt++) {
+    await sleep(300);
+    try {
+      await tab.importFile(rich);
+      break;
+    } catch (error) {
+      check(attempt < 5, `${tab.name}: IMPORT opened no file chooser: ${error}`);
+    }
+  }
+  await tab.waitForLine((t) => t === 'Imported rich.dat into slot 1.', 'taking a save with 1000 points');
+  const rows = async () => crop(await tab.picture(), 300, 100, 360, 340);
+  const closed = await rows();
+  await tab.tap(SHOP);
+  const deadline = Date.now() + 5000;
+  while ((await rows()).equals(closed)) {
+    check(Date.now() < deadline, `${tab.name}: a tap on SHOP did not open it`);
+    await sleep(100);
+  }
+  await sleep(300);
+  const before = await rows();
+  const cdp = await tab.page.createCDPSession();
+  const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
+                                         {type, touchPoints: type === 'touchEnd' ? [] : [{x, y, id: 1}]});
+  const swipe = async (fromY, toY) => {
+    await touch('touchStart', HIRE_KID_ROW[0], fromY);
+    for (let step = 1; step <= 10; step++) {
+      await touch('touchMove', HIRE_KID_ROW[0], fromY + ((toY - fromY) * step) / 10);
+      await sleep(20);
+    }
+    await touch('touchEnd', 0, 0);
+    await sleep(300);
+  };
+  const lines = tab.lines.length;
+  await swipe(HIRE_KID_ROW[1] + 150, HIRE_KID_ROW[1] + 30);
+  const scrolled = await rows();
+  await tab.shot('shop-swiped');
+  check(!scrolled.equals(before), `${tab.name}: a swipe up moved the shop's rows`);
+  await swipe(HIRE_KID_ROW[1], HIRE_KID_ROW[1] + 200);
+  check((await rows()).equals(before), `${tab.name}: a swipe down moved them back to the top`);
+  const bought = tab.lines.slice(lines).filter((line) => /hired|unlocked|equipped|upgraded/.test(line.text));
+  check(bought.length === 0, `${tab.name}: the swipes bought nothing: ${JSON.stringify(bought)}`);
+  await tab.tap(HIRE_KID_ROW);
+  await tab.waitForLine((t) => t === 'You hired your first kid!', 'a tap on HIRE KID buying a kid');
+  await cdp.detach();
+  await tab.page.close();
+  console.log('check-web: a swipe over the shop scrolls its rows and buys nothing; a tap buys');
+  return tab;
+}
+
+// Installable, and playable with no network after one visit; a new version replaces the kept
+// files whole. On a server of its own, so that the check can cut it and bring it back changed.
+async function checkOfflineApp(site, work, screens) {
+  const first = path.join(work, 'site-first');
+  fs.cpSync(site, first, {recursive: true});
+  let {server, url} = await serve(first);
+  const port = Number(new URL(url).port);
+  const browser = await launch(path.join(work, 'profile-app'));
+  const stores = (tab) => tab.page.evaluate(async () => (await caches.keys()).filter((name) => name.startsWith('pulpsling')));
+  const tabs = [];
+  try {
+    const tab = await new Tab(browser, url, 'app', screens).open();
+    tabs.push(tab);
+    await tab.load(null);
+    const cdp = await tab.page.createCDPSession();
+    const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+    check(installabilityErrors.length === 0, `the page is installable: ${JSON.stringify(installabilityErrors)}`);
+    const {errors: manifestErrors} = await cdp.send('Page.getAppManifest');
+    check(manifestErrors.length === 0, `the manifest reads without errors: ${JSON.stringify(manifestErrors)}`);
+    await cdp.detach();
+    await tab.page.evaluate(() => navigator.serviceWorker.ready);
+    const kept = await stores(tab);
+    check(kept.length === 1, `one store of the page's files: ${kept}`);
+    await tab.page.close();
+
+    // The network cut: nothing answers at the page's address any more.
+    await new Promise((resolve) => server.close(resolve));
+    const offline = await new Tab(browser, url, 'offline', screens).open();
+    tabs.push(offline);
+    await offline.load(null);
+    await offline.click(PLAY);
+    await offline.waitForPlay();
+    await offline.shot('play');
+    await offline.page.close();
+    console.log('check-web: installable (no installability errors); after one visit the game starts and plays offline');
+
+    // A new version on the server: the open page keeps the version it started with, the new one
+    // is kept whole meanwhile and takes over when no page of the old one is open.
+    const second = path.join(work, 'site-second');
+    fs.cpSync(first, second, {recursive: true});
+    const page = path.join(second, 'index.html');
+    fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('<head>', '<head>\n<meta name="check" content="second">'));
+    const worker = path.join(second, 'service-worker.js');
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const VERSION = '([^']*)'/, "const VERSION = '$1-second'"));
+    ({server} = await serve(second, port));
+    const version = (tab) => tab.page.evaluate(() => document.querySelector('meta[name="check"]') ? 'second' : 'first');
+    const old = await new Tab(browser, url, 'update-old', screens).open();
+    tabs.push(old);
+    await old.load(null);
+    check(await version(old) === 'first', 'the page open when an update arrives is the version it started with');
+    const waiting = Date.now() + 20000;
+    while (!(await old.page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return Boolean(registration && registration.waiting);
+    }))) {
+      check(Date.now() < waiting, 'the new version was not kept while the old page was open');
+      await sleep(100);
+    }
+    await old.page.close();
+    const taking = Date.now() + 20000;
+    for (;;) {
+      const next = await new Tab(browser, url, 'update-new', screens).open();
+      tabs.push(next);
+      await next.load(null);
+      if (await version(next) === 'second') {
+        const left = await stores(next);
+        check(left.length === 1 && left[0].endsWith('-second'), `only the new version's files are kept: ${left}`);
+        await next.page.close();
+        break;
+      }
+      await next.page.close();
+      check(Date.now() < taking, 'the new version never took over');
+      await sleep(200);
+    }
+    console.log('check-web: a new version was kept whole beside the open page and replaced the old files after it');
+    return tabs;
+  } finally {
+    await browser.close();
+    server.close();
+  }
 }
 
 // While the module arrives (here at 4 MB/s), the page says how much of it has.
