@@ -34,8 +34,10 @@ std::string_view openGlRendererOf(SDL_Renderer* renderer) {
 
 bool isSoftwareRasteriser(std::string_view glRenderer) {
     // Mesa's llvmpipe, softpipe and swrast ("Software Rasterizer"), also as Wine passes them on,
-    // and Windows' own OpenGL without a driver ("GDI Generic").
-    for (const std::string_view name : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "gdi generic"}) {
+    // and Windows' own OpenGL without a driver ("GDI Generic"); as browsers name what renders
+    // WebGL, SwiftShader, ANGLE's software back-end and Windows' WARP ("Basic Render Driver").
+    for (const std::string_view name : {"llvmpipe", "softpipe", "swrast", "software", "gdi generic", "swiftshader",
+                                        "basic render driver"}) {
         if (containsIgnoringCase(glRenderer, name)) {
             return true;
         }
@@ -58,4 +60,8 @@ SDL_Renderer* makeRenderer(SDL_Window* window) {
         return software;
     }
     return SDL_CreateRenderer(window, rendererForThisSystem());
+}
+
+const char* rendererForWebGl(std::string_view unmaskedRenderer) {
+    return unmaskedRenderer.empty() || isSoftwareRasteriser(unmaskedRenderer) ? SDL_SOFTWARE_RENDERER : "opengles2";
 }

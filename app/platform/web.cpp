@@ -3,6 +3,7 @@
 #include <SDL3/SDL.h>
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "app/farewell.h"
@@ -25,9 +26,35 @@ bool framesStopWhileHidden() { return true; }
 
 bool windowKeepsLeastSize() { return false; }  // the page sizes the canvas
 
+namespace {
+// What renders WebGL in this browser, as it says when asked for the unmasked name; "" where it
+// has no WebGL or will not say. Asked of a canvas of its own, let go at once.
+// clang-format off
+EM_JS(char*, webGlRendererName, (), {
+    try {
+        const gl = document.createElement('canvas').getContext('webgl');
+        if (!gl) return stringToNewUTF8('');
+        const info = gl.getExtension('WEBGL_debug_renderer_info');
+        const name = info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : '';
+        const lose = gl.getExtension('WEBGL_lose_context');
+        if (lose) lose.loseContext();
+        return stringToNewUTF8(String(name || ''));
+    } catch (e) {
+        return stringToNewUTF8('');
+    }
+});
+// clang-format on
+}  // namespace
+
 const char* rendererForThisSystem() {
-    // The page sets SDL_RENDER_DRIVER from its address ("?renderer=opengles2"), for measuring.
-    return SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr ? nullptr : SDL_SOFTWARE_RENDERER;
+    // The page sets SDL_RENDER_DRIVER from its address ("?renderer=opengles2"): that wins.
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) {
+        return nullptr;
+    }
+    char* name = webGlRendererName();
+    const char* renderer = rendererForWebGl(name);
+    std::free(name);
+    return renderer;
 }
 
 namespace {
