@@ -29,7 +29,13 @@ struct Upgrade {
     std::string (*buy)(ShopPurchase&);  // returns the line to print after saving
     const char* what;                   // for the line that answers a press it cannot afford
     int (*price)(const Progress&);      // 0 where the row sells nothing now (sold out, not yet)
+    // Where it sells nothing now: why, and what to do instead (the answer to a press on it).
+    std::string (*whyNot)(const Progress&);
 };
+
+std::string mostThereCanBe(int most, const char* what) {
+    return std::to_string(most) + " " + what + " is the most there can be.";
+}
 
 const std::array<Upgrade, kUpgradeRows> kUpgrades = {{
     {[](const Progress&) { return "HIRE KID - " + std::to_string(kHireFirstKidPrice); },
@@ -40,7 +46,8 @@ const std::array<Upgrade, kUpgradeRows> kUpgrades = {{
          addHelper(s.helpers, s.frameNow);
          return std::string("You hired your first kid!");
      },
-     "A kid", [](const Progress& p) { return p.helperCount == 0 ? kHireFirstKidPrice : 0; }},
+     "A kid", [](const Progress& p) { return p.helperCount == 0 ? kHireFirstKidPrice : 0; },
+     [](const Progress&) { return std::string("Your first kid is hired: MORE KIDS hires the next."); }},
     {[](const Progress& p) {
          return "MORE KIDS - " + priceOrMax(moreKidsPrice(p.helperCount), p.helperCount, kMaxHelpers);
      },
@@ -56,6 +63,10 @@ const std::array<Upgrade, kUpgradeRows> kUpgrades = {{
      "Another kid",
      [](const Progress& p) {
          return p.helperCount >= 1 && p.helperCount < kMaxHelpers ? moreKidsPrice(p.helperCount) : 0;
+     },
+     [](const Progress& p) {
+         return p.helperCount == 0 ? "Hire your first kid first: HIRE KID - " + std::to_string(kHireFirstKidPrice) + "."
+                                   : mostThereCanBe(kMaxHelpers, "kids");
      }},
     {[](const Progress& p) {
          return "SPEED UP - " + priceOrMax(speedUpPrice(p.speedUpgrades), p.speedUpgrades, kMaxSpeedUpgrades);
@@ -71,6 +82,10 @@ const std::array<Upgrade, kUpgradeRows> kUpgrades = {{
      "A speed upgrade",
      [](const Progress& p) {
          return p.helperCount >= 1 && p.speedUpgrades < kMaxSpeedUpgrades ? speedUpPrice(p.speedUpgrades) : 0;
+     },
+     [](const Progress& p) {
+         return p.helperCount == 0 ? std::string("Speed upgrades make kids throw faster: hire your first kid first.")
+                                   : mostThereCanBe(kMaxSpeedUpgrades, "speed upgrades");
      }},
 }};
 
@@ -99,7 +114,7 @@ Purchase buyShopRow(int row, ShopPurchase purchase) {
             if (price > purchase.progress.points) {
                 return refusedWith(cannotAfford(upgrade.what, price, purchase.progress.points));
             }
-            return {};
+            return price == 0 ? refusedWith(upgrade.whyNot(purchase.progress)) : Purchase{};
         }
         return Purchase{true, "", upgrade.buy(purchase), false, true};
     }

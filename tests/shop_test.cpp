@@ -240,6 +240,31 @@ TEST_F(ShopInPlay, MoreKidsAndSpeedUpgrades) {
     EXPECT_EQ(game->world.progress.points, 1000);
 }
 
+TEST_F(ShopInPlay, AGreyUpgradeSaysWhyOnScreenWhenPointsAreNotTheReason) {
+    struct Case {
+        Progress progress;
+        int row;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {counters(105, 0, 0), 1, "Hire your first kid first: HIRE KID - 25."},
+        {counters(105, 0, 0), 2, "Speed upgrades make kids throw faster: hire your first kid first."},
+        {counters(28, 1, 0), 0, "Your first kid is hired: MORE KIDS hires the next."},
+        {counters(100000, 100, 0), 1, "100 kids is the most there can be."},
+        {counters(100000, 1, 100), 2, "100 speed upgrades is the most there can be."},
+        {counters(28, 1, 0), 1, "Another kid costs 50 TP; you need 22 more."},  // the points' answer stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        game->world.progress = c.progress;
+        takeUnshownLines(game->log);
+        EXPECT_EQ(clickRow(c.row), "") << "nothing on the stream";
+        EXPECT_EQ(takeUnshownLines(game->log), (std::vector<SaidLine>{{LineKind::Info, c.answer}})) << "on screen";
+        EXPECT_EQ(game->world.progress, c.progress) << "nothing changed";
+        EXPECT_FALSE(std::filesystem::exists(getSavePath(game->saves)));
+    }
+}
+
 TEST_F(ShopInPlay, BuyingALookPrintsUnlockThenEquip) {
     game->world.progress.points = 10;
     EXPECT_EQ(clickRow(5), "Robot helper unlocked!\nRobot helper equipped!\n");
