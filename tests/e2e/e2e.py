@@ -445,6 +445,16 @@ def connected_to_display(pid, xserver):
     return bool(ours & servers)
 
 
+def end_with_sigterm(game, when):
+    """Sends SIGTERM and returns the game's status once it ended; fails if it goes on."""
+    game.proc.send_signal(signal.SIGTERM)
+    try:
+        return game.proc.wait(timeout=15)
+    except subprocess.TimeoutExpired:
+        game.kill()
+        raise Failure(f"{when}: the game went on after SIGTERM")
+
+
 def quit_while_starting(args, xserver, folder):
     """A quit request (SIGTERM) ends the game however far its start has got: with the display
     held, so that the start waits on it with no end, and on a display that answers, at each step
@@ -462,12 +472,7 @@ def quit_while_starting(args, xserver, folder):
                 check(time.monotonic() < deadline and game.proc.poll() is None,
                       f"the game never reached the display: {game.proc.poll()} {game.lines('err')}")
                 time.sleep(0.05)
-            game.proc.send_signal(signal.SIGTERM)
-            try:
-                status = game.proc.wait(timeout=15)
-            except subprocess.TimeoutExpired:
-                game.kill()
-                raise Failure(f"run {run}: a start waiting on the display went on after SIGTERM")
+            status = end_with_sigterm(game, f"run {run}, the display held")
             check(status == -signal.SIGTERM, f"run {run}: ended by the quit request, not {status}")
             ended["held display"] += 1
         finally:
@@ -487,12 +492,7 @@ def quit_while_starting(args, xserver, folder):
                 game.wait_for_pixel(5, 5, lambda c: c[0] > 200, "the splash did not show", timeout=12)
             if step == "title":
                 game.wait_for_pixel(5, 5, lambda c: c[0] < 170, "the title did not come up", timeout=12)
-        game.proc.send_signal(signal.SIGTERM)
-        try:
-            status = game.proc.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            game.kill()
-            raise Failure(f"run {run}: the game went on after SIGTERM {step}")
+        status = end_with_sigterm(game, f"run {run}, {step}")
         game.drain()
         check(status in (0, -signal.SIGTERM), f"run {run} ({step}): status {status}, {game.lines('err')}")
         if step == "title":

@@ -363,6 +363,27 @@ class Tab {
     const [chooser] = await Promise.all([this.page.waitForFileChooser({timeout: 5000}), this.click(IMPORT)]);
     await chooser.accept([file]);
   }
+
+  // From the title into play, with `text` imported into slot 1 as the file `file`.
+  async playImported(file, text) {
+    await this.click(PLAY);
+    await this.waitForPlay();
+    await this.click(SAVES);
+    fs.writeFileSync(file, text);
+    // On a busy machine the panel may open a moment later than the press: IMPORT is pressed
+    // again until the file chooser answers.
+    for (let attempt = 1; ; attempt++) {
+      await sleep(300);
+      try {
+        await this.importFile(file);
+        break;
+      } catch (error) {
+        check(attempt < 5, `${this.name}: IMPORT opened no file chooser: ${error}`);
+      }
+    }
+    const name = path.basename(file);
+    await this.waitForLine((t) => t === `Imported ${name} into slot 1.`, `taking ${name}`);
+  }
 }
 
 async function exportSave(tab, downloads, name) {
@@ -547,23 +568,7 @@ async function checkRelease(site, reference, screens, work) {
     await reloaded.page.close();
     const behind = await new Tab(browser, url, 'background', screens).open();
     await behind.load(reference);
-    await behind.click(PLAY);
-    await behind.waitForPlay();
-    await behind.click(SAVES);
-    const kids = path.join(work, 'kids.dat');
-    fs.writeFileSync(kids, HUNDRED_KIDS);
-    // On a busy machine the panel may open a moment later than the press: IMPORT is pressed
-    // again until the file chooser answers.
-    for (let attempt = 1; ; attempt++) {
-      await sleep(300);
-      try {
-        await behind.importFile(kids);
-        break;
-      } catch (error) {
-        check(attempt < 5, `${behind.name}: IMPORT opened no file chooser: ${error}`);
-      }
-    }
-    await behind.waitForLine((t) => t === 'Imported kids.dat into slot 1.', 'taking a save with a hundred kids');
+    await behind.playImported(path.join(work, 'kids.dat'), HUNDRED_KIDS);
     await behind.waitForLine((t) => t.startsWith('Tomato Points: '), 'the kids scoring', 15000);
     await sleep(5000);  // every kid throwing at its pace
     const shownFrom = [Date.now(), behind.lastPoints()];
@@ -789,21 +794,7 @@ async function checkSmallScreen(browser, url, width, height, screens) {
 async function checkShopByTouch(browser, url, work, screens) {
   const tab = await new Tab(browser, url, 'shop-touch', screens).open();
   await tab.load(null);
-  await tab.click(PLAY);
-  await tab.waitForPlay();
-  await tab.click(SAVES);
-  const rich = path.join(work, 'rich.dat');
-  fs.writeFileSync(rich, 'PULPSLING_SAVE_1\n1000\n0\n0\n' + '0\n'.repeat(8));
-  for (let attempt = 1; ; attempt++) {
-    await sleep(300);
-    try {
-      await tab.importFile(rich);
-      break;
-    } catch (error) {
-      check(attempt < 5, `${tab.name}: IMPORT opened no file chooser: ${error}`);
-    }
-  }
-  await tab.waitForLine((t) => t === 'Imported rich.dat into slot 1.', 'taking a save with 1000 points');
+  await tab.playImported(path.join(work, 'rich.dat'), 'PULPSLING_SAVE_1\n1000\n0\n0\n' + '0\n'.repeat(8));
   const rows = async () => crop(await tab.picture(), 300, 100, 360, 340);
   const closed = await rows();
   await tab.tap(SHOP);
