@@ -36,8 +36,8 @@ bool isSoftwareRasteriser(std::string_view glRenderer) {
     // Mesa's llvmpipe, softpipe and swrast ("Software Rasterizer"), also as Wine passes them on,
     // and Windows' own OpenGL without a driver ("GDI Generic"); as browsers name what renders
     // WebGL, SwiftShader, ANGLE's software back-end and Windows' WARP ("Basic Render Driver").
-    for (const std::string_view name : {"llvmpipe", "softpipe", "swrast", "software", "gdi generic", "swiftshader",
-                                        "basic render driver"}) {
+    for (const std::string_view name :
+         {"llvmpipe", "softpipe", "swrast", "software", "gdi generic", "swiftshader", "basic render driver"}) {
         if (containsIgnoringCase(glRenderer, name)) {
             return true;
         }

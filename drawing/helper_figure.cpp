@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "drawing/density.h"
+#include "drawing/unit_line.h"
 
 namespace {
 
@@ -118,11 +119,10 @@ void drawBody(SDL_Renderer* renderer, const Figure& f, HelperSkin skin) {
     if (skin == HelperSkin::Dino) {
         // Tail and back spikes go first so the body covers their inner ends.
         setColour(renderer, look.line);
-        SDL_RenderLine(renderer, x - 7.2f * s, bodyTop + 16.82f * s, x - 19.8f * s, bodyTop + 10.15f * s);
+        drawUnitLine(renderer, x - 7.2f * s, bodyTop + 16.82f * s, x - 19.8f * s, bodyTop + 10.15f * s);
         for (int k = 0; k < 3; ++k) {
             const float down = 6.0f * static_cast<float>(k) * s;
-            SDL_RenderLine(renderer, x - 7.56f * s, bodyTop + 7.0f * s + down, x - 15.3f * s,
-                           bodyTop + 2.0f * s + down);
+            drawUnitLine(renderer, x - 7.56f * s, bodyTop + 7.0f * s + down, x - 15.3f * s, bodyTop + 2.0f * s + down);
         }
     }
 
@@ -139,7 +139,7 @@ void drawBody(SDL_Renderer* renderer, const Figure& f, HelperSkin skin) {
         fill(renderer, headX + 14.7f * s, headY + 7.0f * s, 2.0f * s, 2.0f * s);
     } else if (skin == HelperSkin::Robot) {
         SDL_SetRenderDrawColor(renderer, 55, 75, 100, 255);
-        SDL_RenderLine(renderer, x, headY, x, headY - 8.0f * s);
+        drawUnitLine(renderer, x, headY, x, headY - 8.0f * s);
         SDL_SetRenderDrawColor(renderer, 235, 75, 75, 255);
         fill(renderer, x - 2.5f * s, headY - 11.0f * s, 5.0f * s, 5.0f * s);
         SDL_SetRenderDrawColor(renderer, 80, 220, 255, 255);
@@ -152,10 +152,10 @@ void drawBody(SDL_Renderer* renderer, const Figure& f, HelperSkin skin) {
 
     setColour(renderer, look.line);
     const float reach = f.reach;
-    SDL_RenderLine(renderer, x - 9.0f * s, bodyTop + 5.0f * s, x - 9.0f * s - reach, bodyTop + 18.0f * s);
-    SDL_RenderLine(renderer, x + 9.0f * s, bodyTop + 5.0f * s, x + 9.0f * s + reach, bodyTop + 18.0f * s);
-    SDL_RenderLine(renderer, x - 4.0f * s, bodyTop + 29.0f * s, x - 9.0f * s, y);
-    SDL_RenderLine(renderer, x + 4.0f * s, bodyTop + 29.0f * s, x + 9.0f * s, y);
+    drawUnitLine(renderer, x - 9.0f * s, bodyTop + 5.0f * s, x - 9.0f * s - reach, bodyTop + 18.0f * s);
+    drawUnitLine(renderer, x + 9.0f * s, bodyTop + 5.0f * s, x + 9.0f * s + reach, bodyTop + 18.0f * s);
+    drawUnitLine(renderer, x - 4.0f * s, bodyTop + 29.0f * s, x - 9.0f * s, y);
+    drawUnitLine(renderer, x + 4.0f * s, bodyTop + 29.0f * s, x + 9.0f * s, y);
 }
 
 // The box, around the feet, that holds all of a full-size kid's body in a pose (a thrown arm

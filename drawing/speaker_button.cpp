@@ -1,6 +1,7 @@
 #include "drawing/speaker_button.h"
 
 #include "drawing/button.h"
+#include "drawing/unit_line.h"
 
 namespace {
 constexpr SDL_FColor kInk{75.0f / 255.0f, 35.0f / 255.0f, 55.0f / 255.0f, 1.0f};
@@ -30,16 +31,16 @@ void drawSpeakerButton(DrawContext& draw, const SDL_FRect& rect, bool soundOn) {
         // Two waves, each a short bracket of lines.
         for (float reach : {4.0f, 9.0f}) {
             const float r = reach * unit;
-            SDL_RenderLine(renderer, right + r * 0.4f, cy - r, right + r, cy - r * 0.4f);
-            SDL_RenderLine(renderer, right + r, cy - r * 0.4f, right + r, cy + r * 0.4f);
-            SDL_RenderLine(renderer, right + r, cy + r * 0.4f, right + r * 0.4f, cy + r);
+            drawUnitLine(renderer, right + r * 0.4f, cy - r, right + r, cy - r * 0.4f);
+            drawUnitLine(renderer, right + r, cy - r * 0.4f, right + r, cy + r * 0.4f);
+            drawUnitLine(renderer, right + r, cy + r * 0.4f, right + r * 0.4f, cy + r);
         }
     } else {
         SDL_SetRenderDrawColor(renderer, kCross.r, kCross.g, kCross.b, kCross.a);
         const float s = 7.0f * unit;
         for (float offset : {-0.5f, 0.0f, 0.5f}) {  // three lines thick
-            SDL_RenderLine(renderer, right + offset, cy - s, right + 2.0f * s + offset, cy + s);
-            SDL_RenderLine(renderer, right + offset, cy + s, right + 2.0f * s + offset, cy - s);
+            drawUnitLine(renderer, right + offset, cy - s, right + 2.0f * s + offset, cy + s);
+            drawUnitLine(renderer, right + offset, cy + s, right + 2.0f * s + offset, cy - s);
         }
     }
 }

@@ -18,8 +18,7 @@ bool beginShopTouch(ShopTouch& touch, ShopState& shop, const ShopLayout& layout,
     return true;
 }
 
-void moveShopTouch(ShopTouch& touch, ShopState& shop, const ShopLayout& layout, SDL_FingerID finger, float x,
-                   float y) {
+void moveShopTouch(ShopTouch& touch, ShopState& shop, const ShopLayout& layout, SDL_FingerID finger, float x, float y) {
     if (!touch.active || touch.finger != finger) {
         return;
     }

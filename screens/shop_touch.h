@@ -30,8 +30,7 @@ bool beginShopTouch(ShopTouch& touch, ShopState& shop, const ShopLayout& layout,
                     SDL_FingerID finger, float x, float y);
 
 // The finger moved to (x, y): a swipe scrolls the rows with it, a finger on the bar drags it.
-void moveShopTouch(ShopTouch& touch, ShopState& shop, const ShopLayout& layout, SDL_FingerID finger, float x,
-                   float y);
+void moveShopTouch(ShopTouch& touch, ShopState& shop, const ShopLayout& layout, SDL_FingerID finger, float x, float y);
 
 // The finger lifted (or the system took it back: `canceled`): where to press when it was a tap;
 // nothing after a swipe, a drag of the bar or a cancel.

@@ -18,13 +18,13 @@ SaveStore openSaveStore(const std::filesystem::path& programFolder,
         return store;
     }
     if (!location.besideProgram) {
-        sayInfo(store.log, location.programFolderTooDeep
-                               ? "The game's folder lies too deep for its saves' file names; saving in " +
-                                     shownPath(folder)
-                           : location.programSavesUnlisted
-                               ? "The saves folder " + shownPath(programFolder / "saves") +
-                                     " cannot be read; saving in " + shownPath(folder)
-                               : "The game's folder cannot be written; saving in " + shownPath(folder));
+        sayInfo(store.log,
+                location.programFolderTooDeep
+                    ? "The game's folder lies too deep for its saves' file names; saving in " + shownPath(folder)
+                : location.programSavesUnlisted
+                    ? "The saves folder " + shownPath(programFolder / "saves") + " cannot be read; saving in " +
+                          shownPath(folder)
+                    : "The game's folder cannot be written; saving in " + shownPath(folder));
         store.readOnlyBase = programFolder;  // its saves are still read, never written
     }
     const FolderLockResult result = store.lock.take(folder);

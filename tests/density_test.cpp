@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing/density.h"
+#include "drawing/speaker_button.h"
 #include "drawing/text.h"
 #include "tests/title_fixture.h"
 
@@ -177,4 +178,45 @@ TEST_F(Density, TextIsRasterisedAtTheScaleNotEnlarged) {
     const SDL_FPoint two = measureText(game->draw, label);
     EXPECT_NEAR(two.x, one.x, 2.0f) << "the label takes the same room in layout units";
     EXPECT_NEAR(two.y, one.y, 1.0f);
+}
+
+// A line one layout unit wide, along its whole length at a scale between whole ones: each pixel
+// row it spans (each column, for a line that runs across) holds ink within a pixel of the
+// line's place. Gaps are rows (or columns) with none.
+TEST_F(Density, LinesOfOneUnitAreWholeAtEveryScale) {
+    for (const float scale : {1.0f, 1.25f, 1.5f, 1.75f, 2.0f}) {
+        useScale(scale);
+        SDL_SetRenderDrawColor(game->draw.renderer, 255, 255, 255, 255);
+        SDL_RenderClear(game->draw.renderer);
+        const SDL_FRect speaker{100.0f, 100.0f, 44.0f, 44.0f};
+        drawSpeakerButton(game->draw, speaker, true);
+        savePng("density-speaker-" + std::to_string(static_cast<int>(scale * 100)));
+        // The outer wave's upright stroke: at x = 100 + 5.28 + 20 + 9, from cy - 3.6 to cy + 3.6.
+        const float x = (100.0f + 44.0f * 0.12f + 29.0f) * scale;
+        const int top = static_cast<int>(std::ceil((122.0f - 3.6f) * scale));
+        const int bottom = static_cast<int>(std::floor((122.0f + 3.6f) * scale));
+        int gaps = 0;
+        for (int y = top; y <= bottom; ++y) {
+            bool ink = false;
+            for (int px = static_cast<int>(x) - 1; px <= static_cast<int>(x) + 1; ++px) {
+                ink = ink || pixel(px, y).r < 160;
+            }
+            gaps += ink ? 0 : 1;
+        }
+        EXPECT_EQ(gaps, 0) << "at " << scale;
+        // The outer wave's slanted stroke, from (right + 3.6, cy - 9) to (right + 9, cy - 3.6).
+        const float right = (100.0f + 44.0f * 0.12f + 20.0f);
+        int slantGaps = 0;
+        for (int y = static_cast<int>(std::ceil((122.0f - 9.0f) * scale));
+             y <= static_cast<int>(std::floor((122.0f - 3.6f) * scale)); ++y) {
+            const float along = (static_cast<float>(y) / scale - (122.0f - 9.0f)) / 5.4f;
+            const int px = static_cast<int>((right + 3.6f + 5.4f * along) * scale);
+            bool ink = false;
+            for (int dx = -2; dx <= 2; ++dx) {
+                ink = ink || pixel(px + dx, y).r < 160;
+            }
+            slantGaps += ink ? 0 : 1;
+        }
+        EXPECT_EQ(slantGaps, 0) << "slanted, at " << scale;
+    }
 }

@@ -341,7 +341,8 @@ TEST_F(SaveFiles, AWriteThatFailsKeepsThePreviousSaveAndLeavesNoTemporaryFile) {
         EXPECT_EQ(said, "Could not finish writing save file.\n" + reason +
                             "Could not finish writing save file.\n"
                             "Save failed: Is a directory\n"
-                            "Could not finish writing save file.\n" + reason)
+                            "Could not finish writing save file.\n" +
+                            reason)
             << "the reason once a run, and again for each change of kind";
         if (earlierSave) {
             EXPECT_EQ(readFile(path), formatSave(counters(5, 0, 0)));

@@ -225,11 +225,12 @@ TEST_F(SaveSlots, ANewSaveThatCannotBeWrittenLeavesThePlayerWhereTheyWere) {
         return !made && game->saves.activeSlot == 1 && progress == counters(40, 1, 0) && helpers.size() == 1 ? 0 : 1;
     });
     EXPECT_EQ(status, 0) << "still slot 1, with its points and its kid";
-    EXPECT_EQ(readAll(err), "Could not open save file for writing.\n"
-                            "Could not make a new file beside " +
-                                getSavePathForSlot(game->saves, 2).string() +
-                                ": Permission denied\n"
-                                "Could not create a new save in slot 2; still playing slot 1.\n");
+    EXPECT_EQ(readAll(err),
+              "Could not open save file for writing.\n"
+              "Could not make a new file beside " +
+                  getSavePathForSlot(game->saves, 2).string() +
+                  ": Permission denied\n"
+                  "Could not create a new save in slot 2; still playing slot 1.\n");
     EXPECT_FALSE(std::filesystem::exists(getSavePathForSlot(game->saves, 2)));
 }
 
@@ -249,14 +250,15 @@ TEST_F(SaveSlots, ASlotWhoseNewestSaveFailedIsNotLeftUntilItIsWritten) {
         return makeNewSave(game->saves, progress, helpers) || game->saves.activeSlot != 1 ? 2 : 0;
     });
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(readAll(err), "Could not open save file for writing.\n"
-                            "Could not make a new file beside " +
-                                getSavePathForSlot(game->saves, 1).string() +
-                                ": Permission denied\n"
-                                "Could not open save file for writing.\n"
-                                "Could not save slot 1; still playing it.\n"
+    EXPECT_EQ(readAll(err),
               "Could not open save file for writing.\n"
-              "Could not save slot 1; still playing it.\n");
+              "Could not make a new file beside " +
+                  getSavePathForSlot(game->saves, 1).string() +
+                  ": Permission denied\n"
+                  "Could not open save file for writing.\n"
+                  "Could not save slot 1; still playing it.\n"
+                  "Could not open save file for writing.\n"
+                  "Could not save slot 1; still playing it.\n");
 }
 
 TEST_F(SaveSlots, AFolderPathTooLongForTheSlotsIsReportedAsSuch) {

@@ -278,8 +278,9 @@ TEST_F(SavesFolder, ASavesFolderBehindALinkIsWrittenWhereItLeads) {
 TEST_F(SavesFolder, AFolderTooDeepForTheTemporaryNamesSavesThroughShortOnes) {
     // Deep enough that the longest name the game keeps there just fits within the system's limit
     // for a path, and "save.dat.tmp-<process>-1" does not.
-    const std::string longest = std::max(std::string("save-slot-9.dat"), ".tmp-" + std::to_string(getpid()) + "-100",
-                                         [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+    const std::string longest =
+        std::max(std::string("save-slot-9.dat"), ".tmp-" + std::to_string(getpid()) + "-100",
+                 [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
     const std::size_t room = PATH_MAX - 1 - std::string("/saves/").size() - longest.size();
     fs::path deep = saveFolder;
     while (deep.native().size() + 201 < room) {
@@ -322,9 +323,9 @@ TEST_F(SavesFolder, AFolderTooDeepForTheSavesNamesIsNotUsed) {
         EXPECT_EQ(store.notSaving, "");
         EXPECT_TRUE(saveGame(store, counters(4, 0, 0)));
     }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "The game's folder lies too deep for its saves' file names; saving in " + (data / "saves").string() +
-                  "\n");
+    EXPECT_EQ(
+        testing::internal::GetCapturedStdout(),
+        "The game's folder lies too deep for its saves' file names; saving in " + (data / "saves").string() + "\n");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(readFile(data / "saves" / "save.dat"), formatSave(counters(4, 0, 0)));
     EXPECT_FALSE(fs::exists(deep / "saves"));

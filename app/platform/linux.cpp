@@ -1,5 +1,6 @@
 // Linux: freed memory handed back to the system, the video driver chosen by the session, no
-// console to reach, and a quit request that ends a start which waits on the display. (What Linux shares with Windows is in desktop.cpp.)
+// console to reach, and a quit request that ends a start which waits on the display. (What
+// Linux shares with Windows is in desktop.cpp.)
 #include <SDL3/SDL_stdinc.h>
 #include <malloc.h>
 #include <signal.h>
