@@ -6,7 +6,14 @@
 #include "drawing/text.h"
 
 namespace {
-constexpr SDL_Color kNumberColour{210, 55, 85, 255};
+// Large and dark enough to read at a glance: 32 points (the HUD's text is 18), a deep red with a
+// contrast of 6.9 to 1 against the white field, inside a white outline that keeps it as clear
+// over Yorl's green head and orange shirt.
+constexpr float kNumberPoints = 32.0f;
+constexpr SDL_Color kNumberColour{178, 24, 52, 255};
+constexpr SDL_Color kOutlineColour{255, 255, 255, 255};
+constexpr float kOutline = 1.5f;  // layout units
+constexpr float kBolder = 1.0f;
 
 float progressOf(const RisingNumber& number, Uint64 now) {
     const Uint64 age = now >= number.startedAt ? now - number.startedAt : 0;
@@ -35,11 +42,20 @@ void drawRisingPoints(DrawContext& draw, const RisingPoints& rising, Uint64 now)
         const float t = progressOf(number, now);
         std::string text = "+";  // appended, not "+" + ...: GCC 12 warns wrongly about that form
         text += std::to_string(number.points);
-        const SDL_FPoint size = measureText(draw, text);
+        const SDL_FPoint size = measureTextAt(draw, text, kNumberColour, kNumberPoints);
         // Rising fast, then slowing; fading over its second half.
         const float lift = kRiseHeight * (1.0f - (1.0f - t) * (1.0f - t));
         const float opacity = t < 0.5f ? 1.0f : 2.0f * (1.0f - t);
-        drawTextFaded(draw, number.from.x - size.x * 0.5f, number.from.y - size.y - lift, text, kNumberColour, opacity);
+        const float x = number.from.x - size.x * 0.5f;
+        const float y = number.from.y - size.y - lift;
+        // The white all round, then the red twice, a little apart: the one typeface has no bold.
+        for (const float dx : {-kOutline, 0.0f, kOutline + kBolder}) {
+            for (const float dy : {-kOutline, 0.0f, kOutline}) {
+                drawTextFaded(draw, x + dx, y + dy, text, kOutlineColour, opacity, kNumberPoints);
+            }
+        }
+        drawTextFaded(draw, x, y, text, kNumberColour, opacity, kNumberPoints);
+        drawTextFaded(draw, x + kBolder, y, text, kNumberColour, opacity, kNumberPoints);
     }
 }
 

@@ -1,4 +1,4 @@
-// A point you can watch land: a small "+1" rises from Yorl's mouth and fades within a second,
+// A point you can watch land: a large "+1" rises from Yorl's mouth and fades within a second,
 // and the HUD's points line pulses once. In the late game the points of a short interval share
 // one rising number ("+57"), so hundreds a second never become a flood of text.
 #pragma once

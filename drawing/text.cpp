@@ -31,16 +31,33 @@ void textCacheNewFrame(DrawContext& draw) { ++draw.textCache.frame; }
 
 namespace {
 
-// The cached picture of `text` in `color`, rendered on first use; null when it cannot be.
-const CachedText* cachedText(DrawContext& draw, const std::string& text, SDL_Color color) {
+// `text` rendered in `color`, at `points` of the font where that is not 0 (the font returns to
+// the interface size afterwards, at the context's scale).
+SurfaceHandle renderText(DrawContext& draw, const std::string& text, SDL_Color color, float points) {
+    if (points <= 0.0f) {
+        return SurfaceHandle{TTF_RenderText_Blended(draw.font, text.data(), text.size(), color)};
+    }
+    const float interfaceSize = TTF_GetFontSize(draw.font);
+    TTF_SetFontSize(draw.font, points * draw.scale);
+    SurfaceHandle surface{TTF_RenderText_Blended(draw.font, text.data(), text.size(), color)};
+    TTF_SetFontSize(draw.font, interfaceSize);
+    return surface;
+}
+
+// The cached picture of `text` in `color` (at `points`, where not 0), rendered on first use;
+// null when it cannot be.
+const CachedText* cachedText(DrawContext& draw, const std::string& text, SDL_Color color, float points = 0.0f) {
     if (draw.font == nullptr || draw.renderer == nullptr || text.empty()) {
         return nullptr;
     }
     TextCache& cache = draw.textCache;
     std::string key = textCacheKey(text, color);
+    if (points > 0.0f) {
+        key += '\x1F' + std::to_string(points);  // the interface size's keys stay as they were
+    }
     auto found = cache.entries.find(key);
     if (found == cache.entries.end()) {
-        SurfaceHandle surface{TTF_RenderText_Blended(draw.font, text.data(), text.size(), color)};
+        SurfaceHandle surface = renderText(draw, text, color, points);
         if (surface == nullptr) {
             sayError(draw.log, std::string("Text rendering failed: ") + SDL_GetError());
             return nullptr;
@@ -90,13 +107,22 @@ void noteDrawn(DrawContext& draw, const SDL_FRect& rect, const std::string& what
     }
 }
 
-void drawTextFaded(DrawContext& draw, float x, float y, const std::string& text, SDL_Color color, float opacity) {
-    if (const CachedText* cached = cachedText(draw, text, color)) {
-        const SDL_FRect destination{x, y, cached->width, cached->height};
-        SDL_SetTextureAlphaModFloat(cached->texture.get(), opacity);
-        SDL_RenderTexture(draw.renderer, cached->texture.get(), nullptr, &destination);
-        SDL_SetTextureAlphaModFloat(cached->texture.get(), 1.0f);
+SDL_FPoint drawTextFaded(DrawContext& draw, float x, float y, const std::string& text, SDL_Color color, float opacity,
+                         float points) {
+    const CachedText* cached = cachedText(draw, text, color, points);
+    if (cached == nullptr) {
+        return SDL_FPoint{0.0f, 0.0f};
     }
+    const SDL_FRect destination{x, y, cached->width, cached->height};
+    SDL_SetTextureAlphaModFloat(cached->texture.get(), opacity);
+    SDL_RenderTexture(draw.renderer, cached->texture.get(), nullptr, &destination);
+    SDL_SetTextureAlphaModFloat(cached->texture.get(), 1.0f);
+    return SDL_FPoint{cached->width, cached->height};
+}
+
+SDL_FPoint measureTextAt(DrawContext& draw, const std::string& text, SDL_Color color, float points) {
+    const CachedText* cached = cachedText(draw, text, color, points);
+    return cached != nullptr ? SDL_FPoint{cached->width, cached->height} : SDL_FPoint{0.0f, 0.0f};
 }
 
 SDL_FRect inkBounds(SDL_Surface* surface) {

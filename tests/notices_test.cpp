@@ -2,6 +2,7 @@
 // three, fading), a point watched landing, and the answers to presses that change nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "drawing/button.h"
@@ -59,6 +60,41 @@ TEST(RisingPoints, PointsCloseTogetherShareOneNumber) {
     EXPECT_EQ(pointsPulse(rising, 1250 + kPointsPulseMs), 0.0f);
     expireRisingPoints(rising, 1000 + kRiseMs);
     EXPECT_EQ(rising.numbers.size(), 1u) << "the first has risen and gone";
+}
+
+class RisingNumberOnScreen : public Screen {};
+
+// The "+1" is read at a glance: large (its ink as tall as a capital of a 32-point text, near
+// twice the HUD's), deep red against the field, and outlined in white over Yorl.
+TEST_F(RisingNumberOnScreen, IsLargeDarkAndOutlined) {
+    for (const float scale : {1.0f, 2.0f}) {
+        useScale(scale);
+        SDL_SetRenderDrawColor(game->draw.renderer, 60, 160, 60, 255);  // a green like Yorl's skin
+        SDL_RenderClear(game->draw.renderer);
+        RisingPoints rising;
+        showPointsScored(rising, 1, Vec2{480.0f, 300.0f}, 1000);
+        drawRisingPoints(game->draw, rising, 1000);
+        savePng("rising-number-" + std::to_string(static_cast<int>(scale * 100)));
+        const std::vector<Uint32> window = readWindow();
+        const int width = static_cast<int>(960.0f * scale);
+        int top = 1 << 30, bottom = -1, red = 0, white = 0;
+        for (std::size_t i = 0; i < window.size(); ++i) {
+            const Uint32 p = window[i];
+            const int r = static_cast<int>((p >> 16) & 0xFF), g = static_cast<int>((p >> 8) & 0xFF),
+                      b = static_cast<int>(p & 0xFF);
+            const bool ink = r > 150 && g < 60 && b < 90;
+            red += ink ? 1 : 0;
+            white += r > 240 && g > 240 && b > 240 ? 1 : 0;
+            if (ink) {
+                const int y = static_cast<int>(i) / width;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        EXPECT_GE(static_cast<float>(bottom - top + 1), 19.0f * scale) << "the number's ink is tall, at " << scale;
+        EXPECT_GT(red, static_cast<int>(100.0f * scale * scale)) << "in its deep red";
+        EXPECT_GT(white, red / 2) << "with a white outline around it";
+    }
 }
 
 class Answers : public Screen {
