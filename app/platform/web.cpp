@@ -33,14 +33,14 @@ namespace {
 EM_JS(char*, webGlRendererName, (), {
     try {
         const gl = document.createElement('canvas').getContext('webgl');
-        if (!gl) return stringToNewUTF8('');
+        if (!gl) return stringToNewUTF8("");
         const info = gl.getExtension('WEBGL_debug_renderer_info');
-        const name = info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : '';
+        const name = info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : "";
         const lose = gl.getExtension('WEBGL_lose_context');
         if (lose) lose.loseContext();
-        return stringToNewUTF8(String(name || ''));
+        return stringToNewUTF8(String(name || ""));
     } catch (e) {
-        return stringToNewUTF8('');
+        return stringToNewUTF8("");
     }
 });
 // clang-format on

@@ -795,7 +795,8 @@ async function checkShopByTouch(browser, url, work, screens) {
   const tab = await new Tab(browser, url, 'shop-touch', screens).open();
   await tab.load(null);
   await tab.playImported(path.join(work, 'rich.dat'), 'PULPSLING_SAVE_1\n1000\n0\n0\n' + '0\n'.repeat(8));
-  const rows = async () => crop(await tab.picture(), 300, 100, 360, 340);
+  // Inside the panel's rows: Yorl walks behind the panel's edges.
+  const rows = async () => crop(await tab.picture(), 330, 130, 300, 300);
   const closed = await rows();
   await tab.tap(SHOP);
   const deadline = Date.now() + 5000;
