@@ -253,7 +253,6 @@ SDL_AppResult splashStep(App& app, Uint64 frameStartedNs) {
     }
     drawSplash(app.splash, app.renderer.get(), SDL_NS_TO_MS(frameStartedNs));
     SDL_RenderPresent(app.renderer.get());
-    app.quitWhileStarting.reset();  // the loop runs: a quit request is a quit event from here on
     tendSound(app.game->sound, SDL_NS_TO_MS(frameStartedNs), true);  // open by the time the title shows
     // Between splash frames: decode a picture, make the textures, then draw the title's first
     // frame into the back buffer (the next splash frame draws over it), so that everything it
@@ -420,6 +419,8 @@ SDL_AppResult advanceApp(App& app) {
     const Uint64 frameStartedNs = SDL_GetTicksNS();
     followDisplayScale(app);
     const SDL_AppResult result = stepStage(app, frameStartedNs);
+    // The first frame is drawn and the loop runs: a quit request is a quit event from here on.
+    app.quitWhileStarting.reset();
     if (app.game != nullptr) {
         returnLetGoPictures(app);
     }
