@@ -358,10 +358,20 @@ class Tab {
     return points.length ? Number(points[points.length - 1].slice('Tomato Points: '.length)) : 0;
   }
 
-  // IMPORT with `file` picked in the page's file chooser.
+  // IMPORT with `file` picked in the page's file chooser. On a busy machine the chooser may not
+  // answer a press (or the panel may open a moment after it): IMPORT is pressed again until it
+  // does.
   async importFile(file) {
-    const [chooser] = await Promise.all([this.page.waitForFileChooser({timeout: 5000}), this.click(IMPORT)]);
-    await chooser.accept([file]);
+    for (let attempt = 1; ; attempt++) {
+      try {
+        const [chooser] = await Promise.all([this.page.waitForFileChooser({timeout: 5000}), this.click(IMPORT)]);
+        await chooser.accept([file]);
+        return;
+      } catch (error) {
+        check(attempt < 4, `${this.name}: IMPORT opened no file chooser: ${error}`);
+        await sleep(300);
+      }
+    }
   }
 
   // From the title into play, with `text` imported into slot 1 as the file `file`.
@@ -370,17 +380,8 @@ class Tab {
     await this.waitForPlay();
     await this.click(SAVES);
     fs.writeFileSync(file, text);
-    // On a busy machine the panel may open a moment later than the press: IMPORT is pressed
-    // again until the file chooser answers.
-    for (let attempt = 1; ; attempt++) {
-      await sleep(300);
-      try {
-        await this.importFile(file);
-        break;
-      } catch (error) {
-        check(attempt < 5, `${this.name}: IMPORT opened no file chooser: ${error}`);
-      }
-    }
+    await sleep(300);
+    await this.importFile(file);
     const name = path.basename(file);
     await this.waitForLine((t) => t === `Imported ${name} into slot 1.`, `taking ${name}`);
   }
