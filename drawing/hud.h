@@ -10,7 +10,8 @@
 #include "drawing/draw_context.h"
 
 // `notSaving`: why progress is not being saved (this copy does not save, or its writes fail),
-// which the player must see; "" while it saves. `pointsPulse` (0 to 1) lights the points line up as a point arrives.
+// which the player must see; "" while it saves. `pointsPulse` (0 to 1) lights the points line
+// up as a point arrives.
 void drawHud(DrawContext& draw, const Progress& progress, int activeSlot, std::string_view notSaving,
              std::span<const Button> topBarButtons, float pointsPulse = 0.0f);
 

@@ -7,7 +7,7 @@
 
 namespace {
 // Large and dark enough to read at a glance: 32 points (the HUD's text is 18), a deep red with a
-// contrast of 6.9 to 1 against the white field, inside a white outline that keeps it as clear
+// contrast of 6.8 to 1 against the white field, inside a white outline that keeps it as clear
 // over Yorl's green head and orange shirt.
 constexpr float kNumberPoints = 32.0f;
 constexpr SDL_Color kNumberColour{178, 24, 52, 255};

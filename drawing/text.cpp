@@ -107,17 +107,14 @@ void noteDrawn(DrawContext& draw, const SDL_FRect& rect, const std::string& what
     }
 }
 
-SDL_FPoint drawTextFaded(DrawContext& draw, float x, float y, const std::string& text, SDL_Color color, float opacity,
-                         float points) {
-    const CachedText* cached = cachedText(draw, text, color, points);
-    if (cached == nullptr) {
-        return SDL_FPoint{0.0f, 0.0f};
+void drawTextFaded(DrawContext& draw, float x, float y, const std::string& text, SDL_Color color, float opacity,
+                   float points) {
+    if (const CachedText* cached = cachedText(draw, text, color, points)) {
+        const SDL_FRect destination{x, y, cached->width, cached->height};
+        SDL_SetTextureAlphaModFloat(cached->texture.get(), opacity);
+        SDL_RenderTexture(draw.renderer, cached->texture.get(), nullptr, &destination);
+        SDL_SetTextureAlphaModFloat(cached->texture.get(), 1.0f);
     }
-    const SDL_FRect destination{x, y, cached->width, cached->height};
-    SDL_SetTextureAlphaModFloat(cached->texture.get(), opacity);
-    SDL_RenderTexture(draw.renderer, cached->texture.get(), nullptr, &destination);
-    SDL_SetTextureAlphaModFloat(cached->texture.get(), 1.0f);
-    return SDL_FPoint{cached->width, cached->height};
 }
 
 SDL_FPoint measureTextAt(DrawContext& draw, const std::string& text, SDL_Color color, float points) {

@@ -19,9 +19,9 @@ void drawText(DrawContext& draw, float x, float y, const std::string& text, SDL_
 
 // The same, at `opacity` (0 to 1) of the colour's own alpha: a fading text keeps one cached
 // picture instead of one per step of its fade. With `points`, at that size of the interface font
-// instead of its own; returns the text's size in layout units (zero when it could not be drawn).
-SDL_FPoint drawTextFaded(DrawContext& draw, float x, float y, const std::string& text, SDL_Color color, float opacity,
-                         float points = 0.0f);
+// instead of its own.
+void drawTextFaded(DrawContext& draw, float x, float y, const std::string& text, SDL_Color color, float opacity,
+                   float points = 0.0f);
 
 // The size `text` takes at `points` of the interface font, in layout units, from the picture
 // drawTextFaded draws of it (rendered and kept on first use); zero without a font.
