@@ -16,9 +16,11 @@
 set -euo pipefail
 . "$(dirname "$0")/lib/release-start.sh" release-web "$@"
 
-# Bump RECIPE when the build root or the libraries are made differently, so that an old cache is
-# not reused.
+# Bump RECIPE when the build root is made differently, so that an old cache is not reused; bump
+# LIBRARIES_RECIPE when only the libraries are built differently: they alone are made again, in
+# the same build root.
 RECIPE=1
+LIBRARIES_RECIPE=2
 BASE_RELEASE=trixie
 CACHE="${PULPSLING_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pulpsling/web-$BASE_RELEASE-r$RECIPE}"
 ROOT="$CACHE/root"
@@ -47,7 +49,7 @@ make_build_root() {
 }
 
 build_libraries() {
-  [ -f "$ROOT$PREFIX/.complete" ] && return 0
+  [ "$(cat "$ROOT$PREFIX/.complete" 2>/dev/null)" = "$LIBRARIES_RECIPE" ] && return 0
   local work="$ROOT/build/web-sources"
   rm -rf "$work" "$ROOT$PREFIX"
   mkdir -p "$work"
@@ -58,7 +60,7 @@ build_libraries() {
   say "building zlib, libpng, FreeType, HarfBuzz, SDL3, SDL3_image and SDL3_ttf for the browser (about three minutes, once)"
   logged "$CACHE/libraries.log" in_root bash /build/web-sources/build-web-libraries.sh "$PREFIX" /build/web-sources/src
   rm -rf "$work"
-  touch "$ROOT$PREFIX/.complete"
+  echo "$LIBRARIES_RECIPE" >"$ROOT$PREFIX/.complete"
 }
 
 build_game() {

@@ -36,10 +36,25 @@ build_one "$ft" "$work/b-ft" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DIS
 echo "== HarfBuzz, from its one-file build"
 build_harfbuzz "$work" em++ emar
 
-echo "== SDL3"
+echo "== SDL3, its pixel loops in WebAssembly SIMD"
+# Where the browser has no graphics card, SDL's software renderer draws every frame, and nearly
+# all of its time goes to blending pictures onto the window (at 2 pixels a point the late game
+# spent three quarters of each frame there, at half the frame rate). SDL has SSE4.1 versions of
+# those loops, chosen at run time on x86 processors only; emscripten compiles SSE4.1 to
+# WebAssembly SIMD, which every current browser runs. Two lines let SDL see that: its intrinsics
+# header accepts emscripten with SSE4.1 switched on, and its processor check answers from the
+# compiler's switches there, as it already does on Elbrus. They blend exactly as SDL's x86
+# loops do on the desktop. MMX and AVX stay off (emscripten has no MMX; its AVX is emulated).
+sed -i 's/^#if defined(__x86_64__) || defined(_M_X64) || defined(__i386__) || defined(_M_IX86)$/& || (defined(__EMSCRIPTEN__) \&\& defined(__SSE4_1__))/' \
+  "$sdl/include/SDL3/SDL_intrin.h"
+sed -i 's/^#ifdef __e2k__$/#if defined(__e2k__) || defined(__EMSCRIPTEN__)/' "$sdl/src/cpuinfo/SDL_cpuinfo.c"
+grep -q '(defined(__EMSCRIPTEN__) && defined(__SSE4_1__))' "$sdl/include/SDL3/SDL_intrin.h" &&
+  [ "$(grep -c '^#if defined(__e2k__) || defined(__EMSCRIPTEN__)$' "$sdl/src/cpuinfo/SDL_cpuinfo.c")" -ge 3 ] ||
+  { echo "build-web-libraries: SDL's intrinsics header or processor check changed; the SIMD lines did not apply" >&2; exit 1; }
 build_one "$sdl" "$work/b-sdl" \
   -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST_LIBRARY=OFF -DSDL_TESTS=OFF -DSDL_EXAMPLES=OFF \
-  -DSDL_PTHREADS=OFF -DSDL_AUDIO=ON -DSDL_RENDER_SW=ON -DSDL_OPENGLES=ON
+  -DSDL_PTHREADS=OFF -DSDL_AUDIO=ON -DSDL_RENDER_SW=ON -DSDL_OPENGLES=ON \
+  "-DCMAKE_C_FLAGS=-msimd128 -msse4.1" -DHAVE_SSE=ON -DHAVE_SSE2=ON -DHAVE_SSE3=ON -DHAVE_SSE4_1=ON
 
 echo "== SDL3_image"
 build_one "$img" "$work/b-img" "${sdl_image_options[@]}" -DSDLIMAGE_DEPS_SHARED=OFF \

@@ -3,7 +3,7 @@
 // downloaded).
 //
 //   node check.mjs --site DIR [--reference BUTTONS.rgb] [--screens DIR]
-//   node check.mjs --site DIR --late-game SECONDS
+//   node check.mjs --site DIR --late-game SECONDS [--profile FILE]
 //
 // The check: only the page's three files are fetched; the title comes up with its five buttons
 // pixel-identical to the desktop build's drawn in software, as the page draws
@@ -27,7 +27,7 @@ for (let i = 2; i < process.argv.length; i += 2) {
   args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 }
 if (!args.site) {
-  throw new Error('usage: check.mjs --site DIR [--reference BUTTONS.rgb] [--screens DIR] [--late-game SECONDS]');
+  throw new Error('usage: check.mjs --site DIR [--reference BUTTONS.rgb] [--screens DIR] [--late-game SECONDS [--profile FILE]]');
 }
 
 // Where things are in the 960 by 540 page (as on the desktop).
@@ -947,37 +947,89 @@ async function checkLoadingProgress(browser, url) {
   return tab;
 }
 
-async function lateGame(site, seconds, work) {
+// The measuring mode (not part of the check): the late game imported into slot 1, then played
+// from the title (Return) in a page of each size and density in turn; after SECONDS of play,
+// frames and points over ten seconds. With --profile FILE, Chromium's CPU profile of those ten
+// seconds is summed by function and its top entries printed (FILE.<page>.cpuprofile keeps it).
+const MEASURED = [
+  {width: 960, height: 540, deviceScaleFactor: 1},
+  {width: 960, height: 540, deviceScaleFactor: 2},
+  {width: 960, height: 540, deviceScaleFactor: 3},
+  {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true},
+];
+
+async function lateGame(site, seconds, work, profile) {
   const {server, url} = await serve(site);
   const browser = await launch(path.join(work, 'profile'));
   try {
-    const tab = await new Tab(browser, url, 'late-game', null).open();
-    await tab.load(null);
-    await tab.click(PLAY);
+    const importing = await new Tab(browser, url, 'late-game', null).open();
+    await importing.load(null);
+    await importing.click(PLAY);
     await sleep(500);
-    await tab.click(SAVES);
+    await importing.click(SAVES);
     await sleep(300);
     const save = path.join(work, 'late.dat');
     fs.writeFileSync(save, HUNDRED_KIDS);
-    await tab.importFile(save);
-    await tab.waitForLine((t) => t.startsWith('Imported late.dat'), 'taking the late game');
-    await sleep(seconds * 1000);
-    const frames0 = await tab.presented(), points0 = tab.lastPoints(), t0 = Date.now();
-    await sleep(10000);
-    const frames1 = await tab.presented(), points1 = tab.lastPoints(), t1 = Date.now();
-    const s = (t1 - t0) / 1000;
-    console.log(JSON.stringify({fps: (frames1 - frames0) / s, points_per_s: (points1 - points0) / s}));
+    await importing.importFile(save);
+    await importing.waitForLine((t) => t.startsWith('Imported late.dat'), 'taking the late game');
+    await importing.page.close();
+    for (const viewport of MEASURED) {
+      const tab = await new Tab(browser, url, 'late-game', null).open({hasTouch: true, ...viewport});
+      await tab.load(null);
+      await tab.page.keyboard.press('Enter');
+      await tab.waitForLine((t) => t.startsWith('Tomato Points: '), 'of points in play', 40000);
+      await sleep(seconds * 1000);
+      const session = profile ? await tab.page.createCDPSession() : null;
+      if (session) {
+        await session.send('Profiler.enable');
+        await session.send('Profiler.start');
+      }
+      const frames0 = await tab.presented(), points0 = tab.lastPoints(), t0 = Date.now();
+      await sleep(10000);
+      const frames1 = await tab.presented(), points1 = tab.lastPoints(), t1 = Date.now();
+      const s = (t1 - t0) / 1000;
+      const size = `${viewport.width}x${viewport.height}@${viewport.deviceScaleFactor}`;
+      const canvas = await tab.page.evaluate(() => {
+        const c = document.getElementById('canvas');
+        return `${c.width}x${c.height}`;
+      });
+      console.log(JSON.stringify({page: size, canvas, fps: +((frames1 - frames0) / s).toFixed(1),
+                                  points_per_s: +((points1 - points0) / s).toFixed(1)}));
+      if (session) {
+        const {profile: taken} = await session.send('Profiler.stop');
+        fs.writeFileSync(`${profile}.${size}.cpuprofile`, JSON.stringify(taken));
+        printProfileTop(taken, size);
+      }
+      await tab.page.close();
+    }
   } finally {
     await browser.close();
     server.close();
   }
 }
 
+// Self time by function name over a whole CPU profile, the heaviest first.
+function printProfileTop(taken, size) {
+  const byId = new Map(taken.nodes.map((node) => [node.id, node]));
+  const self = new Map();
+  const intervals = taken.timeDeltas;
+  let total = 0;
+  taken.samples.forEach((id, i) => {
+    const frame = byId.get(id).callFrame;
+    const name = frame.functionName || `(${frame.url.split('/').pop() || 'program'})`;
+    const dt = intervals[i] || 0;
+    self.set(name, (self.get(name) || 0) + dt);
+    total += dt;
+  });
+  const top = [...self.entries()].sort((a, b) => b[1] - a[1]).slice(0, 15);
+  console.log(`profile at ${size}: ` + top.map(([name, us]) => `${name} ${(100 * us / total).toFixed(1)} %`).join('; '));
+}
+
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'pulpsling-web-check-'));
 try {
   const site = path.resolve(args.site);
   if (args['late-game']) {
-    await lateGame(site, Number(args['late-game']), work);
+    await lateGame(site, Number(args['late-game']), work, args.profile ? path.resolve(args.profile) : null);
   } else {
     let reference = null;
     if (args.reference) {
