@@ -49,3 +49,13 @@ TextureHandle makeLayer(const DrawContext& draw, SDL_PixelFormat format, int w, 
 bool drawIntoLayer(const DrawContext& draw, SDL_Texture* layer) {
     return SDL_SetRenderTarget(draw.renderer, layer) && SDL_SetRenderScale(draw.renderer, draw.scale, draw.scale);
 }
+
+void copyLayer(const DrawContext& draw, SDL_Texture* layer) {
+    float w = 0.0f;
+    float h = 0.0f;
+    SDL_GetTextureSize(layer, &w, &h);
+    const SDL_FRect whole{0.0f, 0.0f, w, h};
+    SDL_SetRenderScale(draw.renderer, 1.0f, 1.0f);
+    SDL_RenderTexture(draw.renderer, layer, nullptr, &whole);
+    SDL_SetRenderScale(draw.renderer, draw.scale, draw.scale);
+}

@@ -23,6 +23,9 @@ SDL_Point layoutSize(const DrawContext& draw);
 // pixels as the same area of the window. Null when render targets are not available.
 TextureHandle makeLayer(const DrawContext& draw, SDL_PixelFormat format, int w, int h);
 
-// Makes `layer` the render target, drawn in layout units; false when it cannot be. Drawing the
-// layer back over `w` by `h` units of the window copies its pixels one to one.
+// Makes `layer` the render target, drawn in layout units; false when it cannot be.
 bool drawIntoLayer(const DrawContext& draw, SDL_Texture* layer);
+
+// Copies `layer` onto the window's top-left corner pixel for pixel. (Drawn back over its units
+// instead, at a scale like 2.34 it would come a pixel short and be stretched.)
+void copyLayer(const DrawContext& draw, SDL_Texture* layer);

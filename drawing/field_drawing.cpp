@@ -179,12 +179,16 @@ void copyFromSheet(DrawContext& draw, SDL_Texture* sheet, const SDL_Rect& place,
     }
     const SDL_FRect source{static_cast<float>(place.x + part.x - at.x), static_cast<float>(place.y + part.y - at.y),
                            static_cast<float>(part.w), static_cast<float>(part.h)};
-    const SDL_FRect target{static_cast<float>(part.x) / scale, static_cast<float>(part.y) / scale,
-                           static_cast<float>(part.w) / scale, static_cast<float>(part.h) / scale};
+    // In the window's own pixels: at a scale like 2.34, units turned back into pixels could
+    // land a pixel off, and the copy would be stretched.
+    const SDL_FRect target{static_cast<float>(part.x), static_cast<float>(part.y), static_cast<float>(part.w),
+                           static_cast<float>(part.h)};
     if (opacity != 255) {
         SDL_SetTextureAlphaMod(sheet, static_cast<Uint8>(opacity));
     }
+    SDL_SetRenderScale(draw.renderer, 1.0f, 1.0f);
     SDL_RenderTexture(draw.renderer, sheet, &source, &target);
+    SDL_SetRenderScale(draw.renderer, scale, scale);
     if (opacity != 255) {
         SDL_SetTextureAlphaMod(sheet, 255);
     }
@@ -365,7 +369,9 @@ void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, F
     // a whole square of pixels, and what is certainly covered in units is in pixels too. At a
     // scale like 1.5 a unit's edge falls inside a pixel, so there every tomato is drawn.
     const bool cull = fast && draw.scale == std::floor(draw.scale);
-    const Painter painter{draw, scene, cull && scaledReady(draw, kept, scene) ? &kept.scaled : nullptr,
+    // The pictures scaled once, on a sheet, serve at every scale: each is copied whole, or at a
+    // whole scale only its uncovered part, never stretched again.
+    const Painter painter{draw, scene, fast && scaledReady(draw, kept, scene) ? &kept.scaled : nullptr,
                           cull && !onSoftwareRenderer(draw.renderer)};
     if (cull) {
         kept.hidden.assign(scene.tomatoes.size(), 0);
@@ -378,8 +384,7 @@ void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, F
     }
 
     if (fast && refreshMissLayer(painter, kept, w, h)) {
-        const SDL_FRect whole{0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)};
-        SDL_RenderTexture(draw.renderer, kept.missLayer.get(), nullptr, &whole);
+        copyLayer(draw, kept.missLayer.get());
     } else {
         SDL_SetRenderDrawColor(draw.renderer, 255, 255, 255, 255);
         SDL_RenderClear(draw.renderer);
@@ -389,13 +394,14 @@ void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, F
     const bool eating = yorlIsEating(scene.yorl, scene.frameNow);
     const SDL_Rect* yorlPlace = painter.scaled != nullptr ? &painter.scaled->yorlPlaces[eating ? 1 : 0] : nullptr;
     if (yorlPlace != nullptr && yorlPlace->w > 0) {
-        copyFromSheet(draw, painter.scaled->sheet.get(), *yorlPlace, yorlPicture(scene.sprites, scene.skins.yorl, eating),
-                      scene.field.yorlBox, nullptr, 255);
+        copyFromSheet(draw, painter.scaled->sheet.get(), *yorlPlace,
+                      yorlPicture(scene.sprites, scene.skins.yorl, eating), scene.field.yorlBox, nullptr, 255);
     } else {
         drawYorl(draw, scene.sprites, scene.skins.yorl, eating, scene.field.yorlBox);
     }
     // The kids' bodies are copied from a sheet where the pictures are (the software renderer).
     drawHelpers(draw, scene.helpers, scene.helperCount, scene.frameNow, scene.field, scene.skins.helper,
-                cull ? HelperDrawingWay::Lean : HelperDrawingWay::Plain, painter.scaled != nullptr ? &kept.kids : nullptr);
+                cull ? HelperDrawingWay::Lean : HelperDrawingWay::Plain,
+                cull && painter.scaled != nullptr ? &kept.kids : nullptr);
     drawTomatoes(painter, kept, false, cull);
 }

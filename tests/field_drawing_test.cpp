@@ -1,6 +1,6 @@
 // The play field's fast drawing (misses kept in a layer, tomatoes hidden under opaque ones left
 // out, lean textures) against the plain drawing of everything from whole canvases: on crowded
-// scenes made by the game's own rules, at 100 %, 150 % and 200 % (the tomatoes then from the
+// scenes made by the game's own rules, at 100 %, 150 %, 200 % and 234 % (the tomatoes then from the
 // animation's dense canvas), every pixel must be the same.
 #include <gtest/gtest.h>
 
@@ -54,7 +54,9 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
                          Case{960, 540, TomatoSkin::Pumpkin, 1.0f, HelperSkin::Dino, YorlSkin::Skeleton},
                          Case{960, 540, TomatoSkin::Classic, 2.0f, HelperSkin::Dino, YorlSkin::Classic},
                          Case{960, 540, TomatoSkin::Pumpkin, 2.0f, HelperSkin::Robot, YorlSkin::Witch},
-                         Case{960, 540, TomatoSkin::Pumpkin, 1.5f, HelperSkin::Classic, YorlSkin::Classic}}) {
+                         Case{960, 540, TomatoSkin::Pumpkin, 1.5f, HelperSkin::Classic, YorlSkin::Classic},
+                         // A phone held sideways: 844 by 390 points at 3 pixels a point.
+                         Case{1082, 500, TomatoSkin::Classic, 2.34f, HelperSkin::Robot, YorlSkin::Witch}}) {
         useScale(c.scale, c.w, c.h);
         std::vector<std::string> problems;  // the animation drawn from the canvas for the scale, as in play
         keepSplatDensity(game->draw.renderer, embeddedAssetTable(), game->sprites, splatDensityFor(c.scale), problems);
@@ -72,10 +74,12 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
         playCrowdedField(*game, c.w, c.h, 10000, 12, rng);
         ASSERT_GT(game->world.tomatoes.size(), 1500u);
         ASSERT_GT(game->world.settledMisses.size(), 50u);
-        EXPECT_EQ(compare(fast, 22000, c.w, c.h), "") << c.w << " wide, skin " << static_cast<int>(c.skin) << ", kids "
-                                                      << static_cast<int>(c.kids) << ", Yorl " << static_cast<int>(c.yorl)
-                                                      << ", scale " << c.scale;
-        if (c.skin == TomatoSkin::Classic && c.scale != 1.5f) {
+        EXPECT_EQ(compare(fast, 22000, c.w, c.h), "")
+            << c.w << " wide, skin " << static_cast<int>(c.skin) << ", kids " << static_cast<int>(c.kids) << ", Yorl "
+            << static_cast<int>(c.yorl) << ", scale " << c.scale;
+        // The pictures come scaled from a sheet at every scale, never stretched again.
+        EXPECT_TRUE(fast.scaled.valid) << "scale " << c.scale;
+        if (c.skin == TomatoSkin::Classic && c.scale == std::floor(c.scale)) {
             // A tomato shrinks as it flies and as Yorl eats it, so newer ones hide many of the
             // older ones under them. (Pumpkins keep one shape, and a pile of one shape hides nothing: the edges
             // of each add up.)
