@@ -38,7 +38,44 @@ std::string fitted(const DrawContext& draw, const std::string& text, float wides
     return shown;
 }
 
+// The words of `text` in lines no wider than `widest`, each as full as it goes; a word wider
+// than that alone is fitted on a line of its own.
+std::vector<std::string> wrapped(const DrawContext& draw, const std::string& text, float widest) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t space = text.find(' ', at);
+        const std::string word = text.substr(at, space == std::string::npos ? std::string::npos : space - at);
+        at = space == std::string::npos ? text.size() : space + 1;
+        if (word.empty()) {
+            continue;
+        }
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (line.empty() || measureText(draw, longer).x <= widest) {
+            line = longer;
+        } else {
+            lines.push_back(fitted(draw, line, widest));
+            line = word;
+        }
+    }
+    lines.push_back(fitted(draw, line, widest));
+    return lines;
+}
+
+constexpr float kBoxHeight = kLineHeight - 4.0f;
+
 }  // namespace
+
+NoticePlace playNoticePlaceBeside(float windowWidth, float windowHeight, const SDL_FRect& panel, float columnTop) {
+    const NoticePlace below = playNoticePlace(windowHeight);
+    const float tallest = static_cast<float>(kMostNotices) * kLineHeight - (kLineHeight - kBoxHeight);
+    if (below.edgeY - tallest >= panel.y + panel.h + 4.0f) {
+        return below;
+    }
+    const float columnX = panel.x + panel.w + 10.0f;
+    return NoticePlace{columnTop, false, windowHeight - 10.0f, columnX, windowWidth - 10.0f - columnX};
+}
 
 void postNotice(NoticeBoard& board, const SaidLine& line, Uint64 now) {
     std::erase_if(board.notices, [&](const Notice& notice) { return notice.line.text == line.text; });
@@ -68,28 +105,46 @@ void drawNotices(DrawContext& draw, const NoticeBoard& board, float windowWidth,
     if (board.notices.empty()) {
         return;
     }
-    const float boxHeight = kLineHeight - 4.0f;
-    std::size_t shown = board.notices.size();
-    if (!place.growsUp && place.limitY > 0.0f) {
-        const float room = place.limitY - place.edgeY + (kLineHeight - boxHeight);
-        shown = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(room, 0.0f) / kLineHeight), 1, shown);
+    const bool inColumn = place.columnWidth > 0.0f;
+    const float widest = inColumn ? place.columnWidth - 2.0f * kPadX : windowWidth - 4.0f * kPadX;
+    const float centreX = inColumn ? place.columnX + place.columnWidth * 0.5f : windowWidth * 0.5f;
+    std::vector<std::vector<std::string>> texts;
+    for (const Notice& notice : board.notices) {
+        texts.push_back(inColumn ? wrapped(draw, notice.line.text, widest)
+                                 : std::vector<std::string>{fitted(draw, notice.line.text, widest)});
+    }
+    const auto boxHeight = [&](std::size_t i) { return static_cast<float>(texts[i].size()) * kLineHeight - 4.0f; };
+    // The newest first, as many as have room.
+    std::size_t shown = 0;
+    float stackHeight = -4.0f;
+    while (shown < texts.size()) {
+        const float taller = stackHeight + boxHeight(texts.size() - 1 - shown) + 4.0f;
+        if (shown > 0 && !place.growsUp && place.limitY > 0.0f && place.edgeY + taller > place.limitY) {
+            break;
+        }
+        stackHeight = taller;
+        ++shown;
     }
     // Growing up, the oldest stands highest, so the stack still reads top to bottom.
-    const float stackHeight = static_cast<float>(shown) * kLineHeight - 4.0f;
     float y = place.growsUp ? place.edgeY - stackHeight : place.edgeY;
-    for (std::size_t i = board.notices.size() - shown; i < board.notices.size(); ++i) {
+    for (std::size_t i = texts.size() - shown; i < texts.size(); ++i) {
         const Notice& notice = board.notices[i];
         const float opacity = noticeOpacity(notice, now);
-        const std::string text = fitted(draw, notice.line.text, windowWidth - 4.0f * kPadX);
-        const SDL_FPoint size = measureText(draw, text);
-        const SDL_FRect box{(windowWidth - size.x) * 0.5f - kPadX, y, size.x + 2.0f * kPadX, boxHeight};
-        noteDrawn(draw, box, "notice: " + text);
+        float widestLine = 0.0f;
+        for (const std::string& line : texts[i]) {
+            widestLine = std::max(widestLine, measureText(draw, line).x);
+        }
+        const SDL_FRect box{centreX - widestLine * 0.5f - kPadX, y, widestLine + 2.0f * kPadX, boxHeight(i)};
+        noteDrawn(draw, box, "notice: " + notice.line.text);
         SDL_SetRenderDrawColor(draw.renderer, kFill.r, kFill.g, kFill.b, static_cast<Uint8>(kFill.a * opacity));
         SDL_RenderFillRect(draw.renderer, &box);
         SDL_SetRenderDrawColor(draw.renderer, kOutline.r, kOutline.g, kOutline.b, static_cast<Uint8>(255 * opacity));
         SDL_RenderRect(draw.renderer, &box);
         const SDL_Color colour = notice.line.kind == LineKind::Error ? kErrorText : kInfoText;
-        drawTextFaded(draw, box.x + kPadX, y + (box.h - size.y) * 0.5f, text, colour, opacity);
-        y += kLineHeight;
+        for (const std::string& line : texts[i]) {
+            const float lineHeight = measureText(draw, line).y;
+            drawTextFaded(draw, box.x + kPadX, y + (kBoxHeight - lineHeight) * 0.5f, line, colour, opacity);
+            y += kLineHeight;
+        }
     }
 }

@@ -33,17 +33,21 @@ bool expireNotices(NoticeBoard& board, Uint64 now);
 // How opaque a notice is at `now`: 1 while it shows, falling to 0 over its fade.
 float noticeOpacity(const Notice& notice, Uint64 now);
 
-// Where a screen shows its notices: a stack centred on the window, the newest nearest `edgeY`,
-// which is the stack's top edge (it grows down) or its bottom edge (it grows up).
+// Where a screen shows its notices: a stack, the newest nearest `edgeY`, which is the stack's top
+// edge (it grows down) or its bottom edge (it grows up); centred on the window, or in a column.
 struct NoticePlace {
     float edgeY = 0.0f;
     bool growsUp = false;
     // For a stack that grows down, where what it must not cover begins (0 for nothing): the
     // oldest notices that would reach it wait unseen, though the newest always shows.
     float limitY = 0.0f;
+    // A column from `columnX`, `columnWidth` wide (0: the whole window), each notice wrapped to it
+    // at its spaces.
+    float columnX = 0.0f;
+    float columnWidth = 0.0f;
 };
 
-// The notices, the oldest first, centred on the window at `place`.
+// The notices, the oldest first, at `place`.
 void drawNotices(DrawContext& draw, const NoticeBoard& board, float windowWidth, NoticePlace place, Uint64 now);
 
 // Where the notices go, chosen by measuring what they would cover (tests/minimum_size_test.cpp):
@@ -51,3 +55,9 @@ void drawNotices(DrawContext& draw, const NoticeBoard& board, float windowWidth,
 // NOT SAVING line and every panel's heading at the top.
 constexpr NoticePlace titleNoticePlace(float titleLettersTop) { return NoticePlace{8.0f, false, titleLettersTop}; }
 constexpr NoticePlace playNoticePlace(float windowHeight) { return NoticePlace{windowHeight - 10.0f, true}; }
+
+// In play with a panel open (the shop, the save slots): where the stack above the bottom edge,
+// as many notices as show at once, clears the panel, there; otherwise in the column right of
+// the panel, from `columnTop` (below the top row's buttons) down, so that none covers a row,
+// the heading or the footer of what the player is using.
+NoticePlace playNoticePlaceBeside(float windowWidth, float windowHeight, const SDL_FRect& panel, float columnTop);

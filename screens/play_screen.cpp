@@ -324,7 +324,12 @@ void drawPlayScreen(Game& game, PlayLayout& layout, Uint64 now) {
     if (game.world.clock.paused) {
         drawPauseOverlay(draw, layout.pause, layout.w, layout.h);
     }
-    drawNotices(draw, game.notices, w, playNoticePlace(static_cast<float>(layout.h)), now);
+    const float h = static_cast<float>(layout.h);
+    const NoticePlace noticePlace =
+        game.shop.open        ? playNoticePlaceBeside(w, h, layout.shop.panel, kShopPanelHighestTop)
+        : game.savesPanelOpen ? playNoticePlaceBeside(w, h, layout.saves.panel, kShopPanelHighestTop)
+                              : playNoticePlace(h);
+    drawNotices(draw, game.notices, w, noticePlace, now);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "drawing/notice_board.h"
 #include "screens/pause.h"
 #include "screens/play_screen.h"
+#include "screens/save_slots.h"
 #include "tests/title_fixture.h"
 
 namespace {
@@ -53,6 +54,7 @@ protected:
 
     // With `noticesOnly`, only what notices cover of what must stay in sight is reported.
     bool noticesOnly = false;
+    SDL_FRect openPanel{};  // the shop's or the save slots' panel, while open
 
     // What overlaps on any screen at `w` by `h`, one line per pair; empty when nothing does.
     std::string overlapsAt(int w, int h) {
@@ -75,6 +77,10 @@ protected:
             drawIt();
             game->draw.drawnItems = nullptr;
             for (std::size_t i = 0; i < items.size(); ++i) {
+                // Nor do notices cover any of an open panel: its heading, rows or footer.
+                if (noticesOnly && isNotice(items[i]) && overlap(items[i].rect, openPanel)) {
+                    found << screen << ": \"" << items[i].what << "\" over the open panel\n";
+                }
                 for (std::size_t j = i + 1; j < items.size(); ++j) {
                     // Notices are passing answers drawn over everything: they are held to their own
                     // rule (below), and met only there.
@@ -103,6 +109,10 @@ protected:
                                               game->world.progress, game->sprites)
                                        .panel
                                  : SDL_FRect{};
+                openPanel =
+                    shop    ? shopPanel
+                    : saves ? layoutSavesPanel(game->saves, true, static_cast<float>(w), static_cast<float>(h)).panel
+                            : SDL_FRect{};
                 game->shop.open = shop;
                 game->savesPanelOpen = saves;
                 game->world.clock.paused = paused;
@@ -158,7 +168,7 @@ TEST_F(MinimumSize, NothingOverlapsFromTheMinimumUp) {
     EXPECT_EQ(overlapsAt(kMinimumWindowWidth, kMinimumWindowHeight), "");
 }
 
-TEST_F(MinimumSize, NoticesCoverNoHeadingHudLineOrNotSavingLine) {
+TEST_F(MinimumSize, NoticesCoverNoHeadingHudLineNotSavingLineOrOpenPanel) {
     worstCase();
     // As many notices as show at once, each wider than the window.
     const std::string wide(400, 'W');
