@@ -336,7 +336,6 @@ SDL_AppResult startApp(App& app) {
     if (app.renderer == nullptr) {
         return fail("");
     }
-    SDL_ShowWindow(app.window.get());
     SDL_SetRenderDrawBlendMode(app.renderer.get(), SDL_BLENDMODE_BLEND);
 
     app.game = std::make_unique<Game>();
@@ -344,8 +343,6 @@ SDL_AppResult startApp(App& app) {
     game.window = WindowState{app.window.get(), (SDL_GetWindowFlags(app.window.get()) & SDL_WINDOW_FULLSCREEN) != 0};
     game.draw.renderer = app.renderer.get();
     game.draw.font = app.font.get();
-    followDisplayScale(app);
-    app.decoding.splatDensity = splatDensityFor(game.draw.scale);  // the animation as this display draws it
     lendLog(game);
     game.catchUpMissedFrames = framesStopWhileHidden();
     // The saves folder and the settings beside it, before the splash: the window takes its
@@ -353,7 +350,14 @@ SDL_AppResult startApp(App& app) {
     game.saves = openSaveStore(programFolder(), playerDataFolders(), &game.log);
     game.settings = loadSettings(game.saves);
     applySoundSettings(soundControlsOf(game));
+    // Fullscreen while still hidden, so that the window first shows as it stays, then waited
+    // for: the system changes a window's size in its own time, and the splash is fitted once,
+    // to the size it reads.
     applyRememberedFullscreen(game.window, game.settings.fullscreen);
+    SDL_ShowWindow(app.window.get());
+    SDL_SyncWindow(app.window.get());
+    followDisplayScale(app);
+    app.decoding.splatDensity = splatDensityFor(game.draw.scale);  // the animation as this display draws it
     for (const std::string& problem : startSound(game.sound)) {
         sayError(&game.log, problem);
     }

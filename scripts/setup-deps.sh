@@ -39,7 +39,7 @@ BUILD_PACKAGES=(
 )
 
 TEST_PACKAGES=(
-  xvfb xdotool x11-utils iproute2 imagemagick python3 weston libdecor-0-plugin-1-cairo
+  xvfb xdotool x11-utils iproute2 imagemagick python3 weston libdecor-0-plugin-1-cairo openbox
   clang libclang-rt-14-dev
 )
 

@@ -530,6 +530,52 @@ def linked_saves(args, xserver, folder):
     print("linked_saves: saved through the link")
 
 
+def white_share(raw):
+    """The share of a screen's raw RGB pixels that are pure white, counting every fourth."""
+    pixels = range(0, len(raw) - 2, 12)
+    return sum(1 for i in pixels if raw[i:i + 3] == b"\xff\xff\xff") / max(len(pixels), 1)
+
+
+def fullscreen_start(args, xserver, folder):
+    """A game that last ran fullscreen starts fullscreen, and its splash is drawn whole from its
+    first frame: fitted to the screen, centred on it, never in a corner of it. Under a window
+    manager, which is what makes a window fullscreen on X11."""
+    os.makedirs(os.path.join(folder, "saves"))
+    with open(os.path.join(folder, "saves", "settings.txt"), "w") as f:
+        f.write("sound=on\nvolume=100\nslot=1\nfullscreen=on\n")
+    env = dict(os.environ, DISPLAY=xserver.display)
+    wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL)
+    try:
+        deadline = time.monotonic() + 20
+        while "window id" not in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                                                 capture_output=True, text=True).stdout:
+            check(time.monotonic() < deadline and wm.poll() is None, "the window manager did not start")
+            time.sleep(0.1)
+        game = Game(args, xserver, folder)
+        # The splash's first frame: the window's corner turns from a new window's black to light.
+        game.wait_for_pixel(5, 5, lambda c: c[0] > 200, "the splash did not show", timeout=12)
+        width, height = 1920, 1080
+        raw = game.crop(0, 0, width, height)
+        geometry = game._run("xdotool", "getwindowgeometry", game.window).stdout
+        game.screenshot("fullscreen-splash")
+        check(f"Geometry: {width}x{height}" in geometry, f"the window fills the screen: {geometry}")
+        # The splash has no white of its own: what is white is window the picture does not reach.
+        white = white_share(raw)
+        print(f"fullscreen_start: {white:.1%} of the screen white in the splash's first frame")
+        check(white < 0.01, f"the splash's first frame fills the screen: {white:.1%} of it is white")
+        check(game.pixel(width - 3, height - 3) == game.pixel(3, height - 3),
+              "the ground reaches both bottom corners of the screen")
+        game.wait_for_title(after_splash=False)
+        check("Fullscreen: ON" not in game.lines(), f"no line for a choice the player did not make: {game.lines()}")
+        game.key("Escape")
+        check(game.wait_exit() == 0, "exit status")
+        check(game.lines("err") == [], f"stderr: {game.lines('err')}")
+    finally:
+        wm.terminate()
+        wm.wait(timeout=10)
+
+
 def full_disk(args, xserver, folder):
     """The saves folder's disk fills up while a hundred kids score: each failed save says its
     line, the first of the run adds the system's reason once, the screen says NOT SAVING until
@@ -1346,7 +1392,7 @@ SCENARIOS = {f.__name__: f for f in (first_run, hire_kid, damaged_saves, trusted
                                      sound_settings, sound_late_game, quiet_without_audio, seen_on_screen,
                                      folder_moved, unlisted_folder, leftover_temporaries, huge_files,
                                      dense_display, wayland_dense, quit_while_starting, linked_saves,
-                                     full_disk)}
+                                     full_disk, fullscreen_start)}
 
 
 def main():
@@ -1361,7 +1407,7 @@ def main():
     parser.add_argument("--reference", help="the developer build, for the release's pixel comparison")
     args = parser.parse_args()
     # Room for a window at 200 % within the 90 % of the desktop the game allows itself.
-    xserver = XServer("2560x1440" if args.scenario == "dense_display" else "960x540")
+    xserver = XServer({"dense_display": "2560x1440", "fullscreen_start": "1920x1080"}.get(args.scenario, "960x540"))
     folder = tempfile.mkdtemp(prefix="pulpsling-e2e-")
     try:
         SCENARIOS[args.scenario](args, xserver, folder)
