@@ -73,8 +73,9 @@ NoticePlace playNoticePlaceBeside(float windowWidth, float windowHeight, const S
     if (below.edgeY - tallest >= panel.y + panel.h + 4.0f) {
         return below;
     }
+    // Down to the panel's last line, which may reach past the panel's side (the shop's footer).
     const float columnX = panel.x + panel.w + 10.0f;
-    return NoticePlace{columnTop, false, windowHeight - 10.0f, columnX, windowWidth - 10.0f - columnX};
+    return NoticePlace{columnTop, false, panel.y + panel.h - kLineHeight, columnX, windowWidth - 10.0f - columnX};
 }
 
 void postNotice(NoticeBoard& board, const SaidLine& line, Uint64 now) {
@@ -109,9 +110,29 @@ void drawNotices(DrawContext& draw, const NoticeBoard& board, float windowWidth,
     const float widest = inColumn ? place.columnWidth - 2.0f * kPadX : windowWidth - 4.0f * kPadX;
     const float centreX = inColumn ? place.columnX + place.columnWidth * 0.5f : windowWidth * 0.5f;
     std::vector<std::vector<std::string>> texts;
+    // In a column, a notice gets as many lines as the column has room for; the last ends in "...".
+    const auto mostLines = static_cast<std::size_t>(std::max(1.0f, (place.limitY - place.edgeY + 4.0f) / kLineHeight));
     for (const Notice& notice : board.notices) {
-        texts.push_back(inColumn ? wrapped(draw, notice.line.text, widest)
-                                 : std::vector<std::string>{fitted(draw, notice.line.text, widest)});
+        if (!inColumn) {
+            texts.push_back(std::vector<std::string>{fitted(draw, notice.line.text, widest)});
+            continue;
+        }
+        std::vector<std::string> lines = wrapped(draw, notice.line.text, widest);
+        if (lines.size() > mostLines) {
+            lines.resize(mostLines);
+            std::string& last = lines.back();
+            while (!last.empty() && measureText(draw, last + "...").x > widest) {
+                last.pop_back();
+                while (!last.empty() && (static_cast<unsigned char>(last.back()) & 0xC0) == 0x80) {
+                    last.pop_back();  // never inside a UTF-8 character
+                }
+                if (!last.empty() && (static_cast<unsigned char>(last.back()) & 0xC0) == 0xC0) {
+                    last.pop_back();
+                }
+            }
+            last += "...";
+        }
+        texts.push_back(std::move(lines));
     }
     const auto boxHeight = [&](std::size_t i) { return static_cast<float>(texts[i].size()) * kLineHeight - 4.0f; };
     // The newest first, as many as have room.

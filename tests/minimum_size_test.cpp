@@ -49,7 +49,9 @@ protected:
                 return true;
             }
         }
-        return item.what == game->saves.notSavingLabel;
+        // And whatever belongs to an open panel: its heading, rows and footer, even where a line
+        // of it reaches past the panel's edge.
+        return item.what == game->saves.notSavingLabel || (!isNotice(item) && overlap(item.rect, openPanel));
     }
 
     // With `noticesOnly`, only what notices cover of what must stay in sight is reported.
@@ -170,15 +172,21 @@ TEST_F(MinimumSize, NothingOverlapsFromTheMinimumUp) {
 
 TEST_F(MinimumSize, NoticesCoverNoHeadingHudLineNotSavingLineOrOpenPanel) {
     worstCase();
-    // As many notices as show at once, each wider than the window.
-    const std::string wide(400, 'W');
-    for (int i = 0; i < static_cast<int>(kMostNotices); ++i) {
-        postNotice(game->notices, SaidLine{LineKind::Error, std::to_string(i) + wide}, 1900);
-    }
     noticesOnly = true;
-    for (int w = kMinimumWindowWidth; w <= 1920; w += (w < 1000 ? 23 : 307)) {
-        for (int h = kMinimumWindowHeight; h <= 1080; h += (h < 640 ? 17 : 223)) {
-            EXPECT_EQ(overlapsAt(w, h), "") << "at " << w << " by " << h;
+    // As many notices as show at once, each wider than the window: one word (a folder's name),
+    // or many (beside a panel, wrapped into as many lines as there is room for).
+    std::string words;
+    for (int i = 0; i < 40; ++i) {
+        words += " Wide words";
+    }
+    for (const std::string& text : {std::string(400, 'W'), words}) {
+        for (int i = 0; i < static_cast<int>(kMostNotices); ++i) {
+            postNotice(game->notices, SaidLine{LineKind::Error, std::to_string(i) + text}, 1900);
+        }
+        for (int w = kMinimumWindowWidth; w <= 1920; w += (w < 1000 ? 23 : 307)) {
+            for (int h = kMinimumWindowHeight; h <= 1080; h += (h < 640 ? 17 : 223)) {
+                EXPECT_EQ(overlapsAt(w, h), "") << "at " << w << " by " << h;
+            }
         }
     }
 }
