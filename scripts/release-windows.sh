@@ -25,10 +25,11 @@ NAME="pulpsling-$VERSION-windows-x86_64"
 
 host_tools() {
   command -v apt-get >/dev/null || die "making the Windows release needs a Debian or Ubuntu system"
-  # The compilers and the archiver; Wine and the rest run the finished program for its check.
+  # The compilers and the archiver; Wine and the rest run the finished program for its check
+  # (Openbox, a window manager, for the fullscreen start).
   install_packages g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
     mingw-w64-x86-64-dev cmake ninja-build pkgconf zip unzip debian-archive-keyring dpkg-dev \
-    wine wine64 xvfb xdotool imagemagick python3
+    wine wine64 xvfb xdotool x11-utils openbox imagemagick python3
 }
 
 build_libraries() {

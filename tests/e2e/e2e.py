@@ -9,6 +9,7 @@ The "release" scenario runs an unpacked release where it lies, as the unprivileg
 "nobody"; "wayland_title" runs the game under a headless Wayland compositor (weston).
 """
 import argparse
+import contextlib
 import os
 import pwd
 import random
@@ -536,13 +537,9 @@ def white_share(raw):
     return sum(1 for i in pixels if raw[i:i + 3] == b"\xff\xff\xff") / max(len(pixels), 1)
 
 
-def fullscreen_start(args, xserver, folder):
-    """A game that last ran fullscreen starts fullscreen, and its splash is drawn whole from its
-    first frame: fitted to the screen, centred on it, never in a corner of it. Under a window
-    manager, which is what makes a window fullscreen on X11."""
-    os.makedirs(os.path.join(folder, "saves"))
-    with open(os.path.join(folder, "saves", "settings.txt"), "w") as f:
-        f.write("sound=on\nvolume=100\nslot=1\nfullscreen=on\n")
+@contextlib.contextmanager
+def window_manager(xserver):
+    """Openbox on the X server while the block runs: what makes a window fullscreen on X11."""
     env = dict(os.environ, DISPLAY=xserver.display)
     wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
                           stderr=subprocess.DEVNULL)
@@ -552,6 +549,20 @@ def fullscreen_start(args, xserver, folder):
                                                  capture_output=True, text=True).stdout:
             check(time.monotonic() < deadline and wm.poll() is None, "the window manager did not start")
             time.sleep(0.1)
+        yield
+    finally:
+        wm.terminate()
+        wm.wait(timeout=10)
+
+
+def fullscreen_start(args, xserver, folder):
+    """A game that last ran fullscreen starts fullscreen, and its splash is drawn whole from its
+    first frame: fitted to the screen, centred on it, never in a corner of it. Under a window
+    manager, which is what makes a window fullscreen on X11."""
+    os.makedirs(os.path.join(folder, "saves"))
+    with open(os.path.join(folder, "saves", "settings.txt"), "w") as f:
+        f.write("sound=on\nvolume=100\nslot=1\nfullscreen=on\n")
+    with window_manager(xserver):
         game = Game(args, xserver, folder)
         # The splash's first frame: the window's corner turns from a new window's black to light.
         game.wait_for_pixel(5, 5, lambda c: c[0] > 200, "the splash did not show", timeout=12)
@@ -571,9 +582,6 @@ def fullscreen_start(args, xserver, folder):
         game.key("Escape")
         check(game.wait_exit() == 0, "exit status")
         check(game.lines("err") == [], f"stderr: {game.lines('err')}")
-    finally:
-        wm.terminate()
-        wm.wait(timeout=10)
 
 
 def full_disk(args, xserver, folder):

@@ -15,7 +15,9 @@ lies (a folder whose name is not plain ASCII):
      standard output or standard error (Wine's own debugging output is turned off);
   7. on a 2560 by 1440 display scaled to 150 % and 200 % (144 and 192 dpi), the window opens at
      1440 by 810 and 1920 by 1080, the title's buttons are drawn that much larger, and a click on
-     PLAY starts play.
+     PLAY starts play;
+  8. a game that last ran fullscreen starts fullscreen, its splash filling the screen from its
+     first frame (under a window manager, as on a desktop).
 
     windows_release.py --exe PULPSLING_EXE [--reference LINUX_EXE] [--screens DIR]
 
@@ -32,7 +34,7 @@ import tempfile
 import time
 
 from e2e import (FRESH_SAVE, MENU, PLAY, QUIT as PAUSE_QUIT, SAVE, TITLE_BUTTONS, Failure, Game, XServer, check, chown_tree,
-                 save_values, seed, title_buttons, user_group)
+                 save_values, seed, title_buttons, user_group, white_share, window_manager)
 
 USER = "nobody"
 YORL_ORANGE = (239, 137, 74)  # his shirt
@@ -310,6 +312,32 @@ def scaled_display(args, wine):
         big.stop()
 
 
+def fullscreen_start(args, wine):
+    """8. The choice to play fullscreen kept in the settings (the player's application data
+    folder, as step 5 left it): the splash's first frame fills the screen."""
+    width, height = 1920, 1080
+    big = XServer(f"{width}x{height}")
+    try:
+        with window_manager(big):
+            saves = wine.appdata_saves()
+            with open(os.path.join(saves, "settings.txt"), "w") as f:
+                f.write("sound=on\nvolume=100\nslot=1\nfullscreen=on\n")
+            chown_tree(saves, USER)
+            exe = os.path.abspath(args.exe)
+            game = start(args, big, wine, os.path.dirname(exe), exe)
+            game.wait_for_pixel(5, 5, lambda c: c[0] > 200, "the splash did not show", timeout=30)
+            white = white_share(game.crop(0, 0, width, height))
+            game.screenshot("windows-fullscreen-splash")
+            check(white < 0.01, f"the splash's first frame fills the screen: {white:.1%} of it is white")
+            game.wait_for_title(after_splash=False)
+            game.kill()
+            subprocess.run(["pkill", "-u", USER, "-f", "pulpsling.exe"], capture_output=True)
+            print(f"windows_release: started fullscreen, the splash's first frame fills the screen "
+                  f"({white:.1%} white)")
+    finally:
+        big.stop()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--exe", required=True)
@@ -322,6 +350,7 @@ def main():
     try:
         wine = windows_release(args, xserver, folder)
         scaled_display(args, wine)
+        fullscreen_start(args, wine)
     except Failure as failure:
         print(f"FAILED windows_release: {failure}")
         return 1
