@@ -306,6 +306,8 @@ SDL_AppResult startApp(App& app) {
     if (!SDL_InitSubSystem(SDL_INIT_VIDEO)) {
         return fail("SDL error: ");
     }
+    // Gamepads are a way to play, not a need: without them the game starts all the same.
+    SDL_InitSubSystem(SDL_INIT_GAMEPAD);
     if (!app.ttf.start()) {
         return fail("SDL_ttf error: ");
     }
@@ -366,6 +368,7 @@ SDL_AppResult startApp(App& app) {
 }
 
 SDL_AppResult takeEvent(App& app, const SDL_Event& event) {
+    followGamepads(app.gamepads, event);
     if (app.stage == Stage::Splash) {
         // Keys and clicks do not shorten the splash; closing the window ends the program.
         return event.type == SDL_EVENT_QUIT ? SDL_APP_SUCCESS : SDL_APP_CONTINUE;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/gamepads.h"
 #include "app/quit_while_starting.h"
 #include "assets/sdl_handles.h"
 #include "assets/sprite_set.h"
@@ -47,6 +48,7 @@ struct App {
     FontHandle font;
     WindowHandle window;
     RendererHandle renderer;
+    Gamepads gamepads;           // closed before SDL goes
     std::unique_ptr<Game> game;  // the world and the shell around it; on the heap, it is not small
     Splash splash;
     std::optional<TitleVisit> title;  // while the title shows; opened during the splash

@@ -18,6 +18,7 @@
 #include "rules/yorl.h"
 #include "rules/settings_format.h"
 #include "screens/fullscreen.h"
+#include "screens/play_focus.h"
 #include "screens/sound_controls.h"
 #include "sound/sound_player.h"
 #include "screens/title_screen.h"
@@ -40,6 +41,7 @@ struct Game {
     ShopState shop;
     ShopTouch shopTouch;  // a finger on the open shop, until it is told apart as a tap or a swipe
     bool savesPanelOpen = false;
+    PadPlay pad;                // a key or a gamepad in play: the focus and the aim mark
     FieldDrawing fieldDrawing;  // what the field's drawing keeps between frames
     Settings settings;          // the player's own, from the settings file
     SoundPlayer sound;

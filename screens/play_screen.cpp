@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "drawing/density.h"
 #include "drawing/field_drawing.h"
+#include "drawing/focus_ring.h"
 #include "drawing/hud.h"
 #include "rules/play_field.h"
 #include "rules/world.h"
@@ -22,6 +23,7 @@
 #include "drawing/text.h"
 #include "drawing/speaker_button.h"
 #include "screens/held_pictures.h"
+#include "screens/play_focus.h"
 #include "screens/sound_controls.h"
 #include "screens/world_sounds.h"
 
@@ -117,6 +119,12 @@ void pressSavesPanel(Game& game, const PlayLayout& layout, float x, float y) {
     }
 }
 
+// A throw at a point of the field: a click's, a touch's, or the aim mark's.
+void throwAt(Game& game, const PlayLayout& layout, Vec2 at) {
+    throwTomato(game.world.tomatoes, layout.field.throwOrigin, at, game.world.frameNow, layout.field.yorlBox);
+    playEffect(game.sound, Effect::PlayerThrow);
+}
+
 // A left press or a touch, offered in a fixed order; the first taker ends its handling.
 void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMouse, Uint64 now, FrameFlags& flags) {
     if (fromMouse && pressShopScrollBar(game.shop, layout.shop, x, y)) {
@@ -167,8 +175,7 @@ void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMous
         }
         return;
     }
-    throwTomato(game.world.tomatoes, layout.field.throwOrigin, Vec2{x, y}, game.world.frameNow, layout.field.yorlBox);
-    playEffect(game.sound, Effect::PlayerThrow);
+    throwAt(game, layout, Vec2{x, y});
 }
 
 // A touch is a fraction of the window; the screen is laid out in layout units.
@@ -176,7 +183,185 @@ SDL_FPoint fingerAt(const PlayLayout& layout, const SDL_Event& event) {
     return SDL_FPoint{event.tfinger.x * static_cast<float>(layout.w), event.tfinger.y * static_cast<float>(layout.h)};
 }
 
+std::vector<PlayFocusTarget> focusTargetsOf(const Game& game, const PlayLayout& layout) {
+    const float w = static_cast<float>(layout.w);
+    return playFocusTargets(layout.pause, layout.saves, layout.shop, playSpeakerRect(w), shopButtonRect(w), w,
+                            static_cast<float>(layout.h), game.world.clock.paused, game.savesPanelOpen, game.shop.open);
+}
+
+// Keeps a shop row the focus moved to in the list's view, as the wheel would scroll it.
+void scrollIntoView(Game& game, const PlayLayout& layout, const PlayFocusTarget& target) {
+    if (target.id.target != PlayTarget::ShopRow) {
+        return;
+    }
+    const SDL_FRect& row = target.rect;
+    if (row.y < layout.shop.viewTop) {
+        game.shop.scrollOffset -= layout.shop.viewTop - row.y;
+    } else if (row.y + row.h > layout.shop.viewBottom) {
+        game.shop.scrollOffset += row.y + row.h - layout.shop.viewBottom;
+    }
+    game.shop.scrollOffset = std::clamp(game.shop.scrollOffset, 0.0f, game.shop.scrollMax);
+}
+
+// A key's or a gamepad's command: the first only shows where the focus is; then the arrows and
+// the D-pad move it (on the field, they move the aim mark), a press is a click on the focused
+// button or a throw at the mark, Back is Escape, and Start pauses or resumes.
+void padCommand(Game& game, const PlayLayout& layout, PadCommand command, Uint64 now, FrameFlags& flags) {
+    if (command == PadCommand::Back) {
+        escape(game, now);
+        return;
+    }
+    if (command == PadCommand::Pause) {
+        closePanels(game);
+        if (game.world.clock.paused) {
+            resumePlay(game, now);
+        } else {
+            pauseGame(game, now);
+        }
+        return;
+    }
+    const std::vector<PlayFocusTarget> targets = focusTargetsOf(game, layout);
+    const int at = focusedTarget(game.pad, targets);
+    if (at < 0) {
+        return;
+    }
+    game.pad.on = targets[static_cast<std::size_t>(at)].id;
+    if (!game.pad.shown) {
+        game.pad.shown = true;
+        return;
+    }
+    const bool onField = game.pad.on.target == PlayTarget::Field;
+    FocusStep step{};
+    if (focusStepOf(command, step)) {
+        if (onField && step != FocusStep::Next && step != FocusStep::Previous) {
+            return;  // the held arrow or D-pad moves the aim mark, frame by frame
+        }
+        std::vector<SDL_FRect> rects;
+        for (const PlayFocusTarget& target : targets) {
+            rects.push_back(target.rect);
+        }
+        const PlayFocusTarget& next = targets[static_cast<std::size_t>(stepFocus(rects, at, step))];
+        game.pad.on = next.id;
+        scrollIntoView(game, layout, next);
+        return;
+    }
+    if (command != PadCommand::Press) {
+        return;
+    }
+    if (onField) {
+        throwAt(game, layout, game.pad.aim);
+        return;
+    }
+    // A click at the button's middle, on this moment's layout (a row may have scrolled into view).
+    const PlayLayout now_ = layoutPlayScreen(game);
+    for (const PlayFocusTarget& target : focusTargetsOf(game, now_)) {
+        if (target.id == game.pad.on) {
+            press(game, now_, target.rect.x + target.rect.w * 0.5f, target.rect.y + target.rect.h * 0.5f, false, now,
+                  flags);
+            return;
+        }
+    }
+}
+
+// The D-pad held moves the aim mark as the arrow keys do.
+void holdDpad(PadPlay& pad, const SDL_GamepadButtonEvent& button) {
+    SDL_KeyboardEvent key{};
+    key.down = button.down;
+    switch (static_cast<SDL_GamepadButton>(button.button)) {
+        case SDL_GAMEPAD_BUTTON_DPAD_UP:
+            key.key = SDLK_UP;
+            break;
+        case SDL_GAMEPAD_BUTTON_DPAD_DOWN:
+            key.key = SDLK_DOWN;
+            break;
+        case SDL_GAMEPAD_BUTTON_DPAD_LEFT:
+            key.key = SDLK_LEFT;
+            break;
+        case SDL_GAMEPAD_BUTTON_DPAD_RIGHT:
+            key.key = SDLK_RIGHT;
+            break;
+        default:
+            return;
+    }
+    holdArrow(pad, key);
+}
+
+// A gamepad's stick and trigger: the left stick aims, the right trigger throws once per pull.
+void padAxis(Game& game, const PlayLayout& layout, const SDL_GamepadAxisEvent& axis) {
+    const float value = static_cast<float>(axis.value) / 32767.0f;
+    switch (static_cast<SDL_GamepadAxis>(axis.axis)) {
+        case SDL_GAMEPAD_AXIS_LEFTX:
+            game.pad.stickX = value;
+            break;
+        case SDL_GAMEPAD_AXIS_LEFTY:
+            game.pad.stickY = value;
+            break;
+        case SDL_GAMEPAD_AXIS_RIGHT_TRIGGER: {
+            const bool held = value > 0.5f;
+            const bool pulled = held && !game.pad.triggerHeld;
+            game.pad.triggerHeld = held;
+            if (pulled && game.pad.shown && game.pad.on.target == PlayTarget::Field && !game.world.clock.paused &&
+                !game.shop.open && !game.savesPanelOpen) {
+                throwAt(game, layout, game.pad.aim);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// What a key or a gamepad does in play, before anything else sees the event; true when taken.
+bool takePadEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, Uint64 now, FrameFlags& flags) {
+    switch (event.type) {
+        case SDL_EVENT_MOUSE_MOTION:
+        case SDL_EVENT_MOUSE_BUTTON_DOWN:
+        case SDL_EVENT_FINGER_DOWN:
+            game.pad.shown = false;  // the mouse or a finger: the game as a mouse player knows it
+            return false;
+        case SDL_EVENT_KEY_UP:
+            holdArrow(game.pad, event.key);
+            return false;
+        case SDL_EVENT_GAMEPAD_BUTTON_UP:
+            holdDpad(game.pad, event.gbutton);
+            return true;
+        case SDL_EVENT_GAMEPAD_AXIS_MOTION:
+            game.pad.padInUse = event.gaxis.which;
+            padAxis(game, layout, event.gaxis);
+            return true;
+        case SDL_EVENT_GAMEPAD_REMOVED:
+            // The pad in use gone in the middle of play: the game waits for the player.
+            if (event.gdevice.which == game.pad.padInUse) {
+                game.pad.padInUse = 0;
+                game.pad.stickX = game.pad.stickY = 0.0f;
+                game.pad.heldArrows = 0;
+                if (!game.world.clock.paused) {
+                    closePanels(game);
+                    pauseGame(game, now);
+                }
+            }
+            return true;
+        default:
+            break;
+    }
+    const PadCommand command = padCommandOf(event);
+    if (event.type == SDL_EVENT_KEY_DOWN) {
+        holdArrow(game.pad, event.key);
+    } else if (event.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN) {
+        game.pad.padInUse = event.gbutton.which;
+        holdDpad(game.pad, event.gbutton);
+    }
+    if (command == PadCommand::None) {
+        return event.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN;
+    }
+    padCommand(game, layout, command, now, flags);
+    return true;
+}
+
 void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, Uint64 now, FrameFlags& flags) {
+    if (takePadEvent(game, layout, event, now, flags)) {
+        return;
+    }
     switch (event.type) {
         case SDL_EVENT_QUIT:
             flags.quit = true;
@@ -324,6 +509,15 @@ void drawPlayScreen(Game& game, PlayLayout& layout, Uint64 now) {
     if (game.world.clock.paused) {
         drawPauseOverlay(draw, layout.pause, layout.w, layout.h);
     }
+    if (game.pad.shown) {
+        const std::vector<PlayFocusTarget> targets = focusTargetsOf(game, layout);
+        const int at = focusedTarget(game.pad, targets);
+        if (at >= 0 && targets[static_cast<std::size_t>(at)].id.target == PlayTarget::Field) {
+            drawAimMark(draw, SDL_FPoint{game.pad.aim.x, game.pad.aim.y});
+        } else if (at >= 0) {
+            drawFocusRing(draw, targets[static_cast<std::size_t>(at)].rect);
+        }
+    }
     const float h = static_cast<float>(layout.h);
     const NoticePlace noticePlace =
         game.shop.open        ? playNoticePlaceBeside(w, h, layout.shop.panel, kShopPanelHighestTop)
@@ -348,6 +542,9 @@ PlayOutcome playFrame(Game& game, Uint64 now, const EventSource& nextEvent) {
     }
 
     takePickedSave(game);
+    if ((game.pad.shown && game.pad.on.target == PlayTarget::Field) || !game.pad.aimPlaced) {
+        moveAim(game.pad, layout.field, game.world.dt);
+    }
     if (!game.world.clock.paused) {
         updateWorld(game, layout);
     }

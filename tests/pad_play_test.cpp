@@ -1,0 +1,216 @@
+// Play with a keyboard or a gamepad alone: the focus moves over every button of the play screen
+// as a table says, a press on a focused button is a click on it, the aim mark throws as a
+// click on the field does, and a gamepad (SDL's virtual one, a standard pad's layout) pulled
+// out in play pauses the game. Through the play screen's real event path.
+#include <gtest/gtest.h>
+
+#include "screens/play_screen.h"
+#include "tests/harness.h"
+
+namespace {
+
+SDL_Event keyEvent(SDL_Keycode keycode, bool shift = false) {
+    SDL_Event e{};
+    e.type = SDL_EVENT_KEY_DOWN;
+    e.key.key = keycode;
+    e.key.down = true;
+    e.key.mod = shift ? SDL_KMOD_LSHIFT : SDL_KMOD_NONE;
+    return e;
+}
+
+}  // namespace
+
+class PadPlayTest : public Screen {
+protected:
+    void SetUp() override {
+        Screen::SetUp();
+        game->world.clock.lastTick = 1000;
+    }
+    void frame() {
+        now += 16;
+        playFrame(*game, now, eventSource());
+    }
+    void send(const SDL_Event& e) {
+        events.push_back(e);
+        frame();
+    }
+    Uint64 now = 1000;
+};
+
+TEST_F(PadPlayTest, TheFocusMovesToTheNearestButtonThatWayOrInReadingOrder) {
+    using T = PlayTarget;
+    struct Case {
+        const char* screen;  // "play", "shop", "slots" or "pause"
+        PlayFocusId from;
+        SDL_Keycode key;
+        bool shift;
+        PlayFocusId to;
+    };
+    const Case cases[] = {
+        {"play", {T::Speaker}, SDLK_RIGHT, false, {T::Save}},
+        {"play", {T::Save}, SDLK_RIGHT, false, {T::Saves}},
+        {"play", {T::Shop}, SDLK_LEFT, false, {T::Menu}},
+        {"play", {T::Shop}, SDLK_RIGHT, false, {T::Shop}},  // nothing further that way
+        {"play", {T::Menu}, SDLK_DOWN, false, {T::Field}},
+        {"play", {T::Field}, SDLK_TAB, false, {T::Speaker}},  // round the end
+        {"play", {T::Speaker}, SDLK_TAB, true, {T::Field}},
+        {"play", {T::Field}, SDLK_UP, false, {T::Field}},  // on the field the arrows aim
+        {"shop", {T::Shop}, SDLK_DOWN, false, {T::ShopRow, 0}},
+        {"shop", {T::ShopRow, 0}, SDLK_DOWN, false, {T::ShopRow, 1}},
+        {"shop", {T::ShopRow, 7}, SDLK_DOWN, false, {T::ShopRow, 8}},  // scrolled into view
+        {"shop", {T::ShopRow, 1}, SDLK_UP, false, {T::ShopRow, 0}},
+        {"shop", {T::ShopRow, 3}, SDLK_TAB, false, {T::ShopRow, 4}},
+        {"slots", {T::Slot, 1}, SDLK_RIGHT, false, {T::Slot, 2}},
+        {"slots", {T::Slot, 1}, SDLK_DOWN, false, {T::Slot, 4}},
+        {"slots", {T::Slot, 6}, SDLK_DOWN, false, {T::Slot, 9}},
+        {"slots", {T::Slot, 8}, SDLK_DOWN, false, {T::NewSave}},
+        {"slots", {T::Slot, 3}, SDLK_UP, false, {T::Saves}},
+        {"pause", {T::Resume}, SDLK_DOWN, false, {T::MainMenu}},
+        {"pause", {T::MainMenu}, SDLK_DOWN, false, {T::Quit}},
+        {"pause", {T::Quit}, SDLK_TAB, false, {T::Resume}},
+    };
+    for (const Case& c : cases) {
+        const std::string screen = c.screen;
+        game->shop.open = screen == "shop";
+        game->savesPanelOpen = screen == "slots";
+        game->world.clock.paused = screen == "pause";
+        game->pad.shown = true;
+        game->pad.on = c.from;
+        send(keyEvent(c.key, c.shift));
+        EXPECT_EQ(static_cast<int>(game->pad.on.target), static_cast<int>(c.to.target))
+            << c.screen << ": from " << static_cast<int>(c.from.target) << "/" << c.from.n << " by " << c.key;
+        EXPECT_EQ(game->pad.on.n, c.to.n)
+            << c.screen << ": from " << static_cast<int>(c.from.target) << "/" << c.from.n << " by " << c.key;
+        if (c.to.target == T::ShopRow) {
+            const ShopLayout shop = layoutShop(game->shop, 960.0f, 540.0f, game->world.progress, game->sprites);
+            EXPECT_TRUE(shopRowVisible(shop, c.to.n)) << "row " << c.to.n << " scrolled into view";
+        }
+    }
+}
+
+TEST_F(PadPlayTest, TheFirstKeyOnlyShowsTheFocusAndTheMouseHidesIt) {
+    send(keyEvent(SDLK_TAB));
+    EXPECT_TRUE(game->pad.shown);
+    EXPECT_EQ(game->pad.on.target, PlayTarget::Field) << "the field first: where the game is played";
+    const Rgba markDark{75, 35, 55, 255};
+    EXPECT_EQ(pixel(static_cast<int>(game->pad.aim.x), static_cast<int>(game->pad.aim.y)), markDark)
+        << "the aim mark's middle";
+    moveTo(100.0f, 300.0f);
+    frame();
+    EXPECT_FALSE(game->pad.shown);
+    EXPECT_EQ(game->world.tomatoes.size(), 0u) << "showing the focus threw nothing";
+    EXPECT_NE(pixel(static_cast<int>(game->pad.aim.x), static_cast<int>(game->pad.aim.y)), markDark)
+        << "the mouse moved: no mark";
+}
+
+TEST_F(PadPlayTest, ReturnOnAFocusedShopRowBuysAsAClickDoes) {
+    game->world.progress.points = 30;
+    game->shop.open = true;
+    game->pad.shown = true;
+    game->pad.on = PlayFocusId{PlayTarget::ShopRow, 0};
+    testing::internal::CaptureStdout();
+    send(keyEvent(SDLK_RETURN));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "You hired your first kid!\n");
+    EXPECT_EQ(game->world.progress.points, 5);
+    EXPECT_EQ(game->world.progress.helperCount, 1);
+    EXPECT_TRUE(game->shop.open);
+}
+
+TEST_F(PadPlayTest, SpaceThrowsAtTheMarkWhichStartsOnYorl) {
+    send(keyEvent(SDLK_TAB));  // the focus shows, on the field
+    send(keyEvent(SDLK_SPACE));
+    ASSERT_EQ(game->world.tomatoes.size(), 1u);
+    EXPECT_FALSE(game->world.tomatoes[0].missed) << "aimed at Yorl's middle, the tomato hits";
+    // Held right for half a second, the mark moves off him to the right.
+    const float before = game->pad.aim.x;
+    SDL_Event held = keyEvent(SDLK_RIGHT);
+    send(held);
+    for (int i = 0; i < 30; ++i) {
+        frame();
+    }
+    EXPECT_GT(game->pad.aim.x, before + 150.0f);
+    held.type = SDL_EVENT_KEY_UP;
+    held.key.down = false;
+    send(held);
+    const float stopped = game->pad.aim.x;
+    frame();
+    EXPECT_EQ(game->pad.aim.x, stopped) << "released, the mark stays";
+}
+
+class VirtualPad : public PadPlayTest {
+protected:
+    void SetUp() override {
+        PadPlayTest::SetUp();
+        ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_GAMEPAD)) << SDL_GetError();
+        SDL_VirtualJoystickDesc desc;
+        SDL_INIT_INTERFACE(&desc);
+        desc.type = SDL_JOYSTICK_TYPE_GAMEPAD;
+        desc.naxes = SDL_GAMEPAD_AXIS_COUNT;
+        desc.nbuttons = SDL_GAMEPAD_BUTTON_COUNT;
+        desc.name = "Standard pad";
+        id = SDL_AttachVirtualJoystick(&desc);
+        ASSERT_NE(id, 0u) << SDL_GetError();
+        pad = SDL_OpenGamepad(id);
+        ASSERT_NE(pad, nullptr) << SDL_GetError();
+        takeSdlEvents();
+    }
+    void TearDown() override {
+        if (pad != nullptr) {
+            SDL_CloseGamepad(pad);
+        }
+        if (id != 0) {
+            SDL_DetachVirtualJoystick(id);
+        }
+        SDL_QuitSubSystem(SDL_INIT_GAMEPAD);
+        PadPlayTest::TearDown();
+    }
+    // What SDL queued (the pad's buttons, its removal) handed to the next frame, as the app does.
+    void takeSdlEvents() {
+        SDL_UpdateJoysticks();
+        SDL_PumpEvents();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type >= SDL_EVENT_GAMEPAD_AXIS_MOTION && e.type <= SDL_EVENT_GAMEPAD_STEAM_HANDLE_UPDATED) {
+                events.push_back(e);
+            }
+        }
+    }
+    void button(SDL_GamepadButton which) {
+        SDL_Joystick* joystick = SDL_GetGamepadJoystick(pad);
+        SDL_SetJoystickVirtualButton(joystick, which, true);
+        takeSdlEvents();
+        frame();
+        SDL_SetJoystickVirtualButton(joystick, which, false);
+        takeSdlEvents();
+        frame();
+    }
+    SDL_JoystickID id = 0;
+    SDL_Gamepad* pad = nullptr;
+};
+
+TEST_F(VirtualPad, AThrowsAtYorlBuysInTheShopAndAPadPulledOutPauses) {
+    frame();
+    button(SDL_GAMEPAD_BUTTON_SOUTH);  // the focus shows, on the field, the mark on Yorl
+    button(SDL_GAMEPAD_BUTTON_SOUTH);
+    ASSERT_EQ(game->world.tomatoes.size(), 1u);
+    EXPECT_FALSE(game->world.tomatoes[0].missed);
+
+    game->world.progress.points = 30;
+    game->shop.open = true;
+    game->pad.on = PlayFocusId{PlayTarget::ShopRow, 0};
+    testing::internal::CaptureStdout();
+    button(SDL_GAMEPAD_BUTTON_SOUTH);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "You hired your first kid!\n");
+    EXPECT_EQ(game->world.progress.helperCount, 1);
+    button(SDL_GAMEPAD_BUTTON_EAST);
+    EXPECT_FALSE(game->shop.open) << "B goes back as Escape does";
+
+    ASSERT_FALSE(game->world.clock.paused);
+    SDL_CloseGamepad(pad);
+    pad = nullptr;
+    SDL_DetachVirtualJoystick(id);
+    id = 0;
+    takeSdlEvents();
+    frame();
+    EXPECT_TRUE(game->world.clock.paused) << "the pad in use pulled out: the game waits";
+}
