@@ -7,10 +7,12 @@
 #include "assets/embedded_assets.h"
 #include "base/log.h"
 #include "drawing/density.h"
+#include "drawing/focus_ring.h"
 #include "drawing/hud.h"
 #include "drawing/speaker_button.h"
 #include "drawing/skin_pictures.h"
 #include "screens/credits.h"
+#include "screens/focus.h"
 #include "screens/held_pictures.h"
 #include "screens/title_preview.h"
 #include "storage/record_purchase.h"
@@ -98,6 +100,15 @@ void takeMenuAction(TitleVisit& visit, TitleWorld& world, MenuAction action) {
     }
 }
 
+// The button the focus shows on, or -1 while it does not show.
+int focusedTitleButton(const TitleVisit& visit, const TitleLayout& layout) {
+    if (!visit.focusShown || visit.focusView != visit.view || visit.focus < 0 ||
+        visit.focus >= static_cast<int>(titleButtonRects(layout, visit.view).size())) {
+        return -1;
+    }
+    return visit.focus;
+}
+
 void handlePress(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout, float x, float y) {
     if (insideButton(x, y, layout.speaker)) {
         toggleSound(controlsOf(world));
@@ -138,6 +149,50 @@ void handlePress(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout
     }
 }
 
+// A key's or a gamepad's command on the title. Until one has shown the focus, Return and Space
+// keep their old meaning (start play; back from a view), B and Start go back or start, and the
+// first arrow or Tab only shows the focus, on the view's first button; then a press is a click
+// on the focused button.
+void padCommand(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout, PadCommand command) {
+    const bool inSubView = visit.view != MenuView::MainMenu;
+    if (command == PadCommand::Back) {
+        SDL_KeyboardEvent escape{};
+        escape.key = SDLK_ESCAPE;
+        handleKey(visit, world, escape);
+        return;
+    }
+    if (command == PadCommand::Pause) {
+        if (inSubView) {
+            visit.view = MenuView::MainMenu;
+        } else {
+            visit.startRequested = true;
+        }
+        return;
+    }
+    const std::vector<SDL_FRect> rects = titleButtonRects(layout, visit.view);
+    if (visit.focusView != visit.view || visit.focus < 0 || visit.focus >= static_cast<int>(rects.size())) {
+        visit.focus = rects.size() > 1 ? 1 : 0;
+        visit.focusView = visit.view;
+    }
+    FocusStep step{};
+    if (!visit.focusShown) {
+        if (command == PadCommand::Press) {
+            SDL_KeyboardEvent enter{};
+            enter.key = SDLK_RETURN;
+            handleKey(visit, world, enter);
+        } else {
+            visit.focusShown = true;
+        }
+        return;
+    }
+    if (focusStepOf(command, step)) {
+        visit.focus = stepFocus(rects, visit.focus, step);
+    } else if (command == PadCommand::Press) {
+        const SDL_FRect& r = rects[static_cast<std::size_t>(visit.focus)];
+        handlePress(visit, world, layout, r.x + r.w * 0.5f, r.y + r.h * 0.5f);
+    }
+}
+
 void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout, Uint64 now) {
     DrawContext& draw = world.draw;
     const float w = layout.w;
@@ -175,6 +230,9 @@ void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& lay
             break;
     }
     drawSpeakerButton(draw, layout.speaker, world.settings.soundOn);
+    if (const int focused = focusedTitleButton(visit, layout); focused >= 0) {
+        drawFocusRing(draw, titleButtonRects(layout, visit.view)[static_cast<std::size_t>(focused)]);
+    }
     // Above the title's letters; without the title picture, above the fallback line.
     const float lettersTop = visit.titleTexture != nullptr ? h * kTitleTop + visit.titleInk.y : h * 0.2f;
     drawNotices(draw, world.notices, w, titleNoticePlace(lettersTop), now);
@@ -221,7 +279,7 @@ const Button& menuButton(const TitleLayout& layout, MenuAction action) {
     return layout.menu.front().button;  // every action has its row in kMainMenu
 }
 
-int hoveredTitleButton(const TitleLayout& layout, MenuView view, SDL_FPoint pointer) {
+std::vector<SDL_FRect> titleButtonRects(const TitleLayout& layout, MenuView view) {
     std::vector<SDL_FRect> rects{layout.speaker};
     switch (view) {
         case MenuView::MainMenu:
@@ -230,9 +288,8 @@ int hoveredTitleButton(const TitleLayout& layout, MenuView view, SDL_FPoint poin
             }
             break;
         case MenuView::Customization:
-            for (std::size_t i = 0; i < layout.skins.skinButtons.size(); ++i) {
-                // A disabled look never changes its shade: it counts as nothing under the pointer.
-                rects.push_back(layout.skins.skinButtonEnabled[i] ? layout.skins.skinButtons[i].rect : SDL_FRect{});
+            for (const Button& look : layout.skins.skinButtons) {
+                rects.push_back(look.rect);
             }
             rects.push_back(layout.soundButton.rect);
             rects.push_back(layout.volumeButton.rect);
@@ -241,6 +298,19 @@ int hoveredTitleButton(const TitleLayout& layout, MenuView view, SDL_FPoint poin
         case MenuView::Credits:
             rects.push_back(layout.backButton.rect);
             break;
+    }
+    return rects;
+}
+
+int hoveredTitleButton(const TitleLayout& layout, MenuView view, SDL_FPoint pointer) {
+    std::vector<SDL_FRect> rects = titleButtonRects(layout, view);
+    if (view == MenuView::Customization) {
+        for (std::size_t i = 0; i < layout.skins.skinButtons.size(); ++i) {
+            // A disabled look never changes its shade: it counts as nothing under the pointer.
+            if (!layout.skins.skinButtonEnabled[i]) {
+                rects[i + 1] = SDL_FRect{};
+            }
+        }
     }
     for (std::size_t i = 0; i < rects.size(); ++i) {
         if (rects[i].w > 0.0f && insideButton(pointer.x, pointer.y, rects[i])) {
@@ -342,11 +412,17 @@ bool takeTitleEvents(TitleVisit& visit, TitleWorld& world, const TitleLayout& la
             if (event.type == SDL_EVENT_RENDER_TARGETS_RESET || event.type == SDL_EVENT_RENDER_DEVICE_RESET) {
                 forgetTitleBackdrop(visit.backdrop);
             }
+        } else if (const PadCommand command = padCommandOf(event); command != PadCommand::None) {
+            padCommand(visit, world, layout, command);
         } else if (event.type == SDL_EVENT_KEY_DOWN) {
             handleKey(visit, world, event.key);
+        } else if (event.type == SDL_EVENT_MOUSE_MOTION) {
+            visit.focusShown = false;  // the mouse: the title as a mouse player knows it
         } else if (event.type == SDL_EVENT_MOUSE_BUTTON_DOWN && event.button.button == SDL_BUTTON_LEFT) {
+            visit.focusShown = false;
             handlePress(visit, world, layout, event.button.x, event.button.y);
         } else if (event.type == SDL_EVENT_FINGER_DOWN) {
+            visit.focusShown = false;
             handlePress(visit, world, layout, event.tfinger.x * layout.w, event.tfinger.y * layout.h);
         }
     }
@@ -419,6 +495,7 @@ TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const Eve
     scene.view = visit.view;
     scene.hovered = hoveredTitleButton(layout, visit.view, world.draw.pointer);
     scene.pointerDown = scene.hovered >= 0 && world.draw.pointerDown;
+    scene.focused = focusedTitleButton(visit, layout);
     composedShift(visit.backdrop, visit.shiftX, visit.shiftY, scene.shiftX, scene.shiftY);
     visit.drew = visit.mustRedraw || !(scene == visit.shown);
     if (visit.drew) {

@@ -47,6 +47,7 @@ struct TitleScene {
     std::string notSaving;  // why progress is not being saved, said at the bottom of the window
     Settings settings;      // the speaker and the sound row
     int hovered = -1;       // the enabled button under the pointer (hoveredTitleButton), or -1
+    int focused = -1;       // the button a key or a gamepad is on, while it shows, or -1
     bool pointerDown = false;
     float shiftX = 0.0f;  // the shift the backdrop is composed with
     float shiftY = 0.0f;
@@ -76,6 +77,12 @@ struct TitleVisit {
     bool resting = false;       // the last frame let the loop wait for an event: no pass was due
     bool comeBackSoon = false;  // something is on its way (the parallax, new labels): 16 ms
     bool noticesShown = false;  // the last frame drew notices
+
+    // A key or a gamepad: the button it is on (in titleButtonRects' order), shown once one is
+    // used until the mouse moves or a finger touches.
+    int focus = -1;
+    bool focusShown = false;
+    MenuView focusView = MenuView::MainMenu;  // the view `focus` counts in
 };
 
 // What a main-menu button does.
@@ -114,6 +121,10 @@ TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeig
 
 // The main-menu button that does `action`.
 const Button& menuButton(const TitleLayout& layout, MenuAction action);
+
+// The view's buttons in their own order: the speaker first, then the view's, top to bottom
+// and left to right.
+std::vector<SDL_FRect> titleButtonRects(const TitleLayout& layout, MenuView view);
 
 // Which of the view's enabled buttons is under `pointer`, as an index in the view's own order;
 // -1 for none. Its shade changes the picture.

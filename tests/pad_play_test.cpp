@@ -1,11 +1,12 @@
-// Play with a keyboard or a gamepad alone: the focus moves over every button of the play screen
-// as a table says, a press on a focused button is a click on it, the aim mark throws as a
-// click on the field does, and a gamepad (SDL's virtual one, a standard pad's layout) pulled
-// out in play pauses the game. Through the play screen's real event path.
+// Play with a keyboard or a gamepad alone: the focus moves over every button of the title and
+// the play screen as tables say, a press on a focused button is a click on it, the aim mark
+// throws as a click on the field does, and a gamepad (SDL's virtual one, a standard pad's
+// layout) pulled out in play pauses the game. Through the screens' real event paths.
 #include <gtest/gtest.h>
 
 #include "screens/play_screen.h"
 #include "tests/harness.h"
+#include "tests/title_fixture.h"
 
 namespace {
 
@@ -213,4 +214,72 @@ TEST_F(VirtualPad, AThrowsAtYorlBuysInTheShopAndAPadPulledOutPauses) {
     takeSdlEvents();
     frame();
     EXPECT_TRUE(game->world.clock.paused) << "the pad in use pulled out: the game waits";
+}
+
+// The title with keys alone: the first arrow shows the focus on the view's first button, the
+// arrows and Tab move it, Return presses it as a click does; before any of that Return starts
+// play as ever, and the mouse hides the focus again.
+class PadTitle : public TitleVisitScreen {
+protected:
+    void keyAndFrame(SDL_Keycode k, bool shift = false) {
+        events.push_back(keyEvent(k, shift));
+        frame(now += 16);
+    }
+    Uint64 now = 1000;
+};
+
+TEST_F(PadTitle, TheFocusMovesOverEveryViewAndReturnPressesIt) {
+    struct Case {
+        MenuView view;
+        int from;  // in titleButtonRects' order: the speaker, then the view's buttons
+        SDL_Keycode key;
+        bool shift;
+        int to;
+    };
+    const int looks = static_cast<int>(layoutTitle(title(), 960, 540).skins.skinButtons.size());
+    const int sound = looks + 1, volume = looks + 2, back = looks + 3;
+    const Case cases[] = {
+        {MenuView::MainMenu, 1, SDLK_DOWN, false, 2},  // PLAY to CUSTOMIZATION
+        {MenuView::MainMenu, 2, SDLK_UP, false, 1},
+        {MenuView::MainMenu, 5, SDLK_DOWN, false, 5},  // nothing below FULLSCREEN
+        {MenuView::MainMenu, 5, SDLK_TAB, false, 0},   // round to the speaker
+        {MenuView::MainMenu, 0, SDLK_DOWN, false, 1},  // from the speaker down to PLAY
+        {MenuView::MainMenu, 1, SDLK_TAB, true, 0},
+        {MenuView::Customization, back, SDLK_LEFT, false, sound},
+        {MenuView::Customization, back, SDLK_RIGHT, false, volume},
+        {MenuView::Customization, 1, SDLK_RIGHT, false, 2},  // along the row of looks
+        {MenuView::Credits, 1, SDLK_UP, false, 0},
+    };
+    for (const Case& c : cases) {
+        visit.view = c.view;
+        visit.focusView = c.view;
+        visit.focusShown = true;
+        visit.focus = c.from;
+        keyAndFrame(c.key, c.shift);
+        EXPECT_EQ(visit.focus, c.to) << "view " << static_cast<int>(c.view) << " from " << c.from << " by " << c.key;
+    }
+    // Return on CREDITS opens the credits, as a click on it does; on BACK it comes back.
+    visit.view = visit.focusView = MenuView::MainMenu;
+    visit.focus = 3;
+    keyAndFrame(SDLK_RETURN);
+    EXPECT_EQ(visit.view, MenuView::Credits);
+    keyAndFrame(SDLK_DOWN);  // the new view: the focus goes to its first button, BACK
+    keyAndFrame(SDLK_RETURN);
+    EXPECT_EQ(visit.view, MenuView::MainMenu);
+}
+
+TEST_F(PadTitle, ReturnStartsAsEverUntilAKeyShowsTheFocusAndTheMouseHidesIt) {
+    frame(now);
+    keyAndFrame(SDLK_RETURN);
+    EXPECT_EQ(last, TitleStep::Start) << "no focus shown: Return starts play";
+
+    visit = openTitleVisit(title(), now);
+    keyAndFrame(SDLK_DOWN);
+    EXPECT_TRUE(visit.focusShown);
+    EXPECT_EQ(visit.focus, 1) << "shown on PLAY, not moved";
+    EXPECT_EQ(visit.shown.focused, 1) << "and drawn";
+    moveTo(10.0f, 10.0f);
+    frame(now += 16, 10.0f, 10.0f);
+    EXPECT_FALSE(visit.focusShown);
+    EXPECT_EQ(visit.shown.focused, -1) << "the title drawn as a mouse player sees it";
 }
