@@ -56,6 +56,31 @@ int focusedTarget(const PadPlay& pad, const std::vector<PlayFocusTarget>& target
             return static_cast<int>(i);
         }
     }
+    // A panel closed under it: the button that opens that panel.
+    PlayTarget opener = PlayTarget::Field;
+    switch (pad.on.target) {
+        case PlayTarget::ShopRow:
+            opener = PlayTarget::Shop;
+            break;
+        case PlayTarget::Slot:
+        case PlayTarget::NewSave:
+        case PlayTarget::Export:
+        case PlayTarget::Import:
+            opener = PlayTarget::Saves;
+            break;
+        case PlayTarget::Resume:
+        case PlayTarget::MainMenu:
+        case PlayTarget::Quit:
+            opener = PlayTarget::Menu;
+            break;
+        default:
+            break;
+    }
+    for (std::size_t i = 0; i < targets.size() && opener != PlayTarget::Field; ++i) {
+        if (targets[i].id.target == opener) {
+            return static_cast<int>(i);
+        }
+    }
     // The first after the top row's five: the open panel's first button, or the field.
     if (targets.size() > 5) {
         return 5;

@@ -47,8 +47,8 @@ struct PlayFocusTarget {
 struct PadPlay {
     bool shown = false;  // a key or a pad was used since the mouse last moved or a finger touched
     PlayFocusId on;
-    Vec2 aim{};  // the aim mark, in layout units
-    bool aimPlaced = false;
+    Vec2 aim{};                          // the aim mark, in layout units
+    bool aimPlaced = false;              // false: the mark goes to Yorl's middle in the next frame
     float stickX = 0.0f, stickY = 0.0f;  // the left stick, -1 to 1
     unsigned heldArrows = 0;             // the arrow keys held down, a bit each (up, down, left, right)
     bool triggerHeld = false;            // the right trigger is down: it throws once per pull
@@ -62,8 +62,9 @@ std::vector<PlayFocusTarget> playFocusTargets(const PauseLayout& pause, const Sa
                                               const SDL_FRect& shopButton, float windowWidth, float windowHeight,
                                               bool paused, bool savesOpen, bool shopOpen);
 
-// Where `pad.on` stands in `targets`; where it is not there (a panel closed), the first of the
-// open panel's buttons, else the field, else the first.
+// Where `pad.on` stands in `targets`; where it is not there, the button that opens the panel it
+// was in (a panel closed, the pause ended), else the first of the open panel's buttons (one
+// opened), else the field, else the first.
 int focusedTarget(const PadPlay& pad, const std::vector<PlayFocusTarget>& targets);
 
 // Moves the aim mark by the arrows held and the left stick over `dt` seconds, within the field

@@ -228,6 +228,7 @@ void padCommand(Game& game, const PlayLayout& layout, PadCommand command, Uint64
     game.pad.on = targets[static_cast<std::size_t>(at)].id;
     if (!game.pad.shown) {
         game.pad.shown = true;
+        game.pad.aimPlaced = false;  // coming to the field, the mark starts on Yorl
         return;
     }
     const bool onField = game.pad.on.target == PlayTarget::Field;
@@ -241,6 +242,9 @@ void padCommand(Game& game, const PlayLayout& layout, PadCommand command, Uint64
             rects.push_back(target.rect);
         }
         const PlayFocusTarget& next = targets[static_cast<std::size_t>(stepFocus(rects, at, step))];
+        if (next.id.target == PlayTarget::Field && game.pad.on.target != PlayTarget::Field) {
+            game.pad.aimPlaced = false;
+        }
         game.pad.on = next.id;
         scrollIntoView(game, layout, next);
         return;
@@ -249,6 +253,7 @@ void padCommand(Game& game, const PlayLayout& layout, PadCommand command, Uint64
         return;
     }
     if (onField) {
+        moveAim(game.pad, layout.field, 0.0f);  // placed on Yorl first, if it came to the field this frame
         throwAt(game, layout, game.pad.aim);
         return;
     }

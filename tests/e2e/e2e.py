@@ -584,6 +584,57 @@ def fullscreen_start(args, xserver, folder):
         check(game.lines("err") == [], f"stderr: {game.lines('err')}")
 
 
+def keys_only(args, xserver, folder):
+    """The whole game with the keyboard alone, never a mouse event: start from the title, throw at
+    Yorl and score, hire a kid in the shop, save, choose slot 2, pause and quit."""
+    seed(folder, "PULPSLING_SAVE_1\n24\n0\n0\n" + "0\n" * 8)
+    game = Game(args, xserver, folder)
+    game.wait_for_title()
+    game.key("Return")  # no focus shown yet: Return starts play, as ever
+    game.wait_for_play()
+    game.key("Tab")  # the focus shows, on the field: the aim mark on Yorl
+    for _ in range(12):
+        game.key("space")
+        deadline = time.monotonic() + 3
+        while time.monotonic() < deadline and "Tomato Points: 25" not in game.lines():
+            time.sleep(0.1)
+        if "Tomato Points: 25" in game.lines():
+            break
+        for _ in range(6):  # once round the play screen's targets: back on the field, the mark on Yorl
+            game.key("Tab")
+    game.wait_for_line("Tomato Points: 25", 1)
+    game.screenshot("keys-only-scored")
+    game.key("shift+Tab")  # the field to SHOP
+    game.key("Return")
+    game.key("Down")  # the shop's first row, HIRE KID
+    game.screenshot("keys-only-shop")
+    game.key("Return")
+    game.wait_for_line("You hired your first kid!", 3)
+    game.key("Escape")  # the shop closes
+    for _ in range(3):
+        game.key("Left")  # SHOP, MENU, SAVES, SAVE
+    game.key("Return")
+    game.wait_for_line("Saved slot 1!", 3)
+    game.key("Right")  # SAVES
+    game.key("Return")
+    game.key("Down")  # into the panel's slots: SLOT 3, the nearest below SAVES
+    game.screenshot("keys-only-slots")
+    game.key("Left")  # SLOT 2
+    game.key("Return")
+    game.wait_for_line("Selected save slot 2!", 3)
+    game.key("Escape")  # pause
+    game.key("Down")  # RESUME to MAIN MENU
+    game.key("Down")  # QUIT
+    game.screenshot("keys-only-pause")
+    game.key("Return")
+    check(game.wait_exit() == 0, "exit status")
+    check(game.lines("err") == [], f"stderr: {game.lines('err')}")
+    check(save_values(game.save())[:2] == [0, 1], f"slot 1 keeps the hired kid: {game.save()!r}")
+    with open(os.path.join(folder, "saves", "settings.txt")) as f:
+        check("slot=2" in f.read(), "slot 2 remembered")
+    print("keys_only: scored, hired a kid, saved, chose slot 2, paused and quit with the keyboard alone")
+
+
 def full_disk(args, xserver, folder):
     """The saves folder's disk fills up while a hundred kids score: each failed save says its
     line, the first of the run adds the system's reason once, the screen says NOT SAVING until
@@ -1400,7 +1451,7 @@ SCENARIOS = {f.__name__: f for f in (first_run, hire_kid, damaged_saves, trusted
                                      sound_settings, sound_late_game, quiet_without_audio, seen_on_screen,
                                      folder_moved, unlisted_folder, leftover_temporaries, huge_files,
                                      dense_display, wayland_dense, quit_while_starting, linked_saves,
-                                     full_disk, fullscreen_start)}
+                                     full_disk, fullscreen_start, keys_only)}
 
 
 def main():
