@@ -210,6 +210,12 @@ SDL_AppResult playStep(App& app, Uint64 frameStartedNs) {
     return SDL_APP_CONTINUE;
 }
 
+// The pad's buttons, told on screen only (the streams keep their lines): when a pad is plugged
+// in, or at the title for one that was there from the start (the splash shows no notices).
+void showGamepadHelp(App& app) {
+    postNotice(app.game->notices, SaidLine{LineKind::Info, kGamepadHelp}, SDL_GetTicks());
+}
+
 // After the splash: what the pictures lacked is said, the saves are opened and the active slot
 // loaded, and the title's first frame follows at once.
 SDL_AppResult finishStartUp(App& app, Uint64 frameStartedNs) {
@@ -243,6 +249,9 @@ SDL_AppResult finishStartUp(App& app, Uint64 frameStartedNs) {
     }
     app.title->previousFrameTick = now;  // the parallax starts from here
     app.stage = Stage::Title;
+    if (!app.gamepads.open.empty()) {
+        showGamepadHelp(app);
+    }
     return titleStep(app, frameStartedNs);
 }
 
@@ -368,7 +377,9 @@ SDL_AppResult startApp(App& app) {
 }
 
 SDL_AppResult takeEvent(App& app, const SDL_Event& event) {
-    followGamepads(app.gamepads, event);
+    if (followGamepads(app.gamepads, event) && app.game != nullptr && app.stage != Stage::Splash) {
+        showGamepadHelp(app);
+    }
     if (app.stage == Stage::Splash) {
         // Keys and clicks do not shorten the splash; closing the window ends the program.
         return event.type == SDL_EVENT_QUIT ? SDL_APP_SUCCESS : SDL_APP_CONTINUE;

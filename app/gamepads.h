@@ -17,5 +17,9 @@ struct Gamepads {
     std::vector<GamepadHandle> open;
 };
 
-// Opens a pad just added, closes one just removed; other events change nothing.
-void followGamepads(Gamepads& pads, const SDL_Event& event);
+// Opens a pad just added, closes one just removed; other events change nothing. True when a pad
+// was opened.
+bool followGamepads(Gamepads& pads, const SDL_Event& event);
+
+// What the pad's buttons do, in one short line shown on screen when a pad is there.
+inline constexpr const char* kGamepadHelp = "Gamepad: A press, B back, stick aims, RT throws, Start pauses";

@@ -4,6 +4,7 @@
 // layout) pulled out in play pauses the game. Through the screens' real event paths.
 #include <gtest/gtest.h>
 
+#include "app/gamepads.h"
 #include "screens/play_screen.h"
 #include "tests/harness.h"
 #include "tests/title_fixture.h"
@@ -282,4 +283,33 @@ TEST_F(PadTitle, ReturnStartsAsEverUntilAKeyShowsTheFocusAndTheMouseHidesIt) {
     frame(now += 16, 10.0f, 10.0f);
     EXPECT_FALSE(visit.focusShown);
     EXPECT_EQ(visit.shown.focused, -1) << "the title drawn as a mouse player sees it";
+}
+
+// The program opens a pad as SDL reports it plugged in, and closes it when pulled out.
+TEST_F(PadPlayTest, APadPluggedInIsOpenedAndOnePulledOutClosed) {
+    ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_GAMEPAD)) << SDL_GetError();
+    SDL_VirtualJoystickDesc desc;
+    SDL_INIT_INTERFACE(&desc);
+    desc.type = SDL_JOYSTICK_TYPE_GAMEPAD;
+    desc.naxes = SDL_GAMEPAD_AXIS_COUNT;
+    desc.nbuttons = SDL_GAMEPAD_BUTTON_COUNT;
+    const SDL_JoystickID id = SDL_AttachVirtualJoystick(&desc);
+    ASSERT_NE(id, 0u) << SDL_GetError();
+    Gamepads pads;
+    const auto follow = [&] {
+        int opened = 0;
+        SDL_PumpEvents();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            opened += followGamepads(pads, e) ? 1 : 0;
+        }
+        return opened;
+    };
+    EXPECT_EQ(follow(), 1);
+    ASSERT_EQ(pads.open.size(), 1u);
+    EXPECT_EQ(SDL_GetGamepadID(pads.open[0].get()), id);
+    SDL_DetachVirtualJoystick(id);
+    EXPECT_EQ(follow(), 0);
+    EXPECT_TRUE(pads.open.empty());
+    SDL_QuitSubSystem(SDL_INIT_GAMEPAD);
 }
