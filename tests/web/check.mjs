@@ -617,11 +617,12 @@ async function checkRelease(site, reference, screens, work) {
     }
     const loading = await checkLoadingProgress(await fresh(), url);
     const shopTouch = await checkShopByTouch(await fresh(), url, work, screens);
+    const pad = await checkGamepad(await fresh(), url, screens);
     const app = await checkOfflineApp(site, work, screens);
 
     const errors = [...tab.errors, ...peek.errors, ...second.errors, ...blocked.errors, ...reloaded.errors,
                     ...behind.errors, ...dense.flatMap((t) => t.errors), ...small.flatMap((t) => t.errors),
-                    ...loading.errors, ...shopTouch.errors, ...app.flatMap((t) => t.errors)];
+                    ...loading.errors, ...shopTouch.errors, ...pad.errors, ...app.flatMap((t) => t.errors)];
     check(errors.length === 0, `the console holds no error: ${JSON.stringify(errors)}`);
     console.log('check-web: no error in the console');
   } finally {
@@ -792,6 +793,53 @@ async function checkSmallScreen(browser, url, width, height, screens) {
 }
 
 // The shop by touch: a swipe over its rows scrolls them and buys nothing; a tap buys.
+// A gamepad with the standard mapping, as the browser's Gamepad API shows one, stood in for on
+// the page (navigator.getGamepads and the "gamepadconnected" event): plugged in at the title,
+// the game says what its buttons do; Start begins play, A shows the aim mark on Yorl, A again
+// throws, and the tomato scores.
+async function checkGamepad(browser, url, screens) {
+  const tab = await new Tab(browser, url, 'gamepad', screens).open();
+  await tab.load(null);
+  await tab.page.evaluate(() => {
+    const buttons = Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}));
+    const pad = {id: 'Stand-in pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard',
+                 timestamp: performance.now(), axes: [0, 0, 0, 0], buttons};
+    navigator.getGamepads = () => [pad, null, null, null];
+    window.pulpslingPad = (button, down) => {
+      buttons[button] = {pressed: down, touched: down, value: down ? 1 : 0};
+      pad.timestamp = performance.now();
+    };
+    const connected = new Event('gamepadconnected');
+    connected.gamepad = pad;
+    window.dispatchEvent(connected);
+  });
+  const press = async (button) => {
+    await tab.page.evaluate((b) => window.pulpslingPad(b, true), button);
+    await sleep(150);
+    await tab.page.evaluate((b) => window.pulpslingPad(b, false), button);
+    await sleep(150);
+  };
+  await sleep(300);
+  await tab.shot('title');
+  await press(9);  // Start
+  await tab.waitForPlay();
+  await press(5);  // RB, the first use of the pad: the focus shows, on the field, the mark on Yorl
+  let scored = false;
+  for (let attempt = 0; attempt < 8 && !scored; attempt++) {
+    await press(0);  // A: throw at the mark
+    const deadline = Date.now() + 3000;
+    while (Date.now() < deadline && !(scored = tab.lastPoints() >= 1)) await sleep(100);
+    // Yorl walked off: once round the play screen's six targets, back on the field, on him again.
+    for (let i = 0; i < 6 && !scored; i++) await press(5);
+  }
+  await tab.shot('play');
+  check(scored, `gamepad: Start began play and A threw at Yorl and scored: ${JSON.stringify(tab.texts())}`);
+  await tab.page.close();
+  console.log('check-web: a gamepad (standard mapping, stood in for on the page) starts play with Start and ' +
+              'throws with A; a tomato from it scores');
+  return tab;
+}
+
 async function checkShopByTouch(browser, url, work, screens) {
   const tab = await new Tab(browser, url, 'shop-touch', screens).open();
   await tab.load(null);
