@@ -592,16 +592,17 @@ def keys_only(args, xserver, folder):
     game.wait_for_title()
     game.key("Return")  # no focus shown yet: Return starts play, as ever
     game.wait_for_play()
-    game.key("Tab")  # the focus shows, on the field: the aim mark on Yorl
-    for _ in range(12):
-        game.key("space")
+    for attempt in range(12):
+        # The focus shows on the field with the mark on Yorl (the first time), or goes once round
+        # the play screen's six targets back to it, the mark on Yorl where he is now; Space
+        # throws at once, before he walks off.
+        keys = ["Tab"] if attempt == 0 else ["Tab"] * 6
+        game._run("xdotool", "key", "--delay", "40", *keys, "space")
         deadline = time.monotonic() + 3
         while time.monotonic() < deadline and "Tomato Points: 25" not in game.lines():
             time.sleep(0.1)
         if "Tomato Points: 25" in game.lines():
             break
-        for _ in range(6):  # once round the play screen's targets: back on the field, the mark on Yorl
-            game.key("Tab")
     game.wait_for_line("Tomato Points: 25", 1)
     game.screenshot("keys-only-scored")
     game.key("shift+Tab")  # the field to SHOP

@@ -3,7 +3,7 @@
 // downloaded).
 //
 //   node check.mjs --site DIR [--reference BUTTONS.rgb] [--screens DIR]
-//   node check.mjs --site DIR --late-game SECONDS [--profile FILE]
+//   node check.mjs --site DIR --late-game SECONDS [--profile FILE] [--pad on]
 //
 // The check: only the page's three files are fetched; the title comes up with its five buttons
 // pixel-identical to the desktop build's drawn in software, as the page draws
@@ -27,7 +27,7 @@ for (let i = 2; i < process.argv.length; i += 2) {
   args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 }
 if (!args.site) {
-  throw new Error('usage: check.mjs --site DIR [--reference BUTTONS.rgb] [--screens DIR] [--late-game SECONDS [--profile FILE]]');
+  throw new Error('usage: check.mjs --site DIR [--reference BUTTONS.rgb] [--screens DIR] [--late-game SECONDS [--profile FILE] [--pad on]]');
 }
 
 // Where things are in the 960 by 540 page (as on the desktop).
@@ -793,14 +793,10 @@ async function checkSmallScreen(browser, url, width, height, screens) {
 }
 
 // The shop by touch: a swipe over its rows scrolls them and buys nothing; a tap buys.
-// A gamepad with the standard mapping, as the browser's Gamepad API shows one, stood in for on
-// the page (navigator.getGamepads and the "gamepadconnected" event): plugged in at the title,
-// the game says what its buttons do; Start begins play, A shows the aim mark on Yorl, A again
-// throws, and the tomato scores.
-async function checkGamepad(browser, url, screens) {
-  const tab = await new Tab(browser, url, 'gamepad', screens).open();
-  await tab.load(null);
-  await tab.page.evaluate(() => {
+// A gamepad with the standard mapping plugged into the page, as the browser's Gamepad API shows
+// one; window.pulpslingPad(button, down) presses and releases its buttons.
+async function plugInStandInPad(page) {
+  await page.evaluate(() => {
     const buttons = Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}));
     const pad = {id: 'Stand-in pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard',
                  timestamp: performance.now(), axes: [0, 0, 0, 0], buttons};
@@ -813,6 +809,16 @@ async function checkGamepad(browser, url, screens) {
     connected.gamepad = pad;
     window.dispatchEvent(connected);
   });
+}
+
+// A gamepad with the standard mapping, as the browser's Gamepad API shows one, stood in for on
+// the page (navigator.getGamepads and the "gamepadconnected" event): plugged in at the title,
+// the game says what its buttons do; Start begins play, A shows the aim mark on Yorl, A again
+// throws, and the tomato scores.
+async function checkGamepad(browser, url, screens) {
+  const tab = await new Tab(browser, url, 'gamepad', screens).open();
+  await tab.load(null);
+  await plugInStandInPad(tab.page);
   const press = async (button) => {
     await tab.page.evaluate((b) => window.pulpslingPad(b, true), button);
     await sleep(150);
@@ -823,14 +829,23 @@ async function checkGamepad(browser, url, screens) {
   await tab.shot('title');
   await press(9);  // Start
   await tab.waitForPlay();
+  // A few frames apart, so that SDL sees each press in order, and quickly: Yorl walks on.
+  const quickly = async (buttons) => {
+    for (const button of buttons) {
+      await tab.page.evaluate((b) => window.pulpslingPad(b, true), button);
+      await sleep(50);
+      await tab.page.evaluate((b) => window.pulpslingPad(b, false), button);
+      await sleep(50);
+    }
+  };
   await press(5);  // RB, the first use of the pad: the focus shows, on the field, the mark on Yorl
   let scored = false;
   for (let attempt = 0; attempt < 8 && !scored; attempt++) {
-    await press(0);  // A: throw at the mark
+    // Once round the play screen's six targets with RB, back on the field with the mark on Yorl
+    // where he is now, and A throws at it.
+    await quickly(attempt === 0 ? [0] : [5, 5, 5, 5, 5, 5, 0]);
     const deadline = Date.now() + 3000;
     while (Date.now() < deadline && !(scored = tab.lastPoints() >= 1)) await sleep(100);
-    // Yorl walked off: once round the play screen's six targets, back on the field, on him again.
-    for (let i = 0; i < 6 && !scored; i++) await press(5);
   }
   await tab.shot('play');
   check(scored, `gamepad: Start began play and A threw at Yorl and scored: ${JSON.stringify(tab.texts())}`);
@@ -998,7 +1013,8 @@ async function checkLoadingProgress(browser, url) {
 // The measuring mode (not part of the check): the late game imported into slot 1, then played
 // from the title (Return) in a page of each size and density in turn; after SECONDS of play,
 // frames and points over ten seconds. With --profile FILE, Chromium's CPU profile of those ten
-// seconds is summed by function and its top entries printed (FILE.<page>.cpuprofile keeps it).
+// seconds is summed by function and its top entries printed (FILE.<page>.cpuprofile keeps it);
+// with --pad on, a stood-in gamepad is plugged in while it plays.
 const MEASURED = [
   {width: 960, height: 540, deviceScaleFactor: 1},
   {width: 960, height: 540, deviceScaleFactor: 2},
@@ -1006,7 +1022,7 @@ const MEASURED = [
   {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true},
 ];
 
-async function lateGame(site, seconds, work, profile) {
+async function lateGame(site, seconds, work, profile, withPad) {
   const {server, url} = await serve(site);
   const browser = await launch(path.join(work, 'profile'));
   try {
@@ -1026,6 +1042,7 @@ async function lateGame(site, seconds, work, profile) {
       await tab.load(null);
       await tab.page.keyboard.press('Enter');
       await tab.waitForLine((t) => t.startsWith('Tomato Points: '), 'of points in play', 40000);
+      if (withPad) await plugInStandInPad(tab.page);
       await sleep(seconds * 1000);
       const session = profile ? await tab.page.createCDPSession() : null;
       if (session) {
@@ -1077,7 +1094,8 @@ const work = fs.mkdtempSync(path.join(os.tmpdir(), 'pulpsling-web-check-'));
 try {
   const site = path.resolve(args.site);
   if (args['late-game']) {
-    await lateGame(site, Number(args['late-game']), work, args.profile ? path.resolve(args.profile) : null);
+    await lateGame(site, Number(args['late-game']), work, args.profile ? path.resolve(args.profile) : null,
+                   args.pad === 'on');
   } else {
     let reference = null;
     if (args.reference) {
