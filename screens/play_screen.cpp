@@ -258,10 +258,10 @@ void padCommand(Game& game, const PlayLayout& layout, PadCommand command, Uint64
         return;
     }
     // A click at the button's middle, on this moment's layout (a row may have scrolled into view).
-    const PlayLayout now_ = layoutPlayScreen(game);
-    for (const PlayFocusTarget& target : focusTargetsOf(game, now_)) {
+    const PlayLayout current = layoutPlayScreen(game);
+    for (const PlayFocusTarget& target : focusTargetsOf(game, current)) {
         if (target.id == game.pad.on) {
-            press(game, now_, target.rect.x + target.rect.w * 0.5f, target.rect.y + target.rect.h * 0.5f, false, now,
+            press(game, current, target.rect.x + target.rect.w * 0.5f, target.rect.y + target.rect.h * 0.5f, false, now,
                   flags);
             return;
         }
