@@ -3,77 +3,64 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+
+struct KeyCommand {
+    SDL_Keycode key;
+    PadCommand command;
+};
+constexpr KeyCommand kKeyCommands[] = {
+    {SDLK_UP, PadCommand::Up},       {SDLK_DOWN, PadCommand::Down},    {SDLK_LEFT, PadCommand::Left},
+    {SDLK_RIGHT, PadCommand::Right}, {SDLK_RETURN, PadCommand::Press}, {SDLK_KP_ENTER, PadCommand::Press},
+    {SDLK_SPACE, PadCommand::Press},
+};
+
+struct ButtonCommand {
+    SDL_GamepadButton button;
+    PadCommand command;
+};
+constexpr ButtonCommand kButtonCommands[] = {
+    {SDL_GAMEPAD_BUTTON_DPAD_UP, PadCommand::Up},          {SDL_GAMEPAD_BUTTON_DPAD_DOWN, PadCommand::Down},
+    {SDL_GAMEPAD_BUTTON_DPAD_LEFT, PadCommand::Left},      {SDL_GAMEPAD_BUTTON_DPAD_RIGHT, PadCommand::Right},
+    {SDL_GAMEPAD_BUTTON_RIGHT_SHOULDER, PadCommand::Next}, {SDL_GAMEPAD_BUTTON_LEFT_SHOULDER, PadCommand::Previous},
+    {SDL_GAMEPAD_BUTTON_SOUTH, PadCommand::Press},         {SDL_GAMEPAD_BUTTON_EAST, PadCommand::Back},
+    {SDL_GAMEPAD_BUTTON_START, PadCommand::Pause},
+};
+
+}  // namespace
+
 PadCommand padCommandOf(const SDL_Event& event) {
     if (event.type == SDL_EVENT_KEY_DOWN) {
-        switch (event.key.key) {
-            case SDLK_UP:
-                return PadCommand::Up;
-            case SDLK_DOWN:
-                return PadCommand::Down;
-            case SDLK_LEFT:
-                return PadCommand::Left;
-            case SDLK_RIGHT:
-                return PadCommand::Right;
-            case SDLK_TAB:
-                return (event.key.mod & SDL_KMOD_SHIFT) != 0 ? PadCommand::Previous : PadCommand::Next;
-            case SDLK_RETURN:
-            case SDLK_KP_ENTER:
-            case SDLK_SPACE:
-                return event.key.repeat ? PadCommand::None : PadCommand::Press;
-            default:
-                return PadCommand::None;
+        if (event.key.key == SDLK_TAB) {
+            return (event.key.mod & SDL_KMOD_SHIFT) != 0 ? PadCommand::Previous : PadCommand::Next;
         }
-    }
-    if (event.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN) {
-        switch (static_cast<SDL_GamepadButton>(event.gbutton.button)) {
-            case SDL_GAMEPAD_BUTTON_DPAD_UP:
-                return PadCommand::Up;
-            case SDL_GAMEPAD_BUTTON_DPAD_DOWN:
-                return PadCommand::Down;
-            case SDL_GAMEPAD_BUTTON_DPAD_LEFT:
-                return PadCommand::Left;
-            case SDL_GAMEPAD_BUTTON_DPAD_RIGHT:
-                return PadCommand::Right;
-            case SDL_GAMEPAD_BUTTON_RIGHT_SHOULDER:
-                return PadCommand::Next;
-            case SDL_GAMEPAD_BUTTON_LEFT_SHOULDER:
-                return PadCommand::Previous;
-            case SDL_GAMEPAD_BUTTON_SOUTH:
-                return PadCommand::Press;
-            case SDL_GAMEPAD_BUTTON_EAST:
-                return PadCommand::Back;
-            case SDL_GAMEPAD_BUTTON_START:
-                return PadCommand::Pause;
-            default:
-                return PadCommand::None;
+        for (const KeyCommand& entry : kKeyCommands) {
+            if (entry.key == event.key.key) {
+                // A held Return or Space would press again and again: only its first press counts.
+                return entry.command == PadCommand::Press && event.key.repeat ? PadCommand::None : entry.command;
+            }
+        }
+    } else if (event.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN) {
+        for (const ButtonCommand& entry : kButtonCommands) {
+            if (entry.button == event.gbutton.button) {
+                return entry.command;
+            }
         }
     }
     return PadCommand::None;
 }
 
+// The six moving commands stand in FocusStep's order.
+static_assert(static_cast<int>(PadCommand::Previous) - static_cast<int>(PadCommand::Up) ==
+              static_cast<int>(FocusStep::Previous) - static_cast<int>(FocusStep::Up));
+
 bool focusStepOf(PadCommand command, FocusStep& step) {
-    switch (command) {
-        case PadCommand::Up:
-            step = FocusStep::Up;
-            return true;
-        case PadCommand::Down:
-            step = FocusStep::Down;
-            return true;
-        case PadCommand::Left:
-            step = FocusStep::Left;
-            return true;
-        case PadCommand::Right:
-            step = FocusStep::Right;
-            return true;
-        case PadCommand::Next:
-            step = FocusStep::Next;
-            return true;
-        case PadCommand::Previous:
-            step = FocusStep::Previous;
-            return true;
-        default:
-            return false;
+    const int fromUp = static_cast<int>(command) - static_cast<int>(PadCommand::Up);
+    if (fromUp < 0 || command > PadCommand::Previous) {
+        return false;
     }
+    step = static_cast<FocusStep>(static_cast<int>(FocusStep::Up) + fromUp);
+    return true;
 }
 
 int stepFocus(std::span<const SDL_FRect> targets, int from, FocusStep step) {

@@ -20,6 +20,18 @@ SDL_Event keyEvent(SDL_Keycode keycode, bool shift = false) {
     return e;
 }
 
+// A gamepad of a standard pad's axes and buttons, as SDL's virtual joystick: SDL reports it
+// plugged in as it would a real one. 0 when SDL could not make it.
+SDL_JoystickID attachStandardPad() {
+    SDL_VirtualJoystickDesc desc;
+    SDL_INIT_INTERFACE(&desc);
+    desc.type = SDL_JOYSTICK_TYPE_GAMEPAD;
+    desc.naxes = SDL_GAMEPAD_AXIS_COUNT;
+    desc.nbuttons = SDL_GAMEPAD_BUTTON_COUNT;
+    desc.name = "Standard pad";
+    return SDL_AttachVirtualJoystick(&desc);
+}
+
 }  // namespace
 
 class PadPlayTest : public Screen {
@@ -144,13 +156,7 @@ protected:
     void SetUp() override {
         PadPlayTest::SetUp();
         ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_GAMEPAD)) << SDL_GetError();
-        SDL_VirtualJoystickDesc desc;
-        SDL_INIT_INTERFACE(&desc);
-        desc.type = SDL_JOYSTICK_TYPE_GAMEPAD;
-        desc.naxes = SDL_GAMEPAD_AXIS_COUNT;
-        desc.nbuttons = SDL_GAMEPAD_BUTTON_COUNT;
-        desc.name = "Standard pad";
-        id = SDL_AttachVirtualJoystick(&desc);
+        id = attachStandardPad();
         ASSERT_NE(id, 0u) << SDL_GetError();
         pad = SDL_OpenGamepad(id);
         ASSERT_NE(pad, nullptr) << SDL_GetError();
@@ -288,12 +294,7 @@ TEST_F(PadTitle, ReturnStartsAsEverUntilAKeyShowsTheFocusAndTheMouseHidesIt) {
 // The program opens a pad as SDL reports it plugged in, and closes it when pulled out.
 TEST_F(PadPlayTest, APadPluggedInIsOpenedAndOnePulledOutClosed) {
     ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_GAMEPAD)) << SDL_GetError();
-    SDL_VirtualJoystickDesc desc;
-    SDL_INIT_INTERFACE(&desc);
-    desc.type = SDL_JOYSTICK_TYPE_GAMEPAD;
-    desc.naxes = SDL_GAMEPAD_AXIS_COUNT;
-    desc.nbuttons = SDL_GAMEPAD_BUTTON_COUNT;
-    const SDL_JoystickID id = SDL_AttachVirtualJoystick(&desc);
+    const SDL_JoystickID id = attachStandardPad();
     ASSERT_NE(id, 0u) << SDL_GetError();
     Gamepads pads;
     const auto follow = [&] {
