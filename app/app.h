@@ -62,7 +62,7 @@ struct App {
     std::vector<std::string> spriteProblems;  // said after the splash
     bool savesOpen = false;                   // from here on, every ordinary end saves
     std::deque<SDL_Event> events;             // handed over by SDL, taken by the screen that shows
-    // A finger on the screen, in window pixels: it shows the pressed shade as the mouse does.
+    // A finger on the screen, in layout units: it shows the pressed shade as the mouse does.
     bool touching = false;
     // When the last play frame began, and the time from one drawn play frame to the next,
     // smoothed: unseen, the world keeps the pace it had when seen.

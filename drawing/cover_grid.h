@@ -1,8 +1,9 @@
 // Which parts of the window are already hidden under fully opaque pictures drawn later in the
 // frame. The play field is worked out from the top layer down: a tomato whose every pixel lies
-// under such pictures cannot change the frame and is not drawn. The grid is coarse (2 by 2
-// pixel cells, larger in wide windows) and errs on the side of drawing: a cell counts as covered only when every pixel
-// of it certainly is.
+// under such pictures cannot change the frame and is not drawn. It is worked out in layout units
+// (at a whole scale each a square of pixels): the grid is coarse (cells of 2 by 2 units, larger
+// in wide windows) and errs on the side of drawing: a cell counts as covered only when all of
+// it certainly is.
 #pragma once
 
 #include <SDL3/SDL.h>
@@ -12,11 +13,11 @@
 
 #include "assets/picture.h"
 
-constexpr int kCoverCell = 2;  // pixels, in a window up to 1200 wide; a multiple of it in wider ones
+constexpr int kCoverCell = 2;  // layout units, in a window up to 1200 wide; a multiple of it in wider ones
 
 struct CoverGrid {
-    int cell = kCoverCell;  // pixels
-    int width = 0;  // window pixels
+    int cell = kCoverCell;  // layout units
+    int width = 0;  // layout units
     int height = 0;
     int columns = 0;
     int rows = 0;

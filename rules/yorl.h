@@ -7,7 +7,7 @@
 #include <random>
 
 struct YorlState {
-    float x = 100.0f;           // left edge of his box, window pixels; survives visits to the title
+    float x = 100.0f;           // left edge of his box, layout units; survives visits to the title
     float dir = 1.0f;           // +1 right, -1 left
     float restUntil = 0.0f;     // play time in seconds until which he stands still
     Uint64 phaseStartedAt = 0;  // play time of the last walking decision

@@ -51,14 +51,15 @@ SoundControls controlsOf(TitleWorld& world) { return SoundControls{world.sound, 
 
 void handleKey(TitleVisit& visit, TitleWorld& world, const SDL_KeyboardEvent& key) {
     const bool inSubView = visit.view != MenuView::MainMenu;
+    if (isSoundKey(key.key)) {
+        if (!key.repeat) {  // held down, it would flicker on and off
+            toggleSound(controlsOf(world));
+        }
+        return;
+    }
     switch (key.key) {
         case SDLK_F11:
             toggleFullscreen(world.window);
-            break;
-        case SDLK_M:
-            if (!key.repeat) {  // held down, it would flicker on and off
-                toggleSound(controlsOf(world));
-            }
             break;
         case SDLK_ESCAPE:
             if (inSubView) {

@@ -64,7 +64,7 @@ struct TitleVisit {
     SDL_FRect titleInk{};     // where the letters are inside the title picture (a layout test asks)
     float titleScale = 0.0f;  // the density the title picture was rasterised at
     MenuView view = MenuView::MainMenu;
-    float shiftX = 0.0f;  // parallax, window pixels
+    float shiftX = 0.0f;  // parallax, layout units
     float shiftY = 0.0f;
     Uint64 previousFrameTick = 0;
     bool startRequested = false;
