@@ -11,24 +11,29 @@ constexpr SDL_Color kInfoText{75, 35, 55, 255};
 constexpr SDL_Color kErrorText{200, 30, 40, 255};
 constexpr SDL_Color kFill{255, 246, 250, 235};
 constexpr SDL_Color kOutline{240, 125, 155, 255};
+bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Drops the last whole character: its continuation bytes, then its lead byte.
+void dropLastCharacter(std::string& text) {
+    while (!text.empty() && isContinuation(text.back())) {
+        text.pop_back();
+    }
+    if (!text.empty()) {
+        text.pop_back();
+    }
+}
+
 // A line wider than the window loses characters from its middle (a long folder name, mostly),
 // so its beginning and end still read; never inside a UTF-8 character.
 std::string fitted(const DrawContext& draw, const std::string& text, float widest) {
     if (measureText(draw, text).x <= widest) {
         return text;
     }
-    const auto isContinuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
     std::string head = text.substr(0, text.size() / 2);
     std::string tail = text.substr(text.size() / 2);
     std::string shown = head + "..." + tail;
     while (!head.empty() && !tail.empty() && measureText(draw, shown).x > widest) {
-        // Drop the last whole character of the head: its continuation bytes, then its lead byte.
-        while (!head.empty() && isContinuation(head.back())) {
-            head.pop_back();
-        }
-        if (!head.empty()) {
-            head.pop_back();
-        }
+        dropLastCharacter(head);
         tail.erase(0, 1);
         while (!tail.empty() && isContinuation(tail.front())) {
             tail.erase(0, 1);
@@ -122,13 +127,7 @@ void drawNotices(DrawContext& draw, const NoticeBoard& board, float windowWidth,
             lines.resize(mostLines);
             std::string& last = lines.back();
             while (!last.empty() && measureText(draw, last + "...").x > widest) {
-                last.pop_back();
-                while (!last.empty() && (static_cast<unsigned char>(last.back()) & 0xC0) == 0x80) {
-                    last.pop_back();  // never inside a UTF-8 character
-                }
-                if (!last.empty() && (static_cast<unsigned char>(last.back()) & 0xC0) == 0xC0) {
-                    last.pop_back();
-                }
+                dropLastCharacter(last);
             }
             last += "...";
         }

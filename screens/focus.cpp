@@ -27,20 +27,15 @@ constexpr ButtonCommand kButtonCommands[] = {
     {SDL_GAMEPAD_BUTTON_START, PadCommand::Pause},
 };
 
-}  // namespace
-
-PadCommand padCommandOf(const SDL_Event& event) {
-    if (event.type == SDL_EVENT_KEY_DOWN) {
-        if (event.key.key == SDLK_TAB) {
-            return (event.key.mod & SDL_KMOD_SHIFT) != 0 ? PadCommand::Previous : PadCommand::Next;
-        }
+// What the key or gamepad button of `event` (pressed or let go) stands for in the tables.
+PadCommand commandInTables(const SDL_Event& event) {
+    if (event.type == SDL_EVENT_KEY_DOWN || event.type == SDL_EVENT_KEY_UP) {
         for (const KeyCommand& entry : kKeyCommands) {
             if (entry.key == event.key.key) {
-                // A held Return or Space would press again and again: only its first press counts.
-                return entry.command == PadCommand::Press && event.key.repeat ? PadCommand::None : entry.command;
+                return entry.command;
             }
         }
-    } else if (event.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN) {
+    } else if (event.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN || event.type == SDL_EVENT_GAMEPAD_BUTTON_UP) {
         for (const ButtonCommand& entry : kButtonCommands) {
             if (entry.button == event.gbutton.button) {
                 return entry.command;
@@ -48,6 +43,25 @@ PadCommand padCommandOf(const SDL_Event& event) {
         }
     }
     return PadCommand::None;
+}
+
+}  // namespace
+
+PadCommand padCommandOf(const SDL_Event& event) {
+    if (event.type == SDL_EVENT_KEY_DOWN) {
+        if (event.key.key == SDLK_TAB) {
+            return (event.key.mod & SDL_KMOD_SHIFT) != 0 ? PadCommand::Previous : PadCommand::Next;
+        }
+        const PadCommand command = commandInTables(event);
+        // A held Return or Space would press again and again: only its first press counts.
+        return command == PadCommand::Press && event.key.repeat ? PadCommand::None : command;
+    }
+    return event.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN ? commandInTables(event) : PadCommand::None;
+}
+
+PadCommand directionOf(const SDL_Event& event) {
+    const PadCommand command = commandInTables(event);
+    return command >= PadCommand::Up && command <= PadCommand::Right ? command : PadCommand::None;
 }
 
 // The six moving commands stand in FocusStep's order.

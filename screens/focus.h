@@ -18,6 +18,10 @@ enum class PadCommand { None, Up, Down, Left, Right, Next, Previous, Press, Back
 // one: the screens already answer it.
 PadCommand padCommandOf(const SDL_Event& event);
 
+// Up, Down, Left or Right for an arrow key or a D-pad button pressed or let go (the aim mark
+// moves while one is held); None for anything else.
+PadCommand directionOf(const SDL_Event& event);
+
 // The step a command asks for, when it is one.
 bool focusStepOf(PadCommand command, FocusStep& step);
 

@@ -12,6 +12,7 @@ constexpr float kArrowSpeed = 420.0f;  // layout units a second while an arrow k
 constexpr float kStickSpeed = 900.0f;  // at a full tilt of the stick
 constexpr float kStickDeadZone = 0.2f;
 
+// A bit each in PadCommand's order of the directions (holdDirection).
 enum ArrowBit : unsigned { kUp = 1, kDown = 2, kLeft = 4, kRight = 8 };
 }  // namespace
 
@@ -115,24 +116,13 @@ void moveAim(PadPlay& pad, const PlayField& field, float dt) {
     pad.aim.y = std::clamp(pad.aim.y + vy * dt, kFieldTop, field.h);
 }
 
-bool holdArrow(PadPlay& pad, const SDL_KeyboardEvent& key) {
-    unsigned bit = 0;
-    switch (key.key) {
-        case SDLK_UP:
-            bit = kUp;
-            break;
-        case SDLK_DOWN:
-            bit = kDown;
-            break;
-        case SDLK_LEFT:
-            bit = kLeft;
-            break;
-        case SDLK_RIGHT:
-            bit = kRight;
-            break;
-        default:
-            return false;
+bool holdDirection(PadPlay& pad, const SDL_Event& event) {
+    const PadCommand direction = directionOf(event);
+    if (direction == PadCommand::None) {
+        return false;
     }
-    pad.heldArrows = key.down ? (pad.heldArrows | bit) : (pad.heldArrows & ~bit);
+    const unsigned bit = 1u << (static_cast<int>(direction) - static_cast<int>(PadCommand::Up));
+    const bool down = event.type == SDL_EVENT_KEY_DOWN || event.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN;
+    pad.heldArrows = down ? (pad.heldArrows | bit) : (pad.heldArrows & ~bit);
     return true;
 }

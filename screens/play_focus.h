@@ -50,7 +50,7 @@ struct PadPlay {
     Vec2 aim{};                          // the aim mark, in layout units
     bool aimPlaced = false;              // false: the mark goes to Yorl's middle in the next frame
     float stickX = 0.0f, stickY = 0.0f;  // the left stick, -1 to 1
-    unsigned heldArrows = 0;             // the arrow keys held down, a bit each (up, down, left, right)
+    unsigned heldArrows = 0;             // the arrows or D-pad held down, a bit each (up, down, left, right)
     bool triggerHeld = false;            // the right trigger is down: it throws once per pull
     SDL_JoystickID padInUse = 0;         // the pad last used, 0 for none
 };
@@ -71,5 +71,6 @@ int focusedTarget(const PadPlay& pad, const std::vector<PlayFocusTarget>& target
 // below the top row.
 void moveAim(PadPlay& pad, const PlayField& field, float dt);
 
-// Takes a held arrow key's press or release into `pad.heldArrows`; true when it was one.
-bool holdArrow(PadPlay& pad, const SDL_KeyboardEvent& key);
+// Takes an arrow key's or a D-pad button's press or release into `pad.heldArrows`; true when it
+// was one.
+bool holdDirection(PadPlay& pad, const SDL_Event& event);

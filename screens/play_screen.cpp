@@ -212,7 +212,6 @@ void padCommand(Game& game, const PlayLayout& layout, PadCommand command, Uint64
         return;
     }
     if (command == PadCommand::Pause) {
-        closePanels(game);
         if (game.world.clock.paused) {
             resumePlay(game, now);
         } else {
@@ -268,29 +267,6 @@ void padCommand(Game& game, const PlayLayout& layout, PadCommand command, Uint64
     }
 }
 
-// The D-pad held moves the aim mark as the arrow keys do.
-void holdDpad(PadPlay& pad, const SDL_GamepadButtonEvent& button) {
-    SDL_KeyboardEvent key{};
-    key.down = button.down;
-    switch (static_cast<SDL_GamepadButton>(button.button)) {
-        case SDL_GAMEPAD_BUTTON_DPAD_UP:
-            key.key = SDLK_UP;
-            break;
-        case SDL_GAMEPAD_BUTTON_DPAD_DOWN:
-            key.key = SDLK_DOWN;
-            break;
-        case SDL_GAMEPAD_BUTTON_DPAD_LEFT:
-            key.key = SDLK_LEFT;
-            break;
-        case SDL_GAMEPAD_BUTTON_DPAD_RIGHT:
-            key.key = SDLK_RIGHT;
-            break;
-        default:
-            return;
-    }
-    holdArrow(pad, key);
-}
-
 // A gamepad's stick and trigger: the left stick aims, the right trigger throws once per pull.
 void padAxis(Game& game, const PlayLayout& layout, const SDL_GamepadAxisEvent& axis) {
     const float value = static_cast<float>(axis.value) / 32767.0f;
@@ -325,10 +301,10 @@ bool takePadEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, 
             game.pad.shown = false;  // the mouse or a finger: the game as a mouse player knows it
             return false;
         case SDL_EVENT_KEY_UP:
-            holdArrow(game.pad, event.key);
+            holdDirection(game.pad, event);
             return false;
         case SDL_EVENT_GAMEPAD_BUTTON_UP:
-            holdDpad(game.pad, event.gbutton);
+            holdDirection(game.pad, event);
             return true;
         case SDL_EVENT_GAMEPAD_AXIS_MOTION:
             game.pad.padInUse = event.gaxis.which;
@@ -341,8 +317,7 @@ bool takePadEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, 
                 game.pad.stickX = game.pad.stickY = 0.0f;
                 game.pad.heldArrows = 0;
                 if (!game.world.clock.paused) {
-                    closePanels(game);
-                    pauseGame(game, now);
+                    pauseGame(game, now);  // which closes an open panel
                 }
             }
             return true;
@@ -350,11 +325,9 @@ bool takePadEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, 
             break;
     }
     const PadCommand command = padCommandOf(event);
-    if (event.type == SDL_EVENT_KEY_DOWN) {
-        holdArrow(game.pad, event.key);
-    } else if (event.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN) {
+    holdDirection(game.pad, event);
+    if (event.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN) {
         game.pad.padInUse = event.gbutton.which;
-        holdDpad(game.pad, event.gbutton);
     }
     if (command == PadCommand::None) {
         return event.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN;

@@ -49,8 +49,25 @@ const char* const kTagline = "Click Yorl, feed him tomatoes!";  // one line of 3
 
 SoundControls controlsOf(TitleWorld& world) { return SoundControls{world.sound, world.settings, world.saves}; }
 
+// Escape: back from a view; from the main menu, quit.
+void goBack(TitleVisit& visit) {
+    if (visit.view != MenuView::MainMenu) {
+        visit.view = MenuView::MainMenu;
+    } else {
+        visit.keepRunning = false;
+    }
+}
+
+// Return: back from a view; from the main menu, start.
+void startOrBack(TitleVisit& visit) {
+    if (visit.view != MenuView::MainMenu) {
+        visit.view = MenuView::MainMenu;
+    } else {
+        visit.startRequested = true;
+    }
+}
+
 void handleKey(TitleVisit& visit, TitleWorld& world, const SDL_KeyboardEvent& key) {
-    const bool inSubView = visit.view != MenuView::MainMenu;
     if (isSoundKey(key.key)) {
         if (!key.repeat) {  // held down, it would flicker on and off
             toggleSound(controlsOf(world));
@@ -62,19 +79,11 @@ void handleKey(TitleVisit& visit, TitleWorld& world, const SDL_KeyboardEvent& ke
             toggleFullscreen(world.window);
             break;
         case SDLK_ESCAPE:
-            if (inSubView) {
-                visit.view = MenuView::MainMenu;
-            } else {
-                visit.keepRunning = false;
-            }
+            goBack(visit);
             break;
         case SDLK_RETURN:
         case SDLK_SPACE:
-            if (inSubView) {
-                visit.view = MenuView::MainMenu;
-            } else {
-                visit.startRequested = true;
-            }
+            startOrBack(visit);
             break;
         default:
             break;
@@ -155,19 +164,12 @@ void handlePress(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout
 // first arrow or Tab only shows the focus, on the view's first button; then a press is a click
 // on the focused button.
 void padCommand(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout, PadCommand command) {
-    const bool inSubView = visit.view != MenuView::MainMenu;
     if (command == PadCommand::Back) {
-        SDL_KeyboardEvent escape{};
-        escape.key = SDLK_ESCAPE;
-        handleKey(visit, world, escape);
+        goBack(visit);
         return;
     }
     if (command == PadCommand::Pause) {
-        if (inSubView) {
-            visit.view = MenuView::MainMenu;
-        } else {
-            visit.startRequested = true;
-        }
+        startOrBack(visit);
         return;
     }
     const std::vector<SDL_FRect> rects = titleButtonRects(layout, visit.view);
@@ -178,9 +180,7 @@ void padCommand(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout,
     FocusStep step{};
     if (!visit.focusShown) {
         if (command == PadCommand::Press) {
-            SDL_KeyboardEvent enter{};
-            enter.key = SDLK_RETURN;
-            handleKey(visit, world, enter);
+            startOrBack(visit);
         } else {
             visit.focusShown = true;
         }
