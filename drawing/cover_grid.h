@@ -1,9 +1,9 @@
 // Which parts of the window are already hidden under fully opaque pictures drawn later in the
 // frame. The play field is worked out from the top layer down: a tomato whose every pixel lies
-// under such pictures cannot change the frame and is not drawn. It is worked out in layout units
-// (at a whole scale each a square of pixels): the grid is coarse (cells of 2 by 2 units, larger
-// in wide windows) and errs on the side of drawing: a cell counts as covered only when all of
-// it certainly is.
+// under such pictures cannot change the frame and is not drawn. It is worked out in the units
+// the pictures are drawn in (window pixels, or layout units where each is a square of pixels):
+// the grid is coarse (cells of 2 by 2 units, larger in wide windows) and errs on the side of
+// drawing: a cell counts as covered only when all of it certainly is.
 #pragma once
 
 #include <SDL3/SDL.h>
@@ -13,11 +13,11 @@
 
 #include "assets/picture.h"
 
-constexpr int kCoverCell = 2;  // layout units, in a window up to 1200 wide; a multiple of it in wider ones
+constexpr int kCoverCell = 2;  // units, in a window up to 1200 wide; a multiple of it in wider ones
 
 struct CoverGrid {
-    int cell = kCoverCell;  // layout units
-    int width = 0;  // layout units
+    int cell = kCoverCell;
+    int width = 0;
     int height = 0;
     int columns = 0;
     int rows = 0;
@@ -43,7 +43,7 @@ void touchedCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect
 void coveredCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect& canvas, std::vector<CellSpan>& out);
 
 // True when every one of the cells is covered. When not, `uncovered` (when given) receives a
-// rectangle, in pixels, outside which every one of them is.
+// rectangle, in the grid's units, outside which every one of them is.
 bool allCovered(const CoverGrid& grid, const CellSpan* spans, std::size_t count, SDL_Rect* uncovered = nullptr);
 
 void cover(CoverGrid& grid, const CellSpan* spans, std::size_t count);

@@ -163,19 +163,14 @@ bool scaledReady(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene)
 }
 
 // Copies a picture, already scaled on the sheet at `place`, to exactly the window pixels drawing
-// it over `canvas` would fill (a whole number of them a unit), through the renderer's scale;
-// with `only` (in units), just the part inside that rectangle.
+// it over `canvas` would fill; with `only` (in window pixels), just the part inside it.
 void copyFromSheet(DrawContext& draw, SDL_Texture* sheet, const SDL_Rect& place, const Picture& picture,
                    const SDL_FRect& canvas, const SDL_Rect* only, int opacity) {
     const float scale = draw.scale;
-    const auto pixels = static_cast<int>(scale);
     const SDL_Rect at = drawnPixels(paintedDestination(picture, canvas), scale);
     SDL_Rect part{at.x, at.y, place.w, place.h};
-    if (only != nullptr) {
-        const SDL_Rect onlyPixels{only->x * pixels, only->y * pixels, only->w * pixels, only->h * pixels};
-        if (!SDL_GetRectIntersection(&part, &onlyPixels, &part)) {
-            return;
-        }
+    if (only != nullptr && !SDL_GetRectIntersection(&part, only, &part)) {
+        return;
     }
     const SDL_FRect source{static_cast<float>(place.x + part.x - at.x), static_cast<float>(place.y + part.y - at.y),
                            static_cast<float>(part.w), static_cast<float>(part.h)};
@@ -252,7 +247,12 @@ void clearShapes(FieldDrawing& kept, std::size_t tomatoes) {
     }
 }
 
-TomatoShape& shapeOf(FieldDrawing& kept, const TomatoLook& look) {
+// The canvas in the grid's units: `gridScale` of them a layout unit.
+SDL_FRect onGrid(const SDL_FRect& canvas, float gridScale) {
+    return SDL_FRect{canvas.x * gridScale, canvas.y * gridScale, canvas.w * gridScale, canvas.h * gridScale};
+}
+
+TomatoShape& shapeOf(FieldDrawing& kept, const TomatoLook& look, float gridScale) {
     const float x = look.canvas.x + 0.0f;  // no -0, which equals 0 but hashes apart
     const float y = look.canvas.y + 0.0f;
     const std::size_t mask = kept.shapes.size() - 1;
@@ -265,10 +265,11 @@ TomatoShape& shapeOf(FieldDrawing& kept, const TomatoLook& look) {
     if (shape.generation != kept.shapeGeneration) {
         shape = TomatoShape{look.slot, x, y, kept.shapeGeneration};
         shape.touched = static_cast<std::uint32_t>(kept.spans.size());
-        touchedCells(kept.cover, *look.picture, look.canvas, kept.spans);
+        const SDL_FRect canvas = onGrid(look.canvas, gridScale);
+        touchedCells(kept.cover, *look.picture, canvas, kept.spans);
         shape.touchedCount = static_cast<std::uint32_t>(kept.spans.size()) - shape.touched;
         shape.covered = static_cast<std::uint32_t>(kept.spans.size());
-        coveredCells(kept.cover, *look.picture, look.canvas, kept.spans);
+        coveredCells(kept.cover, *look.picture, canvas, kept.spans);
         shape.coveredCount = static_cast<std::uint32_t>(kept.spans.size()) - shape.covered;
     }
     return shape;
@@ -276,7 +277,7 @@ TomatoShape& shapeOf(FieldDrawing& kept, const TomatoLook& look) {
 
 // Works out, from the top down, which tomatoes (the misses or the others) are hidden under
 // opaque tomatoes drawn after them; `kept.cover` already holds what lies above them all.
-void findHidden(FieldDrawing& kept, const FieldScene& scene, bool missed) {
+void findHidden(FieldDrawing& kept, const FieldScene& scene, bool missed, float gridScale) {
     const TomatoScene looks = tomatoScene(scene);
     for (std::size_t i = scene.tomatoes.size(); i-- > 0;) {
         const Tomato& tomato = scene.tomatoes[i];
@@ -287,7 +288,7 @@ void findHidden(FieldDrawing& kept, const FieldScene& scene, bool missed) {
         if (look.picture == nullptr) {
             continue;  // the stand-in square is always drawn
         }
-        TomatoShape& shape = shapeOf(kept, look);
+        TomatoShape& shape = shapeOf(kept, look, gridScale);
         if (allCovered(kept.cover, kept.spans.data() + shape.touched, shape.touchedCount, &kept.uncovered[i])) {
             kept.hidden[i] = 1;
         } else if (tomato.phase != TomatoPhase::Fading && !shape.coverApplied) {
@@ -365,22 +366,27 @@ void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, F
     const int w = static_cast<int>(scene.field.w);
     const int h = static_cast<int>(scene.field.h);
     const bool fast = way == FieldDrawingWay::Fast;
-    // Leaving out hidden tomatoes is worked out on whole layout units: at a whole scale each is
-    // a whole square of pixels, and what is certainly covered in units is in pixels too. At a
-    // scale like 1.5 a unit's edge falls inside a pixel, so there every tomato is drawn.
-    const bool cull = fast && draw.scale == std::floor(draw.scale);
-    // The pictures scaled once, on a sheet, serve at every scale: each is copied whole, or at a
-    // whole scale only its uncovered part, never stretched again.
-    const Painter painter{draw, scene, fast && scaledReady(draw, kept, scene) ? &kept.scaled : nullptr,
-                          cull && !onSoftwareRenderer(draw.renderer)};
+    const bool wholeScale = draw.scale == std::floor(draw.scale);
+    // The pictures scaled once, on a sheet, serve at every scale: each is copied whole, or only
+    // its uncovered part, never stretched again.
+    const ScaledPictures* scaled = fast && scaledReady(draw, kept, scene) ? &kept.scaled : nullptr;
+    // Leaving out hidden tomatoes is worked out on a grid of the units they are drawn in. Copied
+    // from the sheet, that is the window's own pixels. Drawn through the renderer's scaling it
+    // is layout units, which only at a whole scale are whole squares of pixels: at a scale like
+    // 1.5 a unit's edge falls inside a pixel, and there every tomato is drawn.
+    const bool cull = fast && (scaled != nullptr || wholeScale);
+    const float gridScale = scaled != nullptr ? draw.scale : 1.0f;
+    const int gridW = static_cast<int>(std::ceil(static_cast<float>(w) * gridScale));
+    const int gridH = static_cast<int>(std::ceil(static_cast<float>(h) * gridScale));
+    const Painter painter{draw, scene, scaled, cull && scaled == nullptr && !onSoftwareRenderer(draw.renderer)};
     if (cull) {
         kept.hidden.assign(scene.tomatoes.size(), 0);
-        kept.uncovered.assign(scene.tomatoes.size(), SDL_Rect{0, 0, w, h});
-        clearCoverGrid(kept.cover, w, h);
+        kept.uncovered.assign(scene.tomatoes.size(), SDL_Rect{0, 0, gridW, gridH});
+        clearCoverGrid(kept.cover, gridW, gridH);
         clearShapes(kept, scene.tomatoes.size());
         kept.spans.clear();
-        findHidden(kept, scene, false);  // the hits and the flying, drawn last
-        findHidden(kept, scene, true);   // then the misses, under Yorl and the kids
+        findHidden(kept, scene, false, gridScale);  // the hits and the flying, drawn last
+        findHidden(kept, scene, true, gridScale);   // then the misses, under Yorl and the kids
     }
 
     if (fast && refreshMissLayer(painter, kept, w, h)) {
@@ -399,9 +405,16 @@ void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, F
     } else {
         drawYorl(draw, scene.sprites, scene.skins.yorl, eating, scene.field.yorlBox);
     }
-    // The kids' bodies are copied from a sheet where the pictures are (the software renderer).
-    drawHelpers(draw, scene.helpers, scene.helperCount, scene.frameNow, scene.field, scene.skins.helper,
-                cull ? HelperDrawingWay::Lean : HelperDrawingWay::Plain,
-                cull && painter.scaled != nullptr ? &kept.kids : nullptr);
+    // The kids' rectangles have whole pixel edges only at a whole scale; there their bodies are
+    // copied from a sheet where the pictures are (the software renderer). At other scales only
+    // the software renderer says which pixels a rectangle fills.
+    HelperDrawingWay kidsWay = HelperDrawingWay::Plain;
+    if (fast && wholeScale) {
+        kidsWay = HelperDrawingWay::Lean;
+    } else if (fast && onSoftwareRenderer(draw.renderer)) {
+        kidsWay = HelperDrawingWay::LeanInPixels;
+    }
+    drawHelpers(draw, scene.helpers, scene.helperCount, scene.frameNow, scene.field, scene.skins.helper, kidsWay,
+                kidsWay == HelperDrawingWay::Lean && scaled != nullptr ? &kept.kids : nullptr);
     drawTomatoes(painter, kept, false, cull);
 }

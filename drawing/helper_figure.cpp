@@ -91,21 +91,43 @@ Figure figureAt(float feetX, float feetY, float scale, bool throwing) {
     return f;
 }
 
+// The window pixels the software renderer fills for `rect` drawn at `scale`: it cuts the
+// fractions off the scaled position and the scaled size apart, and fills at least one pixel.
+SDL_FRect filledPixels(const SDL_FRect& rect, float scale) {
+    return SDL_FRect{static_cast<float>(static_cast<int>(rect.x * scale)),
+                     static_cast<float>(static_cast<int>(rect.y * scale)),
+                     static_cast<float>(std::max(static_cast<int>(rect.w * scale), 1)),
+                     static_cast<float>(std::max(static_cast<int>(rect.h * scale), 1))};
+}
+
 // Soft shadow: overlapping passes, densest near the figure. Most of each pass lies under the
-// head and body, which are filled opaque after it: `lean` leaves that part out.
-void drawShadow(SDL_Renderer* renderer, const Figure& f, bool lean) {
+// head and body, which are filled opaque after it: the lean ways leave that part out.
+void drawShadow(DrawContext& draw, const Figure& f, HelperDrawingWay way) {
+    SDL_Renderer* const renderer = draw.renderer;
     const Uint8 shadowAlpha[4] = {30, 25, 20, 15};
+    // In pixels, the holes are where the body's rectangles really land, whatever the scale.
+    const bool inPixels = way == HelperDrawingWay::LeanInPixels;
+    const float scale = inPixels ? draw.scale : 1.0f;
+    const auto drawn = [&](const SDL_FRect& r) { return inPixels ? filledPixels(r, scale) : r; };
+    if (inPixels) {
+        SDL_SetRenderScale(renderer, 1.0f, 1.0f);
+    }
+    const SDL_FRect head = drawn(f.head);
+    const SDL_FRect body = drawn(f.body);
     for (int n = 4; n >= 1; --n) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, shadowAlpha[4 - n]);
-        const SDL_FRect headHalo = grown(f.head, static_cast<float>(n) * f.s);
-        const SDL_FRect bodyHalo = grown(f.body, static_cast<float>(n) * f.s);
-        if (lean) {
-            fillAround(renderer, headHalo, f.head, f.body);
-            fillAround(renderer, bodyHalo, f.head, f.body);
-        } else {
+        const SDL_FRect headHalo = drawn(grown(f.head, static_cast<float>(n) * f.s));
+        const SDL_FRect bodyHalo = drawn(grown(f.body, static_cast<float>(n) * f.s));
+        if (way == HelperDrawingWay::Plain) {
             SDL_RenderFillRect(renderer, &headHalo);
             SDL_RenderFillRect(renderer, &bodyHalo);
+        } else {
+            fillAround(renderer, headHalo, head, body);
+            fillAround(renderer, bodyHalo, head, body);
         }
+    }
+    if (inPixels) {
+        SDL_SetRenderScale(renderer, draw.scale, draw.scale);
     }
 }
 
@@ -238,8 +260,8 @@ void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool t
                 HelperDrawingWay way) {
     SDL_Renderer* const renderer = draw.renderer;
     const Figure figure = figureAt(feetX, feetY, scale, throwing);
-    const bool lean = way == HelperDrawingWay::Lean;
-    drawShadow(renderer, figure, lean);
+    const bool lean = way != HelperDrawingWay::Plain;
+    drawShadow(draw, figure, way);
     // Everything after the shadow is opaque: blending it would only cost time.
     SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
     if (lean) {
@@ -256,8 +278,8 @@ void drawHelpers(DrawContext& draw, std::span<const Helper> helpers, int helperC
                  const PlayField& field, HelperSkin skin, HelperDrawingWay way, KidFigures* figures) {
     // No part of a kid reaches further than this from its centre line (a thrown arm: 30).
     constexpr float kReach = 40.0f;
-    const bool lean = way == HelperDrawingWay::Lean;
-    const bool copied = lean && figuresReady(draw, figures, skin);
+    const bool lean = way != HelperDrawingWay::Plain;
+    const bool copied = way == HelperDrawingWay::Lean && figuresReady(draw, figures, skin);
     const float feetY = field.h + kFeetBelowEdge;
     const int shown = std::min(helperCount, static_cast<int>(helpers.size()));
     for (int i = 0; i < shown; ++i) {
@@ -269,7 +291,7 @@ void drawHelpers(DrawContext& draw, std::span<const Helper> helpers, int helperC
         // A kid cut by the window's left or right edge is drawn: the sheet has only the bottom edge.
         const SDL_FRect box = poseBox(throwing);
         if (copied && x + box.x >= 0.0f && x + box.x + box.w <= field.w && feetY + box.y >= 0.0f) {
-            drawShadow(draw.renderer, figureAt(x, feetY, 1.0f, throwing), true);
+            drawShadow(draw, figureAt(x, feetY, 1.0f, throwing), way);
             copyBody(draw, *figures, x, feetY, throwing);
         } else {
             drawHelper(draw, x, feetY, 1.0f, throwing, skin, way);

@@ -13,8 +13,9 @@
 
 // How much work a kid's figure takes. Lean leaves out the shadow its own opaque body covers and
 // fills the opaque parts without blending; it changes no pixel where every edge falls on a whole
-// pixel (whole layout units at a whole scale), which is where the play field uses it.
-enum class HelperDrawingWay { Plain, Lean };
+// pixel (whole layout units at a whole scale). LeanInPixels cuts the shadow around the very
+// pixels the software renderer fills for the body, so it changes no pixel there at any scale.
+enum class HelperDrawingWay { Plain, Lean, LeanInPixels };
 
 // The bodies of full-size kids (all but their shadows) in both poses, drawn once on a sheet at
 // the window's density, for the play field to copy instead of drawing every kid's lines and

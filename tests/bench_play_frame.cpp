@@ -131,7 +131,7 @@ namespace {
 
 // The late game's field as the software renderer draws it, frame after frame of one crowded
 // scene (a hundred kids, twelve seconds of their tomatoes, the misses kept in the layer), at
-// 100 % and 200 % (the argument, in percent): the cost of drawing what is seen.
+// 100 %, 150 %, 200 % and 234 % (the argument, in percent): the cost of drawing what is seen.
 void BM_CrowdedField(benchmark::State& state) {
     const float scale = static_cast<float>(state.range(0)) / 100.0f;
     Game game;
@@ -159,6 +159,6 @@ void BM_CrowdedField(benchmark::State& state) {
     SDL_SetWindowSize(benchWindow(), 960, 540);
     SDL_SyncWindow(benchWindow());
 }
-BENCHMARK(BM_CrowdedField)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrowdedField)->Arg(100)->Arg(150)->Arg(200)->Arg(234)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The play field's fast drawing (misses kept in a layer, tomatoes hidden under opaque ones left
 // out, lean textures) against the plain drawing of everything from whole canvases: on crowded
-// scenes made by the game's own rules, at 100 %, 150 %, 200 % and 234 % (the tomatoes then from the
+// scenes made by the game's own rules, at 100 %, 125 %, 150 %, 175 %, 200 % and 234 % (the tomatoes then from the
 // animation's dense canvas), every pixel must be the same.
 #include <gtest/gtest.h>
 
@@ -55,6 +55,8 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
                          Case{960, 540, TomatoSkin::Classic, 2.0f, HelperSkin::Dino, YorlSkin::Classic},
                          Case{960, 540, TomatoSkin::Pumpkin, 2.0f, HelperSkin::Robot, YorlSkin::Witch},
                          Case{960, 540, TomatoSkin::Pumpkin, 1.5f, HelperSkin::Classic, YorlSkin::Classic},
+                         Case{960, 540, TomatoSkin::Classic, 1.25f, HelperSkin::Dino, YorlSkin::Skeleton},
+                         Case{960, 540, TomatoSkin::Classic, 1.75f, HelperSkin::Classic, YorlSkin::Classic},
                          // A phone held sideways: 844 by 390 points at 3 pixels a point.
                          Case{1082, 500, TomatoSkin::Classic, 2.34f, HelperSkin::Robot, YorlSkin::Witch}}) {
         useScale(c.scale, c.w, c.h);
@@ -79,7 +81,7 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
             << static_cast<int>(c.yorl) << ", scale " << c.scale;
         // The pictures come scaled from a sheet at every scale, never stretched again.
         EXPECT_TRUE(fast.scaled.valid) << "scale " << c.scale;
-        if (c.skin == TomatoSkin::Classic && c.scale == std::floor(c.scale)) {
+        if (c.skin == TomatoSkin::Classic) {
             // A tomato shrinks as it flies and as Yorl eats it, so newer ones hide many of the
             // older ones under them. (Pumpkins keep one shape, and a pile of one shape hides nothing: the edges
             // of each add up.)
