@@ -1,339 +1,30 @@
 #include "screens/play_screen.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 
-#include "screens/pause.h"
 #include "base/log.h"
 #include "drawing/density.h"
 #include "drawing/field_drawing.h"
-#include "drawing/focus_ring.h"
 #include "drawing/hud.h"
-#include "rules/play_field.h"
-#include "rules/world.h"
-#include "drawing/skin_pictures.h"
-#include "screens/fullscreen.h"
-#include "storage/record_purchase.h"
-#include "storage/save_file.h"
-#include "storage/saves_folder.h"
-#include "storage/save_transfer.h"
-#include "screens/save_slots.h"
-#include "drawing/text.h"
 #include "drawing/speaker_button.h"
+#include "drawing/text.h"
+#include "rules/world.h"
+#include "screens/fullscreen.h"
 #include "screens/held_pictures.h"
-#include "screens/play_focus.h"
+#include "screens/play_keys_and_pad.h"
+#include "screens/play_press.h"
 #include "screens/sound_controls.h"
 #include "screens/world_sounds.h"
+#include "storage/save_file.h"
+#include "storage/save_transfer.h"
 
 namespace {
-
-// Everything the frame hit-tests and draws, built once from the window size before events.
-struct PlayLayout {
-    int w = 0;
-    int h = 0;
-    PlayField field;
-    PauseLayout pause;
-    SavesPanelLayout saves;
-    ShopLayout shop;
-};
-
-struct FrameFlags {
-    bool quit = false;
-    bool returnToTitle = false;
-    bool stopTakingEvents = false;
-};
-
-PlayLayout layoutPlayScreen(Game& game) {
-    PlayLayout layout;
-    const SDL_Point size = layoutSize(game.draw);
-    layout.w = size.x;
-    layout.h = size.y;
-    const float w = static_cast<float>(layout.w);
-    const float h = static_cast<float>(layout.h);
-    layout.field = layoutPlayField(layout.w, layout.h, game.world.yorl.x);
-    layout.pause = layoutPause(layout.w, layout.h);
-    layout.saves = layoutSavesPanel(game.saves, game.savesPanelOpen, w, h);
-    layout.shop = layoutShop(game.shop, w, h, game.world.progress, game.sprites);
-    return layout;
-}
-
-// The world picks up where it stood: no time passed for it while paused.
-void resumePlay(Game& game, Uint64 now) {
-    resumeGame(game, now);
-    game.world.frameNow = playTimeAt(game.world.clock, now);
-    game.world.dt = 0.0f;
-}
-
-// Escape: an open panel closes first; otherwise it pauses, or resumes from the pause.
-void escape(Game& game, Uint64 now) {
-    if (game.shop.open || game.savesPanelOpen) {
-        closePanels(game);
-    } else if (game.world.clock.paused) {
-        resumePlay(game, now);
-    } else {
-        pauseGame(game, now);
-    }
-}
-
-void pressWhilePaused(Game& game, const PlayLayout& layout, float x, float y, Uint64 now, FrameFlags& flags) {
-    if (pressedWithClick(game.sound, x, y, layout.pause.resumeButton.rect)) {
-        resumePlay(game, now);
-    } else if (pressedWithClick(game.sound, x, y, layout.pause.mainMenuButton.rect)) {
-        saveGame(game.saves, game.world.progress);
-        game.shop.scrollOffset = 0.0f;
-        closePanels(game);
-        flags.returnToTitle = true;
-        flags.stopTakingEvents = true;  // what is still queued is for the title screen
-    } else if (pressedWithClick(game.sound, x, y, layout.pause.quitButton.rect)) {
-        flags.quit = true;
-        flags.stopTakingEvents = true;
-    }
-}
-
-void pressSavesPanel(Game& game, const PlayLayout& layout, float x, float y) {
-    for (int i = 0; i < kSlotCount; ++i) {
-        if (pressedWithClick(game.sound, x, y, layout.saves.slotButtons[i].rect)) {
-            if (selectSaveSlot(game.saves, i + 1, game.world.progress, game.world.helpers, game.world.frameNow)) {
-                game.savesPanelOpen = false;
-            }
-            return;
-        }
-    }
-    if (layout.saves.carriesFiles && pressedWithClick(game.sound, x, y, layout.saves.exportButton.rect)) {
-        exportActiveSlot(game.saves, game.world.progress);
-        return;
-    }
-    if (layout.saves.carriesFiles && pressedWithClick(game.sound, x, y, layout.saves.importButton.rect)) {
-        askForFile();  // the file arrives in a later frame: takePickedSave
-        return;
-    }
-    if (insideButton(x, y, layout.saves.newSaveButton.rect)) {
-        if (makeNewSave(game.saves, game.world.progress, game.world.helpers)) {
-            playEffect(game.sound, Effect::NewSave);
-            game.savesPanelOpen = false;
-        } else {
-            playEffect(game.sound, Effect::Press);
-        }
-    }
-}
-
-// A throw at a point of the field: a click's, a touch's, or the aim mark's.
-void throwAt(Game& game, const PlayLayout& layout, Vec2 at) {
-    throwTomato(game.world.tomatoes, layout.field.throwOrigin, at, game.world.frameNow, layout.field.yorlBox);
-    playEffect(game.sound, Effect::PlayerThrow);
-}
-
-// A left press or a touch, offered in a fixed order; the first taker ends its handling.
-void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMouse, Uint64 now, FrameFlags& flags) {
-    if (fromMouse && pressShopScrollBar(game.shop, layout.shop, x, y)) {
-        return;
-    }
-    if (game.world.clock.paused) {
-        pressWhilePaused(game, layout, x, y, now, flags);
-        return;
-    }
-    if (insideButton(x, y, playSpeakerRect(static_cast<float>(layout.w)))) {
-        toggleSound(soundControlsOf(game));
-        return;
-    }
-    if (pressedWithClick(game.sound, x, y, layout.pause.menuButton.rect)) {
-        pauseGame(game, now);
-        return;
-    }
-    if (pressedWithClick(game.sound, x, y, layout.saves.savesButton.rect)) {
-        game.savesPanelOpen = !game.savesPanelOpen;
-        return;
-    }
-    if (pressedWithClick(game.sound, x, y, layout.saves.saveButton.rect)) {
-        if (saveGame(game.saves, game.world.progress)) {
-            sayInfo(game.saves.log, "Saved slot " + std::to_string(game.saves.activeSlot) + "!");
-        } else if (!game.saves.notSaving.empty()) {
-            sayError(game.saves.log, game.saves.notSaving);
-        }
-        return;
-    }
-    if (game.savesPanelOpen) {
-        pressSavesPanel(game, layout, x, y);
-        return;
-    }
-    if (pressedWithClick(game.sound, x, y, shopButtonRect(static_cast<float>(layout.w)))) {
-        game.shop.open = !game.shop.open;
-        return;
-    }
-    if (game.shop.open) {
-        const int row = shopRowAt(layout.shop, x, y);
-        if (row >= 0) {
-            const Purchase purchase =
-                buyShopRow(row, ShopPurchase{game.world.progress, game.world.helpers, game.world.frameNow,
-                                             skinPicturesReady(game.sprites)});
-            if (purchase.changed) {
-                playEffect(game.sound, purchase.spentPoints ? Effect::Purchase : Effect::Press);
-            }
-            recordPurchase(purchase, game.saves, game.world.progress);
-        }
-        return;
-    }
-    throwAt(game, layout, Vec2{x, y});
-}
 
 // A touch is a fraction of the window; the screen is laid out in layout units.
 SDL_FPoint fingerAt(const PlayLayout& layout, const SDL_Event& event) {
     return SDL_FPoint{event.tfinger.x * static_cast<float>(layout.w), event.tfinger.y * static_cast<float>(layout.h)};
-}
-
-std::vector<PlayFocusTarget> focusTargetsOf(const Game& game, const PlayLayout& layout) {
-    const float w = static_cast<float>(layout.w);
-    return playFocusTargets(layout.pause, layout.saves, layout.shop, playSpeakerRect(w), shopButtonRect(w), w,
-                            static_cast<float>(layout.h), game.world.clock.paused, game.savesPanelOpen, game.shop.open);
-}
-
-// Keeps a shop row the focus moved to in the list's view, as the wheel would scroll it.
-void scrollIntoView(Game& game, const PlayLayout& layout, const PlayFocusTarget& target) {
-    if (target.id.target != PlayTarget::ShopRow) {
-        return;
-    }
-    const SDL_FRect& row = target.rect;
-    if (row.y < layout.shop.viewTop) {
-        game.shop.scrollOffset -= layout.shop.viewTop - row.y;
-    } else if (row.y + row.h > layout.shop.viewBottom) {
-        game.shop.scrollOffset += row.y + row.h - layout.shop.viewBottom;
-    }
-    game.shop.scrollOffset = std::clamp(game.shop.scrollOffset, 0.0f, game.shop.scrollMax);
-}
-
-// A key's or a gamepad's command: the first only shows where the focus is; then the arrows and
-// the D-pad move it (on the field, they move the aim mark), a press is a click on the focused
-// button or a throw at the mark, Back is Escape, and Start pauses or resumes.
-void padCommand(Game& game, const PlayLayout& layout, PadCommand command, Uint64 now, FrameFlags& flags) {
-    if (command == PadCommand::Back) {
-        escape(game, now);
-        return;
-    }
-    if (command == PadCommand::Pause) {
-        if (game.world.clock.paused) {
-            resumePlay(game, now);
-        } else {
-            pauseGame(game, now);
-        }
-        return;
-    }
-    const std::vector<PlayFocusTarget> targets = focusTargetsOf(game, layout);
-    const int at = focusedTarget(game.pad, targets);
-    if (at < 0) {
-        return;
-    }
-    game.pad.on = targets[static_cast<std::size_t>(at)].id;
-    if (!game.pad.shown) {
-        game.pad.shown = true;
-        game.pad.aimPlaced = false;  // coming to the field, the mark starts on Yorl
-        return;
-    }
-    const bool onField = game.pad.on.target == PlayTarget::Field;
-    FocusStep step{};
-    if (focusStepOf(command, step)) {
-        if (onField && step != FocusStep::Next && step != FocusStep::Previous) {
-            return;  // the held arrow or D-pad moves the aim mark, frame by frame
-        }
-        std::vector<SDL_FRect> rects;
-        for (const PlayFocusTarget& target : targets) {
-            rects.push_back(target.rect);
-        }
-        const PlayFocusTarget& next = targets[static_cast<std::size_t>(stepFocus(rects, at, step))];
-        if (next.id.target == PlayTarget::Field && game.pad.on.target != PlayTarget::Field) {
-            game.pad.aimPlaced = false;
-        }
-        game.pad.on = next.id;
-        scrollIntoView(game, layout, next);
-        return;
-    }
-    if (command != PadCommand::Press) {
-        return;
-    }
-    if (onField) {
-        moveAim(game.pad, layout.field, 0.0f);  // placed on Yorl first, if it came to the field this frame
-        throwAt(game, layout, game.pad.aim);
-        return;
-    }
-    // A click at the button's middle, on this moment's layout (a row may have scrolled into view).
-    const PlayLayout current = layoutPlayScreen(game);
-    for (const PlayFocusTarget& target : focusTargetsOf(game, current)) {
-        if (target.id == game.pad.on) {
-            press(game, current, target.rect.x + target.rect.w * 0.5f, target.rect.y + target.rect.h * 0.5f, false, now,
-                  flags);
-            return;
-        }
-    }
-}
-
-// A gamepad's stick and trigger: the left stick aims, the right trigger throws once per pull.
-void padAxis(Game& game, const PlayLayout& layout, const SDL_GamepadAxisEvent& axis) {
-    const float value = static_cast<float>(axis.value) / 32767.0f;
-    switch (static_cast<SDL_GamepadAxis>(axis.axis)) {
-        case SDL_GAMEPAD_AXIS_LEFTX:
-            game.pad.stickX = value;
-            break;
-        case SDL_GAMEPAD_AXIS_LEFTY:
-            game.pad.stickY = value;
-            break;
-        case SDL_GAMEPAD_AXIS_RIGHT_TRIGGER: {
-            const bool held = value > 0.5f;
-            const bool pulled = held && !game.pad.triggerHeld;
-            game.pad.triggerHeld = held;
-            if (pulled && game.pad.shown && game.pad.on.target == PlayTarget::Field && !game.world.clock.paused &&
-                !game.shop.open && !game.savesPanelOpen) {
-                throwAt(game, layout, game.pad.aim);
-            }
-            break;
-        }
-        default:
-            break;
-    }
-}
-
-// What a key or a gamepad does in play, before anything else sees the event; true when taken.
-bool takePadEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, Uint64 now, FrameFlags& flags) {
-    switch (event.type) {
-        case SDL_EVENT_MOUSE_MOTION:
-        case SDL_EVENT_MOUSE_BUTTON_DOWN:
-        case SDL_EVENT_FINGER_DOWN:
-            game.pad.shown = false;  // the mouse or a finger: the game as a mouse player knows it
-            return false;
-        case SDL_EVENT_KEY_UP:
-            holdDirection(game.pad, event);
-            return false;
-        case SDL_EVENT_GAMEPAD_BUTTON_UP:
-            holdDirection(game.pad, event);
-            return true;
-        case SDL_EVENT_GAMEPAD_AXIS_MOTION:
-            game.pad.padInUse = event.gaxis.which;
-            padAxis(game, layout, event.gaxis);
-            return true;
-        case SDL_EVENT_GAMEPAD_REMOVED:
-            // The pad in use gone in the middle of play: the game waits for the player.
-            if (event.gdevice.which == game.pad.padInUse) {
-                game.pad.padInUse = 0;
-                game.pad.stickX = game.pad.stickY = 0.0f;
-                game.pad.heldArrows = 0;
-                if (!game.world.clock.paused) {
-                    pauseGame(game, now);  // which closes an open panel
-                }
-            }
-            return true;
-        default:
-            break;
-    }
-    const PadCommand command = padCommandOf(event);
-    holdDirection(game.pad, event);
-    if (event.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN) {
-        game.pad.padInUse = event.gbutton.which;
-    }
-    if (command == PadCommand::None) {
-        return event.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN;
-    }
-    padCommand(game, layout, command, now, flags);
-    return true;
 }
 
 void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, Uint64 now, FrameFlags& flags) {
@@ -487,15 +178,7 @@ void drawPlayScreen(Game& game, PlayLayout& layout, Uint64 now) {
     if (game.world.clock.paused) {
         drawPauseOverlay(draw, layout.pause, layout.w, layout.h);
     }
-    if (game.pad.shown) {
-        const std::vector<PlayFocusTarget> targets = focusTargetsOf(game, layout);
-        const int at = focusedTarget(game.pad, targets);
-        if (at >= 0 && targets[static_cast<std::size_t>(at)].id.target == PlayTarget::Field) {
-            drawAimMark(draw, SDL_FPoint{game.pad.aim.x, game.pad.aim.y});
-        } else if (at >= 0) {
-            drawFocusRing(draw, targets[static_cast<std::size_t>(at)].rect);
-        }
-    }
+    drawPadFocus(game, layout);
     const float h = static_cast<float>(layout.h);
     const NoticePlace noticePlace =
         game.shop.open        ? playNoticePlaceBeside(w, h, layout.shop.panel, kShopPanelHighestTop)
@@ -520,9 +203,7 @@ PlayOutcome playFrame(Game& game, Uint64 now, const EventSource& nextEvent) {
     }
 
     takePickedSave(game);
-    if ((game.pad.shown && game.pad.on.target == PlayTarget::Field) || !game.pad.aimPlaced) {
-        moveAim(game.pad, layout.field, game.world.dt);
-    }
+    moveAimThisFrame(game, layout);
     if (!game.world.clock.paused) {
         updateWorld(game, layout);
     }

@@ -187,6 +187,7 @@ function serve(folder, port = 0) {
 
 // --- A tab of the game ------------------------------------------------------------------------
 // Counts the animation frames in which the page drew: the frames it presented.
+// Also says which way the page draws (window.pulpslingDrewWith: 'webgl' or '2d').
 function countPresentedFrames() {
   window.pulpslingPresented = 0;
   let drew = false;
@@ -195,6 +196,7 @@ function countPresentedFrames() {
       const original = proto[name];
       proto[name] = function (...rest) {
         drew = true;
+        window.pulpslingDrewWith = 'webgl';
         return original.apply(this, rest);
       };
     }
@@ -203,6 +205,7 @@ function countPresentedFrames() {
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function (...rest) {
     drew = true;
+    window.pulpslingDrewWith = '2d';
     return put.apply(this, rest);
   };
   const tick = () => {
@@ -615,13 +618,15 @@ async function checkRelease(site, reference, screens, work) {
     for (const [width, height] of [[844, 390], [390, 844]]) {
       small.push(await checkSmallScreen(await fresh(), url, width, height, screens));
     }
+    const webGl = await checkForcedWebGl(await fresh(), url, dense[2], work, screens);
     const loading = await checkLoadingProgress(await fresh(), url);
     const shopTouch = await checkShopByTouch(await fresh(), url, work, screens);
     const pad = await checkGamepad(await fresh(), url, screens);
     const app = await checkOfflineApp(site, work, screens);
 
     const errors = [...tab.errors, ...peek.errors, ...second.errors, ...blocked.errors, ...reloaded.errors,
-                    ...behind.errors, ...dense.flatMap((t) => t.errors), ...small.flatMap((t) => t.errors),
+                    ...behind.errors, ...dense.flatMap((t) => t.errors), ...webGl.errors,
+                    ...small.flatMap((t) => t.errors),
                     ...loading.errors, ...shopTouch.errors, ...pad.errors, ...app.flatMap((t) => t.errors)];
     check(errors.length === 0, `the console holds no error: ${JSON.stringify(errors)}`);
     console.log('check-web: no error in the console');
@@ -656,6 +661,7 @@ async function checkDensity(browser, url, factor, screens) {
   const label = crop(picture, Math.round(350 * factor), Math.round(236 * factor), Math.round(100 * factor),
                      Math.round(24 * factor));
   const edge = meanEdgeWidth(label, Math.round(100 * factor));
+  tab.drewWith = await tab.page.evaluate(() => window.pulpslingDrewWith);
   await tab.shot('title');
   await tab.click(PLAY);
   await tab.waitForPlay();
@@ -665,7 +671,71 @@ async function checkDensity(browser, url, factor, screens) {
               `for ${canvas.cssW} by ${canvas.cssH}; PLAY's letters have edges ${edge.toFixed(2)} pixels wide; a click starts play`);
   tab.edge = edge;
   tab.label = label;
+  tab.title = picture;
   return tab;
+}
+
+// How far two pictures of the same size are apart: the share of pixels whose colours differ by
+// more than `levels` in some channel, and the mean difference over every channel.
+function pictureDistance(a, b, levels) {
+  let far = 0, sum = 0;
+  for (let i = 0; i < a.length; i += 3) {
+    const d = Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2]));
+    if (d > levels) far++;
+    sum += Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) + Math.abs(a[i + 2] - b[i + 2]);
+  }
+  return {share: far / (a.length / 3), mean: sum / a.length};
+}
+
+// SDL's GLES renderer, forced ("?renderer=opengles2"), at 2 pixels a point: what a device with a
+// graphics card draws with (WebGL on the processor here). The title is the software renderer's
+// picture within a small tolerance (the two fill and filter edges their own way), its letters as
+// sharp, a click on PLAY starts play, and the late game's frame has the software frame's parts
+// where nothing moves (the top row; the kids standing along the bottom edge).
+async function checkForcedWebGl(browser, url, software, work, screens) {
+  const tab = await new Tab(browser, `${url}?renderer=opengles2`, 'webgl-200', screens).open(
+      {width: 960, height: 540, deviceScaleFactor: 2, hasTouch: true});
+  await tab.load(null);
+  await tab.page.mouse.move(5, 5);  // off the buttons, as for the software picture
+  await sleep(300);
+  const drewWith = await tab.page.evaluate(() => window.pulpslingDrewWith);
+  check(drewWith === 'webgl' && software.drewWith === '2d',
+        `the forced renderer draws through WebGL (${drewWith}), the chosen one here in software (${software.drewWith})`);
+  const picture = await tab.picture();
+  const title = pictureDistance(picture.rgb, software.title.rgb, 48);
+  const edge = meanEdgeWidth(crop(picture, 700, 472, 200, 48), 200);
+  await tab.shot('title');
+  // PLAY, then the late game imported: a click that starts play and presses that land.
+  const lateRow = await lateGameTopRow(tab, path.join(work, 'webgl-kids.dat'));
+  await tab.page.close();
+  const reference = await new Tab(browser, url, 'software-200', screens).open(
+      {width: 960, height: 540, deviceScaleFactor: 2, hasTouch: true});
+  await reference.load(null);
+  const referenceRow = await lateGameTopRow(reference, path.join(work, 'software-kids.dat'));
+  await reference.page.close();
+  const row = pictureDistance(lateRow, referenceRow, 48);
+  console.log(`check-web: forced WebGL at 2 pixels a point: the title differs from the software renderer's in ` +
+              `${(title.share * 100).toFixed(2)} % of its pixels by more than 48 levels (mean ${title.mean.toFixed(2)} ` +
+              `levels), the late game's top row in ${(row.share * 100).toFixed(2)} % (mean ${row.mean.toFixed(2)}); ` +
+              `PLAY's letter edges ${edge.toFixed(2)} pixels wide (${software.edge.toFixed(2)} in software)`);
+  check(title.share < 0.01 && title.mean < 2, 'the forced WebGL title looks as the software one does');
+  check(row.share < 0.01 && row.mean < 2, 'the forced WebGL late game\'s top row looks as the software one does');
+  check(edge < 1.35 * software.edge, 'the forced WebGL title is as sharp as the software one');
+  tab.errors.push(...reference.errors);
+  return tab;
+}
+
+// The top row of buttons (which nothing in play moves) in the late game, imported into slot 1
+// from the title, once the kids score.
+async function lateGameTopRow(tab, file) {
+  await tab.playImported(file, HUNDRED_KIDS);
+  await tab.click(SAVES);  // the panel closed: the whole field in view
+  await tab.waitForLine((t) => t.startsWith('Tomato Points: '), 'the kids scoring', 15000);
+  await tab.page.mouse.move(480, 300);  // off the buttons
+  await sleep(500);
+  await tab.shot('late-game');
+  const f = tab.factor;
+  return crop(await tab.picture(), 420 * f, 8 * f, 530 * f, 52 * f);
 }
 
 // A picture enlarged two times, each new pixel between its four nearest old ones (as a browser
