@@ -15,6 +15,7 @@
 #include "app/video_driver.h"
 #include "app/window_size.h"
 #include "assets/embedded_assets.h"
+#include "assets/held_sprites.h"
 #include "base/log.h"
 #include "drawing/density.h"
 #include "screens/play_screen.h"

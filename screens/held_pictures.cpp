@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/embedded_assets.h"
+#include "assets/held_sprites.h"
 #include "base/log.h"
 
 void holdPicturesToDraw(DrawContext& draw, SpriteSet& sprites, const Skins& skins) {

@@ -11,6 +11,7 @@
 
 #include "assets/embedded_assets.h"
 #include "assets/sprite_set.h"
+#include "assets/picture_alpha.h"
 #include "rules/hit_test.h"
 
 namespace {

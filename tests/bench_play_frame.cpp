@@ -6,6 +6,7 @@
 #include <random>
 
 #include "screens/play_screen.h"
+#include "assets/held_sprites.h"
 #include "assets/embedded_assets.h"
 #include "drawing/density.h"
 #include "drawing/field_drawing.h"
@@ -155,7 +156,7 @@ void BM_CrowdedField(benchmark::State& state) {
         SDL_RenderPresent(game.draw.renderer);
     }
     state.counters["tomatoes"] = static_cast<double>(game.world.tomatoes.size());
-    state.counters["drawn"] = static_cast<double>(std::count(kept.hidden.begin(), kept.hidden.end(), 0));
+    state.counters["drawn"] = static_cast<double>(std::count(kept.hidden.hidden.begin(), kept.hidden.hidden.end(), 0));
     SDL_SetWindowSize(benchWindow(), 960, 540);
     SDL_SyncWindow(benchWindow());
 }

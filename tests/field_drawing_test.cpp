@@ -8,6 +8,7 @@
 #include <random>
 
 #include "drawing/field_drawing.h"
+#include "assets/held_sprites.h"
 #include "tests/crowded_play.h"
 #include "tests/harness.h"
 
@@ -85,7 +86,7 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
             // A tomato shrinks as it flies and as Yorl eats it, so newer ones hide many of the
             // older ones under them. (Pumpkins keep one shape, and a pile of one shape hides nothing: the edges
             // of each add up.)
-            const auto hidden = std::count(fast.hidden.begin(), fast.hidden.end(), 1);
+            const auto hidden = std::count(fast.hidden.hidden.begin(), fast.hidden.hidden.end(), 1);
             EXPECT_GT(hidden * 5, static_cast<long>(game->world.tomatoes.size()) * 2) << hidden << " left out";
         }
         // The layer takes in the misses settled since, and the pile grows on.

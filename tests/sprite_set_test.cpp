@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "assets/sprite_set.h"
+#include "assets/picture_alpha.h"
+#include "assets/held_sprites.h"
 #include "drawing/skin_pictures.h"
 #include "drawing/tomato_drawing.h"
 #include "screens/held_pictures.h"
@@ -106,7 +108,7 @@ TEST_F(SpriteLoading, AnimationFramesKeepTheirOrderAndAFloorOnDelays) {
     SDL_Surface* frames[5] = {surfaces[0], nullptr, surfaces[2], surfaces[3], surfaces[4]};
     int delays[5] = {10, 500, 0, 20, 21};
     IMG_Animation animation{8, 8, 5, frames, delays};
-    DecodedSprites decoded;
+    DecodedAnimation decoded;
     decodeAnimationFrames(animation, PictureKeeping::PaintedPart, decoded);
     ASSERT_EQ(decoded.frames.size(), 4u);  // the frame that could not be decoded is left out
     EXPECT_EQ(decoded.delaysMs, (std::vector<int>{20, 20, 20, 21}));
@@ -172,7 +174,7 @@ TEST(SpriteDecoding, OnePictureAStepThenTheAnimation) {
         ASSERT_LT(steps, 20);
     }
     EXPECT_EQ(steps + 1, 9) << "eight pictures and the animation";
-    EXPECT_FALSE(decoding.decoded.frames.empty());
+    EXPECT_FALSE(decoding.decoded.animation.frames.empty());
     EXPECT_TRUE(decodeNextSprite(decoding, embeddedAssetTable())) << "done stays done";
 }
 

@@ -227,6 +227,11 @@ class Tab {
     this.factor = 1;   // device pixels per CSS pixel
     this.lines = [];   // every console message: {type, text}
     this.errors = [];  // console errors and uncaught exceptions
+    // In a page drawn through WebGL, a click right after a screenshot taken through DevTools
+    // reaches the game at half its place (seen at 2 pixels a point; with the pointer moved there
+    // first, and no screenshot between, it lands where it should): there each click points first,
+    // as a player's hand does anyway.
+    this.pointFirst = false;
   }
 
   async open(viewport = {width: 960, height: 540, hasTouch: true}) {
@@ -300,6 +305,10 @@ class Tab {
   }
 
   async click([x, y]) {
+    if (this.pointFirst) {
+      await this.page.mouse.move(x, y);
+      await sleep(300);
+    }
     await this.page.mouse.click(x, y);
   }
 
@@ -695,6 +704,7 @@ function pictureDistance(a, b, levels) {
 async function checkForcedWebGl(browser, url, software, work, screens) {
   const tab = await new Tab(browser, `${url}?renderer=opengles2`, 'webgl-200', screens).open(
       {width: 960, height: 540, deviceScaleFactor: 2, hasTouch: true});
+  tab.pointFirst = true;
   await tab.load(null);
   await tab.page.mouse.move(5, 5);  // off the buttons, as for the software picture
   await sleep(300);
