@@ -3,19 +3,19 @@
 #include <SDL3_image/SDL_image.h>
 #include <SDL3_ttf/SDL_ttf.h>
 
-#include <cmath>
 #include <random>
 
+#include "app/display_scale.h"
 #include "app/farewell.h"
 #include "app/frame_pacing.h"
 #include "app/page_frames.h"
+#include "app/pointer.h"
 #include "app/render_driver.h"
 #include "app/freed_memory.h"
 #include "app/system_console.h"
 #include "app/video_driver.h"
 #include "app/window_size.h"
 #include "assets/embedded_assets.h"
-#include "assets/held_sprites.h"
 #include "base/log.h"
 #include "drawing/density.h"
 #include "screens/play_screen.h"
@@ -32,8 +32,6 @@ constexpr Uint64 kSplashPassMs = 16;
 constexpr Uint64 kTitlePassMs = 16;  // while something on the title moves
 constexpr Uint64 kPlayRestMs = 8;
 constexpr Uint64 kSoundTendMs = 50;  // at rest with the audio device open: until it closes
-// A longer time between two drawn play frames is a stall or a visit elsewhere, not a pace.
-constexpr Uint64 kLongestShownPeriodNs = SDL_MS_TO_NS(250);
 
 SDL_AppResult fail(const std::string& prefix) {
     sayError(nullptr, prefix + SDL_GetError());  // the game ends: there is no screen to show it
@@ -65,45 +63,11 @@ EventSource queuedEvents(App& app) {
     };
 }
 
-// Nothing on any screen overlaps down to this size in layout units (measured by the tests);
-// smaller, it would. The window measures its minimum in its own units, which are pixels on X11
-// and Windows and points on Wayland and in the browser.
-void setLayoutMinimumSize(SDL_Window* window) {
-    if (!windowKeepsLeastSize()) {
+// One step of the pictures: the next one decoded, and once all are, the textures made.
+void decodeSpriteStep(App& app) {
+    if (!decodeNextSprite(app.decoding, embeddedAssetTable())) {
         return;
     }
-    const float density = SDL_GetWindowPixelDensity(window);
-    const float scale = SDL_GetWindowDisplayScale(window);
-    SDL_Rect usable{};
-    SDL_GetDisplayUsableBounds(SDL_GetDisplayForWindow(window), &usable);
-    const WindowSize least = minimumWindowSize(density > 0.0f && scale > 0.0f ? scale / density : 1.0f, usable.w,
-                                               usable.h, kMinimumWindowWidth, kMinimumWindowHeight);
-    SDL_SetWindowMinimumSize(window, least.w, least.h);
-}
-
-// A window moved to a display of another density, or the player changed the display's scale:
-// the frames from now on are laid out the same and drawn at the new density. (And a page
-// smaller than the least layout draws it smaller.)
-void followDisplayScale(App& app) {
-    int pixelW = 0;
-    int pixelH = 0;
-    SDL_GetWindowSizeInPixels(app.window.get(), &pixelW, &pixelH);
-    const float scale = drawScaleFor(SDL_GetWindowDisplayScale(app.window.get()), pixelW, pixelH, kMinimumWindowWidth,
-                                     kMinimumWindowHeight);
-    if (scale != app.game->draw.scale) {
-        setDrawScale(app.game->draw, scale);
-        setLayoutMinimumSize(app.window.get());
-    }
-}
-
-// The pointer's place in layout units, from the window's own units.
-SDL_FPoint inLayoutUnits(App& app, float x, float y) {
-    SDL_FPoint at{x, y};
-    SDL_RenderCoordinatesFromWindow(app.renderer.get(), x, y, &at.x, &at.y);
-    return at;
-}
-
-void makeSprites(App& app) {
     app.spritesReady = makeSpriteSet(app.renderer.get(), app.decoding.decoded, app.game->sprites, app.spriteProblems);
     app.decoding = SpriteDecoding{};
     returnFreedMemory();
@@ -114,32 +78,15 @@ void makeSprites(App& app) {
 
 SDL_AppResult playStep(App& app, Uint64 frameStartedNs);
 
-// Where the pointer is for the buttons' shades: a finger while one touches, else the mouse
-// while it is over the window.
-void trackPointer(App& app) {
-    DrawContext& draw = app.game->draw;
-    if (app.touching) {
-        draw.pointer = app.touchAt;
-        draw.pointerDown = true;
-        return;
-    }
-    float x = 0.0f;
-    float y = 0.0f;
-    const SDL_MouseButtonFlags buttons = SDL_GetMouseState(&x, &y);
-    const bool over = (SDL_GetWindowFlags(app.window.get()) & SDL_WINDOW_MOUSE_FOCUS) != 0;
-    draw.pointer = over ? inLayoutUnits(app, x, y) : SDL_FPoint{-1.0f, -1.0f};
-    draw.pointerDown = over && (buttons & SDL_BUTTON_LMASK) != 0;
-}
-
 SDL_AppResult titleStep(App& app, Uint64 frameStartedNs) {
     Game& game = *app.game;
     postSaidLines(game, SDL_NS_TO_MS(frameStartedNs));
-    trackPointer(app);
+    trackPointer(game.draw, app.pointer, app.window.get());
     TitleWorld world = titleWorldOf(game);
     float windowX = 0.0f;
     float windowY = 0.0f;
     SDL_GetMouseState(&windowX, &windowY);
-    const SDL_FPoint mouse = inLayoutUnits(app, windowX, windowY);
+    const SDL_FPoint mouse = inLayoutUnits(app.renderer.get(), windowX, windowY);
     const Uint64 now = SDL_NS_TO_MS(frameStartedNs);
     switch (titleFrame(*app.title, world, now, queuedEvents(app), mouse.x, mouse.y)) {
         case TitleStep::Quit:
@@ -170,10 +117,8 @@ SDL_AppResult titleStep(App& app, Uint64 frameStartedNs) {
 
 SDL_AppResult playStep(App& app, Uint64 frameStartedNs) {
     Game& game = *app.game;
-    const Uint64 sincePreviousNs = app.lastPlayFrameNs != 0 ? frameStartedNs - app.lastPlayFrameNs : 0;
-    app.lastPlayFrameNs = frameStartedNs;
     postSaidLines(game, SDL_NS_TO_MS(frameStartedNs));
-    trackPointer(app);
+    trackPointer(game.draw, app.pointer, app.window.get());
     const PlayOutcome outcome = playFrame(game, SDL_NS_TO_MS(frameStartedNs), queuedEvents(app));
     if (game.frameDrawn) {
         SDL_RenderPresent(app.renderer.get());
@@ -194,20 +139,7 @@ SDL_AppResult playStep(App& app, Uint64 frameStartedNs) {
         case PlayOutcome::KeepPlaying:
             break;
     }
-    // Unseen, nothing is drawn, but the world steps at the pace it had when seen: each kid's
-    // next throw is counted from the step that sees it due, so fewer, longer steps would make
-    // every throw later and the kids earn less. The step alone costs little.
-    if (game.frameDrawn) {
-        if (sincePreviousNs > 0 && sincePreviousNs < kLongestShownPeriodNs) {
-            app.shownPlayPeriodNs =
-                app.shownPlayPeriodNs == 0 ? sincePreviousNs : (app.shownPlayPeriodNs * 7 + sincePreviousNs) / 8;
-        }
-        restAfterFrame(frameStartedNs, kPlayRestMs);
-    } else if (app.shownPlayPeriodNs != 0) {
-        keepFramePeriod(app.shownPlayPeriodNs);
-    } else {
-        restAfterFrame(frameStartedNs, kPlayRestMs);
-    }
+    pacePlayFrame(app.playPacing, frameStartedNs, game.frameDrawn, kPlayRestMs);
     return SDL_APP_CONTINUE;
 }
 
@@ -222,9 +154,7 @@ void showGamepadHelp(App& app) {
 SDL_AppResult finishStartUp(App& app, Uint64 frameStartedNs) {
     app.splash = Splash{};  // its picture is the size of a screen: gone with it
     while (!app.spritesMade) {
-        if (decodeNextSprite(app.decoding, embeddedAssetTable())) {
-            makeSprites(app);
-        }
+        decodeSpriteStep(app);
     }
     for (const std::string& problem : app.spriteProblems) {
         sayError(&app.game->log, problem);
@@ -268,9 +198,7 @@ SDL_AppResult splashStep(App& app, Uint64 frameStartedNs) {
     // frame into the back buffer (the next splash frame draws over it), so that everything it
     // needs is made and the title follows the splash at once.
     if (!app.spritesMade) {
-        if (decodeNextSprite(app.decoding, embeddedAssetTable())) {
-            makeSprites(app);
-        }
+        decodeSpriteStep(app);
     } else if (app.spritesReady && !app.title) {
         TitleWorld world = titleWorldOf(*app.game);
         app.title = openTitleVisit(world, SDL_GetTicks());
@@ -279,6 +207,18 @@ SDL_AppResult splashStep(App& app, Uint64 frameStartedNs) {
     // Never past the end: the title's first frame follows the splash's last at once.
     restAfterFrame(frameStartedNs, std::min(kSplashPassMs, left));
     return SDL_APP_CONTINUE;
+}
+
+SDL_AppResult stepStage(App& app, Uint64 frameStartedNs) {
+    switch (app.stage) {
+        case Stage::Splash:
+            return splashStep(app, frameStartedNs);
+        case Stage::Title:
+            return titleStep(app, frameStartedNs);
+        case Stage::Play:
+            return playStep(app, frameStartedNs);
+    }
+    return SDL_APP_FAILURE;
 }
 
 }  // namespace
@@ -368,7 +308,7 @@ SDL_AppResult startApp(App& app) {
     applyRememberedFullscreen(game.window, game.settings.fullscreen);
     SDL_ShowWindow(app.window.get());
     SDL_SyncWindow(app.window.get());
-    followDisplayScale(app);
+    followDisplayScale(app.window.get(), app.game->draw);
     app.decoding.splatDensity = splatDensityFor(game.draw.scale);  // the animation as this display draws it
     for (const std::string& problem : startSound(game.sound)) {
         sayError(&game.log, problem);
@@ -385,14 +325,7 @@ SDL_AppResult takeEvent(App& app, const SDL_Event& event) {
         // Keys and clicks do not shorten the splash; closing the window ends the program.
         return event.type == SDL_EVENT_QUIT ? SDL_APP_SUCCESS : SDL_APP_CONTINUE;
     }
-    if (event.type == SDL_EVENT_FINGER_DOWN || event.type == SDL_EVENT_FINGER_MOTION) {
-        const SDL_Point size = layoutSize(app.game->draw);
-        app.touching = true;
-        app.touchAt =
-            SDL_FPoint{event.tfinger.x * static_cast<float>(size.x), event.tfinger.y * static_cast<float>(size.y)};
-    } else if (event.type == SDL_EVENT_FINGER_UP || event.type == SDL_EVENT_FINGER_CANCELED) {
-        app.touching = false;
-    }
+    followTouch(app.pointer, event, layoutSize(app.game->draw));
     // The screens take the pointer in layout units; a touch stays a fraction of the window.
     SDL_Event taken = event;
     switch (event.type) {
@@ -400,7 +333,7 @@ SDL_AppResult takeEvent(App& app, const SDL_Event& event) {
         case SDL_EVENT_MOUSE_BUTTON_DOWN:
         case SDL_EVENT_MOUSE_BUTTON_UP:
         case SDL_EVENT_MOUSE_WHEEL:
-            followDisplayScale(app);
+            followDisplayScale(app.window.get(), app.game->draw);
             SDL_ConvertEventToRenderCoordinates(app.renderer.get(), &taken);
             break;
         default:
@@ -410,38 +343,14 @@ SDL_AppResult takeEvent(App& app, const SDL_Event& event) {
     return SDL_APP_CONTINUE;
 }
 
-// A look taken off, or the animation back at its plain density, lets pictures go
-// (screens/held_pictures.h): the heap hands them back.
-void returnLetGoPictures(App& app) {
-    const int held = heldLookPictures(app.game->sprites);
-    const int splatDensity = app.game->sprites.splatDensity;
-    if (held < app.heldLookPictures || splatDensity < app.heldSplatDensity) {
-        returnFreedMemory();
-    }
-    app.heldLookPictures = held;
-    app.heldSplatDensity = splatDensity;
-}
-
-SDL_AppResult stepStage(App& app, Uint64 frameStartedNs) {
-    switch (app.stage) {
-        case Stage::Splash:
-            return splashStep(app, frameStartedNs);
-        case Stage::Title:
-            return titleStep(app, frameStartedNs);
-        case Stage::Play:
-            return playStep(app, frameStartedNs);
-    }
-    return SDL_APP_FAILURE;
-}
-
 SDL_AppResult advanceApp(App& app) {
     const Uint64 frameStartedNs = SDL_GetTicksNS();
-    followDisplayScale(app);
+    followDisplayScale(app.window.get(), app.game->draw);
     const SDL_AppResult result = stepStage(app, frameStartedNs);
     // The first frame is drawn and the loop runs: a quit request is a quit event from here on.
     app.quitWhileStarting.reset();
     if (app.game != nullptr) {
-        returnLetGoPictures(app);
+        returnLetGoPictures(app.heldPictures, app.game->sprites);
     }
     return result;
 }

@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/frame_pacing.h"
+#include "app/freed_memory.h"
 #include "app/gamepads.h"
+#include "app/pointer.h"
 #include "app/quit_while_starting.h"
 #include "assets/sdl_handles.h"
 #include "assets/sprite_set.h"
@@ -57,18 +60,12 @@ struct App {
     SpriteDecoding decoding;  // a picture a splash frame, then the textures
     bool spritesMade = false;
     bool spritesReady = false;
-    int heldLookPictures = 0;                 // as many as the last frame ended with
-    int heldSplatDensity = 1;                 // likewise, the animation's
+    HeldPictures heldPictures;                // as the last frame ended
     std::vector<std::string> spriteProblems;  // said after the splash
     bool savesOpen = false;                   // from here on, every ordinary end saves
     std::deque<SDL_Event> events;             // handed over by SDL, taken by the screen that shows
-    // A finger on the screen, in layout units: it shows the pressed shade as the mouse does.
-    bool touching = false;
-    // When the last play frame began, and the time from one drawn play frame to the next,
-    // smoothed: unseen, the world keeps the pace it had when seen.
-    Uint64 lastPlayFrameNs = 0;
-    Uint64 shownPlayPeriodNs = 0;
-    SDL_FPoint touchAt{};
+    Pointer pointer;
+    PlayPacing playPacing;
 };
 
 // SDL_AppInit: the libraries, font, window and renderer; the splash starts. Failures are said

@@ -17,3 +17,26 @@ void keepFramePeriod(Uint64 periodNs) {
 }
 
 void sleepUntilEvent() { SDL_SetHint(SDL_HINT_MAIN_CALLBACK_RATE, "waitevent"); }
+
+namespace {
+
+// A longer time between two drawn play frames is a stall or a visit elsewhere, not a pace.
+constexpr Uint64 kLongestShownPeriodNs = SDL_MS_TO_NS(250);
+
+}  // namespace
+
+void pacePlayFrame(PlayPacing& pacing, Uint64 frameStartedNs, bool drawn, Uint64 restMs) {
+    const Uint64 sincePreviousNs = pacing.lastFrameNs != 0 ? frameStartedNs - pacing.lastFrameNs : 0;
+    pacing.lastFrameNs = frameStartedNs;
+    if (drawn) {
+        if (sincePreviousNs > 0 && sincePreviousNs < kLongestShownPeriodNs) {
+            pacing.shownPeriodNs =
+                pacing.shownPeriodNs == 0 ? sincePreviousNs : (pacing.shownPeriodNs * 7 + sincePreviousNs) / 8;
+        }
+        restAfterFrame(frameStartedNs, restMs);
+    } else if (pacing.shownPeriodNs != 0) {
+        keepFramePeriod(pacing.shownPeriodNs);
+    } else {
+        restAfterFrame(frameStartedNs, restMs);
+    }
+}

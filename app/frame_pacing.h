@@ -14,3 +14,15 @@ void keepFramePeriod(Uint64 periodNs);
 
 // No frame until the next event: at rest, the program costs nothing.
 void sleepUntilEvent();
+
+// The play screen's pace. Drawn, a frame rests a few milliseconds after its work. Unseen (a
+// hidden window), nothing is drawn, but the world steps at the pace it had when seen: each kid's
+// next throw is counted from the step that sees it due, so fewer, longer steps would make every
+// throw later and the kids earn less. The step alone costs little.
+struct PlayPacing {
+    Uint64 lastFrameNs = 0;    // when the last play frame began
+    Uint64 shownPeriodNs = 0;  // from one drawn play frame to the next, smoothed
+};
+
+// After a play frame that began at `frameStartedNs` (drawn or not): when the next one comes.
+void pacePlayFrame(PlayPacing& pacing, Uint64 frameStartedNs, bool drawn, Uint64 restMs);
