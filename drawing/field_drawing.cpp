@@ -36,7 +36,7 @@ struct Painter {
 };
 
 // Draws one tomato; with `only`, just the part of it inside that rectangle (the rest is hidden).
-void paint(const Painter& painter, const Tomato& tomato, const SDL_Rect* only) {
+void drawFieldTomato(const Painter& painter, const Tomato& tomato, const SDL_Rect* only) {
     const TomatoScene looks = tomatoScene(painter.scene);
     const TomatoLook look = tomatoLook(tomato, looks);
     const SDL_Rect* place = nullptr;
@@ -67,13 +67,13 @@ void drawTomatoes(const Painter& painter, const HiddenTomatoes& kept, bool misse
         if (tomato.missed != missed || (culled && kept.hidden[i])) {
             continue;
         }
-        paint(painter, tomato, culled ? &kept.uncovered[i] : nullptr);
+        drawFieldTomato(painter, tomato, culled ? &kept.uncovered[i] : nullptr);
     }
 }
 
 void drawSettledMisses(const Painter& painter, std::size_t from) {
     for (std::size_t i = from; i < painter.scene.settledMisses.size(); ++i) {
-        paint(painter, settledMiss(painter.scene.settledMisses[i]), nullptr);
+        drawFieldTomato(painter, settledMiss(painter.scene.settledMisses[i]), nullptr);
     }
 }
 
@@ -82,7 +82,7 @@ void drawSettledMisses(const Painter& painter, std::size_t from) {
 void forgetMissLayer(FieldDrawing& kept) {
     kept.misses.valid = false;
     kept.scaled.valid = false;
-    forgetKidFigures(kept.kids);
+    forgetHelperFigures(kept.helpers);
 }
 
 void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, FieldDrawingWay way) {
@@ -139,6 +139,6 @@ void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, F
         kidsWay = HelperDrawingWay::LeanInPixels;
     }
     drawHelpers(draw, scene.helpers, scene.helperCount, scene.frameNow, scene.field, scene.skins.helper, kidsWay,
-                kidsWay == HelperDrawingWay::Lean && scaled != nullptr ? &kept.kids : nullptr);
+                kidsWay == HelperDrawingWay::Lean && scaled != nullptr ? &kept.helpers : nullptr);
     drawTomatoes(painter, kept.hidden, false, cull);
 }

@@ -26,7 +26,7 @@
 struct FieldDrawing {
     MissLayer misses;
     ScaledPictures scaled;
-    KidFigures kids;
+    HelperFigures helpers;
     HiddenTomatoes hidden;
 };
 

@@ -197,7 +197,7 @@ SDL_FRect onSheet(bool throwing) {
 }
 
 // Draws both poses' bodies on a clear sheet, each with its feet where its box puts them.
-bool makeKidFigures(DrawContext& draw, KidFigures& figures, HelperSkin skin) {
+bool makeHelperFigures(DrawContext& draw, HelperFigures& figures, HelperSkin skin) {
     figures.valid = false;
     figures.skin = skin;
     figures.scale = draw.scale;
@@ -232,19 +232,19 @@ bool makeKidFigures(DrawContext& draw, KidFigures& figures, HelperSkin skin) {
     return true;
 }
 
-bool figuresReady(DrawContext& draw, KidFigures* figures, HelperSkin skin) {
+bool figuresReady(DrawContext& draw, HelperFigures* figures, HelperSkin skin) {
     if (figures == nullptr) {
         return false;
     }
     if (figures->valid && figures->skin == skin && figures->scale == draw.scale) {
         return true;
     }
-    return makeKidFigures(draw, *figures, skin);
+    return makeHelperFigures(draw, *figures, skin);
 }
 
 // A body copied from the sheet: every pixel of it opaque or clear, so blending it onto the
 // window leaves exactly what drawing it there would.
-void copyBody(DrawContext& draw, const KidFigures& figures, float feetX, float feetY, bool throwing) {
+void copyBody(DrawContext& draw, const HelperFigures& figures, float feetX, float feetY, bool throwing) {
     const SDL_FRect box = poseBox(throwing);
     const SDL_FRect at = onSheet(throwing);
     const SDL_FRect source{at.x * draw.scale, at.y * draw.scale, at.w * draw.scale, at.h * draw.scale};
@@ -254,7 +254,7 @@ void copyBody(DrawContext& draw, const KidFigures& figures, float feetX, float f
 
 }  // namespace
 
-void forgetKidFigures(KidFigures& figures) { figures.valid = false; }
+void forgetHelperFigures(HelperFigures& figures) { figures.valid = false; }
 
 void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool throwing, HelperSkin skin,
                 HelperDrawingWay way) {
@@ -275,7 +275,7 @@ void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool t
 }
 
 void drawHelpers(DrawContext& draw, std::span<const Helper> helpers, int helperCount, Uint64 frameNow,
-                 const PlayField& field, HelperSkin skin, HelperDrawingWay way, KidFigures* figures) {
+                 const PlayField& field, HelperSkin skin, HelperDrawingWay way, HelperFigures* figures) {
     // No part of a kid reaches further than this from its centre line (a thrown arm: 30).
     constexpr float kReach = 40.0f;
     const bool lean = way != HelperDrawingWay::Plain;

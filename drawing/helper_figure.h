@@ -21,7 +21,7 @@ enum class HelperDrawingWay { Plain, Lean, LeanInPixels };
 // the window's density, for the play field to copy instead of drawing every kid's lines and
 // rectangles again: there, on the software renderer, a line is as many small fills as it has
 // steps. Made again when the look or the scale changes.
-struct KidFigures {
+struct HelperFigures {
     TextureHandle sheet;
     HelperSkin skin = HelperSkin::Classic;
     float scale = 0.0f;
@@ -29,7 +29,7 @@ struct KidFigures {
 };
 
 // The sheet is made again at the next frame (the renderer lost its textures).
-void forgetKidFigures(KidFigures& figures);
+void forgetHelperFigures(HelperFigures& figures);
 
 // feetX is the figure's centre line, feetY the ground line its feet end on; every length is a
 // multiple of scale.
@@ -41,4 +41,4 @@ void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool t
 // `figures` copies their bodies from that sheet.
 void drawHelpers(DrawContext& draw, std::span<const Helper> helpers, int helperCount, Uint64 frameNow,
                  const PlayField& field, HelperSkin skin, HelperDrawingWay way = HelperDrawingWay::Plain,
-                 KidFigures* figures = nullptr);
+                 HelperFigures* figures = nullptr);
