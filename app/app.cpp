@@ -18,6 +18,7 @@
 #include "assets/embedded_assets.h"
 #include "base/log.h"
 #include "drawing/density.h"
+#include "screens/focus.h"
 #include "screens/play_screen.h"
 #include "storage/open_saves.h"
 #include "storage/save_file.h"
@@ -143,8 +144,8 @@ SDL_AppResult playStep(App& app, Uint64 frameStartedNs) {
     return SDL_APP_CONTINUE;
 }
 
-// The pad's buttons, told on screen only (the streams keep their lines): when a pad is plugged
-// in, or at the title for one that was there from the start (the splash shows no notices).
+// The pad's buttons, told on screen only (the streams keep their lines) when a pad is plugged
+// in; the title also says them in a standing line while a pad is there.
 void showGamepadHelp(App& app) {
     postNotice(app.game->notices, SaidLine{LineKind::Info, kGamepadHelp}, SDL_GetTicks());
 }
@@ -180,9 +181,6 @@ SDL_AppResult finishStartUp(App& app, Uint64 frameStartedNs) {
     }
     app.title->previousFrameTick = now;  // the parallax starts from here
     app.stage = Stage::Title;
-    if (!app.gamepads.open.empty()) {
-        showGamepadHelp(app);
-    }
     return titleStep(app, frameStartedNs);
 }
 
@@ -318,8 +316,12 @@ SDL_AppResult startApp(App& app) {
 }
 
 SDL_AppResult takeEvent(App& app, const SDL_Event& event) {
-    if (followGamepads(app.gamepads, event) && app.game != nullptr && app.stage != Stage::Splash) {
-        showGamepadHelp(app);
+    const bool padPluggedIn = followGamepads(app.gamepads, event);
+    if (app.game != nullptr) {
+        app.game->gamepadConnected = !app.gamepads.open.empty();
+        if (padPluggedIn && app.stage != Stage::Splash) {
+            showGamepadHelp(app);
+        }
     }
     if (app.stage == Stage::Splash) {
         // Keys and clicks do not shorten the splash; closing the window ends the program.

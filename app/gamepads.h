@@ -21,5 +21,3 @@ struct Gamepads {
 // was opened.
 bool followGamepads(Gamepads& pads, const SDL_Event& event);
 
-// What the pad's buttons do, in one short line shown on screen when a pad is there.
-inline constexpr const char* kGamepadHelp = "Gamepad: A press, B back, stick aims, RT throws, Start pauses";

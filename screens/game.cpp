@@ -1,8 +1,8 @@
 #include "screens/game.h"
 
 TitleWorld titleWorldOf(Game& game) {
-    return TitleWorld{game.draw,  game.window, game.sprites,  game.world.progress,
-                      game.saves, game.sound,  game.settings, game.notices};
+    return TitleWorld{game.draw,  game.window,   game.sprites, game.world.progress,  game.saves,
+                      game.sound, game.settings, game.notices, game.gamepadConnected};
 }
 
 SoundControls soundControlsOf(Game& game) { return SoundControls{game.sound, game.settings, game.saves}; }

@@ -42,6 +42,7 @@ struct Game {
     ShopTouch shopTouch;  // a finger on the open shop, until it is told apart as a tap or a swipe
     bool savesPanelOpen = false;
     PadPlay pad;                // a key or a gamepad in play: the focus and the aim mark
+    bool gamepadConnected = false;  // a pad is plugged in: the title says what its buttons do
     FieldDrawing fieldDrawing;  // what the field's drawing keeps between frames
     Settings settings;          // the player's own, from the settings file
     SoundPlayer sound;

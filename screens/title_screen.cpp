@@ -237,8 +237,16 @@ void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& lay
     // Above the title's letters; without the title picture, above the fallback line.
     const float lettersTop = visit.titleTexture != nullptr ? h * kTitleTop + visit.titleInk.y : h * 0.2f;
     drawNotices(draw, world.notices, w, titleNoticePlace(lettersTop), now);
-    if (const std::string& notSaving = notSavingShown(world.saves); !notSaving.empty()) {
+    const std::string& notSaving = notSavingShown(world.saves);
+    if (!notSaving.empty()) {
         drawNotSavingLine(draw, 15.0f, h - 30.0f, notSaving, SDL_Color{255, 170, 170, 255});
+    }
+    if (world.gamepadConnected) {
+        // Centred on the bottom line, or the line above it when that one says the game is not saving.
+        const std::string help = kGamepadHelp;
+        const SDL_FPoint size = measureText(draw, help);
+        drawText(draw, (w - size.x) * 0.5f, h - (notSaving.empty() ? 30.0f : 56.0f), help,
+                 SDL_Color{255, 236, 190, 255});
     }
 }
 
@@ -497,6 +505,7 @@ TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const Eve
     scene.hovered = hoveredTitleButton(layout, visit.view, world.draw.pointer);
     scene.pointerDown = scene.hovered >= 0 && world.draw.pointerDown;
     scene.focused = focusedTitleButton(visit, layout);
+    scene.gamepadHelp = world.gamepadConnected;
     composedShift(visit.backdrop, visit.shiftX, visit.shiftY, scene.shiftX, scene.shiftY);
     visit.drew = visit.mustRedraw || !(scene == visit.shown);
     if (visit.drew) {

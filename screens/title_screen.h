@@ -33,6 +33,7 @@ struct TitleWorld {
     SoundPlayer& sound;
     Settings& settings;
     NoticeBoard& notices;
+    const bool& gamepadConnected;  // the title then says what the pad's buttons do
 };
 
 // Everything the title screen's picture depends on: two frames with the same scene look the same.
@@ -49,6 +50,7 @@ struct TitleScene {
     int hovered = -1;       // the enabled button under the pointer (hoveredTitleButton), or -1
     int focused = -1;       // the button a key or a gamepad is on, while it shows, or -1
     bool pointerDown = false;
+    bool gamepadHelp = false;  // the line that says what a pad's buttons do
     float shiftX = 0.0f;  // the shift the backdrop is composed with
     float shiftY = 0.0f;
     bool operator==(const TitleScene&) const = default;

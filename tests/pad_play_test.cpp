@@ -291,6 +291,33 @@ TEST_F(PadTitle, ReturnStartsAsEverUntilAKeyShowsTheFocusAndTheMouseHidesIt) {
     EXPECT_EQ(visit.shown.focused, -1) << "the title drawn as a mouse player sees it";
 }
 
+// With a pad plugged in, the title says in one line at its foot what the pad's buttons do; it
+// goes when the pad does, and a mouse player's title is the same as ever.
+TEST_F(PadTitle, APadPluggedInIsToldOnTheTitlesFootLine) {
+    const auto footChanged = [](const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+        int above = 0, foot = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i]) {
+                (i / 960 >= 500 ? foot : above) += 1;
+            }
+        }
+        return std::pair{above, foot};
+    };
+    frame(now);
+    const std::vector<Uint32> plain = readWindow();
+    game->gamepadConnected = true;
+    frame(now += 16);
+    EXPECT_TRUE(visit.shown.gamepadHelp) << "the change is drawn";
+    const std::vector<Uint32> withPad = readWindow();
+    const auto [above, foot] = footChanged(plain, withPad);
+    EXPECT_EQ(above, 0) << "nothing above the foot line moves";
+    EXPECT_GT(foot, 200) << "the line is drawn";
+    savePng("title-gamepad-help");
+    game->gamepadConnected = false;
+    frame(now += 16);
+    EXPECT_EQ(readWindow(), plain) << "the pad gone, the title is as a mouse player knows it";
+}
+
 // The program opens a pad as SDL reports it plugged in, and closes it when pulled out.
 TEST_F(PadPlayTest, APadPluggedInIsOpenedAndOnePulledOutClosed) {
     ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_GAMEPAD)) << SDL_GetError();
