@@ -77,6 +77,38 @@ void drawSettledMisses(const Painter& painter, std::size_t from) {
     }
 }
 
+// The white ground with the settled misses: from the layer where there is one.
+void drawGround(const Painter& painter, MissLayer& layer, bool fast) {
+    DrawContext& draw = painter.draw;
+    const FieldScene& scene = painter.scene;
+    const int w = static_cast<int>(scene.field.w);
+    const int h = static_cast<int>(scene.field.h);
+    const std::size_t settled = scene.settledMisses.size();
+    const MissLayerNeeds needs =
+        fast ? openMissLayer(draw, layer, w, h, scene.skins.tomato, settled) : MissLayerNeeds::Unavailable;
+    if (needs == MissLayerNeeds::Misses) {
+        drawSettledMisses(painter, layer.misses);
+        closeMissLayer(draw, layer, settled);
+    }
+    if (needs != MissLayerNeeds::Unavailable) {
+        copyLayer(draw, layer.texture.get());
+        return;
+    }
+    SDL_SetRenderDrawColor(draw.renderer, 255, 255, 255, 255);
+    SDL_RenderClear(draw.renderer);
+    drawSettledMisses(painter, 0);
+}
+
+// The kids' rectangles have whole pixel edges only at a whole scale; there their bodies are
+// copied from a sheet where the pictures are (the software renderer). At other scales only the
+// software renderer says which pixels a rectangle fills.
+HelperDrawingWay leanHelperWay(const DrawContext& draw) {
+    if (draw.scale == std::floor(draw.scale)) {
+        return HelperDrawingWay::Lean;
+    }
+    return onSoftwareRenderer(draw.renderer) ? HelperDrawingWay::LeanInPixels : HelperDrawingWay::Plain;
+}
+
 }  // namespace
 
 void forgetMissLayer(FieldDrawing& kept) {
@@ -105,21 +137,7 @@ void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, F
                            scaled != nullptr ? draw.scale : 1.0f);
     }
 
-    MissLayerNeeds layer = MissLayerNeeds::Unavailable;
-    if (fast) {
-        layer = openMissLayer(draw, kept.misses, w, h, scene.skins.tomato, scene.settledMisses.size());
-        if (layer == MissLayerNeeds::Misses) {
-            drawSettledMisses(painter, kept.misses.misses);
-            closeMissLayer(draw, kept.misses, scene.settledMisses.size());
-        }
-    }
-    if (layer != MissLayerNeeds::Unavailable) {
-        copyLayer(draw, kept.misses.texture.get());
-    } else {
-        SDL_SetRenderDrawColor(draw.renderer, 255, 255, 255, 255);
-        SDL_RenderClear(draw.renderer);
-        drawSettledMisses(painter, 0);
-    }
+    drawGround(painter, kept.misses, fast);
     drawTomatoes(painter, kept.hidden, true, cull);  // misses lie behind Yorl and the kids
     const bool eating = yorlIsEating(scene.yorl, scene.frameNow);
     const SDL_Rect* yorlPlace = painter.scaled != nullptr ? &painter.scaled->yorlPlaces[eating ? 1 : 0] : nullptr;
@@ -129,15 +147,7 @@ void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, F
     } else {
         drawYorl(draw, scene.sprites, scene.skins.yorl, eating, scene.field.yorlBox);
     }
-    // The kids' rectangles have whole pixel edges only at a whole scale; there their bodies are
-    // copied from a sheet where the pictures are (the software renderer). At other scales only
-    // the software renderer says which pixels a rectangle fills.
-    HelperDrawingWay kidsWay = HelperDrawingWay::Plain;
-    if (fast && wholeScale) {
-        kidsWay = HelperDrawingWay::Lean;
-    } else if (fast && onSoftwareRenderer(draw.renderer)) {
-        kidsWay = HelperDrawingWay::LeanInPixels;
-    }
+    const HelperDrawingWay kidsWay = fast ? leanHelperWay(draw) : HelperDrawingWay::Plain;
     drawHelpers(draw, scene.helpers, scene.helperCount, scene.frameNow, scene.field, scene.skins.helper, kidsWay,
                 kidsWay == HelperDrawingWay::Lean && scaled != nullptr ? &kept.helpers : nullptr);
     drawTomatoes(painter, kept.hidden, false, cull);
