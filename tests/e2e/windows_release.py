@@ -185,6 +185,32 @@ def windows_release(args, xserver, folder):
         print("windows_release: the title's buttons are pixel-identical to the Linux build's, "
               "and the Linux build loads the Windows save")
 
+    # 2b. The keyboard alone, as on Linux (e2e.keys_only): Return starts play, Tab shows the aim
+    # mark on Yorl and Space throws at it, for a point; Escape pauses, and QUIT is two Downs away.
+    game = start(args, xserver, wine, program_folder, exe)
+    wait_for_title(game)
+    focus(game)
+    game.key("Return")
+    game.wait_for_play()
+    scored = f"Tomato Points: {points + 1}"
+    for attempt in range(12):
+        # The first Tab shows the mark on Yorl; later, six go once round the play screen's
+        # targets back to the field, the mark on Yorl where he is now.
+        keys = ["Tab"] if attempt == 0 else ["Tab"] * 6
+        game._run("xdotool", "key", "--delay", "40", *keys, "space")
+        deadline = time.monotonic() + 3
+        while time.monotonic() < deadline and scored not in game.lines():
+            time.sleep(0.1)
+        if scored in game.lines():
+            break
+    game.wait_for_line(scored, 1)
+    game.screenshot("windows-keys-only")
+    for key in ("Escape", "Down", "Down", "Return"):
+        game.key(key)
+    check(game.wait_exit(timeout=20) == 0, "quitting with the keyboard alone: status 0")
+    check(game.lines("err") == [], f"nothing on stderr with the keyboard alone: {game.lines('err')}")
+    print("windows_release: with the keyboard alone the game starts, throws at Yorl for a point and quits")
+
     # 3. A damaged save: reported, kept aside before the first save, never overwritten.
     damaged = "PULPSLING SAVE\n1\n2\n3\n"
     with open(os.path.join(saves_beside, "save.dat"), "w") as f:
