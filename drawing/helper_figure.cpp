@@ -107,8 +107,7 @@ void drawShadow(DrawContext& draw, const Figure& f, HelperDrawingWay way) {
     const Uint8 shadowAlpha[4] = {30, 25, 20, 15};
     // In pixels, the holes are where the body's rectangles really land, whatever the scale.
     const bool inPixels = way == HelperDrawingWay::LeanInPixels;
-    const float scale = inPixels ? draw.scale : 1.0f;
-    const auto drawn = [&](const SDL_FRect& r) { return inPixels ? filledPixels(r, scale) : r; };
+    const auto drawn = [&](const SDL_FRect& r) { return inPixels ? filledPixels(r, draw.scale) : r; };
     if (inPixels) {
         SDL_SetRenderScale(renderer, 1.0f, 1.0f);
     }

@@ -11,6 +11,7 @@ constexpr SDL_Color kInfoText{75, 35, 55, 255};
 constexpr SDL_Color kErrorText{200, 30, 40, 255};
 constexpr SDL_Color kFill{255, 246, 250, 235};
 constexpr SDL_Color kOutline{240, 125, 155, 255};
+
 bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // Drops the last whole character: its continuation bytes, then its lead byte.

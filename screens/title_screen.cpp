@@ -237,16 +237,13 @@ void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& lay
     // Above the title's letters; without the title picture, above the fallback line.
     const float lettersTop = visit.titleTexture != nullptr ? h * kTitleTop + visit.titleInk.y : h * 0.2f;
     drawNotices(draw, world.notices, w, titleNoticePlace(lettersTop), now);
-    const std::string& notSaving = notSavingShown(world.saves);
-    if (!notSaving.empty()) {
+    if (const std::string& notSaving = notSavingShown(world.saves); !notSaving.empty()) {
         drawNotSavingLine(draw, 15.0f, h - 30.0f, notSaving, SDL_Color{255, 170, 170, 255});
     }
     if (world.gamepadConnected) {
-        // Centred on the bottom line, or the line above it when that one says the game is not saving.
-        const std::string help = kGamepadHelp;
-        const SDL_FPoint size = measureText(draw, help);
-        drawText(draw, (w - size.x) * 0.5f, h - (notSaving.empty() ? 30.0f : 56.0f), help,
-                 SDL_Color{255, 236, 190, 255});
+        // The top left corner is free on every view and at every size; the foot holds the NOT
+        // SAVING line, and above it the last button comes close at the least height.
+        drawText(draw, 15.0f, 12.0f, kGamepadHelp, SDL_Color{255, 236, 190, 255});
     }
 }
 

@@ -23,8 +23,9 @@ bool overlap(const SDL_FRect& a, const SDL_FRect& b) {
 
 class MinimumSize : public TitleVisitScreen {
 protected:
-    // The longest labels: every counter at its largest, the looks all bought and worn, and a
-    // copy that does not save (its warning line shows on the title and under the HUD).
+    // The longest labels: every counter at its largest, the looks all bought and worn, a copy
+    // that does not save (its warning line shows on the title and under the HUD), and a gamepad
+    // plugged in (its line shows at the title's foot).
     void worstCase() {
         Progress& p = game->world.progress;
         p.points = INT_MAX;
@@ -34,6 +35,7 @@ protected:
         p.skins.bought.fill(true);
         game->saves.notSaving = "Progress is not being saved: another copy of the game is using /somewhere";
         game->saves.notSavingLabel = "NOT SAVING: another copy of the game is open";
+        game->gamepadConnected = true;
     }
 
     static bool isNotice(const DrawnItem& item) { return item.what.rfind("notice: ", 0) == 0; }

@@ -291,17 +291,18 @@ TEST_F(PadTitle, ReturnStartsAsEverUntilAKeyShowsTheFocusAndTheMouseHidesIt) {
     EXPECT_EQ(visit.shown.focused, -1) << "the title drawn as a mouse player sees it";
 }
 
-// With a pad plugged in, the title says in one line at its foot what the pad's buttons do; it
-// goes when the pad does, and a mouse player's title is the same as ever.
-TEST_F(PadTitle, APadPluggedInIsToldOnTheTitlesFootLine) {
-    const auto footChanged = [](const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
-        int above = 0, foot = 0;
+// With a pad plugged in, the title says in one line at its top left what the pad's buttons do;
+// it goes when the pad does, and a mouse player's title is the same as ever.
+TEST_F(PadTitle, APadPluggedInIsToldOnTheTitlesTopLine) {
+    // Changed pixels outside the line's band, then inside it.
+    const auto changed = [](const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+        int outside = 0, band = 0;
         for (std::size_t i = 0; i < a.size(); ++i) {
             if (a[i] != b[i]) {
-                (i / 960 >= 500 ? foot : above) += 1;
+                (i / 960 < 40 && i % 960 < 880 ? band : outside) += 1;
             }
         }
-        return std::pair{above, foot};
+        return std::pair{outside, band};
     };
     frame(now);
     const std::vector<Uint32> plain = readWindow();
@@ -309,9 +310,9 @@ TEST_F(PadTitle, APadPluggedInIsToldOnTheTitlesFootLine) {
     frame(now += 16);
     EXPECT_TRUE(visit.shown.gamepadHelp) << "the change is drawn";
     const std::vector<Uint32> withPad = readWindow();
-    const auto [above, foot] = footChanged(plain, withPad);
-    EXPECT_EQ(above, 0) << "nothing above the foot line moves";
-    EXPECT_GT(foot, 200) << "the line is drawn";
+    const auto [outside, band] = changed(plain, withPad);
+    EXPECT_EQ(outside, 0) << "nothing outside the line's band changes (the speaker keeps its corner)";
+    EXPECT_GT(band, 200) << "the line is drawn";
     savePng("title-gamepad-help");
     game->gamepadConnected = false;
     frame(now += 16);

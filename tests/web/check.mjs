@@ -699,8 +699,8 @@ function pictureDistance(a, b, levels) {
 // SDL's GLES renderer, forced ("?renderer=opengles2"), at 2 pixels a point: what a device with a
 // graphics card draws with (WebGL on the processor here). The title is the software renderer's
 // picture within a small tolerance (the two fill and filter edges their own way), its letters as
-// sharp, a click on PLAY starts play, and the late game's frame has the software frame's parts
-// where nothing moves (the top row; the kids standing along the bottom edge).
+// sharp, a click on PLAY starts play, and the late game's top row, which nothing in play moves,
+// is the software frame's.
 async function checkForcedWebGl(browser, url, software, work, screens) {
   const tab = await new Tab(browser, `${url}?renderer=opengles2`, 'webgl-200', screens).open(
       {width: 960, height: 540, deviceScaleFactor: 2, hasTouch: true});
@@ -713,7 +713,7 @@ async function checkForcedWebGl(browser, url, software, work, screens) {
         `the forced renderer draws through WebGL (${drewWith}), the chosen one here in software (${software.drewWith})`);
   const picture = await tab.picture();
   const title = pictureDistance(picture.rgb, software.title.rgb, 48);
-  const edge = meanEdgeWidth(crop(picture, 700, 472, 200, 48), 200);
+  const edge = meanEdgeWidth(crop(picture, 350 * 2, 236 * 2, 100 * 2, 24 * 2), 100 * 2);  // PLAY, as checkDensity
   await tab.shot('title');
   // PLAY, then the late game imported: a click that starts play and presses that land.
   const lateRow = await lateGameTopRow(tab, path.join(work, 'webgl-kids.dat'));
