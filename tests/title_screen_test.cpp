@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "screens/customization.h"
@@ -397,4 +398,75 @@ TEST_F(TitleScreen, TheSpeakerMAndTheSoundRowTurnSoundOffAndOnAndKeepTheChoice) 
     EXPECT_EQ(visit.view, MenuView::Customization) << "the sound row is not BACK";
     frame(1128);
     savePng("title-customization-sound-row");
+}
+
+// The title skips frames that would show what the window shows already. Whatever the title
+// draws from, a change to it must show in the very next frame: after each change below, the
+// window is what a full redraw makes, and the change was one a player could see.
+TEST_F(TitleScreen, EveryChangeToWhatTheTitleDrawsShowsInTheNextFrame) {
+    struct Change {
+        const char* what;
+        MenuView view;
+        std::function<void()> make;
+    };
+    TitleWorld& world = title();
+    const TitleLayout layout = layoutTitle(world, 960, 540);
+    const SDL_FRect play = menuButton(layout, MenuAction::Play).rect;
+    Uint64 now = 1000;
+    const Change changes[] = {
+        {"the pointer over PLAY", MenuView::MainMenu,
+         [&] {
+             world.draw.pointer = {play.x + 4.0f, play.y + 4.0f};
+         }},
+        {"the button held down", MenuView::MainMenu, [&] { world.draw.pointerDown = true; }},
+        {"the pointer away again", MenuView::MainMenu,
+         [&] {
+             world.draw.pointer = {-1.0f, -1.0f};
+             world.draw.pointerDown = false;
+         }},
+        {"the window gone fullscreen", MenuView::MainMenu, [&] { world.window.fullscreen = true; }},
+        {"the sound turned off", MenuView::MainMenu, [&] { world.settings.soundOn = false; }},
+        {"a pad plugged in", MenuView::MainMenu, [&] { game->gamepadConnected = true; }},
+        {"the focus shown by Tab", MenuView::MainMenu, [&] { key(SDLK_TAB); }},
+        {"a look worn", MenuView::MainMenu, [&] { world.progress.skins.yorl = YorlSkin::Skeleton; }},
+        {"a save failing", MenuView::MainMenu,
+         [&] {
+             game->saves.notSaving = "Progress is not being saved: another copy of the game is using /x";
+             game->saves.notSavingLabel = "NOT SAVING: another copy of the game is open";
+         }},
+        {"points earned", MenuView::Customization, [&] { world.progress.points += 1000; }},
+        {"a look bought", MenuView::Customization, [&] { world.progress.skins.bought.fill(true); }},
+        {"the volume lowered", MenuView::Customization, [&] { world.settings.volumePercent = 25; }},
+        {"the sound turned on", MenuView::Customization, [&] { world.settings.soundOn = true; }},
+        {"back to the main menu", MenuView::Credits, [&] { visit.view = MenuView::MainMenu; }},
+        {"the window made smaller", MenuView::Credits,
+         [&] {
+             SDL_SetWindowSize(game->window.window, 900, 520);
+             SDL_SyncWindow(game->window.window);
+         }},
+        // Last: a notice keeps the title drawing until it has faded.
+        {"a notice posted", MenuView::Credits,
+         [&] {
+             postNotice(world.notices, SaidLine{LineKind::Error, "Could not read the settings file"}, now);
+         }},
+    };
+    for (const Change& change : changes) {
+        visit.view = change.view;
+        visit.mustRedraw = true;
+        for (int i = 0; i < 100 && (i < 2 || visit.drew); ++i) {
+            frame(now += 16);
+        }
+        ASSERT_FALSE(visit.drew) << change.what << ": the title came to rest";
+        const std::vector<Uint32> before = readWindow();
+        change.make();
+        frame(now += 16);
+        const std::vector<Uint32> shown = readWindow();
+        visit.mustRedraw = true;
+        frame(now += 16);
+        const std::vector<Uint32> redrawn = readWindow();
+        int width = 0;
+        SDL_GetWindowSizeInPixels(game->window.window, &width, nullptr);
+        EXPECT_EQ(compareWindows(redrawn, shown, width), "") << change.what << " did not show at once";
+        EXPECT_NE(compareWindows(before, redrawn, width), "") << change.what << " changed nothing to see";
+    }
 }
