@@ -37,22 +37,9 @@ SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& s
     return grid;
 }
 
-Purchase pressCustomization(const SkinGrid& grid, float x, float y, const SkinPicturesReady& pictures,
-                            Progress& progress) {
-    for (size_t i = 0; i < grid.skinButtons.size(); ++i) {
-        if (insideButton(x, y, grid.skinButtons[i].rect)) {
-            return applyCustomizationChoice(static_cast<int>(i), grid.skinButtonEnabled[i], pictures, progress);
-        }
-    }
-    return {};
-}
-
-void drawCustomization(DrawContext& draw, const SkinGrid& grid, int points) {
+void drawCustomizationHeading(DrawContext& draw, const SkinGrid& grid, int points) {
     const float w = grid.windowWidth;
     drawText(draw, w * 0.5f - 85.0f, grid.headingY, "CUSTOMIZATION", SDL_Color{255, 239, 185, 255});
     drawText(draw, w * 0.5f - 105.0f, grid.pointsY, "TOMATO POINTS: " + std::to_string(points),
              SDL_Color{255, 245, 220, 255});
-    for (size_t i = 0; i < grid.skinButtons.size(); ++i) {
-        drawButton(draw, grid.skinButtons[i], grid.skinButtonEnabled[i]);
-    }
 }

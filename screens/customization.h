@@ -7,7 +7,6 @@
 
 #include "assets/sprite_set.h"
 #include "rules/progress.h"
-#include "rules/purchase.h"
 #include "drawing/button.h"
 #include "drawing/draw_context.h"
 
@@ -32,9 +31,5 @@ void addSkinButton(SkinGrid& grid, const std::string& label, bool enabled);
 // The eight buttons with this frame's labels and enable flags.
 SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& sprites, const Progress& progress);
 
-// A press in the view: the first button under it applies its look when enabled; the caller
-// saves and reports what it did, then checks BACK, in every case.
-Purchase pressCustomization(const SkinGrid& grid, float x, float y, const SkinPicturesReady& pictures,
-                            Progress& progress);
-
-void drawCustomization(DrawContext& draw, const SkinGrid& grid, int points);
+// The view's heading and the player's points under it; the looks are the title's buttons.
+void drawCustomizationHeading(DrawContext& draw, const SkinGrid& grid, int points);

@@ -15,6 +15,7 @@
 #include "screens/focus.h"
 #include "screens/held_pictures.h"
 #include "screens/title_preview.h"
+#include "rules/skin_catalogue.h"
 #include "storage/record_purchase.h"
 #include "storage/saves_folder.h"
 #include "drawing/text.h"
@@ -90,22 +91,48 @@ void handleKey(TitleVisit& visit, TitleWorld& world, const SDL_KeyboardEvent& ke
     }
 }
 
-void takeMenuAction(TitleVisit& visit, TitleWorld& world, MenuAction action) {
-    switch (action) {
-        case MenuAction::Play:
+// What a press on a button does. Every button answers with a click, but the sound row and the
+// speaker, whose own change is heard, and a look, which answers with its own sound.
+void pressTitleButton(TitleVisit& visit, TitleWorld& world, const TitleButton& row) {
+    switch (row.action) {
+        case TitleAction::Speaker:
+        case TitleAction::Sound:
+            toggleSound(controlsOf(world));
+            return;
+        case TitleAction::Volume:
+            nextVolume(controlsOf(world));
+            return;
+        case TitleAction::Look: {
+            const Purchase purchase =
+                applyCustomizationChoice(row.look, row.enabled, skinPicturesReady(world.sprites), world.progress);
+            if (purchase.changed) {
+                playEffect(world.sound, purchase.spentPoints ? Effect::Purchase : Effect::Press);
+            }
+            recordPurchase(purchase, world.saves, world.progress);
+            return;
+        }
+        default:
+            break;
+    }
+    playEffect(world.sound, Effect::Press);
+    switch (row.action) {
+        case TitleAction::Play:
             visit.startRequested = true;
             break;
-        case MenuAction::Customization:
+        case TitleAction::Customization:
             visit.view = MenuView::Customization;
             break;
-        case MenuAction::Credits:
+        case TitleAction::Credits:
             visit.view = MenuView::Credits;
             break;
-        case MenuAction::Quit:
+        case TitleAction::Quit:
             visit.keepRunning = false;
             break;
-        case MenuAction::Fullscreen:
+        case TitleAction::Fullscreen:
             toggleFullscreen(world.window);
+            break;
+        default:  // BACK
+            visit.view = MenuView::MainMenu;
             break;
     }
 }
@@ -113,49 +140,25 @@ void takeMenuAction(TitleVisit& visit, TitleWorld& world, MenuAction action) {
 // The button the focus shows on, or -1 while it does not show.
 int focusedTitleButton(const TitleVisit& visit, const TitleLayout& layout) {
     if (!visit.focusShown || visit.focusView != visit.view || visit.focus < 0 ||
-        visit.focus >= static_cast<int>(titleButtonRects(layout, visit.view).size())) {
+        visit.focus >= static_cast<int>(titleButtons(layout, visit.view).size())) {
         return -1;
     }
     return visit.focus;
 }
 
+// The first button under (x, y) takes the press. At the least height BACK comes over the looks'
+// last row: a press there wears the look and goes back too, so a look lets the press go on.
 void handlePress(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout, float x, float y) {
-    if (insideButton(x, y, layout.speaker)) {
-        toggleSound(controlsOf(world));
-        return;
-    }
-    // Every button answers with a click; a purchase with its own sound instead.
-    const auto pressed = [&](const SDL_FRect& rect) { return pressedWithClick(world.sound, x, y, rect); };
-    switch (visit.view) {
-        case MenuView::MainMenu:
-            for (const MenuButton& entry : layout.menu) {
-                if (pressed(entry.button.rect)) {
-                    takeMenuAction(visit, world, entry.action);
-                    break;
-                }
-            }
-            break;
-        case MenuView::Customization: {
-            const Purchase purchase =
-                pressCustomization(layout.skins, x, y, skinPicturesReady(world.sprites), world.progress);
-            if (purchase.changed) {
-                playEffect(world.sound, purchase.spentPoints ? Effect::Purchase : Effect::Press);
-            }
-            recordPurchase(purchase, world.saves, world.progress);
-            if (insideButton(x, y, layout.soundButton.rect)) {
-                toggleSound(controlsOf(world));
-            } else if (insideButton(x, y, layout.volumeButton.rect)) {
-                nextVolume(controlsOf(world));
-            } else if (pressed(layout.backButton.rect)) {
-                visit.view = MenuView::MainMenu;
-            }
-            break;
+    bool lookPressed = false;
+    for (const TitleButton& row : titleButtons(layout, visit.view)) {
+        if (!insideButton(x, y, row.button.rect) || (row.action == TitleAction::Look && lookPressed)) {
+            continue;
         }
-        case MenuView::Credits:
-            if (pressed(layout.backButton.rect)) {
-                visit.view = MenuView::MainMenu;
-            }
-            break;
+        pressTitleButton(visit, world, row);
+        if (row.action != TitleAction::Look) {
+            return;
+        }
+        lookPressed = true;
     }
 }
 
@@ -215,22 +218,21 @@ void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& lay
     switch (visit.view) {
         case MenuView::MainMenu:
             drawText(draw, w * 0.5f - 135.0f, layout.taglineY, kTagline, SDL_Color{255, 245, 220, 255});
-            for (const MenuButton& entry : layout.menu) {
-                drawButton(draw, entry.button, true);
-            }
             break;
         case MenuView::Customization:
-            drawCustomization(draw, layout.skins, world.progress.points);
-            drawButton(draw, layout.soundButton, true);
-            drawButton(draw, layout.volumeButton, true);
-            drawButton(draw, layout.backButton, true);
+            drawCustomizationHeading(draw, layout.skins, world.progress.points);
             break;
         case MenuView::Credits:
             drawCredits(draw, w, h);
-            drawButton(draw, layout.backButton, true);
             break;
     }
-    drawSpeakerButton(draw, layout.speaker, world.settings.soundOn);
+    for (const TitleButton& row : titleButtons(layout, visit.view)) {
+        if (row.action == TitleAction::Speaker) {
+            drawSpeakerButton(draw, row.button.rect, world.settings.soundOn);
+        } else {
+            drawButton(draw, row.button, row.enabled);
+        }
+    }
     if (const int focused = focusedTitleButton(visit, layout); focused >= 0) {
         drawFocusRing(draw, titleButtonRects(layout, visit.view)[static_cast<std::size_t>(focused)]);
     }
@@ -254,72 +256,69 @@ TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeig
     layout.w = static_cast<float>(windowWidth);
     layout.h = static_cast<float>(windowHeight);
     layout.taglineY = layout.h * 0.29f;
+    const TitleButton speaker{TitleAction::Speaker, Button{titleSpeakerRect(layout.w), ""}};
+    for (std::vector<TitleButton>& view : layout.views) {
+        view.push_back(speaker);
+    }
+
+    std::vector<TitleButton>& menu = layout.views[static_cast<std::size_t>(MenuView::MainMenu)];
     const float x = layout.w * 0.5f - 140.0f;
     const float top = layout.h * 0.42f;
-    for (std::size_t i = 0; i < layout.menu.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(kMainMenu); ++i) {
         const MenuRow& row = kMainMenu[i];
         const std::string label = row.label != nullptr      ? row.label
                                   : world.window.fullscreen ? "FULLSCREEN: ON"
                                                             : "FULLSCREEN: OFF";
-        layout.menu[i] =
-            MenuButton{row.action, Button{SDL_FRect{x, top + 52.0f * static_cast<float>(i), 280.0f, 44.0f}, label}};
+        menu.push_back({row.action, Button{SDL_FRect{x, top + 52.0f * static_cast<float>(i), 280.0f, 44.0f}, label}});
     }
+
+    const Button back{SDL_FRect{layout.w * 0.5f - 120.0f, layout.h * 0.76f, 240.0f, 44.0f}, "BACK"};
     layout.skins = buildSkinGrid(layout.w, layout.h, world.sprites, world.progress);
-    layout.speaker = titleSpeakerRect(layout.w);
-    layout.backButton = Button{SDL_FRect{layout.w * 0.5f - 120.0f, layout.h * 0.76f, 240.0f, 44.0f}, "BACK"};
-    // The customization view's sound row flanks BACK: SOUND on its left, VOLUME on its right.
-    const SDL_FRect& back = layout.backButton.rect;
-    layout.soundButton =
-        Button{SDL_FRect{back.x - 12.0f - kSoundRowWidth, back.y, kSoundRowWidth, back.h}, soundLabel(world.settings)};
-    layout.volumeButton =
-        Button{SDL_FRect{back.x + back.w + 12.0f, back.y, kSoundRowWidth, back.h}, volumeButtonLabel(world.settings)};
+    std::vector<TitleButton>& customization = layout.views[static_cast<std::size_t>(MenuView::Customization)];
+    for (std::size_t i = 0; i < layout.skins.skinButtons.size(); ++i) {
+        customization.push_back(
+            {TitleAction::Look, layout.skins.skinButtons[i], layout.skins.skinButtonEnabled[i], static_cast<int>(i)});
+    }
+    // The sound row flanks BACK: SOUND on its left, VOLUME on its right.
+    const SDL_FRect& b = back.rect;
+    customization.push_back(
+        {TitleAction::Sound,
+         Button{SDL_FRect{b.x - 12.0f - kSoundRowWidth, b.y, kSoundRowWidth, b.h}, soundLabel(world.settings)}});
+    customization.push_back({TitleAction::Volume, Button{SDL_FRect{b.x + b.w + 12.0f, b.y, kSoundRowWidth, b.h},
+                                                         volumeButtonLabel(world.settings)}});
+    customization.push_back({TitleAction::Back, back});
+
+    layout.views[static_cast<std::size_t>(MenuView::Credits)].push_back({TitleAction::Back, back});
     return layout;
 }
 
-const Button& menuButton(const TitleLayout& layout, MenuAction action) {
-    for (const MenuButton& entry : layout.menu) {
-        if (entry.action == action) {
-            return entry.button;
+const std::vector<TitleButton>& titleButtons(const TitleLayout& layout, MenuView view) {
+    return layout.views[static_cast<std::size_t>(view)];
+}
+
+const Button& titleButton(const TitleLayout& layout, MenuView view, TitleAction action) {
+    const std::vector<TitleButton>& rows = titleButtons(layout, view);
+    for (const TitleButton& row : rows) {
+        if (row.action == action) {
+            return row.button;
         }
     }
-    return layout.menu.front().button;  // every action has its row in kMainMenu
+    return rows.front().button;  // the speaker, on every view
 }
 
 std::vector<SDL_FRect> titleButtonRects(const TitleLayout& layout, MenuView view) {
-    std::vector<SDL_FRect> rects{layout.speaker};
-    switch (view) {
-        case MenuView::MainMenu:
-            for (const MenuButton& entry : layout.menu) {
-                rects.push_back(entry.button.rect);
-            }
-            break;
-        case MenuView::Customization:
-            for (const Button& look : layout.skins.skinButtons) {
-                rects.push_back(look.rect);
-            }
-            rects.push_back(layout.soundButton.rect);
-            rects.push_back(layout.volumeButton.rect);
-            rects.push_back(layout.backButton.rect);
-            break;
-        case MenuView::Credits:
-            rects.push_back(layout.backButton.rect);
-            break;
+    std::vector<SDL_FRect> rects;
+    for (const TitleButton& row : titleButtons(layout, view)) {
+        rects.push_back(row.button.rect);
     }
     return rects;
 }
 
 int hoveredTitleButton(const TitleLayout& layout, MenuView view, SDL_FPoint pointer) {
-    std::vector<SDL_FRect> rects = titleButtonRects(layout, view);
-    if (view == MenuView::Customization) {
-        for (std::size_t i = 0; i < layout.skins.skinButtons.size(); ++i) {
-            // A disabled look never changes its shade: it counts as nothing under the pointer.
-            if (!layout.skins.skinButtonEnabled[i]) {
-                rects[i + 1] = SDL_FRect{};
-            }
-        }
-    }
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        if (rects[i].w > 0.0f && insideButton(pointer.x, pointer.y, rects[i])) {
+    const std::vector<TitleButton>& rows = titleButtons(layout, view);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        // A disabled look never changes its shade: it counts as nothing under the pointer.
+        if (rows[i].enabled && insideButton(pointer.x, pointer.y, rows[i].button.rect)) {
             return static_cast<int>(i);
         }
     }

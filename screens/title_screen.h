@@ -8,6 +8,7 @@
 
 #include <array>
 #include <iterator>
+#include <vector>
 
 #include "assets/sprite_set.h"
 #include "rules/progress.h"
@@ -51,7 +52,7 @@ struct TitleScene {
     int focused = -1;       // the button a key or a gamepad is on, while it shows, or -1
     bool pointerDown = false;
     bool gamepadHelp = false;  // the line that says what a pad's buttons do
-    float shiftX = 0.0f;  // the shift the backdrop is composed with
+    float shiftX = 0.0f;       // the shift the backdrop is composed with
     float shiftY = 0.0f;
     bool operator==(const TitleScene&) const = default;
 };
@@ -87,45 +88,60 @@ struct TitleVisit {
     MenuView focusView = MenuView::MainMenu;  // the view `focus` counts in
 };
 
-// What a main-menu button does.
-enum class MenuAction { Play, Customization, Credits, Quit, Fullscreen };
+// What a title button does.
+enum class TitleAction {
+    Speaker,  // all sound on or off, on every view
+    Play,
+    Customization,
+    Credits,
+    Quit,
+    Fullscreen,
+    Look,   // buys or wears one row of the looks table
+    Sound,  // the customization view's sound row: SOUND and VOLUME
+    Volume,
+    Back,  // from a view to the main menu
+};
 
-// The main menu, top to bottom: one row per button, read by the layout, the presses, the
-// pointer's shade and the drawing. FULLSCREEN's label says the window's state instead.
+// The main menu, top to bottom. FULLSCREEN's label says the window's state instead.
 struct MenuRow {
-    MenuAction action;
+    TitleAction action;
     const char* label;
 };
-inline constexpr MenuRow kMainMenu[] = {{MenuAction::Play, "PLAY"},
-                                        {MenuAction::Customization, "CUSTOMIZATION"},
-                                        {MenuAction::Credits, "CREDITS"},
-                                        {MenuAction::Quit, "QUIT"},
-                                        {MenuAction::Fullscreen, nullptr}};
+inline constexpr MenuRow kMainMenu[] = {{TitleAction::Play, "PLAY"},
+                                        {TitleAction::Customization, "CUSTOMIZATION"},
+                                        {TitleAction::Credits, "CREDITS"},
+                                        {TitleAction::Quit, "QUIT"},
+                                        {TitleAction::Fullscreen, nullptr}};
 
-struct MenuButton {
-    MenuAction action;
+// One button of a view, whole: its label and place, whether it takes presses, and what a
+// press does. The press, the pointer's shade, the key and pad focus and the drawing all read
+// the view's rows, so a button lives here and nowhere else.
+struct TitleButton {
+    TitleAction action = TitleAction::Back;
     Button button;
+    bool enabled = true;  // a look the player cannot afford or wear yet says why instead
+    int look = -1;        // a Look's row in the looks table
 };
 
 struct TitleLayout {
     float w = 0.0f;
     float h = 0.0f;
     float taglineY = 0.0f;
-    std::array<MenuButton, std::size(kMainMenu)> menu;  // in kMainMenu's order
-    SkinGrid skins;
-    Button soundButton;  // the customization view's sound row
-    Button volumeButton;
-    SDL_FRect speaker{};  // top-right, on every view
-    Button backButton;
+    SkinGrid skins;  // the customization view's heading, points line and looks
+    // Each view's buttons in their own order: the speaker first, then the view's, top to bottom
+    // and left to right. Indexed by MenuView.
+    std::array<std::vector<TitleButton>, 3> views;
 };
 
 TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeight);
 
-// The main-menu button that does `action`.
-const Button& menuButton(const TitleLayout& layout, MenuAction action);
+const std::vector<TitleButton>& titleButtons(const TitleLayout& layout, MenuView view);
 
-// The view's buttons in their own order: the speaker first, then the view's, top to bottom
-// and left to right.
+// The view's first button that does `action`; every view has a speaker, and the main menu,
+// customization and credits views their own buttons.
+const Button& titleButton(const TitleLayout& layout, MenuView view, TitleAction action);
+
+// The view's buttons' rectangles, in titleButtons' order.
 std::vector<SDL_FRect> titleButtonRects(const TitleLayout& layout, MenuView view);
 
 // Which of the view's enabled buttons is under `pointer`, as an index in the view's own order;

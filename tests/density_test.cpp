@@ -105,8 +105,8 @@ TEST_F(Density, TheLayoutIsTheSameAndEachButtonCoversItsRectangleTimesTheScale) 
         frame(1016, 5.0f, 5.0f);
         savePng("density-title-" + std::to_string(static_cast<int>(scale * 100)));
         for (const MenuRow& row : kMainMenu) {
-            const SDL_FRect r = menuButton(layoutTitle(title(), size.x, size.y), row.action).rect;
-            EXPECT_EQ(r.x, menuButton(atOne, row.action).rect.x);
+            const SDL_FRect r = titleButton(layoutTitle(title(), size.x, size.y), MenuView::MainMenu, row.action).rect;
+            EXPECT_EQ(r.x, titleButton(atOne, MenuView::MainMenu, row.action).rect.x);
             // Along a row and a column through the middle, the outline's outermost pixels stand
             // where the rectangle's edges fall in pixels, within a pixel (and the part of a
             // pixel an edge falls inside: at 150 % a layout edge at 226.8 falls at 340.2).
@@ -124,7 +124,7 @@ TEST_F(Density, TheLayoutIsTheSameAndEachButtonCoversItsRectangleTimesTheScale) 
 }
 
 TEST_F(Density, AClickInWindowPixelsLandsOnTheSameButtonAtEveryScale) {
-    const SDL_FRect play = menuButton(layoutTitle(title(), 960, 540), MenuAction::Play).rect;
+    const SDL_FRect play = titleButton(layoutTitle(title(), 960, 540), MenuView::MainMenu, TitleAction::Play).rect;
     for (const float scale : kScales) {
         useScale(scale);
         visit.startRequested = false;

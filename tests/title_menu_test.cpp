@@ -15,9 +15,10 @@ public:
 TEST_F(TitleMenu, ButtonsStandInOneCentredColumn) {
     const TitleLayout layout = layoutTitle(title(), 960, 540);
     const char* labels[5] = {"PLAY", "CUSTOMIZATION", "CREDITS", "QUIT", "FULLSCREEN: OFF"};
-    ASSERT_EQ(layout.menu.size(), 5u);
+    const std::vector<TitleButton>& menu = titleButtons(layout, MenuView::MainMenu);
+    ASSERT_EQ(menu.size(), 6u) << "the speaker and five rows";
     for (std::size_t i = 0; i < 5; ++i) {
-        const Button& button = layout.menu[i].button;
+        const Button& button = menu[i + 1].button;
         EXPECT_EQ(button.label, labels[i]);
         EXPECT_FLOAT_EQ(button.rect.x, 340.0f);
         EXPECT_FLOAT_EQ(button.rect.y, 226.8f + 52.0f * static_cast<float>(i));
@@ -31,7 +32,7 @@ TEST_F(TitleMenu, ButtonsStandInOneCentredColumn) {
 }
 
 TEST_F(TitleMenu, WaysToStart) {
-    const Button play = menuButton(layoutTitle(title(), 960, 540), MenuAction::Play);
+    const Button play = titleButton(layoutTitle(title(), 960, 540), MenuView::MainMenu, TitleAction::Play);
     const float x = play.rect.x + 60.0f;
     const float y = play.rect.y + 13.0f;
     struct Way {

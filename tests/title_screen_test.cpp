@@ -239,9 +239,9 @@ TEST_F(Customization, APressWhereBackOverlapsTheGridAppliesThenGoesBack) {
     // window (a tiling window manager): the press rules hold there too.
     const TitleLayout layout = layoutTitle(title(), 960, 400);
     const SDL_FRect robot = layout.skins.skinButtons[7].rect;
-    const float backY = layout.backButton.rect.y;
-    const float y = std::max(backY, robot.y) + 2.0f;  // on both
-    ASSERT_LT(y, std::min(robot.y + robot.h, backY + layout.backButton.rect.h));
+    const SDL_FRect back = titleButton(layout, MenuView::Customization, TitleAction::Back).rect;
+    const float y = std::max(back.y, robot.y) + 2.0f;  // on both
+    ASSERT_LT(y, std::min(robot.y + robot.h, back.y + back.h));
     game->world.progress.points = 10;
     pressAt(robot.x + 10.0f, y);
     EXPECT_EQ(frame(1016), "Customization saved!\n");
@@ -272,12 +272,14 @@ TEST_F(TitleScreen, FullscreenTogglesAndTheLabelFollowsNextFrame) {
     const std::string line = frame(1016);
     EXPECT_EQ(line, "Fullscreen: ON\n");
     EXPECT_TRUE(game->window.fullscreen);
-    EXPECT_EQ(menuButton(layoutTitle(title(), 960, 540), MenuAction::Fullscreen).label, "FULLSCREEN: ON");
+    EXPECT_EQ(titleButton(layoutTitle(title(), 960, 540), MenuView::MainMenu, TitleAction::Fullscreen).label,
+              "FULLSCREEN: ON");
     // Fullscreen, the window has the display's size: the button is where that size puts it.
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(game->window.window, &w, &h);
-    const SDL_FRect fullscreenButton = menuButton(layoutTitle(title(), w, h), MenuAction::Fullscreen).rect;
+    const SDL_FRect fullscreenButton =
+        titleButton(layoutTitle(title(), w, h), MenuView::MainMenu, TitleAction::Fullscreen).rect;
     pressAt(fullscreenButton.x + 20.0f, fullscreenButton.y + 20.0f);
     EXPECT_EQ(frame(1032), "Fullscreen: OFF\n");
     SDL_SetWindowFullscreen(game->window.window, false);
@@ -384,15 +386,17 @@ TEST_F(TitleScreen, TheSpeakerMAndTheSoundRowTurnSoundOffAndOnAndKeepTheChoice) 
     pressAt(400.0f, 300.0f);  // CUSTOMIZATION
     frame(1080);
     TitleLayout layout = layoutTitle(title(), 960, 540);
-    EXPECT_EQ(layout.soundButton.label, "SOUND: ON");
-    EXPECT_EQ(layout.volumeButton.label, "VOLUME: HIGH");
-    pressAt(layout.volumeButton.rect.x + 5.0f, layout.volumeButton.rect.y + 5.0f);
+    EXPECT_EQ(titleButton(layout, MenuView::Customization, TitleAction::Sound).label, "SOUND: ON");
+    EXPECT_EQ(titleButton(layout, MenuView::Customization, TitleAction::Volume).label, "VOLUME: HIGH");
+    pressAt(titleButton(layout, MenuView::Customization, TitleAction::Volume).rect.x + 5.0f,
+            titleButton(layout, MenuView::Customization, TitleAction::Volume).rect.y + 5.0f);
     frame(1096);
-    pressAt(layout.soundButton.rect.x + 5.0f, layout.soundButton.rect.y + 5.0f);
+    pressAt(titleButton(layout, MenuView::Customization, TitleAction::Sound).rect.x + 5.0f,
+            titleButton(layout, MenuView::Customization, TitleAction::Sound).rect.y + 5.0f);
     frame(1112);
     layout = layoutTitle(title(), 960, 540);
-    EXPECT_EQ(layout.volumeButton.label, "VOLUME: LOW");
-    EXPECT_EQ(layout.soundButton.label, "SOUND: OFF");
+    EXPECT_EQ(titleButton(layout, MenuView::Customization, TitleAction::Volume).label, "VOLUME: LOW");
+    EXPECT_EQ(titleButton(layout, MenuView::Customization, TitleAction::Sound).label, "SOUND: OFF");
     EXPECT_EQ(game->sound.volumePercent, 25);
     EXPECT_EQ(readFile(settingsFile), "sound=off\nvolume=25\nslot=1\nfullscreen=off\n");
     EXPECT_EQ(visit.view, MenuView::Customization) << "the sound row is not BACK";
@@ -411,7 +415,7 @@ TEST_F(TitleScreen, EveryChangeToWhatTheTitleDrawsShowsInTheNextFrame) {
     };
     TitleWorld& world = title();
     const TitleLayout layout = layoutTitle(world, 960, 540);
-    const SDL_FRect play = menuButton(layout, MenuAction::Play).rect;
+    const SDL_FRect play = titleButton(layout, MenuView::MainMenu, TitleAction::Play).rect;
     Uint64 now = 1000;
     const Change changes[] = {
         {"the pointer over PLAY", MenuView::MainMenu,
