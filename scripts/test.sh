@@ -26,11 +26,14 @@ if [ "${1:-}" = "--e2e-under-load" ]; then
   exit 0
 fi
 quick="${PULPSLING_QUICK_TESTS:-}"
+started=$SECONDS
+# Each suite's heading says when it starts, in minutes and seconds of the run: where time goes.
+suite() { printf '== %s (at %d:%02d)\n' "$1" $(((SECONDS - started) / 60)) $(((SECONDS - started) % 60)); }
 if [ -z "$quick" ]; then
   bash scripts/setup-deps.sh --with-test-tools >/dev/null
 fi
 
-echo "== tests"
+suite "tests"
 bash scripts/build.sh
 mkdir -p build/test-screens
 export PULPSLING_TEST_PNG_DIR="$(pwd)/build/test-screens"
@@ -40,15 +43,16 @@ if [ -n "$quick" ]; then
 fi
 ctest --test-dir build --output-on-failure -j2
 
-echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+suite "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 BUILD_DIR=build-sanitize CC=clang CXX=clang++ \
   PULPSLING_CMAKE_ARGS="-DPULPSLING_SANITIZE=ON -DPULPSLING_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug" \
   bash scripts/build.sh
 ctest --test-dir build-sanitize --output-on-failure -j2 -LE e2e
 
-echo "== fuzzing"
+suite "fuzzing"
 bash scripts/fuzz.sh build-sanitize "${FUZZ_SECONDS:-60}"
 
-echo "== release"
+suite "release"
 bash scripts/release.sh --compare-with build/pulpsling
 echo "all test suites passed"
+suite "done"
