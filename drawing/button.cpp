@@ -21,15 +21,9 @@ void drawButton(DrawContext& draw, const Button& button, bool enabled) {
     SDL_RenderFillRect(draw.renderer, &button.rect);
     SDL_SetRenderDrawColor(draw.renderer, kOutline.r, kOutline.g, kOutline.b, kOutline.a);
     SDL_RenderRect(draw.renderer, &button.rect);
-    // The label belongs to its button: a layout test counts the two as one.
-    if (draw.drawnItems != nullptr) {
-        draw.drawnGroup = static_cast<int>(draw.drawnItems->size());
-        draw.drawnItems->push_back(DrawnItem{button.rect, draw.drawnGroup, "[" + button.label + "]"});
-    }
     // Left-aligned with a 10-pixel inset, centred for one 22-pixel line of the interface font.
     drawText(draw, button.rect.x + 10.0f, button.rect.y + (button.rect.h - 22.0f) * 0.5f, button.label,
              enabled ? kEnabledText : kDisabledText);
-    draw.drawnGroup = -1;
 }
 
 bool insideButton(float x, float y, const SDL_FRect& rect) {

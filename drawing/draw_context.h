@@ -11,7 +11,6 @@
 #include <list>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "assets/sdl_handles.h"
 #include "base/log.h"
@@ -37,14 +36,6 @@ struct TextCache {
     std::uint64_t frame = 1;
 };
 
-// For the layout tests: a button or a line of text drawn, and where. A button's label shares its
-// button's group, so the two are not counted as overlapping each other.
-struct DrawnItem {
-    SDL_FRect rect{};
-    int group = 0;
-    std::string what;
-};
-
 struct DrawContext {
     SDL_Renderer* renderer = nullptr;  // lent by start-up
     TTF_Font* font = nullptr;          // the interface font, lent by start-up
@@ -57,7 +48,4 @@ struct DrawContext {
     // Where the pointer is, for the buttons' hover and pressed shades; set by each frame.
     SDL_FPoint pointer{-1.0f, -1.0f};
     bool pointerDown = false;
-    // Null in the game; a layout test points it at a list to see where everything went.
-    std::vector<DrawnItem>* drawnItems = nullptr;
-    int drawnGroup = -1;  // the group of the button whose label is being drawn, or -1
 };

@@ -108,9 +108,11 @@ bool expireNotices(NoticeBoard& board, Uint64 now) {
     return !board.notices.empty();
 }
 
-void drawNotices(DrawContext& draw, const NoticeBoard& board, float windowWidth, NoticePlace place, Uint64 now) {
+std::vector<NoticeShown> layoutNotices(const DrawContext& draw, const NoticeBoard& board, float windowWidth,
+                                       NoticePlace place, Uint64 now) {
+    std::vector<NoticeShown> shownNotices;
     if (board.notices.empty()) {
-        return;
+        return shownNotices;
     }
     const bool inColumn = place.columnWidth > 0.0f;
     const float widest = inColumn ? place.columnWidth - 2.0f * kPadX : windowWidth - 4.0f * kPadX;
@@ -150,22 +152,33 @@ void drawNotices(DrawContext& draw, const NoticeBoard& board, float windowWidth,
     float y = place.growsUp ? place.edgeY - stackHeight : place.edgeY;
     for (std::size_t i = texts.size() - shown; i < texts.size(); ++i) {
         const Notice& notice = board.notices[i];
-        const float opacity = noticeOpacity(notice, now);
         float widestLine = 0.0f;
         for (const std::string& line : texts[i]) {
             widestLine = std::max(widestLine, measureText(draw, line).x);
         }
-        const SDL_FRect box{centreX - widestLine * 0.5f - kPadX, y, widestLine + 2.0f * kPadX, boxHeight(i)};
-        noteDrawn(draw, box, "notice: " + notice.line.text);
-        SDL_SetRenderDrawColor(draw.renderer, kFill.r, kFill.g, kFill.b, static_cast<Uint8>(kFill.a * opacity));
-        SDL_RenderFillRect(draw.renderer, &box);
-        SDL_SetRenderDrawColor(draw.renderer, kOutline.r, kOutline.g, kOutline.b, static_cast<Uint8>(255 * opacity));
-        SDL_RenderRect(draw.renderer, &box);
+        NoticeShown& box = shownNotices.emplace_back();
+        box.said = notice.line.text;
+        box.opacity = noticeOpacity(notice, now);
+        box.box = SDL_FRect{centreX - widestLine * 0.5f - kPadX, y, widestLine + 2.0f * kPadX, boxHeight(i)};
         const SDL_Color colour = notice.line.kind == LineKind::Error ? kErrorText : kInfoText;
         for (const std::string& line : texts[i]) {
             const float lineHeight = measureText(draw, line).y;
-            drawTextFaded(draw, box.x + kPadX, y + (kBoxHeight - lineHeight) * 0.5f, line, colour, opacity);
+            box.lines.push_back(TextLine{box.box.x + kPadX, y + (kBoxHeight - lineHeight) * 0.5f, line, colour});
             y += kLineHeight;
+        }
+    }
+    return shownNotices;
+}
+
+void drawNotices(DrawContext& draw, const NoticeBoard& board, float windowWidth, NoticePlace place, Uint64 now) {
+    for (const NoticeShown& notice : layoutNotices(draw, board, windowWidth, place, now)) {
+        const float opacity = notice.opacity;
+        SDL_SetRenderDrawColor(draw.renderer, kFill.r, kFill.g, kFill.b, static_cast<Uint8>(kFill.a * opacity));
+        SDL_RenderFillRect(draw.renderer, &notice.box);
+        SDL_SetRenderDrawColor(draw.renderer, kOutline.r, kOutline.g, kOutline.b, static_cast<Uint8>(255 * opacity));
+        SDL_RenderRect(draw.renderer, &notice.box);
+        for (const TextLine& line : notice.lines) {
+            drawTextFaded(draw, line.x, line.y, line.text, line.colour, opacity);
         }
     }
 }

@@ -11,6 +11,7 @@
 
 #include "base/log.h"
 #include "drawing/draw_context.h"
+#include "drawing/text.h"
 
 constexpr Uint64 kNoticeShowMs = 2000;
 constexpr Uint64 kNoticeFadeMs = 500;
@@ -46,6 +47,19 @@ struct NoticePlace {
     float columnX = 0.0f;
     float columnWidth = 0.0f;
 };
+
+// A notice as it shows: its box, its lines (wrapped or cut to fit), how opaque it is now, and the
+// whole line it tells.
+struct NoticeShown {
+    SDL_FRect box{};
+    std::vector<TextLine> lines;
+    float opacity = 1.0f;
+    std::string said;
+};
+
+// The notices that show at `place`, the oldest first.
+std::vector<NoticeShown> layoutNotices(const DrawContext& draw, const NoticeBoard& board, float windowWidth,
+                                       NoticePlace place, Uint64 now);
 
 // The notices, the oldest first, at `place`.
 void drawNotices(DrawContext& draw, const NoticeBoard& board, float windowWidth, NoticePlace place, Uint64 now);

@@ -86,24 +86,12 @@ void drawText(DrawContext& draw, float x, float y, const std::string& text, SDL_
     if (const CachedText* cached = cachedText(draw, text, color)) {
         const SDL_FRect destination{x, y, cached->width, cached->height};
         SDL_RenderTexture(draw.renderer, cached->texture.get(), nullptr, &destination);
-        if (draw.drawnItems != nullptr) {
-            // A layout test asks where the letters are: the font's room above and below them
-            // may lie over other things, the letters may not. Rendered again, as only a test asks.
-            const SurfaceHandle surface{TTF_RenderText_Blended(draw.font, text.data(), text.size(), color)};
-            const SDL_FRect ink = surface ? inkBounds(surface.get()) : SDL_FRect{0.0f, 0.0f, 0.0f, 0.0f};
-            const float unit = surface ? 1.0f / draw.scale : 0.0f;
-            noteDrawn(draw,
-                      surface ? SDL_FRect{x + ink.x * unit, y + ink.y * unit, ink.w * unit, ink.h * unit}
-                              : SDL_FRect{x, y, cached->width, cached->height},
-                      text);
-        }
     }
 }
 
-void noteDrawn(DrawContext& draw, const SDL_FRect& rect, const std::string& what) {
-    if (draw.drawnItems != nullptr) {
-        const int group = draw.drawnGroup >= 0 ? draw.drawnGroup : static_cast<int>(draw.drawnItems->size()) + 100000;
-        draw.drawnItems->push_back(DrawnItem{rect, group, what});
+void drawLines(DrawContext& draw, const std::vector<TextLine>& lines) {
+    for (const TextLine& line : lines) {
+        drawText(draw, line.x, line.y, line.text, line.colour);
     }
 }
 

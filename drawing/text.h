@@ -7,6 +7,7 @@
 #include <SDL3/SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "drawing/draw_context.h"
 
@@ -17,6 +18,17 @@ void textCacheNewFrame(DrawContext& draw);
 
 void drawText(DrawContext& draw, float x, float y, const std::string& text, SDL_Color color);
 
+// A line of text a screen shows, laid out before it is drawn: where its top left lies, in
+// layout units, what it says and in which colour.
+struct TextLine {
+    float x = 0.0f;
+    float y = 0.0f;
+    std::string text;
+    SDL_Color colour{};
+};
+
+void drawLines(DrawContext& draw, const std::vector<TextLine>& lines);
+
 // The same, at `opacity` (0 to 1) of the colour's own alpha: a fading text keeps one cached
 // picture instead of one per step of its fade. With `points`, at that size of the interface font
 // instead of its own.
@@ -26,9 +38,6 @@ void drawTextFaded(DrawContext& draw, float x, float y, const std::string& text,
 // The size `text` takes at `points` of the interface font, in layout units, from the picture
 // drawTextFaded draws of it (rendered and kept on first use); zero without a font.
 SDL_FPoint measureTextAt(DrawContext& draw, const std::string& text, SDL_Color color, float points);
-
-// Notes a button or a picture where a layout test can see it (text notes itself).
-void noteDrawn(DrawContext& draw, const SDL_FRect& rect, const std::string& what);
 
 // The smallest rectangle that holds every pixel of `surface` that is not wholly transparent,
 // in the surface's own pixels; empty for a surface with none.

@@ -1,6 +1,8 @@
 // The credits view of the title screen: a heading and three credit lines above BACK.
 #pragma once
 
-#include "drawing/draw_context.h"
+#include <vector>
 
-void drawCredits(DrawContext& draw, float windowWidth, float windowHeight);
+#include "drawing/text.h"
+
+std::vector<TextLine> creditsLines(float windowWidth, float windowHeight);

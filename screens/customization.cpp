@@ -37,9 +37,9 @@ SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& s
     return grid;
 }
 
-void drawCustomizationHeading(DrawContext& draw, const SkinGrid& grid, int points) {
+std::vector<TextLine> customizationLines(const SkinGrid& grid, int points) {
     const float w = grid.windowWidth;
-    drawText(draw, w * 0.5f - 85.0f, grid.headingY, "CUSTOMIZATION", SDL_Color{255, 239, 185, 255});
-    drawText(draw, w * 0.5f - 105.0f, grid.pointsY, "TOMATO POINTS: " + std::to_string(points),
-             SDL_Color{255, 245, 220, 255});
+    return {
+        {w * 0.5f - 85.0f, grid.headingY, "CUSTOMIZATION", SDL_Color{255, 239, 185, 255}},
+        {w * 0.5f - 105.0f, grid.pointsY, "TOMATO POINTS: " + std::to_string(points), SDL_Color{255, 245, 220, 255}}};
 }

@@ -9,6 +9,7 @@
 #include "rules/progress.h"
 #include "drawing/button.h"
 #include "drawing/draw_context.h"
+#include "drawing/text.h"
 
 struct SkinGrid {
     float windowWidth = 0.0f;
@@ -32,4 +33,4 @@ void addSkinButton(SkinGrid& grid, const std::string& label, bool enabled);
 SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& sprites, const Progress& progress);
 
 // The view's heading and the player's points under it; the looks are the title's buttons.
-void drawCustomizationHeading(DrawContext& draw, const SkinGrid& grid, int points);
+std::vector<TextLine> customizationLines(const SkinGrid& grid, int points);

@@ -9,6 +9,7 @@ PauseLayout layoutPause(int windowWidth, int windowHeight) {
     PauseLayout layout;
     layout.menuButton = Button{SDL_FRect{w - 260.0f, 12.0f, 100.0f, 44.0f}, "MENU"};
     layout.panel = SDL_FRect{cx - 175.0f, cy - 140.0f, 350.0f, 280.0f};
+    layout.heading = TextLine{layout.panel.x + 125.0f, layout.panel.y + 22.0f, "PAUSED", SDL_Color{210, 55, 85, 255}};
     layout.resumeButton = Button{SDL_FRect{cx - 150.0f, cy - 75.0f, 300.0f, 42.0f}, "RESUME"};
     layout.mainMenuButton = Button{SDL_FRect{cx - 150.0f, cy - 23.0f, 300.0f, 42.0f}, "MAIN MENU"};
     layout.quitButton = Button{SDL_FRect{cx - 150.0f, cy + 29.0f, 300.0f, 42.0f}, "QUIT"};
@@ -31,7 +32,7 @@ void drawPauseOverlay(DrawContext& draw, const PauseLayout& layout, int windowWi
     SDL_RenderFillRect(renderer, &layout.panel);
     SDL_SetRenderDrawColor(renderer, 240, 125, 155, 255);
     SDL_RenderRect(renderer, &layout.panel);
-    drawText(draw, layout.panel.x + 125.0f, layout.panel.y + 22.0f, "PAUSED", SDL_Color{210, 55, 85, 255});
+    drawText(draw, layout.heading.x, layout.heading.y, layout.heading.text, layout.heading.colour);
     drawButton(draw, layout.resumeButton, true);
     drawButton(draw, layout.mainMenuButton, true);
     drawButton(draw, layout.quitButton, true);

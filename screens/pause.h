@@ -7,10 +7,12 @@
 #include "screens/game.h"
 #include "drawing/button.h"
 #include "drawing/draw_context.h"
+#include "drawing/text.h"
 
 struct PauseLayout {
     Button menuButton;  // in the top bar; opens the overlay
     SDL_FRect panel{};
+    TextLine heading;  // PAUSED
     Button resumeButton;
     Button mainMenuButton;
     Button quitButton;

@@ -73,6 +73,21 @@ PlayLayout layoutPlayScreen(Game& game) {
     return layout;
 }
 
+std::array<Button, 4> topBarButtons(const Game& game, const PlayLayout& layout) {
+    Button saves = layout.saves.savesButton;
+    saves.label = game.savesPanelOpen ? "CLOSE" : "SAVES";
+    return {shopButton(game.shop, static_cast<float>(layout.w)), layout.saves.saveButton, saves,
+            layout.pause.menuButton};
+}
+
+NoticePlace playNoticePlaceOf(const Game& game, const PlayLayout& layout) {
+    const float w = static_cast<float>(layout.w);
+    const float h = static_cast<float>(layout.h);
+    return game.shop.open        ? playNoticePlaceBeside(w, h, layout.shop.panel, kShopPanelHighestTop)
+           : game.savesPanelOpen ? playNoticePlaceBeside(w, h, layout.saves.panel, kShopPanelHighestTop)
+                                 : playNoticePlace(h);
+}
+
 void resumePlay(Game& game, Uint64 now) {
     resumeGame(game, now);
     game.world.frameNow = playTimeAt(game.world.clock, now);

@@ -3,6 +3,9 @@
 // the buttons, the open panel and the field are offered it, and what each of them does.
 #pragma once
 
+#include <array>
+
+#include "drawing/notice_board.h"
 #include "rules/play_field.h"
 #include "screens/game.h"
 #include "screens/pause.h"
@@ -27,6 +30,13 @@ struct FrameFlags {
 };
 
 PlayLayout layoutPlayScreen(Game& game);
+
+// The top bar's buttons as the frame shows them: SHOP (CLOSE while open), SAVE, SAVES (CLOSE
+// while open) and MENU.
+std::array<Button, 4> topBarButtons(const Game& game, const PlayLayout& layout);
+
+// Where notices show in play: beside an open panel, otherwise above the bottom edge.
+NoticePlace playNoticePlaceOf(const Game& game, const PlayLayout& layout);
 
 // The world picks up where it stood: no time passed for it while paused.
 void resumePlay(Game& game, Uint64 now);

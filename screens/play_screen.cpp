@@ -160,12 +160,9 @@ void drawPlayScreen(Game& game, PlayLayout& layout, Uint64 now) {
 
     // Labels show the state after this frame's clicks and points.
     const float w = static_cast<float>(layout.w);
-    layout.saves.savesButton.label = game.savesPanelOpen ? "CLOSE" : "SAVES";
-    const std::array<Button, 4> topBar = {shopButton(game.shop, w), layout.saves.saveButton, layout.saves.savesButton,
-                                          layout.pause.menuButton};
     drawRisingPoints(draw, game.rising, game.world.frameNow);
-    drawHud(draw, game.world.progress, game.saves.activeSlot, notSavingShown(game.saves), topBar,
-            pointsPulse(game.rising, game.world.frameNow));
+    drawHud(draw, hudLines(game.world.progress, game.saves.activeSlot, notSavingShown(game.saves)),
+            topBarButtons(game, layout), pointsPulse(game.rising, game.world.frameNow));
     drawSpeakerButton(draw, playSpeakerRect(w), game.settings.soundOn);
 
     if (game.savesPanelOpen) {
@@ -173,18 +170,13 @@ void drawPlayScreen(Game& game, PlayLayout& layout, Uint64 now) {
     }
     if (game.shop.open) {
         labelShopRows(layout.shop, game.world.progress, game.sprites);
-        drawShop(draw, game.shop, layout.shop, game.world.progress.points);
+        drawShop(draw, game.shop, layout.shop);
     }
     if (game.world.clock.paused) {
         drawPauseOverlay(draw, layout.pause, layout.w, layout.h);
     }
     drawPadFocus(game, layout);
-    const float h = static_cast<float>(layout.h);
-    const NoticePlace noticePlace =
-        game.shop.open        ? playNoticePlaceBeside(w, h, layout.shop.panel, kShopPanelHighestTop)
-        : game.savesPanelOpen ? playNoticePlaceBeside(w, h, layout.saves.panel, kShopPanelHighestTop)
-                              : playNoticePlace(h);
-    drawNotices(draw, game.notices, w, noticePlace, now);
+    drawNotices(draw, game.notices, w, playNoticePlaceOf(game, layout), now);
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ SavesPanelLayout layoutSavesPanel(const SaveStore& store, bool panelOpen, float 
     layout.carriesFiles = filesCarriedByHand();
     const float height = layout.carriesFiles ? kCarryingPanelHeight : kPanelHeight;
     layout.panel = SDL_FRect{windowWidth / 2.0f - 180.0f, windowHeight / 2.0f - height / 2.0f, 360.0f, height};
+    layout.heading =
+        TextLine{layout.panel.x + 20.0f, layout.panel.y + 12.0f, "CHOOSE SAVE SLOT", SDL_Color{210, 55, 85, 255}};
+    layout.footer = TextLine{layout.panel.x + 20.0f, layout.panel.y + layout.panel.h - 27.0f,
+                             "* = selected   + = saved", SDL_Color{100, 80, 100, 255}};
     for (int i = 1; i <= kSlotCount; ++i) {
         const float column = static_cast<float>((i - 1) % 3);
         const float row = static_cast<float>((i - 1) / 3);
@@ -48,7 +52,7 @@ void drawSavesPanel(DrawContext& draw, const SavesPanelLayout& layout) {
     SDL_RenderFillRect(draw.renderer, &layout.panel);
     SDL_SetRenderDrawColor(draw.renderer, 240, 125, 155, 255);
     SDL_RenderRect(draw.renderer, &layout.panel);
-    drawText(draw, layout.panel.x + 20.0f, layout.panel.y + 12.0f, "CHOOSE SAVE SLOT", SDL_Color{210, 55, 85, 255});
+    drawText(draw, layout.heading.x, layout.heading.y, layout.heading.text, layout.heading.colour);
     for (const Button& slot : layout.slotButtons) {
         drawButton(draw, slot, true);
     }
@@ -57,6 +61,5 @@ void drawSavesPanel(DrawContext& draw, const SavesPanelLayout& layout) {
         drawButton(draw, layout.exportButton, true);
         drawButton(draw, layout.importButton, true);
     }
-    drawText(draw, layout.panel.x + 20.0f, layout.panel.y + layout.panel.h - 27.0f, "* = selected   + = saved",
-             SDL_Color{100, 80, 100, 255});
+    drawText(draw, layout.footer.x, layout.footer.y, layout.footer.text, layout.footer.colour);
 }

@@ -11,11 +11,14 @@
 #include "storage/slot_choice.h"
 #include "drawing/button.h"
 #include "drawing/draw_context.h"
+#include "drawing/text.h"
 
 struct SavesPanelLayout {
     Button saveButton;
     Button savesButton;
     SDL_FRect panel{};
+    TextLine heading;  // CHOOSE SAVE SLOT
+    TextLine footer;   // what the slots' marks mean
     std::array<Button, kSlotCount> slotButtons{};
     Button newSaveButton;
     // Where the player carries saves by hand (a browser): EXPORT and IMPORT, under NEW SAVE.

@@ -23,6 +23,10 @@ ShopLayout layoutShop(ShopState& shop, float windowWidth, float windowHeight, co
     const float panelTop = std::max(centredTop, kShopPanelHighestTop);
     const float panelHeight = centredTop + centredHeight - panelTop;
     layout.panel = SDL_FRect{windowWidth / 2.0f - 175.0f, panelTop, 350.0f, panelHeight};
+    layout.heading =
+        TextLine{layout.panel.x + 18.0f, layout.panel.y + 10.0f, "TOMATO SHOP", SDL_Color{210, 55, 85, 255}};
+    layout.footer = TextLine{layout.panel.x + 25.0f, layout.panel.y + panelHeight - 22.0f,
+                             "Helpers, Yorl and tomatoes have separate skins!", SDL_Color{80, 70, 90, 255}};
     layout.viewTop = layout.panel.y + 46.0f;
     layout.viewBottom = layout.panel.y + panelHeight - 28.0f;
 
@@ -59,6 +63,8 @@ void labelShopRows(ShopLayout& layout, const Progress& progress, const SpriteSet
         layout.rows[row].label = rows[row].label;
         layout.rowEnabled[row] = rows[row].enabled;
     }
+    layout.points = TextLine{layout.panel.x + 18.0f, layout.panel.y + 31.0f,
+                             "Points: " + std::to_string(progress.points), SDL_Color{25, 25, 35, 255}};
 }
 
 void setShopScrollFromThumb(ShopState& shop, const ShopLayout& layout, float pointerY) {
@@ -104,7 +110,7 @@ int shopRowAt(const ShopLayout& layout, float x, float y) {
     return -1;
 }
 
-void drawShop(DrawContext& draw, const ShopState& shop, const ShopLayout& layout, int points) {
+void drawShop(DrawContext& draw, const ShopState& shop, const ShopLayout& layout) {
     if (!shop.open) {
         return;
     }
@@ -113,15 +119,13 @@ void drawShop(DrawContext& draw, const ShopState& shop, const ShopLayout& layout
     SDL_RenderFillRect(draw.renderer, &panel);
     SDL_SetRenderDrawColor(draw.renderer, 240, 125, 155, 255);
     SDL_RenderRect(draw.renderer, &panel);
-    drawText(draw, panel.x + 18.0f, panel.y + 10.0f, "TOMATO SHOP", SDL_Color{210, 55, 85, 255});
-    drawText(draw, panel.x + 18.0f, panel.y + 31.0f, "Points: " + std::to_string(points), SDL_Color{25, 25, 35, 255});
+    drawLines(draw, {layout.heading, layout.points});
     for (int row = 0; row < kShopRowCount; ++row) {
         if (shopRowVisible(layout, row)) {
             drawButton(draw, layout.rows[row], layout.rowEnabled[row]);
         }
     }
-    drawText(draw, panel.x + 25.0f, panel.y + panel.h - 22.0f, "Helpers, Yorl and tomatoes have separate skins!",
-             SDL_Color{80, 70, 90, 255});
+    drawText(draw, layout.footer.x, layout.footer.y, layout.footer.text, layout.footer.colour);
     if (shop.scrollMax > 0.0f) {
         SDL_SetRenderDrawColor(draw.renderer, 220, 210, 220, 255);
         SDL_RenderFillRect(draw.renderer, &layout.track);

@@ -12,6 +12,7 @@
 #include "rules/shop_rules.h"
 #include "drawing/button.h"
 #include "drawing/draw_context.h"
+#include "drawing/text.h"
 
 struct ShopState {
     bool open = false;
@@ -28,6 +29,9 @@ constexpr float kScrollBarSlack = 7.0f;  // a press this close beside the track 
 
 struct ShopLayout {
     SDL_FRect panel{};
+    TextLine heading;  // TOMATO SHOP
+    TextLine points;   // the player's points, under it
+    TextLine footer;
     float viewTop = 0.0f;
     float viewBottom = 0.0f;
     std::array<Button, kShopRowCount> rows{};  // already scrolled
@@ -42,7 +46,7 @@ struct ShopLayout {
 ShopLayout layoutShop(ShopState& shop, float windowWidth, float windowHeight, const Progress& progress,
                       const SpriteSet& sprites);
 
-// Labels and enable rules of the rows from the game state as it stands now.
+// Labels and enable rules of the rows, and the points line, from the game state as it stands now.
 void labelShopRows(ShopLayout& layout, const Progress& progress, const SpriteSet& sprites);
 
 SDL_FRect shopButtonRect(float windowWidth);
@@ -58,4 +62,4 @@ bool pressShopScrollBar(ShopState& shop, const ShopLayout& layout, float x, floa
 int shopRowAt(const ShopLayout& layout, float x, float y);
 bool shopRowVisible(const ShopLayout& layout, int row);
 
-void drawShop(DrawContext& draw, const ShopState& shop, const ShopLayout& layout, int points);
+void drawShop(DrawContext& draw, const ShopState& shop, const ShopLayout& layout);

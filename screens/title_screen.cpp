@@ -8,7 +8,6 @@
 #include "base/log.h"
 #include "drawing/density.h"
 #include "drawing/focus_ring.h"
-#include "drawing/hud.h"
 #include "drawing/speaker_button.h"
 #include "drawing/skin_pictures.h"
 #include "screens/credits.h"
@@ -25,6 +24,7 @@ namespace {
 constexpr float kTitleShiftTolerance = 0.25f;  // as the backdrop's: a smaller move shows no pixel
 constexpr float kSoundRowWidth = 176.0f;       // fits "VOLUME: MEDIUM"
 constexpr float kTitleTop = 0.17f;             // of the window's height
+constexpr float kFallbackTitleTop = 0.2f;      // the same, for the name in the interface font
 constexpr float kTitlePassSeconds = 0.016f;    // one pass while something moves
 
 // Events after which the window's contents may be gone or stale.
@@ -207,25 +207,10 @@ void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& lay
     if (visit.titleTexture != nullptr) {
         const SDL_FRect title{w * 0.5f - visit.titleWidth * 0.5f, h * kTitleTop, visit.titleWidth, visit.titleHeight};
         SDL_RenderTexture(draw.renderer, visit.titleTexture.get(), nullptr, &title);
-        // The picture's lower part is the font's room below the line, empty in capitals: the
-        // letters are what must not meet the lines below.
-        const SDL_FRect& ink = visit.titleInk;
-        noteDrawn(draw, SDL_FRect{title.x + ink.x, title.y + ink.y, ink.w, ink.h}, kTitleText);
     } else {
-        drawText(draw, w * 0.5f - 90.0f, h * 0.2f, kTitleText, kTitleColour);
+        drawText(draw, w * 0.5f - 90.0f, h * kFallbackTitleTop, kTitleText, kTitleColour);
     }
-
-    switch (visit.view) {
-        case MenuView::MainMenu:
-            drawText(draw, w * 0.5f - 135.0f, layout.taglineY, kTagline, SDL_Color{255, 245, 220, 255});
-            break;
-        case MenuView::Customization:
-            drawCustomizationHeading(draw, layout.skins, world.progress.points);
-            break;
-        case MenuView::Credits:
-            drawCredits(draw, w, h);
-            break;
-    }
+    drawLines(draw, layout.lines[static_cast<std::size_t>(visit.view)]);
     for (const TitleButton& row : titleButtons(layout, visit.view)) {
         if (row.action == TitleAction::Speaker) {
             drawSpeakerButton(draw, row.button.rect, world.settings.soundOn);
@@ -236,17 +221,8 @@ void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& lay
     if (const int focused = focusedTitleButton(visit, layout); focused >= 0) {
         drawFocusRing(draw, titleButtonRects(layout, visit.view)[static_cast<std::size_t>(focused)]);
     }
-    // Above the title's letters; without the title picture, above the fallback line.
-    const float lettersTop = visit.titleTexture != nullptr ? h * kTitleTop + visit.titleInk.y : h * 0.2f;
-    drawNotices(draw, world.notices, w, titleNoticePlace(lettersTop), now);
-    if (const std::string& notSaving = notSavingShown(world.saves); !notSaving.empty()) {
-        drawNotSavingLine(draw, 15.0f, h - 30.0f, notSaving, SDL_Color{255, 170, 170, 255});
-    }
-    if (world.gamepadConnected) {
-        // The top left corner is free on every view and at every size; the foot holds the NOT
-        // SAVING line, and above it the last button comes close at the least height.
-        drawText(draw, 15.0f, 12.0f, kGamepadHelp, SDL_Color{255, 236, 190, 255});
-    }
+    drawNotices(draw, world.notices, w, titleNoticePlaceOf(visit, layout), now);
+    drawLines(draw, layout.cornerLines);
 }
 
 }  // namespace
@@ -255,7 +231,6 @@ TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeig
     TitleLayout layout;
     layout.w = static_cast<float>(windowWidth);
     layout.h = static_cast<float>(windowHeight);
-    layout.taglineY = layout.h * 0.29f;
     const TitleButton speaker{TitleAction::Speaker, Button{titleSpeakerRect(layout.w), ""}};
     for (std::vector<TitleButton>& view : layout.views) {
         view.push_back(speaker);
@@ -289,7 +264,36 @@ TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeig
     customization.push_back({TitleAction::Back, back});
 
     layout.views[static_cast<std::size_t>(MenuView::Credits)].push_back({TitleAction::Back, back});
+
+    layout.lines[static_cast<std::size_t>(MenuView::MainMenu)] = {
+        {layout.w * 0.5f - 135.0f, layout.h * 0.29f, kTagline, SDL_Color{255, 245, 220, 255}}};
+    layout.lines[static_cast<std::size_t>(MenuView::Customization)] =
+        customizationLines(layout.skins, world.progress.points);
+    layout.lines[static_cast<std::size_t>(MenuView::Credits)] = creditsLines(layout.w, layout.h);
+    if (const std::string& notSaving = notSavingShown(world.saves); !notSaving.empty()) {
+        layout.cornerLines.push_back({15.0f, layout.h - 30.0f, notSaving, SDL_Color{255, 170, 170, 255}});
+    }
+    if (world.gamepadConnected) {
+        // The top left corner is free on every view and at every size; the foot holds the NOT
+        // SAVING line, and above it the last button comes close at the least height.
+        layout.cornerLines.push_back({15.0f, 12.0f, kGamepadHelp, SDL_Color{255, 236, 190, 255}});
+    }
     return layout;
+}
+
+SDL_FRect titleLetters(const TitleVisit& visit, const TitleLayout& layout) {
+    if (visit.titleTexture == nullptr) {
+        return SDL_FRect{};
+    }
+    const SDL_FRect& ink = visit.titleInk;
+    return SDL_FRect{layout.w * 0.5f - visit.titleWidth * 0.5f + ink.x, layout.h * kTitleTop + ink.y, ink.w, ink.h};
+}
+
+NoticePlace titleNoticePlaceOf(const TitleVisit& visit, const TitleLayout& layout) {
+    // Above the title's letters; without the title picture, above the fallback line.
+    const float lettersTop =
+        visit.titleTexture != nullptr ? titleLetters(visit, layout).y : layout.h * kFallbackTitleTop;
+    return titleNoticePlace(lettersTop);
 }
 
 const std::vector<TitleButton>& titleButtons(const TitleLayout& layout, MenuView view) {

@@ -21,6 +21,7 @@
 #include "drawing/draw_context.h"
 #include "drawing/event_source.h"
 #include "drawing/notice_board.h"
+#include "drawing/text.h"
 
 enum class MenuView { MainMenu, Customization, Credits };
 
@@ -64,7 +65,7 @@ struct TitleVisit {
     TextureHandle titleTexture;
     float titleWidth = 0.0f;
     float titleHeight = 0.0f;
-    SDL_FRect titleInk{};     // where the letters are inside the title picture (a layout test asks)
+    SDL_FRect titleInk{};     // where the letters are inside the title picture
     float titleScale = 0.0f;  // the density the title picture was rasterised at
     MenuView view = MenuView::MainMenu;
     float shiftX = 0.0f;  // parallax, layout units
@@ -126,11 +127,15 @@ struct TitleButton {
 struct TitleLayout {
     float w = 0.0f;
     float h = 0.0f;
-    float taglineY = 0.0f;
     SkinGrid skins;  // the customization view's heading, points line and looks
     // Each view's buttons in their own order: the speaker first, then the view's, top to bottom
     // and left to right. Indexed by MenuView.
     std::array<std::vector<TitleButton>, 3> views;
+    // Each view's own lines of text (the tagline; the heading and the points; the credits),
+    // indexed by MenuView, and the lines every view shows in its corners: why progress is not
+    // being saved, and what a plugged-in pad's buttons do.
+    std::array<std::vector<TextLine>, 3> lines;
+    std::vector<TextLine> cornerLines;
 };
 
 TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeight);
@@ -140,6 +145,13 @@ const std::vector<TitleButton>& titleButtons(const TitleLayout& layout, MenuView
 // The view's first button that does `action`; every view has a speaker, and the main menu,
 // customization and credits views their own buttons.
 const Button& titleButton(const TitleLayout& layout, MenuView view, TitleAction action);
+
+// Where the letters of the game's name stand (its picture's lower part is the font's room below
+// the line, empty in capitals); empty without the title picture.
+SDL_FRect titleLetters(const TitleVisit& visit, const TitleLayout& layout);
+
+// Where the title shows its notices: above the name's letters.
+NoticePlace titleNoticePlaceOf(const TitleVisit& visit, const TitleLayout& layout);
 
 // The view's buttons' rectangles, in titleButtons' order.
 std::vector<SDL_FRect> titleButtonRects(const TitleLayout& layout, MenuView view);

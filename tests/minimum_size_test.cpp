@@ -1,16 +1,23 @@
 // The smallest window the game allows, found by measuring: every screen (the title's three
-// views, play with each panel open, the pause) is drawn at a size with the longest labels the
-// game can show, and every button and line of text drawn is checked against every other. The
-// minimum is the smallest size at which nothing overlaps; the window refuses to be smaller.
+// views, play with each panel open, the pause) is laid out at a size with the longest labels the
+// game can show, and every button and line of text it shows (the letters themselves, as the font
+// draws them) is checked against every other. The minimum is the smallest size at which nothing
+// overlaps; the window refuses to be smaller.
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
+#include <set>
 #include <sstream>
 
+#include "drawing/hud.h"
 #include "drawing/notice_board.h"
 #include "screens/pause.h"
+#include "screens/play_press.h"
 #include "screens/play_screen.h"
 #include "screens/save_slots.h"
+#include "screens/sound_controls.h"
+#include "storage/saves_folder.h"
 #include "tests/title_fixture.h"
 
 namespace {
@@ -18,6 +25,15 @@ namespace {
 bool overlap(const SDL_FRect& a, const SDL_FRect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
+
+// A button or a line of text a screen shows, and where. A button's label shares its button's
+// group, so the two are not counted as overlapping each other.
+struct DrawnItem {
+    SDL_FRect rect{};
+    int group = 0;
+    std::string what;
+    bool line = false;  // a line of text of its own, not a button's label
+};
 
 }  // namespace
 
@@ -47,7 +63,7 @@ protected:
             "TOMATO POINTS: ",  "HELPERS: ", "SAVE SLOT: ",   "Points: ", "TOMATO SHOP",
             "CHOOSE SAVE SLOT", "PAUSED",    "CUSTOMIZATION", "CREDITS",  "MUNCHQUAKE"};
         for (const char* start : starts) {
-            if (item.what.rfind(start, 0) == 0 && item.group >= 100000) {  // a line, not a button's label
+            if (item.what.rfind(start, 0) == 0 && item.line) {
                 return true;
             }
         }
@@ -59,6 +75,80 @@ protected:
     // With `noticesOnly`, only what notices cover of what must stay in sight is reported.
     bool noticesOnly = false;
     SDL_FRect openPanel{};  // the shop's or the save slots' panel, while open
+
+    // Where the font's letters of `text` lie, drawn with its top left at (x, y): the font's room
+    // above and below them may lie over other things, the letters may not.
+    SDL_FRect inkAt(float x, float y, const std::string& text) {
+        auto found = inks.find(text);
+        if (found == inks.end()) {
+            const SurfaceHandle surface{
+                TTF_RenderText_Blended(game->draw.font, text.data(), text.size(), SDL_Color{255, 255, 255, 255})};
+            EXPECT_NE(surface, nullptr) << text;
+            const float unit = 1.0f / game->draw.scale;
+            const SDL_FRect ink = surface ? inkBounds(surface.get()) : SDL_FRect{};
+            found = inks.emplace(text, SDL_FRect{ink.x * unit, ink.y * unit, ink.w * unit, ink.h * unit}).first;
+        }
+        const SDL_FRect& ink = found->second;
+        return SDL_FRect{x + ink.x, y + ink.y, ink.w, ink.h};
+    }
+    std::map<std::string, SDL_FRect> inks;
+
+    void addLines(std::vector<DrawnItem>& items, const std::vector<TextLine>& lines) {
+        for (const TextLine& line : lines) {
+            if (!line.text.empty()) {
+                items.push_back({inkAt(line.x, line.y, line.text), static_cast<int>(items.size()), line.text, true});
+            }
+        }
+    }
+    void addButton(std::vector<DrawnItem>& items, const Button& button) {
+        const int group = static_cast<int>(items.size());
+        items.push_back({button.rect, group, "[" + button.label + "]"});
+        if (!button.label.empty()) {
+            // Where drawButton puts its label: 10 in, centred for one 22-unit line.
+            const SDL_FRect& r = button.rect;
+            items.push_back({inkAt(r.x + 10.0f, r.y + (r.h - 22.0f) * 0.5f, button.label), group, button.label});
+        }
+    }
+    void addTitleLetters(std::vector<DrawnItem>& items, const SDL_FRect& letters) {
+        ASSERT_GT(letters.w, 0.0f) << "the title's own font is embedded";
+        items.push_back({letters, static_cast<int>(items.size()), "MUNCHQUAKE", true});
+    }
+    void addNotices(std::vector<DrawnItem>& items, const std::vector<NoticeShown>& notices) {
+        for (const NoticeShown& notice : notices) {
+            items.push_back({notice.box, static_cast<int>(items.size()), "notice: " + notice.said, true});
+        }
+    }
+
+    // With `alsoDraw`, each screen is also drawn, and every string it drew must be one the
+    // checks met: a line of text the screen draws but does not lay out would escape them.
+    bool alsoDraw = false;
+    std::string textsNotChecked(const char* screen, const std::vector<DrawnItem>& items) {
+        std::set<std::string> checked;
+        for (const DrawnItem& item : items) {
+            checked.insert(item.what);
+        }
+        std::string missed;
+        const TextCache& cache = game->draw.textCache;
+        for (const auto& [key, entry] : cache.entries) {
+            const std::string text = key.substr(0, key.find('\x1F'));
+            const bool interfaceSize = key.find('\x1F') == key.rfind('\x1F');  // not a rising number's size
+            if (entry.lastDrawnFrame == cache.frame && interfaceSize && !checked.contains(text) &&
+                !isNoticeLine(text)) {
+                missed += std::string(screen) + ": \"" + text + "\" was drawn but not checked\n";
+            }
+        }
+        return missed;
+    }
+    // A line of a notice as drawn: a piece of a posted line, or a piece ending in "...".
+    bool isNoticeLine(const std::string& text) const {
+        const std::string shown = text.size() >= 3 && text.ends_with("...") ? text.substr(0, text.size() - 3) : text;
+        for (const Notice& notice : game->notices.notices) {
+            if (notice.line.text.find(shown) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     // What overlaps on any screen at `w` by `h`, one line per pair; empty when nothing does.
     std::string overlapsAt(int w, int h) {
@@ -75,11 +165,10 @@ protected:
                                     r.x + r.w <= shopPanel.x + shopPanel.w && r.y + r.h <= shopPanel.y + shopPanel.h;
             return hudLine && onThePanel;
         };
-        const auto check = [&](const char* screen, const std::function<void()>& drawIt) {
-            std::vector<DrawnItem> items;
-            game->draw.drawnItems = &items;
-            drawIt();
-            game->draw.drawnItems = nullptr;
+        const auto check = [&](const char* screen, const std::vector<DrawnItem>& items) {
+            if (alsoDraw) {
+                found << textsNotChecked(screen, items);
+            }
             for (std::size_t i = 0; i < items.size(); ++i) {
                 // Nor do notices cover any of an open panel: its heading, rows or footer.
                 if (noticesOnly && isNotice(items[i]) && overlap(items[i].rect, openPanel)) {
@@ -97,31 +186,78 @@ protected:
                 }
             }
         };
+        const Uint64 now = 2000;
         for (const MenuView view : {MenuView::MainMenu, MenuView::Customization, MenuView::Credits}) {
+            const TitleLayout layout = layoutTitle(title(), w, h);
+            std::vector<DrawnItem> items;
+            addTitleLetters(items, titleLetters(visit, layout));
+            addLines(items, layout.lines[static_cast<std::size_t>(view)]);
+            for (const TitleButton& row : titleButtons(layout, view)) {
+                addButton(items, row.button);
+            }
+            addNotices(items, layoutNotices(game->draw, game->notices, static_cast<float>(w),
+                                            titleNoticePlaceOf(visit, layout), now));
+            addLines(items, layout.cornerLines);
+            if (alsoDraw) {
+                visit.view = view;
+                visit.mustRedraw = true;
+                frame(now);
+            }
             check(view == MenuView::MainMenu        ? "title"
                   : view == MenuView::Customization ? "customization"
                                                     : "credits",
-                  [&] {
-                      visit.view = view;
-                      visit.mustRedraw = true;
-                      frame(2000);
-                  });
+                  items);
         }
         const auto play = [&](const char* screen, bool shop, bool saves, bool paused) {
-            check(screen, [&] {
-                shopPanel = shop ? layoutShop(game->shop, static_cast<float>(w), static_cast<float>(h),
-                                              game->world.progress, game->sprites)
-                                       .panel
-                                 : SDL_FRect{};
-                openPanel =
-                    shop    ? shopPanel
-                    : saves ? layoutSavesPanel(game->saves, true, static_cast<float>(w), static_cast<float>(h)).panel
-                            : SDL_FRect{};
-                game->shop.open = shop;
-                game->savesPanelOpen = saves;
-                game->world.clock.paused = paused;
-                playFrame(*game, 2000, eventSource());
-            });
+            game->shop.open = shop;
+            game->savesPanelOpen = saves;
+            game->world.clock.paused = paused;
+            PlayLayout layout = layoutPlayScreen(*game);
+            shopPanel = shop ? layout.shop.panel : SDL_FRect{};
+            openPanel = shop ? layout.shop.panel : saves ? layout.saves.panel : SDL_FRect{};
+            std::vector<DrawnItem> items;
+            const std::vector<TextLine> hud =
+                hudLines(game->world.progress, game->saves.activeSlot, notSavingShown(game->saves));
+            addLines(items, {hud[0], hud[1]});
+            for (const Button& button : topBarButtons(*game, layout)) {
+                addButton(items, button);
+            }
+            addLines(items, std::vector<TextLine>(hud.begin() + 2, hud.end()));
+            addButton(items, Button{playSpeakerRect(static_cast<float>(w)), ""});
+            if (saves) {
+                addLines(items, {layout.saves.heading});
+                for (const Button& slot : layout.saves.slotButtons) {
+                    addButton(items, slot);
+                }
+                addButton(items, layout.saves.newSaveButton);
+                if (layout.saves.carriesFiles) {
+                    addButton(items, layout.saves.exportButton);
+                    addButton(items, layout.saves.importButton);
+                }
+                addLines(items, {layout.saves.footer});
+            }
+            if (shop) {
+                addLines(items, {layout.shop.heading, layout.shop.points});
+                for (int row = 0; row < kShopRowCount; ++row) {
+                    if (shopRowVisible(layout.shop, row)) {
+                        addButton(items, layout.shop.rows[static_cast<std::size_t>(row)]);
+                    }
+                }
+                addLines(items, {layout.shop.footer});
+            }
+            if (paused) {
+                addLines(items, {layout.pause.heading});
+                for (const Button* button :
+                     {&layout.pause.resumeButton, &layout.pause.mainMenuButton, &layout.pause.quitButton}) {
+                    addButton(items, *button);
+                }
+            }
+            addNotices(items, layoutNotices(game->draw, game->notices, static_cast<float>(w),
+                                            playNoticePlaceOf(*game, layout), now));
+            if (alsoDraw) {
+                playFrame(*game, now, eventSource());
+            }
+            check(screen, items);
         };
         play("play", false, false, false);
         play("play with the shop", true, false, false);
@@ -164,7 +300,10 @@ TEST_F(MinimumSize, NothingOverlapsFromTheMinimumUp) {
             EXPECT_EQ(overlapsAt(w, h), "") << "at " << w << " by " << h;
         }
     }
+    alsoDraw = true;
     EXPECT_EQ(overlapsAt(kMinimumWindowWidth, kMinimumWindowHeight), "");
+    EXPECT_EQ(overlapsAt(1920, 1080), "");
+    alsoDraw = false;
     // A fresh game's labels too.
     game->world.progress = Progress{};
     game->saves.notSaving.clear();
