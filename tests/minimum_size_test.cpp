@@ -216,13 +216,10 @@ protected:
             shopPanel = shop ? layout.shop.panel : SDL_FRect{};
             openPanel = shop ? layout.shop.panel : saves ? layout.saves.panel : SDL_FRect{};
             std::vector<DrawnItem> items;
-            const std::vector<TextLine> hud =
-                hudLines(game->world.progress, game->saves.activeSlot, notSavingShown(game->saves));
-            addLines(items, {hud[0], hud[1]});
+            addLines(items, hudLines(game->world.progress, game->saves.activeSlot, notSavingShown(game->saves)));
             for (const Button& button : topBarButtons(*game, layout)) {
                 addButton(items, button);
             }
-            addLines(items, std::vector<TextLine>(hud.begin() + 2, hud.end()));
             addButton(items, Button{playSpeakerRect(static_cast<float>(w)), ""});
             if (saves) {
                 addLines(items, {layout.saves.heading});
