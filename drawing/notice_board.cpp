@@ -25,23 +25,42 @@ void dropLastCharacter(std::string& text) {
 }
 
 // A line wider than the window loses characters from its middle (a long folder name, mostly),
-// so its beginning and end still read; never inside a UTF-8 character.
+// so its beginning and end still read; never inside a UTF-8 character. Step k takes k characters
+// off the head's end and k off the tail's start; the line shown is the first step that fits, or
+// the last one there is. A line only narrows as it loses characters, so the first that fits is
+// found by halving: a 400-character path is measured 9 times a frame instead of 200.
 std::string fitted(const DrawContext& draw, const std::string& text, float widest) {
     if (measureText(draw, text).x <= widest) {
         return text;
     }
-    std::string head = text.substr(0, text.size() / 2);
-    std::string tail = text.substr(text.size() / 2);
-    std::string shown = head + "..." + tail;
-    while (!head.empty() && !tail.empty() && measureText(draw, shown).x > widest) {
-        dropLastCharacter(head);
-        tail.erase(0, 1);
-        while (!tail.empty() && isContinuation(tail.front())) {
-            tail.erase(0, 1);
+    std::vector<std::size_t> headEnds{text.size() / 2};
+    std::vector<std::size_t> tailStarts{text.size() / 2};
+    while (headEnds.back() > 0 && tailStarts.back() < text.size()) {
+        std::size_t head = headEnds.back();
+        while (head > 0 && isContinuation(text[head - 1])) {
+            --head;
         }
-        shown = head + "..." + tail;
+        std::size_t tail = tailStarts.back() + 1;
+        while (tail < text.size() && isContinuation(text[tail])) {
+            ++tail;
+        }
+        headEnds.push_back(head > 0 ? head - 1 : 0);
+        tailStarts.push_back(tail);
     }
-    return shown;
+    const auto shownAt = [&](std::size_t step) {
+        return text.substr(0, headEnds[step]) + "..." + text.substr(tailStarts[step]);
+    };
+    std::size_t low = 0;                     // the first step that may fit
+    std::size_t high = headEnds.size() - 1;  // a step that fits, or the last
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        if (measureText(draw, shownAt(middle)).x <= widest) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return shownAt(high);
 }
 
 // The words of `text` in lines no wider than `widest`, each as full as it goes; a word wider
