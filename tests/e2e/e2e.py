@@ -567,16 +567,28 @@ def fullscreen_start(args, xserver, folder):
         # The splash's first frame: the window's corner turns from a new window's black to light.
         game.wait_for_pixel(5, 5, lambda c: c[0] > 200, "the splash did not show", timeout=12)
         width, height = 1920, 1080
-        raw = game.crop(0, 0, width, height)
         geometry = game._run("xdotool", "getwindowgeometry", game.window).stdout
-        game.screenshot("fullscreen-splash")
         check(f"Geometry: {width}x{height}" in geometry, f"the window fills the screen: {geometry}")
         # The splash has no white of its own: what is white is window the picture does not reach.
+        # The splash is fitted once, so a splash fitted to the window as it opened would leave
+        # white for all its three seconds. A busy window manager may make the window fullscreen
+        # just after a frame, and the next frame comes after the picture being decoded then: the
+        # first frame that shows whole counts, within the splash's first two seconds.
+        raw = game.crop(0, 0, width, height)
         white = white_share(raw)
-        print(f"fullscreen_start: {white:.1%} of the screen white in the splash's first frame")
-        check(white < 0.01, f"the splash's first frame fills the screen: {white:.1%} of it is white")
-        check(game.pixel(width - 3, height - 3) == game.pixel(3, height - 3),
-              "the ground reaches both bottom corners of the screen")
+        deadline = time.monotonic() + 2
+        while white >= 0.01 and time.monotonic() < deadline:
+            time.sleep(0.05)
+            raw = game.crop(0, 0, width, height)
+            white = white_share(raw)
+        game.screenshot("fullscreen-splash")
+        print(f"fullscreen_start: {white:.1%} of the screen white in the splash")
+        check(white < 0.01, f"the splash fills the screen: {white:.1%} of it is white")
+        # From the same frame: by the time a second reading is taken, the splash may be fading.
+        def at(x, y):
+            i = (y * width + x) * 3
+            return raw[i:i + 3]
+        check(at(width - 3, height - 3) == at(3, height - 3), "the ground reaches both bottom corners of the screen")
         game.wait_for_title(after_splash=False)
         check("Fullscreen: ON" not in game.lines(), f"no line for a choice the player did not make: {game.lines()}")
         game.key("Escape")
