@@ -642,7 +642,10 @@ def keys_only(args, xserver, folder):
     game.key("Return")
     check(game.wait_exit() == 0, "exit status")
     check(game.lines("err") == [], f"stderr: {game.lines('err')}")
-    check(save_values(game.save())[:2] == [0, 1], f"slot 1 keeps the hired kid: {game.save()!r}")
+    # The kid throws from a second after the hire on, and slot 1 is saved at every point until
+    # slot 2 is chosen: on a busy machine it may have scored a few.
+    points, kids = save_values(game.save())[:2]
+    check(kids == 1 and points < 25, f"slot 1 keeps the hired kid, its price paid: {game.save()!r}")
     with open(os.path.join(folder, "saves", "settings.txt")) as f:
         check("slot=2" in f.read(), "slot 2 remembered")
     print("keys_only: scored, hired a kid, saved, chose slot 2, paused and quit with the keyboard alone")

@@ -1,0 +1,101 @@
+#include "screens/title_layout.h"
+
+#include <string>
+
+#include "screens/credits.h"
+#include "screens/focus.h"
+#include "screens/sound_controls.h"
+#include "screens/title_screen.h"
+#include "storage/saves_folder.h"
+
+namespace {
+constexpr float kSoundRowWidth = 176.0f;                        // fits "VOLUME: MEDIUM"
+const char* const kTagline = "Click Yorl, feed him tomatoes!";  // one line of 30 characters
+}  // namespace
+
+TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeight) {
+    TitleLayout layout;
+    layout.w = static_cast<float>(windowWidth);
+    layout.h = static_cast<float>(windowHeight);
+    const TitleButton speaker{TitleAction::Speaker, Button{titleSpeakerRect(layout.w), ""}};
+    for (std::vector<TitleButton>& view : layout.views) {
+        view.push_back(speaker);
+    }
+
+    std::vector<TitleButton>& menu = layout.views[static_cast<std::size_t>(MenuView::MainMenu)];
+    const float x = layout.w * 0.5f - 140.0f;
+    const float top = layout.h * 0.42f;
+    for (std::size_t i = 0; i < std::size(kMainMenu); ++i) {
+        const MenuRow& row = kMainMenu[i];
+        const std::string label = row.label != nullptr      ? row.label
+                                  : world.window.fullscreen ? "FULLSCREEN: ON"
+                                                            : "FULLSCREEN: OFF";
+        menu.push_back({row.action, Button{SDL_FRect{x, top + 52.0f * static_cast<float>(i), 280.0f, 44.0f}, label}});
+    }
+
+    const Button back{SDL_FRect{layout.w * 0.5f - 120.0f, layout.h * 0.76f, 240.0f, 44.0f}, "BACK"};
+    layout.skins = buildSkinGrid(layout.w, layout.h, world.sprites, world.progress);
+    std::vector<TitleButton>& customization = layout.views[static_cast<std::size_t>(MenuView::Customization)];
+    for (std::size_t i = 0; i < layout.skins.skinButtons.size(); ++i) {
+        customization.push_back(
+            {TitleAction::Look, layout.skins.skinButtons[i], layout.skins.skinButtonEnabled[i], static_cast<int>(i)});
+    }
+    // The sound row flanks BACK: SOUND on its left, VOLUME on its right.
+    const SDL_FRect& b = back.rect;
+    customization.push_back(
+        {TitleAction::Sound,
+         Button{SDL_FRect{b.x - 12.0f - kSoundRowWidth, b.y, kSoundRowWidth, b.h}, soundLabel(world.settings)}});
+    customization.push_back({TitleAction::Volume, Button{SDL_FRect{b.x + b.w + 12.0f, b.y, kSoundRowWidth, b.h},
+                                                         volumeButtonLabel(world.settings)}});
+    customization.push_back({TitleAction::Back, back});
+
+    layout.views[static_cast<std::size_t>(MenuView::Credits)].push_back({TitleAction::Back, back});
+
+    layout.lines[static_cast<std::size_t>(MenuView::MainMenu)] = {
+        {layout.w * 0.5f - 135.0f, layout.h * 0.29f, kTagline, SDL_Color{255, 245, 220, 255}}};
+    layout.lines[static_cast<std::size_t>(MenuView::Customization)] =
+        customizationLines(layout.skins, world.progress.points);
+    layout.lines[static_cast<std::size_t>(MenuView::Credits)] = creditsLines(layout.w, layout.h);
+    if (const std::string& notSaving = notSavingShown(world.saves); !notSaving.empty()) {
+        layout.cornerLines.push_back({15.0f, layout.h - 30.0f, notSaving, SDL_Color{255, 170, 170, 255}});
+    }
+    if (world.gamepadConnected) {
+        // The top left corner is free on every view and at every size; the foot holds the NOT
+        // SAVING line, and above it the last button comes close at the least height.
+        layout.cornerLines.push_back({15.0f, 12.0f, kGamepadHelp, SDL_Color{255, 236, 190, 255}});
+    }
+    return layout;
+}
+
+const std::vector<TitleButton>& titleButtons(const TitleLayout& layout, MenuView view) {
+    return layout.views[static_cast<std::size_t>(view)];
+}
+
+const Button& titleButton(const TitleLayout& layout, MenuView view, TitleAction action) {
+    const std::vector<TitleButton>& rows = titleButtons(layout, view);
+    for (const TitleButton& row : rows) {
+        if (row.action == action) {
+            return row.button;
+        }
+    }
+    return rows.front().button;  // the speaker, on every view
+}
+
+std::vector<SDL_FRect> titleButtonRects(const TitleLayout& layout, MenuView view) {
+    std::vector<SDL_FRect> rects;
+    for (const TitleButton& row : titleButtons(layout, view)) {
+        rects.push_back(row.button.rect);
+    }
+    return rects;
+}
+
+int hoveredTitleButton(const TitleLayout& layout, MenuView view, SDL_FPoint pointer) {
+    const std::vector<TitleButton>& rows = titleButtons(layout, view);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        // A disabled look never changes its shade: it counts as nothing under the pointer.
+        if (rows[i].enabled && insideButton(pointer.x, pointer.y, rows[i].button.rect)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
