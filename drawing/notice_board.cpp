@@ -88,6 +88,22 @@ std::vector<std::string> wrapped(const DrawContext& draw, const std::string& tex
     return lines;
 }
 
+// The words of `text` wrapped to `widest`, in at most `mostLines` lines; the last of a text that
+// needs more ends in "...".
+std::vector<std::string> wrappedInto(const DrawContext& draw, const std::string& text, float widest,
+                                     std::size_t mostLines) {
+    std::vector<std::string> lines = wrapped(draw, text, widest);
+    if (lines.size() > mostLines) {
+        lines.resize(mostLines);
+        std::string& last = lines.back();
+        while (!last.empty() && measureText(draw, last + "...").x > widest) {
+            dropLastCharacter(last);
+        }
+        last += "...";
+    }
+    return lines;
+}
+
 constexpr float kBoxHeight = kLineHeight - 4.0f;
 
 }  // namespace
@@ -136,24 +152,12 @@ std::vector<NoticeShown> layoutNotices(const DrawContext& draw, const NoticeBoar
     const bool inColumn = place.columnWidth > 0.0f;
     const float widest = inColumn ? place.columnWidth - 2.0f * kPadX : windowWidth - 4.0f * kPadX;
     const float centreX = inColumn ? place.columnX + place.columnWidth * 0.5f : windowWidth * 0.5f;
-    std::vector<std::vector<std::string>> texts;
-    // In a column, a notice gets as many lines as the column has room for; the last ends in "...".
+    // In a column, a notice gets as many lines as the column has room for.
     const auto mostLines = static_cast<std::size_t>(std::max(1.0f, (place.limitY - place.edgeY + 4.0f) / kLineHeight));
+    std::vector<std::vector<std::string>> texts;
     for (const Notice& notice : board.notices) {
-        if (!inColumn) {
-            texts.push_back(std::vector<std::string>{fitted(draw, notice.line.text, widest)});
-            continue;
-        }
-        std::vector<std::string> lines = wrapped(draw, notice.line.text, widest);
-        if (lines.size() > mostLines) {
-            lines.resize(mostLines);
-            std::string& last = lines.back();
-            while (!last.empty() && measureText(draw, last + "...").x > widest) {
-                dropLastCharacter(last);
-            }
-            last += "...";
-        }
-        texts.push_back(std::move(lines));
+        texts.push_back(inColumn ? wrappedInto(draw, notice.line.text, widest, mostLines)
+                                 : std::vector<std::string>{fitted(draw, notice.line.text, widest)});
     }
     const auto boxHeight = [&](std::size_t i) { return static_cast<float>(texts[i].size()) * kLineHeight - 4.0f; };
     // The newest first, as many as have room.

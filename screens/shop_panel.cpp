@@ -12,6 +12,31 @@ Button shopButton(const ShopState& shop, float windowWidth) {
     return Button{shopButtonRect(windowWidth), shop.open ? "CLOSE SHOP" : "SHOP"};
 }
 
+namespace {
+
+// The rows moved by the player's scroll, clamped to this frame's range (rows reaching down to
+// `contentBottom`), and the scroll bar's thumb sized to the share of them in view.
+void scrollRows(ShopState& shop, ShopLayout& layout, float contentBottom) {
+    const float viewHeight = std::max(layout.viewBottom - layout.viewTop, 1.0f);
+    const float contentHeight = contentBottom - layout.viewTop;
+
+    shop.scrollMax = std::max(contentBottom - layout.viewBottom, 0.0f);
+    shop.scrollOffset = std::clamp(shop.scrollOffset, 0.0f, shop.scrollMax);
+    for (Button& row : layout.rows) {
+        row.rect.y -= shop.scrollOffset;
+    }
+
+    float thumbHeight = contentHeight > 1.0f ? viewHeight * viewHeight / contentHeight : viewHeight * viewHeight;
+    thumbHeight = std::min(std::max(thumbHeight, 26.0f), viewHeight);
+    layout.travel = std::max(viewHeight - thumbHeight, 0.0f);
+    layout.track = SDL_FRect{layout.panel.x + 350.0f - 13.0f, layout.viewTop, 6.0f, viewHeight};
+    const float thumbY =
+        shop.scrollMax > 0.0f ? layout.viewTop + (shop.scrollOffset / shop.scrollMax) * layout.travel : layout.viewTop;
+    layout.thumb = SDL_FRect{layout.track.x, thumbY, 6.0f, thumbHeight};
+}
+
+}  // namespace
+
 ShopLayout layoutShop(ShopState& shop, float windowWidth, float windowHeight, const Progress& progress,
                       const SpriteSet& sprites) {
     ShopLayout layout;
@@ -36,23 +61,7 @@ ShopLayout layoutShop(ShopState& shop, float windowWidth, float windowHeight, co
             SDL_FRect{layout.panel.x + 25.0f, layout.panel.y + 53.0f + 46.0f * static_cast<float>(k), 300.0f, 38.0f};
         contentBottom = std::max(contentBottom, layout.rows[k].rect.y + layout.rows[k].rect.h);
     }
-    const float viewHeight = std::max(layout.viewBottom - layout.viewTop, 1.0f);
-    const float contentHeight = contentBottom - layout.viewTop;
-
-    shop.scrollMax = std::max(contentBottom - layout.viewBottom, 0.0f);
-    shop.scrollOffset = std::clamp(shop.scrollOffset, 0.0f, shop.scrollMax);
-    for (Button& row : layout.rows) {
-        row.rect.y -= shop.scrollOffset;
-    }
-
-    float thumbHeight = contentHeight > 1.0f ? viewHeight * viewHeight / contentHeight : viewHeight * viewHeight;
-    thumbHeight = std::min(std::max(thumbHeight, 26.0f), viewHeight);
-    layout.travel = std::max(viewHeight - thumbHeight, 0.0f);
-    layout.track = SDL_FRect{layout.panel.x + 350.0f - 13.0f, layout.viewTop, 6.0f, viewHeight};
-    const float thumbY =
-        shop.scrollMax > 0.0f ? layout.viewTop + (shop.scrollOffset / shop.scrollMax) * layout.travel : layout.viewTop;
-    layout.thumb = SDL_FRect{layout.track.x, thumbY, 6.0f, thumbHeight};
-
+    scrollRows(shop, layout, contentBottom);
     labelShopRows(layout, progress, sprites);
     return layout;
 }

@@ -13,16 +13,14 @@ constexpr float kSoundRowWidth = 176.0f;                        // fits "VOLUME:
 const char* const kTagline = "Click Yorl, feed him tomatoes!";  // one line of 30 characters
 }  // namespace
 
-TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeight) {
-    TitleLayout layout;
-    layout.w = static_cast<float>(windowWidth);
-    layout.h = static_cast<float>(windowHeight);
-    const TitleButton speaker{TitleAction::Speaker, Button{titleSpeakerRect(layout.w), ""}};
-    for (std::vector<TitleButton>& view : layout.views) {
-        view.push_back(speaker);
-    }
+namespace {
 
-    std::vector<TitleButton>& menu = layout.views[static_cast<std::size_t>(MenuView::MainMenu)];
+std::vector<TitleButton>& rowsOf(TitleLayout& layout, MenuView view) {
+    return layout.views[static_cast<std::size_t>(view)];
+}
+
+// The main menu's column, in kMainMenu's order.
+void layOutMainMenu(TitleLayout& layout, const TitleWorld& world) {
     const float x = layout.w * 0.5f - 140.0f;
     const float top = layout.h * 0.42f;
     for (std::size_t i = 0; i < std::size(kMainMenu); ++i) {
@@ -30,27 +28,29 @@ TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeig
         const std::string label = row.label != nullptr      ? row.label
                                   : world.window.fullscreen ? "FULLSCREEN: ON"
                                                             : "FULLSCREEN: OFF";
-        menu.push_back({row.action, Button{SDL_FRect{x, top + 52.0f * static_cast<float>(i), 280.0f, 44.0f}, label}});
+        rowsOf(layout, MenuView::MainMenu)
+            .push_back({row.action, Button{SDL_FRect{x, top + 52.0f * static_cast<float>(i), 280.0f, 44.0f}, label}});
     }
+}
 
-    const Button back{SDL_FRect{layout.w * 0.5f - 120.0f, layout.h * 0.76f, 240.0f, 44.0f}, "BACK"};
+// The looks' grid, then the sound row flanking BACK: SOUND on its left, VOLUME on its right.
+void layOutCustomization(TitleLayout& layout, const TitleWorld& world, const Button& back) {
+    std::vector<TitleButton>& rows = rowsOf(layout, MenuView::Customization);
     layout.skins = buildSkinGrid(layout.w, layout.h, world.sprites, world.progress);
-    std::vector<TitleButton>& customization = layout.views[static_cast<std::size_t>(MenuView::Customization)];
     for (std::size_t i = 0; i < layout.skins.skinButtons.size(); ++i) {
-        customization.push_back(
+        rows.push_back(
             {TitleAction::Look, layout.skins.skinButtons[i], layout.skins.skinButtonEnabled[i], static_cast<int>(i)});
     }
-    // The sound row flanks BACK: SOUND on its left, VOLUME on its right.
     const SDL_FRect& b = back.rect;
-    customization.push_back(
-        {TitleAction::Sound,
-         Button{SDL_FRect{b.x - 12.0f - kSoundRowWidth, b.y, kSoundRowWidth, b.h}, soundLabel(world.settings)}});
-    customization.push_back({TitleAction::Volume, Button{SDL_FRect{b.x + b.w + 12.0f, b.y, kSoundRowWidth, b.h},
-                                                         volumeButtonLabel(world.settings)}});
-    customization.push_back({TitleAction::Back, back});
+    rows.push_back({TitleAction::Sound, Button{SDL_FRect{b.x - 12.0f - kSoundRowWidth, b.y, kSoundRowWidth, b.h},
+                                               soundLabel(world.settings)}});
+    rows.push_back({TitleAction::Volume,
+                    Button{SDL_FRect{b.x + b.w + 12.0f, b.y, kSoundRowWidth, b.h}, volumeButtonLabel(world.settings)}});
+    rows.push_back({TitleAction::Back, back});
+}
 
-    layout.views[static_cast<std::size_t>(MenuView::Credits)].push_back({TitleAction::Back, back});
-
+// Each view's own lines, and the corners' lines every view shows.
+void layOutLines(TitleLayout& layout, const TitleWorld& world) {
     layout.lines[static_cast<std::size_t>(MenuView::MainMenu)] = {
         {layout.w * 0.5f - 135.0f, layout.h * 0.29f, kTagline, SDL_Color{255, 245, 220, 255}}};
     layout.lines[static_cast<std::size_t>(MenuView::Customization)] =
@@ -64,6 +64,23 @@ TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeig
         // SAVING line, and above it the last button comes close at the least height.
         layout.cornerLines.push_back({15.0f, 12.0f, kGamepadHelp, SDL_Color{255, 236, 190, 255}});
     }
+}
+
+}  // namespace
+
+TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeight) {
+    TitleLayout layout;
+    layout.w = static_cast<float>(windowWidth);
+    layout.h = static_cast<float>(windowHeight);
+    const TitleButton speaker{TitleAction::Speaker, Button{titleSpeakerRect(layout.w), ""}};
+    for (std::vector<TitleButton>& view : layout.views) {
+        view.push_back(speaker);
+    }
+    layOutMainMenu(layout, world);
+    const Button back{SDL_FRect{layout.w * 0.5f - 120.0f, layout.h * 0.76f, 240.0f, 44.0f}, "BACK"};
+    layOutCustomization(layout, world, back);
+    rowsOf(layout, MenuView::Credits).push_back({TitleAction::Back, back});
+    layOutLines(layout, world);
     return layout;
 }
 

@@ -88,39 +88,41 @@ void handleKey(TitleVisit& visit, TitleWorld& world, const SDL_KeyboardEvent& ke
     }
 }
 
+// A look pressed: bought or worn where it may be, saved, and answered with its own sound.
+void pressLook(TitleWorld& world, const TitleButton& row) {
+    const Purchase purchase =
+        applyCustomizationChoice(row.look, row.enabled, skinPicturesReady(world.sprites), world.progress);
+    if (purchase.changed) {
+        playEffect(world.sound, purchase.spentPoints ? Effect::Purchase : Effect::Press);
+    }
+    recordPurchase(purchase, world.saves, world.progress);
+}
+
 // What a press on a button does. Every button answers with a click, but the sound row and the
-// speaker, whose own change is heard, and a look, which answers with its own sound.
+// speaker, whose own change is heard, and a look.
 void pressTitleButton(TitleVisit& visit, TitleWorld& world, const TitleButton& row) {
+    const bool click = row.action != TitleAction::Speaker && row.action != TitleAction::Sound &&
+                       row.action != TitleAction::Volume && row.action != TitleAction::Look;
+    if (click) {
+        playEffect(world.sound, Effect::Press);
+    }
     switch (row.action) {
         case TitleAction::Speaker:
         case TitleAction::Sound:
             toggleSound(controlsOf(world));
-            return;
+            break;
         case TitleAction::Volume:
             nextVolume(controlsOf(world));
-            return;
-        case TitleAction::Look: {
-            const Purchase purchase =
-                applyCustomizationChoice(row.look, row.enabled, skinPicturesReady(world.sprites), world.progress);
-            if (purchase.changed) {
-                playEffect(world.sound, purchase.spentPoints ? Effect::Purchase : Effect::Press);
-            }
-            recordPurchase(purchase, world.saves, world.progress);
-            return;
-        }
-        default:
             break;
-    }
-    playEffect(world.sound, Effect::Press);
-    switch (row.action) {
+        case TitleAction::Look:
+            pressLook(world, row);
+            break;
         case TitleAction::Play:
             visit.startRequested = true;
             break;
         case TitleAction::Customization:
-            visit.view = MenuView::Customization;
-            break;
         case TitleAction::Credits:
-            visit.view = MenuView::Credits;
+            visit.view = row.action == TitleAction::Credits ? MenuView::Credits : MenuView::Customization;
             break;
         case TitleAction::Quit:
             visit.keepRunning = false;
@@ -128,7 +130,7 @@ void pressTitleButton(TitleVisit& visit, TitleWorld& world, const TitleButton& r
         case TitleAction::Fullscreen:
             toggleFullscreen(world.window);
             break;
-        default:  // BACK
+        case TitleAction::Back:
             visit.view = MenuView::MainMenu;
             break;
     }
