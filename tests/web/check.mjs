@@ -327,6 +327,23 @@ class Tab {
     return this.page.evaluate(() => window.pulpslingPresented);
   }
 
+  // Until a whole second passes with no frame presented (the title's backdrop eases into place
+  // after its buttons are final, and on a busy machine that can take a while). Returns the wait.
+  async waitForStill(limitMs = 20000) {
+    const started = Date.now();
+    let count = await this.presented(), since = Date.now();
+    while (Date.now() - since < 1000) {
+      check(Date.now() - started < limitMs, `${this.name}: the page kept drawing for ${limitMs} ms`);
+      await sleep(100);
+      const now = await this.presented();
+      if (now !== count) {
+        count = now;
+        since = Date.now();
+      }
+    }
+    return since - started;
+  }
+
   async findYorl() {
     const picture = await this.picture();
     const xs = [], ys = [];
@@ -447,11 +464,12 @@ async function checkRelease(site, reference, screens, work) {
     check(['/', '/pulpsling.js', '/pulpsling.wasm'].every((file) => requested.includes(file)) &&
           requested.every((file) => PAGE_FILES.includes(file)),
           `the page fetches its own files and nothing else: ${requested}`);
-    await sleep(500);
+    const settled = await tab.waitForStill();
     const before = await tab.presented();
     await sleep(3000);
     const atRest = (await tab.presented()) - before;
-    console.log(`check-web: the title at rest presented ${atRest} frames in 3 s`);
+    console.log(`check-web: the title came to rest ${settled} ms after its buttons showed; ` +
+                `then presented ${atRest} frames in 3 s`);
     check(atRest === 0, `the title at rest draws nothing: ${atRest} frames in 3 s`);
     await tab.shot('title');
 
