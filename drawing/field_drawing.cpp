@@ -39,12 +39,9 @@ struct Painter {
 void drawFieldTomato(const Painter& painter, const Tomato& tomato, const SDL_Rect* only) {
     const TomatoScene looks = tomatoScene(painter.scene);
     const TomatoLook look = tomatoLook(tomato, looks);
-    const SDL_Rect* place = nullptr;
-    if (painter.scaled != nullptr && look.picture != nullptr && look.slot >= 0) {
-        place = &painter.scaled->places[static_cast<size_t>(look.slot)];
-        place = place->w > 0 ? place : nullptr;
-    }
-    if (place == nullptr) {
+    const bool onSheet = painter.scaled != nullptr && look.picture != nullptr && look.slot >= 0 &&
+                         painter.scaled->places[tomatoOnSheet(look.slot)].w > 0;
+    if (!onSheet) {
         // The renderer scales: a clip rectangle keeps it from filling in what is hidden anyway,
         // and leaves every pixel it does fill as it was.
         const bool clip = painter.clipToUncovered && only != nullptr && look.picture != nullptr;
@@ -57,7 +54,7 @@ void drawFieldTomato(const Painter& painter, const Tomato& tomato, const SDL_Rec
         }
         return;
     }
-    copyFromSheet(painter.draw, painter.scaled->sheet.get(), *place, *look.picture, look.canvas, only,
+    copyFromSheet(painter.draw, *painter.scaled, tomatoOnSheet(look.slot), *look.picture, look.canvas, only,
                   tomatoOpacity(tomato, painter.scene.frameNow));
 }
 
@@ -140,15 +137,14 @@ void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, F
     drawGround(painter, kept.misses, fast);
     drawTomatoes(painter, kept.hidden, true, cull);  // misses lie behind Yorl and the kids
     const bool eating = yorlIsEating(scene.yorl, scene.frameNow);
-    const SDL_Rect* yorlPlace = painter.scaled != nullptr ? &painter.scaled->yorlPlaces[eating ? 1 : 0] : nullptr;
-    if (yorlPlace != nullptr && yorlPlace->w > 0) {
-        copyFromSheet(draw, painter.scaled->sheet.get(), *yorlPlace,
-                      yorlPicture(scene.sprites, scene.skins.yorl, eating), scene.field.yorlBox, nullptr, 255);
+    if (scaled != nullptr && scaled->places[yorlOnSheet(eating)].w > 0) {
+        copyFromSheet(draw, *scaled, yorlOnSheet(eating), yorlPicture(scene.sprites, scene.skins.yorl, eating),
+                      scene.field.yorlBox, nullptr, 255);
     } else {
         drawYorl(draw, scene.sprites, scene.skins.yorl, eating, scene.field.yorlBox);
     }
     const HelperDrawingWay kidsWay = fast ? leanHelperWay(draw) : HelperDrawingWay::Plain;
     drawHelpers(draw, scene.helpers, scene.helperCount, scene.frameNow, scene.field, scene.skins.helper, kidsWay,
-                kidsWay == HelperDrawingWay::Lean && scaled != nullptr ? &kept.helpers : nullptr);
+                kidsWay != HelperDrawingWay::Plain && scaled != nullptr ? &kept.helpers : nullptr);
     drawTomatoes(painter, kept.hidden, false, cull);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "drawing/density.h"
+#include "drawing/shadow_shade.h"
 #include "drawing/unit_line.h"
 
 namespace {
@@ -61,14 +62,21 @@ int outside(const SDL_FRect& from, const SDL_FRect& hole, SDL_FRect* pieces) {
     return count;
 }
 
-// Fills what of `rect` lies outside both holes.
-void fillAround(SDL_Renderer* renderer, const SDL_FRect& rect, const SDL_FRect& holeA, const SDL_FRect& holeB) {
+// Fills what of `rect` lies outside both holes; with a shade, blends that band of it instead.
+void fillAround(SDL_Renderer* renderer, const SDL_FRect& rect, const SDL_FRect& holeA, const SDL_FRect& holeB,
+                SDL_Texture* shade = nullptr, int band = 0) {
     SDL_FRect first[4];
     const int firstCount = outside(rect, holeA, first);
     for (int i = 0; i < firstCount; ++i) {
         SDL_FRect second[4];
         const int secondCount = outside(first[i], holeB, second);
-        SDL_RenderFillRects(renderer, second, secondCount);
+        if (shade == nullptr) {
+            SDL_RenderFillRects(renderer, second, secondCount);
+            continue;
+        }
+        for (int j = 0; j < secondCount; ++j) {
+            shadeRect(renderer, shade, band, second[j]);
+        }
     }
 }
 
@@ -101,12 +109,14 @@ SDL_FRect filledPixels(const SDL_FRect& rect, float scale) {
 }
 
 // Soft shadow: overlapping passes, densest near the figure. Most of each pass lies under the
-// head and body, which are filled opaque after it: the lean ways leave that part out.
-void drawShadow(DrawContext& draw, const Figure& f, HelperDrawingWay way) {
+// head and body, which are filled opaque after it: the lean ways leave that part out, and with a
+// shade blend the rest from it.
+void drawShadow(DrawContext& draw, const Figure& f, HelperDrawingWay way, SDL_Texture* shade) {
     SDL_Renderer* const renderer = draw.renderer;
-    const Uint8 shadowAlpha[4] = {30, 25, 20, 15};
-    // In pixels, the holes are where the body's rectangles really land, whatever the scale.
-    const bool inPixels = way == HelperDrawingWay::LeanInPixels;
+    shade = way == HelperDrawingWay::Plain ? nullptr : shade;
+    // In pixels, the holes are where the body's rectangles really land, whatever the scale (and
+    // the shade is copied pixel for pixel).
+    const bool inPixels = way == HelperDrawingWay::LeanInPixels || shade != nullptr;
     const auto drawn = [&](const SDL_FRect& r) { return inPixels ? filledPixels(r, draw.scale) : r; };
     if (inPixels) {
         SDL_SetRenderScale(renderer, 1.0f, 1.0f);
@@ -114,15 +124,15 @@ void drawShadow(DrawContext& draw, const Figure& f, HelperDrawingWay way) {
     const SDL_FRect head = drawn(f.head);
     const SDL_FRect body = drawn(f.body);
     for (int n = 4; n >= 1; --n) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, shadowAlpha[4 - n]);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, kShadowAlpha[4 - n]);
         const SDL_FRect headHalo = drawn(grown(f.head, static_cast<float>(n) * f.s));
         const SDL_FRect bodyHalo = drawn(grown(f.body, static_cast<float>(n) * f.s));
         if (way == HelperDrawingWay::Plain) {
             SDL_RenderFillRect(renderer, &headHalo);
             SDL_RenderFillRect(renderer, &bodyHalo);
         } else {
-            fillAround(renderer, headHalo, head, body);
-            fillAround(renderer, bodyHalo, head, body);
+            fillAround(renderer, headHalo, head, body, shade, 4 - n);
+            fillAround(renderer, bodyHalo, head, body, shade, 4 - n);
         }
     }
     if (inPixels) {
@@ -251,16 +261,12 @@ void copyBody(DrawContext& draw, const HelperFigures& figures, float feetX, floa
     SDL_RenderTexture(draw.renderer, figures.sheet.get(), &source, &target);
 }
 
-}  // namespace
-
-void forgetHelperFigures(HelperFigures& figures) { figures.valid = false; }
-
-void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool throwing, HelperSkin skin,
-                HelperDrawingWay way) {
+void drawKid(DrawContext& draw, float feetX, float feetY, float scale, bool throwing, HelperSkin skin,
+             HelperDrawingWay way, SDL_Texture* shade) {
     SDL_Renderer* const renderer = draw.renderer;
     const Figure figure = figureAt(feetX, feetY, scale, throwing);
     const bool lean = way != HelperDrawingWay::Plain;
-    drawShadow(draw, figure, way);
+    drawShadow(draw, figure, way, shade);
     // Everything after the shadow is opaque: blending it would only cost time.
     SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
     if (lean) {
@@ -273,12 +279,35 @@ void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool t
     }
 }
 
+SDL_Texture* shadeReady(SDL_Renderer* renderer, HelperFigures* figures) {
+    if (figures == nullptr) {
+        return nullptr;
+    }
+    if (figures->shade == nullptr) {
+        figures->shade = makeShadowShade(renderer);
+    }
+    return figures->shade.get();
+}
+
+}  // namespace
+
+void forgetHelperFigures(HelperFigures& figures) {
+    figures.valid = false;
+    figures.shade.reset();
+}
+
+void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool throwing, HelperSkin skin,
+                HelperDrawingWay way) {
+    drawKid(draw, feetX, feetY, scale, throwing, skin, way, nullptr);
+}
+
 void drawHelpers(DrawContext& draw, std::span<const Helper> helpers, int helperCount, Uint64 frameNow,
                  const PlayField& field, HelperSkin skin, HelperDrawingWay way, HelperFigures* figures) {
     // No part of a kid reaches further than this from its centre line (a thrown arm: 30).
     constexpr float kReach = 40.0f;
     const bool lean = way != HelperDrawingWay::Plain;
     const bool copied = way == HelperDrawingWay::Lean && figuresReady(draw, figures, skin);
+    SDL_Texture* const shade = lean ? shadeReady(draw.renderer, figures) : nullptr;
     const float feetY = field.h + kFeetBelowEdge;
     const int shown = std::min(helperCount, static_cast<int>(helpers.size()));
     for (int i = 0; i < shown; ++i) {
@@ -290,10 +319,10 @@ void drawHelpers(DrawContext& draw, std::span<const Helper> helpers, int helperC
         // A kid cut by the window's left or right edge is drawn: the sheet has only the bottom edge.
         const SDL_FRect box = poseBox(throwing);
         if (copied && x + box.x >= 0.0f && x + box.x + box.w <= field.w && feetY + box.y >= 0.0f) {
-            drawShadow(draw, figureAt(x, feetY, 1.0f, throwing), way);
+            drawShadow(draw, figureAt(x, feetY, 1.0f, throwing), way, shade);
             copyBody(draw, *figures, x, feetY, throwing);
         } else {
-            drawHelper(draw, x, feetY, 1.0f, throwing, skin, way);
+            drawKid(draw, x, feetY, 1.0f, throwing, skin, way, shade);
         }
     }
 }

@@ -21,7 +21,9 @@ enum class HelperDrawingWay { Plain, Lean, LeanInPixels };
 // the window's density, for the play field to copy instead of drawing every kid's lines and
 // rectangles again: there, on the software renderer, a line is as many small fills as it has
 // steps. Made again when the look or the scale changes.
+// Beside it, the shade the lean ways blend the shadows from (drawing/shadow_shade.h).
 struct HelperFigures {
+    TextureHandle shade;
     TextureHandle sheet;
     HelperSkin skin = HelperSkin::Classic;
     float scale = 0.0f;
@@ -37,8 +39,9 @@ void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool t
                 HelperDrawingWay way = HelperDrawingWay::Plain);
 
 // The hired kids in their slots along the bottom edge, each in its throwing pose for a moment
-// after a throw. Lean also leaves out the kids whose slots lie outside the window, and with
-// `figures` copies their bodies from that sheet.
+// after a throw. Lean also leaves out the kids whose slots lie outside the window; with
+// `figures`, the lean ways blend the shadows from its shade, and Lean copies their bodies from its
+// sheet.
 void drawHelpers(DrawContext& draw, std::span<const Helper> helpers, int helperCount, Uint64 frameNow,
                  const PlayField& field, HelperSkin skin, HelperDrawingWay way = HelperDrawingWay::Plain,
                  HelperFigures* figures = nullptr);

@@ -55,15 +55,15 @@ void makeScaledPictures(DrawContext& draw, ScaledPictures& scaled, const SpriteS
     scaled.yorlSkin = skins.yorl;
     scaled.tomatoSkin = skins.tomato;
     const int slots = tomatoPictureCount(sprites);
-    scaled.places.assign(static_cast<size_t>(slots), SDL_Rect{});
+    scaled.places.assign(tomatoOnSheet(slots), SDL_Rect{});
     ShelfPacker packer{kSheetWidth, kSheetGap};
-    for (int eating = 0; eating < 2; ++eating) {
-        scaled.yorlPlaces[static_cast<size_t>(eating)] =
-            placeOnSheet(packer, yorlPicture(sprites, skins.yorl, eating != 0), yorlCanvas(field), draw.scale);
+    for (const bool eating : {false, true}) {
+        scaled.places[yorlOnSheet(eating)] =
+            placeOnSheet(packer, yorlPicture(sprites, skins.yorl, eating), yorlCanvas(field), draw.scale);
     }
     for (int slot = 0; slot < slots; ++slot) {
         const Picture& picture = pictureInSlot(sprites, slot);
-        scaled.places[static_cast<size_t>(slot)] =
+        scaled.places[tomatoOnSheet(slot)] =
             placeOnSheet(packer, picture, tomatoCanvas(picture, Vec2{}, static_cast<int>(field.w)), draw.scale);
     }
     // The sprite set makes every picture from the same pixel layout; the sheet takes it on, so
@@ -90,13 +90,13 @@ void makeScaledPictures(DrawContext& draw, ScaledPictures& scaled, const SpriteS
     SDL_SetTextureBlendMode(scaled.sheet.get(), SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(draw.renderer, 0, 0, 0, 0);
     SDL_RenderClear(draw.renderer);
-    for (int eating = 0; eating < 2; ++eating) {
-        scaleOnto(draw.renderer, yorlPicture(sprites, skins.yorl, eating != 0),
-                  scaled.yorlPlaces[static_cast<size_t>(eating)]);
+    for (const bool eating : {false, true}) {
+        scaleOnto(draw.renderer, yorlPicture(sprites, skins.yorl, eating), scaled.places[yorlOnSheet(eating)]);
     }
     for (int slot = 0; slot < slots; ++slot) {
-        scaleOnto(draw.renderer, pictureInSlot(sprites, slot), scaled.places[static_cast<size_t>(slot)]);
+        scaleOnto(draw.renderer, pictureInSlot(sprites, slot), scaled.places[tomatoOnSheet(slot)]);
     }
+    makeOpaqueCores(draw.renderer, scaled.sheet.get(), scaled.places, scaled.cores);
     SDL_SetRenderTarget(draw.renderer, nullptr);
     SDL_SetRenderScale(draw.renderer, draw.scale, draw.scale);
     scaled.valid = true;
@@ -111,33 +111,38 @@ bool scaledPicturesReady(DrawContext& draw, ScaledPictures& scaled, const Sprite
     }
     if (!scaled.valid || scaled.windowWidth != static_cast<int>(field.w) || scaled.scale != draw.scale ||
         scaled.yorlSkin != skins.yorl || scaled.tomatoSkin != skins.tomato ||
-        scaled.places.size() != static_cast<size_t>(tomatoPictureCount(sprites))) {
+        scaled.places.size() != tomatoOnSheet(tomatoPictureCount(sprites))) {
         makeScaledPictures(draw, scaled, sprites, skins, field);
     }
     return scaled.valid;
 }
 
-void copyFromSheet(DrawContext& draw, SDL_Texture* sheet, const SDL_Rect& place, const Picture& picture,
+void copyFromSheet(DrawContext& draw, const ScaledPictures& scaled, std::size_t onSheet, const Picture& picture,
                    const SDL_FRect& canvas, const SDL_Rect* only, int opacity) {
     const float scale = draw.scale;
+    SDL_Texture* const sheet = scaled.sheet.get();
+    const SDL_Rect& place = scaled.places[onSheet];
     const SDL_Rect at = drawnPixels(paintedDestination(picture, canvas), scale);
     SDL_Rect part{at.x, at.y, place.w, place.h};
     if (only != nullptr && !SDL_GetRectIntersection(&part, only, &part)) {
         return;
     }
-    const SDL_FRect source{static_cast<float>(place.x + part.x - at.x), static_cast<float>(place.y + part.y - at.y),
-                           static_cast<float>(part.w), static_cast<float>(part.h)};
     // In the window's own pixels: at a scale like 2.34, units turned back into pixels could
     // land a pixel off, and the copy would be stretched.
-    const SDL_FRect target{static_cast<float>(part.x), static_cast<float>(part.y), static_cast<float>(part.w),
-                           static_cast<float>(part.h)};
-    if (opacity != 255) {
-        SDL_SetTextureAlphaMod(sheet, static_cast<Uint8>(opacity));
-    }
     SDL_SetRenderScale(draw.renderer, 1.0f, 1.0f);
-    SDL_RenderTexture(draw.renderer, sheet, &source, &target);
-    SDL_SetRenderScale(draw.renderer, scale, scale);
     if (opacity != 255) {
+        // A fading picture is translucent all over: no part of it is copied plainly.
+        const SDL_FRect source{static_cast<float>(place.x + part.x - at.x),
+                               static_cast<float>(place.y + part.y - at.y), static_cast<float>(part.w),
+                               static_cast<float>(part.h)};
+        const SDL_FRect target{static_cast<float>(part.x), static_cast<float>(part.y), static_cast<float>(part.w),
+                               static_cast<float>(part.h)};
+        SDL_SetTextureAlphaMod(sheet, static_cast<Uint8>(opacity));
+        SDL_RenderTexture(draw.renderer, sheet, &source, &target);
         SDL_SetTextureAlphaMod(sheet, 255);
+    } else {
+        copyAroundCore(draw.renderer, sheet, place, scaled.cores, scaled.cores.cores[onSheet], SDL_Point{at.x, at.y},
+                       part);
     }
+    SDL_SetRenderScale(draw.renderer, scale, scale);
 }

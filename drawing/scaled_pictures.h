@@ -8,12 +8,12 @@
 
 #include <SDL3/SDL.h>
 
-#include <array>
 #include <vector>
 
 #include "assets/sdl_handles.h"
 #include "assets/sprite_set.h"
 #include "drawing/draw_context.h"
+#include "drawing/opaque_cores.h"
 #include "rules/play_field.h"
 #include "rules/skins.h"
 
@@ -24,16 +24,21 @@ struct ScaledPictures {
     YorlSkin yorlSkin = YorlSkin::Classic;
     TomatoSkin tomatoSkin = TomatoSkin::Classic;  // a look's pictures are held only while it is worn
     bool valid = false;
-    std::vector<SDL_Rect> places;          // one per tomato picture (see pictureInSlot); empty w: none
-    std::array<SDL_Rect, 2> yorlPlaces{};  // Yorl idle, then eating; empty w: none
+    // Yorl idle, Yorl eating, then one per tomato picture (see pictureInSlot); empty w: none.
+    std::vector<SDL_Rect> places;
+    OpaqueCores cores;  // one per place
 };
+
+// Where on the sheet (an index into `places`) Yorl and each tomato picture are.
+inline std::size_t yorlOnSheet(bool eating) { return eating ? 1 : 0; }
+inline std::size_t tomatoOnSheet(int slot) { return 2 + static_cast<std::size_t>(slot); }
 
 // Brings the sheet up to date for the window's width and scale and the looks worn; false where
 // there is none (another renderer, or no render targets).
 bool scaledPicturesReady(DrawContext& draw, ScaledPictures& scaled, const SpriteSet& sprites, const Skins& skins,
                          const PlayField& field);
 
-// Copies a picture, already scaled on the sheet at `place`, to exactly the window pixels drawing
-// it over `canvas` would fill; with `only` (in window pixels), just the part inside it.
-void copyFromSheet(DrawContext& draw, SDL_Texture* sheet, const SDL_Rect& place, const Picture& picture,
+// Copies a picture, already scaled on the sheet at places[onSheet], to exactly the window pixels
+// drawing it over `canvas` would fill; with `only` (in window pixels), just the part inside it.
+void copyFromSheet(DrawContext& draw, const ScaledPictures& scaled, std::size_t onSheet, const Picture& picture,
                    const SDL_FRect& canvas, const SDL_Rect* only, int opacity);

@@ -82,6 +82,10 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
             << static_cast<int>(c.yorl) << ", scale " << c.scale;
         // The pictures come scaled from a sheet at every scale, never stretched again.
         EXPECT_TRUE(fast.scaled.valid) << "scale " << c.scale;
+        // ... and their opaque middles are copied without blending.
+        EXPECT_NE(fast.scaled.cores.sheet, nullptr) << "scale " << c.scale;
+        // The kids' shadows are blended from the shade.
+        EXPECT_NE(fast.helpers.shade, nullptr) << "scale " << c.scale;
         if (c.skin == TomatoSkin::Classic) {
             // A tomato shrinks as it flies and as Yorl eats it, so newer ones hide many of the
             // older ones under them. (Pumpkins keep one shape, and a pile of one shape hides nothing: the edges
