@@ -13,7 +13,7 @@ CellRect largestSetRectangle(std::span<const std::uint8_t> cells, int w, int h) 
     std::vector<int> heights(static_cast<std::size_t>(w), 0);
     std::vector<int> rising;  // columns whose bars are still open, lowest first
     rising.reserve(static_cast<std::size_t>(w) + 1);
-    long bestArea = 0;
+    std::int64_t bestArea = 0;
     for (int y = 0; y < h; ++y) {
         const std::uint8_t* row = cells.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
         for (int x = 0; x < w; ++x) {
@@ -26,7 +26,7 @@ CellRect largestSetRectangle(std::span<const std::uint8_t> cells, int w, int h) 
                 const int top = heights[static_cast<std::size_t>(rising.back())];
                 rising.pop_back();
                 const int left = rising.empty() ? 0 : rising.back() + 1;
-                const long area = static_cast<long>(top) * (x - left);
+                const std::int64_t area = static_cast<std::int64_t>(top) * (x - left);
                 if (area > bestArea) {
                     bestArea = area;
                     best = CellRect{left, y - top + 1, x - left, top};

@@ -119,6 +119,13 @@ void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, F
     const int h = static_cast<int>(scene.field.h);
     const bool fast = way == FieldDrawingWay::Fast;
     const bool wholeScale = draw.scale == std::floor(draw.scale);
+    if (fast && !kept.shortcuts) {
+        kept.shortcuts = blendingShortcutsFor(draw.renderer);
+    }
+    if (kept.shortcuts) {
+        kept.scaled.coresWanted = kept.shortcuts->opaqueCores;
+        kept.helpers.shadeWanted = kept.shortcuts->shadowShade;
+    }
     // The pictures scaled once, on a sheet, serve at every scale: each is copied whole, or only
     // its uncovered part, never stretched again.
     const bool sheet = fast && scaledPicturesReady(draw, kept.scaled, scene.sprites, scene.skins, scene.field);

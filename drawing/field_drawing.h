@@ -10,7 +10,10 @@
 
 #include <span>
 
+#include <optional>
+
 #include "assets/sprite_set.h"
+#include "drawing/blending_shortcuts.h"
 #include "drawing/draw_context.h"
 #include "drawing/helper_figure.h"
 #include "drawing/hidden_tomatoes.h"
@@ -24,6 +27,7 @@
 
 // What the field's drawing keeps between frames.
 struct FieldDrawing {
+    std::optional<BlendingShortcuts> shortcuts;  // chosen for the renderer at the first fast frame
     MissLayer misses;
     ScaledPictures scaled;
     HelperFigures helpers;

@@ -280,7 +280,7 @@ void drawKid(DrawContext& draw, float feetX, float feetY, float scale, bool thro
 }
 
 SDL_Texture* shadeReady(SDL_Renderer* renderer, HelperFigures* figures) {
-    if (figures == nullptr) {
+    if (figures == nullptr || !figures->shadeWanted) {
         return nullptr;
     }
     if (figures->shade == nullptr) {

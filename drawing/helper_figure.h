@@ -21,8 +21,10 @@ enum class HelperDrawingWay { Plain, Lean, LeanInPixels };
 // the window's density, for the play field to copy instead of drawing every kid's lines and
 // rectangles again: there, on the software renderer, a line is as many small fills as it has
 // steps. Made again when the look or the scale changes.
-// Beside it, the shade the lean ways blend the shadows from (drawing/shadow_shade.h).
+// Beside it, the shade the lean ways blend the shadows from (drawing/shadow_shade.h), where
+// `shadeWanted` says that pays.
 struct HelperFigures {
+    bool shadeWanted = false;
     TextureHandle shade;
     TextureHandle sheet;
     HelperSkin skin = HelperSkin::Classic;

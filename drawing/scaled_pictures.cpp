@@ -96,7 +96,12 @@ void makeScaledPictures(DrawContext& draw, ScaledPictures& scaled, const SpriteS
     for (int slot = 0; slot < slots; ++slot) {
         scaleOnto(draw.renderer, pictureInSlot(sprites, slot), scaled.places[tomatoOnSheet(slot)]);
     }
-    makeOpaqueCores(draw.renderer, scaled.sheet.get(), scaled.places, scaled.cores);
+    if (scaled.coresWanted) {
+        makeOpaqueCores(draw.renderer, scaled.sheet.get(), scaled.places, scaled.cores);
+    } else {
+        scaled.cores = OpaqueCores{};
+        scaled.cores.cores.assign(scaled.places.size(), OpaqueCore{});
+    }
     SDL_SetRenderTarget(draw.renderer, nullptr);
     SDL_SetRenderScale(draw.renderer, draw.scale, draw.scale);
     scaled.valid = true;

@@ -26,7 +26,8 @@ struct ScaledPictures {
     bool valid = false;
     // Yorl idle, Yorl eating, then one per tomato picture (see pictureInSlot); empty w: none.
     std::vector<SDL_Rect> places;
-    OpaqueCores cores;  // one per place
+    bool coresWanted = false;  // keep the pictures' opaque middles: set where that pays
+    OpaqueCores cores;         // one per place, when wanted
 };
 
 // Where on the sheet (an index into `places`) Yorl and each tomato picture are.

@@ -74,6 +74,8 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
         game->world.progress.skins.yorl = c.yorl;
         std::mt19937 rng(77);
         FieldDrawing fast;
+        // Both ways around blending, wherever they would be chosen: each must land exactly.
+        fast.shortcuts = BlendingShortcuts{true, true};
         playCrowdedField(*game, c.w, c.h, 10000, 12, rng);
         ASSERT_GT(game->world.tomatoes.size(), 1500u);
         ASSERT_GT(game->world.settledMisses.size(), 50u);
