@@ -3,11 +3,10 @@
 #include "drawing/software_renderer.h"
 
 BlendingShortcuts blendingShortcutsFor(SDL_Renderer* renderer) {
-    SDL_Window* window = SDL_GetRenderWindow(renderer);
-    if (!onSoftwareRenderer(renderer) || window == nullptr) {
+    if (!onSoftwareRenderer(renderer)) {
         return BlendingShortcuts{};
     }
-    const SDL_PixelFormat format = SDL_GetWindowPixelFormat(window);
+    const SDL_PixelFormat format = softwareWindowFormat(renderer);
     // SDL fills blended rectangles fast into these two orders only.
     const bool fastBlendedFill = format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888;
     return BlendingShortcuts{!SDL_HasAVX2(), !fastBlendedFill};

@@ -4,6 +4,7 @@
 
 #include "base/largest_rectangle.h"
 #include "base/shelf_packer.h"
+#include "drawing/software_renderer.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ void makeOpaqueCores(SDL_Renderer* renderer, SDL_Texture* pictures, std::span<co
                      OpaqueCores& made) {
     made.sheet.reset();
     made.cores.assign(places.size(), OpaqueCore{});
-    SDL_Window* window = SDL_GetRenderWindow(renderer);
-    if (window == nullptr || !plainPixels(SDL_GetWindowPixelFormat(window))) {
+    const SDL_PixelFormat windowFormat = softwareWindowFormat(renderer);
+    if (!plainPixels(windowFormat)) {
         return;
     }
     SDL_Texture* const target = SDL_GetRenderTarget(renderer);
@@ -93,7 +94,7 @@ void makeOpaqueCores(SDL_Renderer* renderer, SDL_Texture* pictures, std::span<co
         }
     }
     if (any) {
-        made.sheet.reset(SDL_CreateTexture(renderer, SDL_GetWindowPixelFormat(window), SDL_TEXTUREACCESS_TARGET,
+        made.sheet.reset(SDL_CreateTexture(renderer, windowFormat, SDL_TEXTUREACCESS_TARGET,
                                            kSheetWidth, packer.height()));
     }
     if (made.sheet == nullptr || !SDL_SetRenderTarget(renderer, made.sheet.get())) {

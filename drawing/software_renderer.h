@@ -11,3 +11,12 @@ inline bool onSoftwareRenderer(SDL_Renderer* renderer) {
     const char* name = SDL_GetRendererName(renderer);
     return name != nullptr && std::strcmp(name, SDL_SOFTWARE_RENDERER) == 0;
 }
+
+// The pixel format the software renderer draws the window in: the first texture format it
+// offers (it prefers its window's). The window's own pixel format can differ: in the browser the
+// window says XRGB8888 while SDL draws it in XBGR8888.
+inline SDL_PixelFormat softwareWindowFormat(SDL_Renderer* renderer) {
+    const auto* formats = static_cast<const SDL_PixelFormat*>(
+        SDL_GetPointerProperty(SDL_GetRendererProperties(renderer), SDL_PROP_RENDERER_TEXTURE_FORMATS_POINTER, nullptr));
+    return formats != nullptr ? formats[0] : SDL_PIXELFORMAT_UNKNOWN;
+}
