@@ -8,9 +8,8 @@
 
 #include <SDL3/SDL.h>
 
-#include <span>
-
 #include <optional>
+#include <span>
 
 #include "assets/sprite_set.h"
 #include "drawing/blending_shortcuts.h"

@@ -124,10 +124,15 @@ void makeOpaqueCores(SDL_Renderer* renderer, SDL_Texture* pictures, std::span<co
 }
 
 void copyAroundCore(SDL_Renderer* renderer, SDL_Texture* pictures, const SDL_Rect& place, const OpaqueCores& kept,
-                    const OpaqueCore& core, SDL_Point at, const SDL_Rect& part) {
+                    std::size_t index, SDL_Point at, const SDL_Rect& part) {
+    if (kept.sheet == nullptr || index >= kept.cores.size()) {
+        blendPart(renderer, pictures, place, at, part);
+        return;
+    }
+    const OpaqueCore& core = kept.cores[index];
     const SDL_Rect inWindow{at.x + core.inPicture.x, at.y + core.inPicture.y, core.inPicture.w, core.inPicture.h};
     SDL_Rect middle{};
-    if (kept.sheet == nullptr || core.inPicture.w <= 0 || !SDL_GetRectIntersection(&inWindow, &part, &middle) ||
+    if (core.inPicture.w <= 0 || !SDL_GetRectIntersection(&inWindow, &part, &middle) ||
         middle.w * middle.h < kLeastCorePixels) {
         blendPart(renderer, pictures, place, at, part);
         return;

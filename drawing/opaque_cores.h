@@ -8,6 +8,7 @@
 
 #include <SDL3/SDL.h>
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -19,8 +20,8 @@ struct OpaqueCore {
 };
 
 struct OpaqueCores {
-    TextureHandle sheet;  // null: none (the window's pixels are not plain 32-bit ones)
-    std::vector<OpaqueCore> cores;
+    TextureHandle sheet;  // null: none, and every picture is blended whole
+    std::vector<OpaqueCore> cores;  // one per place when there is a sheet
 };
 
 // Finds the cores of the pictures at `places` on `pictures` (a render target, drawn already) and
@@ -29,7 +30,8 @@ struct OpaqueCores {
 void makeOpaqueCores(SDL_Renderer* renderer, SDL_Texture* pictures, std::span<const SDL_Rect> places,
                      OpaqueCores& made);
 
-// Copies `part` (window pixels) of the picture at `place` on `pictures`, whose top left lands at
-// `at` in the window, at the renderer's scale of 1: the core plainly, the rest around it blended.
+// Copies `part` (window pixels) of the picture at `place` on `pictures` (the `index`th place),
+// whose top left lands at `at` in the window, at the renderer's scale of 1: its core plainly, the
+// rest around it blended; all of it blended where `kept` has no core for it.
 void copyAroundCore(SDL_Renderer* renderer, SDL_Texture* pictures, const SDL_Rect& place, const OpaqueCores& kept,
-                    const OpaqueCore& core, SDL_Point at, const SDL_Rect& part);
+                    std::size_t index, SDL_Point at, const SDL_Rect& part);

@@ -96,11 +96,9 @@ void makeScaledPictures(DrawContext& draw, ScaledPictures& scaled, const SpriteS
     for (int slot = 0; slot < slots; ++slot) {
         scaleOnto(draw.renderer, pictureInSlot(sprites, slot), scaled.places[tomatoOnSheet(slot)]);
     }
+    scaled.cores = OpaqueCores{};
     if (scaled.coresWanted) {
         makeOpaqueCores(draw.renderer, scaled.sheet.get(), scaled.places, scaled.cores);
-    } else {
-        scaled.cores = OpaqueCores{};
-        scaled.cores.cores.assign(scaled.places.size(), OpaqueCore{});
     }
     SDL_SetRenderTarget(draw.renderer, nullptr);
     SDL_SetRenderScale(draw.renderer, draw.scale, draw.scale);
@@ -137,17 +135,11 @@ void copyFromSheet(DrawContext& draw, const ScaledPictures& scaled, std::size_t 
     SDL_SetRenderScale(draw.renderer, 1.0f, 1.0f);
     if (opacity != 255) {
         // A fading picture is translucent all over: no part of it is copied plainly.
-        const SDL_FRect source{static_cast<float>(place.x + part.x - at.x),
-                               static_cast<float>(place.y + part.y - at.y), static_cast<float>(part.w),
-                               static_cast<float>(part.h)};
-        const SDL_FRect target{static_cast<float>(part.x), static_cast<float>(part.y), static_cast<float>(part.w),
-                               static_cast<float>(part.h)};
         SDL_SetTextureAlphaMod(sheet, static_cast<Uint8>(opacity));
-        SDL_RenderTexture(draw.renderer, sheet, &source, &target);
+        copyAroundCore(draw.renderer, sheet, place, OpaqueCores{}, 0, SDL_Point{at.x, at.y}, part);
         SDL_SetTextureAlphaMod(sheet, 255);
     } else {
-        copyAroundCore(draw.renderer, sheet, place, scaled.cores, scaled.cores.cores[onSheet], SDL_Point{at.x, at.y},
-                       part);
+        copyAroundCore(draw.renderer, sheet, place, scaled.cores, onSheet, SDL_Point{at.x, at.y}, part);
     }
     SDL_SetRenderScale(draw.renderer, scale, scale);
 }
