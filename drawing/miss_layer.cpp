@@ -9,12 +9,8 @@ namespace {
 // renderer a layer in the window's own pixel format is copied as plain memory, where any other
 // is converted pixel by pixel; other renderers get a format all of them draw into.
 SDL_PixelFormat layerFormat(SDL_Renderer* renderer) {
-    SDL_Window* window = SDL_GetRenderWindow(renderer);
-    if (onSoftwareRenderer(renderer) && window != nullptr &&
-        SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_XRGB8888) {
-        return SDL_PIXELFORMAT_XRGB8888;
-    }
-    return SDL_PIXELFORMAT_ARGB8888;
+    const SDL_PixelFormat plain = plainCopyFormat(renderer);
+    return plain != SDL_PIXELFORMAT_UNKNOWN ? plain : SDL_PIXELFORMAT_ARGB8888;
 }
 
 }  // namespace

@@ -12,10 +12,6 @@ constexpr int kSheetWidth = 2048;
 // Below this many pixels a core saves less than the four more copies around it cost.
 constexpr int kLeastCorePixels = 32 * 32;
 
-bool plainPixels(SDL_PixelFormat format) {
-    return format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_XBGR8888;
-}
-
 // The largest wholly opaque rectangle of the picture at `place` in `pixels` (RGBA32).
 SDL_Rect opaqueCore(const SDL_Surface* pixels, const SDL_Rect& place) {
     std::vector<std::uint8_t> opaque(static_cast<std::size_t>(place.w) * static_cast<std::size_t>(place.h));
@@ -56,8 +52,8 @@ void makeOpaqueCores(SDL_Renderer* renderer, SDL_Texture* pictures, std::span<co
                      OpaqueCores& made) {
     made.sheet.reset();
     made.cores.assign(places.size(), OpaqueCore{});
-    const SDL_PixelFormat windowFormat = softwareWindowFormat(renderer);
-    if (!plainPixels(windowFormat)) {
+    const SDL_PixelFormat windowFormat = plainCopyFormat(renderer);
+    if (windowFormat == SDL_PIXELFORMAT_UNKNOWN) {
         return;
     }
     SDL_Texture* const target = SDL_GetRenderTarget(renderer);

@@ -20,3 +20,14 @@ inline SDL_PixelFormat softwareWindowFormat(SDL_Renderer* renderer) {
         SDL_GetPointerProperty(SDL_GetRendererProperties(renderer), SDL_PROP_RENDERER_TEXTURE_FORMATS_POINTER, nullptr));
     return formats != nullptr ? formats[0] : SDL_PIXELFORMAT_UNKNOWN;
 }
+
+// The format of a texture that the software renderer copies onto its window as plain memory:
+// the window's own, where that has four bytes a pixel and no alpha to keep (XRGB8888 on the
+// desktop, XBGR8888 in the browser). SDL_PIXELFORMAT_UNKNOWN on any other renderer or window.
+inline SDL_PixelFormat plainCopyFormat(SDL_Renderer* renderer) {
+    if (!onSoftwareRenderer(renderer)) {
+        return SDL_PIXELFORMAT_UNKNOWN;
+    }
+    const SDL_PixelFormat format = softwareWindowFormat(renderer);
+    return format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_XBGR8888 ? format : SDL_PIXELFORMAT_UNKNOWN;
+}
