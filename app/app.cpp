@@ -46,9 +46,7 @@ void setWindowIcon(SDL_Window* window) {
         fail("Failed to load icon.png: ");
         return;
     }
-    if (window != nullptr) {
-        SDL_SetWindowIcon(window, icon.get());
-    }
+    SDL_SetWindowIcon(window, icon.get());
 }
 
 // The screens take their events from the queue SDL filled; what a screen leaves stays for the
@@ -219,23 +217,8 @@ SDL_AppResult stepStage(App& app, Uint64 frameStartedNs) {
     return SDL_APP_FAILURE;
 }
 
-}  // namespace
-
-SdlLibrary::~SdlLibrary() {
-    if (started) {
-        SDL_Quit();
-    }
-}
-
-bool FontLibrary::start() { return started = TTF_Init(); }
-
-FontLibrary::~FontLibrary() {
-    if (started) {
-        TTF_Quit();
-    }
-}
-
-SDL_AppResult startApp(App& app) {
+// SDL with its video, gamepads and fonts, and the game's font.
+SDL_AppResult startLibraries(App& app) {
     reachParentConsole();
     keepRunningWhenOutputCloses();
     quietAudioLibraries();  // it sets the environment: before SDL, the renderer or any thread
@@ -263,6 +246,11 @@ SDL_AppResult startApp(App& app) {
     if (app.font == nullptr) {
         return fail("Could not open Comic Neue font: ");
     }
+    return SDL_APP_CONTINUE;
+}
+
+// The window, still hidden, and its renderer.
+SDL_AppResult openWindowAndRenderer(App& app) {
     const SDL_DisplayID display = SDL_GetPrimaryDisplay();
     SDL_Rect usable{};
     SDL_GetDisplayUsableBounds(display, &usable);
@@ -273,10 +261,10 @@ SDL_AppResult startApp(App& app) {
     // At the display's own density: drawn pixel for pixel, never enlarged by the system.
     app.window.reset(SDL_CreateWindow("Pulpsling", size.w, size.h,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_HIGH_PIXEL_DENSITY));
-    setWindowIcon(app.window.get());
     if (app.window == nullptr) {
         return fail("");
     }
+    setWindowIcon(app.window.get());
     setLayoutMinimumSize(app.window.get());
     if (showsPixelsItself(SDL_GetCurrentVideoDriver())) {
         // Read when a software renderer is made for the window; the player's setting still wins.
@@ -287,7 +275,12 @@ SDL_AppResult startApp(App& app) {
         return fail("");
     }
     SDL_SetRenderDrawBlendMode(app.renderer.get(), SDL_BLENDMODE_BLEND);
+    return SDL_APP_CONTINUE;
+}
 
+// The game around the window: its saves and settings, the window shown as it stays, the sound
+// and the splash.
+void openGame(App& app) {
     app.game = std::make_unique<Game>();
     Game& game = *app.game;
     game.window = WindowState{app.window.get(), (SDL_GetWindowFlags(app.window.get()) & SDL_WINDOW_FULLSCREEN) != 0};
@@ -306,13 +299,39 @@ SDL_AppResult startApp(App& app) {
     applyRememberedFullscreen(game.window, game.settings.fullscreen);
     SDL_ShowWindow(app.window.get());
     SDL_SyncWindow(app.window.get());
-    followDisplayScale(app.window.get(), app.game->draw);
+    followDisplayScale(app.window.get(), game.draw);
     app.decoding.splatDensity = splatDensityFor(game.draw.scale);  // the animation as this display draws it
     for (const std::string& problem : startSound(game.sound)) {
         sayError(&game.log, problem);
     }
     app.splash = openSplash(game.draw, SDL_GetTicks(), &game.log);
-    return SDL_APP_CONTINUE;
+}
+
+}  // namespace
+
+SdlLibrary::~SdlLibrary() {
+    if (started) {
+        SDL_Quit();
+    }
+}
+
+bool FontLibrary::start() { return started = TTF_Init(); }
+
+FontLibrary::~FontLibrary() {
+    if (started) {
+        TTF_Quit();
+    }
+}
+
+SDL_AppResult startApp(App& app) {
+    SDL_AppResult result = startLibraries(app);
+    if (result == SDL_APP_CONTINUE) {
+        result = openWindowAndRenderer(app);
+    }
+    if (result == SDL_APP_CONTINUE) {
+        openGame(app);
+    }
+    return result;
 }
 
 SDL_AppResult takeEvent(App& app, const SDL_Event& event) {

@@ -27,48 +27,21 @@ SDL_FPoint fingerAt(const PlayLayout& layout, const SDL_Event& event) {
     return SDL_FPoint{event.tfinger.x * static_cast<float>(layout.w), event.tfinger.y * static_cast<float>(layout.h)};
 }
 
-void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, Uint64 now, FrameFlags& flags) {
-    if (takePadEvent(game, layout, event, now, flags)) {
-        return;
+// The keys the play screen answers itself; the focus's keys come first (takePadEvent).
+void takeKey(Game& game, const SDL_KeyboardEvent& key, Uint64 now) {
+    if (key.key == SDLK_F11) {
+        toggleFullscreen(game.window);
+    } else if (key.key == SDLK_ESCAPE && !key.repeat) {
+        escape(game, now);
+    } else if (isSoundKey(key.key) && !key.repeat) {
+        toggleSound(soundControlsOf(game));
     }
+}
+
+// A finger on the shop's list swipes it, and presses a row only as a tap; anywhere else it
+// presses where it comes down, as a click does.
+void takeFinger(Game& game, const PlayLayout& layout, const SDL_Event& event, Uint64 now, FrameFlags& flags) {
     switch (event.type) {
-        case SDL_EVENT_QUIT:
-            flags.quit = true;
-            break;
-        case SDL_EVENT_RENDER_TARGETS_RESET:
-        case SDL_EVENT_RENDER_DEVICE_RESET:
-            forgetMissLayer(game.fieldDrawing);  // the layer's pixels are gone: drawn again
-            break;
-        case SDL_EVENT_KEY_DOWN:
-            if (event.key.key == SDLK_F11) {
-                toggleFullscreen(game.window);
-            } else if (event.key.key == SDLK_ESCAPE && !event.key.repeat) {
-                escape(game, now);
-            } else if (isSoundKey(event.key.key) && !event.key.repeat) {
-                toggleSound(soundControlsOf(game));
-            }
-            break;
-        case SDL_EVENT_MOUSE_WHEEL:
-            if (game.shop.open) {
-                const float notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
-                scrollShopByWheel(game.shop, notches);
-            }
-            break;
-        case SDL_EVENT_MOUSE_MOTION:
-            if (game.shop.scrollDragging) {
-                setShopScrollFromThumb(game.shop, layout.shop, event.motion.y);
-            }
-            break;
-        case SDL_EVENT_MOUSE_BUTTON_UP:
-            if (game.shop.scrollDragging && event.button.button == SDL_BUTTON_LEFT) {
-                game.shop.scrollDragging = false;
-            }
-            break;
-        case SDL_EVENT_MOUSE_BUTTON_DOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) {
-                press(game, layout, event.button.x, event.button.y, true, now, flags);
-            }
-            break;
         case SDL_EVENT_FINGER_DOWN: {
             const SDL_FPoint at = fingerAt(layout, event);
             // The shop's rows come last in the order of presses: nothing before them may want it.
@@ -93,6 +66,67 @@ void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, U
             }
             break;
         }
+        default:
+            break;
+    }
+}
+
+// The wheel over the open shop, and the mouse dragging its scroll bar (the press that starts a
+// drag is a press like any other).
+void scrollShopByMouse(Game& game, const PlayLayout& layout, const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_EVENT_MOUSE_WHEEL:
+            if (game.shop.open) {
+                const float notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+                scrollShopByWheel(game.shop, notches);
+            }
+            break;
+        case SDL_EVENT_MOUSE_MOTION:
+            if (game.shop.scrollDragging) {
+                setShopScrollFromThumb(game.shop, layout.shop, event.motion.y);
+            }
+            break;
+        case SDL_EVENT_MOUSE_BUTTON_UP:
+            if (game.shop.scrollDragging && event.button.button == SDL_BUTTON_LEFT) {
+                game.shop.scrollDragging = false;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, Uint64 now, FrameFlags& flags) {
+    if (takePadEvent(game, layout, event, now, flags)) {
+        return;
+    }
+    switch (event.type) {
+        case SDL_EVENT_QUIT:
+            flags.quit = true;
+            break;
+        case SDL_EVENT_RENDER_TARGETS_RESET:
+        case SDL_EVENT_RENDER_DEVICE_RESET:
+            forgetMissLayer(game.fieldDrawing);  // the layer's pixels are gone: drawn again
+            break;
+        case SDL_EVENT_KEY_DOWN:
+            takeKey(game, event.key, now);
+            break;
+        case SDL_EVENT_MOUSE_WHEEL:
+        case SDL_EVENT_MOUSE_MOTION:
+        case SDL_EVENT_MOUSE_BUTTON_UP:
+            scrollShopByMouse(game, layout, event);
+            break;
+        case SDL_EVENT_MOUSE_BUTTON_DOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                press(game, layout, event.button.x, event.button.y, true, now, flags);
+            }
+            break;
+        case SDL_EVENT_FINGER_DOWN:
+        case SDL_EVENT_FINGER_MOTION:
+        case SDL_EVENT_FINGER_UP:
+        case SDL_EVENT_FINGER_CANCELED:
+            takeFinger(game, layout, event, now, flags);
+            break;
         default:
             break;
     }
