@@ -51,6 +51,29 @@ sed -i 's/^#ifdef __e2k__$/#if defined(__e2k__) || defined(__EMSCRIPTEN__)/' "$s
 grep -q '(defined(__EMSCRIPTEN__) && defined(__SSE4_1__))' "$sdl/include/SDL3/SDL_intrin.h" &&
   [ "$(grep -c '^#if defined(__e2k__) || defined(__EMSCRIPTEN__)$' "$sdl/src/cpuinfo/SDL_cpuinfo.c")" -ge 3 ] ||
   { echo "build-web-libraries: SDL's intrinsics header or processor check changed; the SIMD lines did not apply" >&2; exit 1; }
+# SDL hands each software frame to the canvas by copying it into an ImageData and then setting
+# every pixel's alpha byte in a JavaScript loop (its window's pixels have no alpha), then
+# putImageData: at 3 pixels a point, 4.7 million pixels copied and set a frame. The canvas is
+# made opaque instead (a 2D context asked for first decides its kind), whose putImageData ignores
+# every fourth byte (the HTML standard says so) and which the browser composites without
+# blending; the frame then goes to it straight from the module's memory, with nothing copied
+# or set first. The picture is the same.
+python3 - "$sdl/src/video/emscripten/SDL_emscriptenframebuffer.c" <<'EOF'
+import sys
+path = sys.argv[1]
+text = open(path).read()
+begin = text.index("        if (SDL3.ctxCanvas !== canvas) {")
+end_line = "        SDL3.ctx.putImageData(SDL3.image, 0, 0);\n"
+end = text.index(end_line, begin) + len(end_line)
+text = text[:begin] + """        if (SDL3.ctxCanvas !== canvas) {
+            canvas.getContext('2d', {alpha: false});
+            SDL3.ctx = Module['createContext'](canvas, false, true);
+            SDL3.ctxCanvas = canvas;
+        }
+        SDL3.ctx.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, w * h * 4), w, h), 0, 0);
+""" + text[end:]
+open(path, "w").write(text)
+EOF
 build_one "$sdl" "$work/b-sdl" \
   -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST_LIBRARY=OFF -DSDL_TESTS=OFF -DSDL_EXAMPLES=OFF \
   -DSDL_PTHREADS=OFF -DSDL_AUDIO=ON -DSDL_RENDER_SW=ON -DSDL_OPENGLES=ON \
