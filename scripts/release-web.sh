@@ -20,7 +20,7 @@ set -euo pipefail
 # LIBRARIES_RECIPE when only the libraries are built differently: they alone are made again, in
 # the same build root.
 RECIPE=1
-LIBRARIES_RECIPE=3
+LIBRARIES_RECIPE=4
 BASE_RELEASE=trixie
 CACHE="${PULPSLING_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pulpsling/web-$BASE_RELEASE-r$RECIPE}"
 ROOT="$CACHE/root"

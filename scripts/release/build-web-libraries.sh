@@ -52,25 +52,36 @@ grep -q '(defined(__EMSCRIPTEN__) && defined(__SSE4_1__))' "$sdl/include/SDL3/SD
   [ "$(grep -c '^#if defined(__e2k__) || defined(__EMSCRIPTEN__)$' "$sdl/src/cpuinfo/SDL_cpuinfo.c")" -ge 3 ] ||
   { echo "build-web-libraries: SDL's intrinsics header or processor check changed; the SIMD lines did not apply" >&2; exit 1; }
 # SDL hands each software frame to the canvas by copying it into an ImageData and then setting
-# every pixel's alpha byte in a JavaScript loop (its window's pixels have no alpha), then
-# putImageData: at 3 pixels a point, 4.7 million pixels copied and set a frame. The canvas is
-# made opaque instead (a 2D context asked for first decides its kind), whose putImageData ignores
-# every fourth byte (the HTML standard says so) and which the browser composites without
-# blending; the frame then goes to it straight from the module's memory, with nothing copied
-# or set first. The picture is the same.
+# every pixel's alpha byte in a JavaScript loop (its window's pixels have none), then
+# putImageData: at 3 pixels a point, 4.7 million pixels copied, then set one byte at a time, a
+# frame. The alpha bytes are set in the window's own pixels instead, by a loop in C that runs as
+# WebAssembly SIMD (SDL ignores those bytes in a window's pixels), and the frame goes
+# to the canvas straight from the module's memory, with nothing copied first. The canvas gets
+# the very same bytes. (An opaque canvas would need no alpha at all, but Chromium shows a pixel
+# whose alpha byte is 0 as transparent even there.)
 python3 - "$sdl/src/video/emscripten/SDL_emscriptenframebuffer.c" <<'EOF'
 import sys
 path = sys.argv[1]
 text = open(path).read()
-begin = text.index("        if (SDL3.ctxCanvas !== canvas) {")
+send = "    // Send the data to the display\n"
+at = text.index(send)
+text = text[:at] + """    // Every pixel opaque, as the canvas takes it; the canvas reads the rows without padding.
+    if (surface->pitch != surface->w * 4) {
+        return SDL_SetError("The window's rows are padded");
+    }
+    {
+        Uint32 *pixel = (Uint32 *)surface->pixels;
+        Uint32 *const end = pixel + (size_t)surface->w * (size_t)surface->h;
+        while (pixel < end) {
+            *pixel++ |= 0xff000000u;
+        }
+    }
+
+""" + text[at:]
+begin = text.index("        if (SDL3.w !== w || SDL3.h !== h || SDL3.imageCtx !== SDL3.ctx) {")
 end_line = "        SDL3.ctx.putImageData(SDL3.image, 0, 0);\n"
 end = text.index(end_line, begin) + len(end_line)
-text = text[:begin] + """        if (SDL3.ctxCanvas !== canvas) {
-            canvas.getContext('2d', {alpha: false});
-            SDL3.ctx = Module['createContext'](canvas, false, true);
-            SDL3.ctxCanvas = canvas;
-        }
-        SDL3.ctx.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, w * h * 4), w, h), 0, 0);
+text = text[:begin] + """        SDL3.ctx.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, w * h * 4), w, h), 0, 0);
 """ + text[end:]
 open(path, "w").write(text)
 EOF
