@@ -6,14 +6,19 @@
 //   node check.mjs --site DIR --late-game SECONDS [--profile FILE] [--pad on]
 //
 // The check: only the page's three files are fetched; the title comes up with its five buttons
-// pixel-identical to the desktop build's drawn in software, as the page draws
-// (BUTTONS.rgb, from desktop_title.py); at rest the title
-// draws nothing; a click on Yorl scores; SAVE then a reload keeps the points; EXPORT downloads the
-// slot's twelve lines; a damaged file is refused by IMPORT with nothing changed, a sound one is
-// taken; a second tab, or a browser whose storage cannot be read, plays without saving; QUIT leaves a line saying the tab can be closed;
-// FULLSCREEN and F11 take the page to the whole screen and back; a tab frozen for 20 s in the
-// background earns, when it shows again, what it earns in front; and the console holds no error. With --late-game it measures the late game (100 kids at full
-// speed) for 10 s after SECONDS of play instead, and prints frames and points per second.
+// pixel-identical to the desktop build's drawn in software, as the page draws (BUTTONS.rgb, from
+// desktop_title.py); at rest the title draws nothing; a click on Yorl scores; SAVE then a reload
+// keeps the points; EXPORT downloads the slot's twelve lines; a damaged file is refused by IMPORT
+// with nothing changed, a sound one is taken; a second tab, or a browser whose storage cannot be
+// read, plays without saving; QUIT leaves a line saying the tab can be closed; FULLSCREEN and F11
+// take the page to the whole screen and back; a tab frozen for 20 s in the background earns, when
+// it shows again, what it earns in front; the letters are sharp at every density; a phone's
+// screen held either way keeps the picture's proportions; forced WebGL draws as software does; the
+// loading says how far it has come; a swipe scrolls the shop and a tap buys; a pad plays; the page
+// installs, plays offline after one visit, opens offline as an installed app in a window of its
+// own (where FULLSCREEN and F11 work too) and takes a new version whole; and the console holds no
+// error. With --late-game it measures the late game (100 kids at full speed) for 10 s after
+// SECONDS of play instead, and prints frames and points per second.
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -49,6 +54,15 @@ function check(condition, message) {
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // --- A small PNG reader for the screenshots (8-bit RGB or RGBA, not interlaced) --------------
+// Until `holds` answers true, for at most ten seconds.
+async function waitUntil(holds, what) {
+  const deadline = Date.now() + 10000;
+  while (!(await holds())) {
+    check(Date.now() < deadline, what);
+    await sleep(50);
+  }
+}
+
 function readPng(png) {
   let offset = 8;
   let width = 0, height = 0, channels = 0;
@@ -235,7 +249,12 @@ class Tab {
   }
 
   async open(viewport = {width: 960, height: 540, hasTouch: true}) {
-    this.page = await this.browser.newPage();
+    return this.adopt(await this.browser.newPage(), viewport);
+  }
+
+  // A page the browser opened itself (an installed app's window), from its next load on.
+  async adopt(page, viewport = {width: 960, height: 540, hasTouch: true}) {
+    this.page = page;
     await this.page.setViewport(viewport);
     this.factor = viewport.deviceScaleFactor || 1;
     await this.page.evaluateOnNewDocument(countPresentedFrames);
@@ -440,6 +459,7 @@ async function launch(profile) {
   return puppeteer.launch({
     executablePath: process.env.PULPSLING_CHROMIUM || '/usr/bin/chromium',
     headless: true,
+    pipe: true,  // the browser's PWA domain, which installs the page as an app, answers only here
     userDataDir: profile,
     args: ['--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -1023,6 +1043,11 @@ async function checkOfflineApp(site, work, screens) {
     const kept = await stores(tab);
     check(kept.length === 1, `one store of the page's files: ${kept}`);
     await tab.page.close();
+    // Installed as an app, as a player's "Install" or "Add to Home Screen" does, in a window of
+    // its own.
+    const apps = await browser.target().createCDPSession();
+    await apps.send('PWA.install', {manifestId: url, installUrlOrBundleUrl: url});
+    await apps.send('PWA.changeAppUserSettings', {manifestId: url, displayMode: 'standalone'});
 
     // The network cut: nothing answers at the page's address any more.
     await new Promise((resolve) => server.close(resolve));
@@ -1034,6 +1059,33 @@ async function checkOfflineApp(site, work, screens) {
     await offline.shot('play');
     await offline.page.close();
     console.log('check-web: installable (no installability errors); after one visit the game starts and plays offline');
+
+    // The installed app, opened with the network still cut: its own window, where FULLSCREEN
+    // and F11 take the game to the whole screen and back without an error.
+    const pagesBefore = new Set(browser.targets());
+    await apps.send('PWA.launch', {manifestId: url});
+    const opened = await browser.waitForTarget(
+        (target) => target.type() === 'page' && target.url().startsWith(url) && !pagesBefore.has(target), {timeout: 10000});
+    const installed = await new Tab(browser, url, 'installed', screens).adopt(await opened.page());
+    tabs.push(installed);
+    await installed.load(null);
+    const mode = await installed.page.evaluate(() => ['fullscreen', 'standalone', 'minimal-ui', 'browser'].find(
+        (name) => matchMedia(`(display-mode: ${name})`).matches));
+    check(mode === 'standalone', `the installed app opens in a window of its own: display-mode ${mode}`);
+    const appFullscreen = () => installed.page.evaluate(() => document.fullscreenElement && document.fullscreenElement.id);
+    await installed.click(FULLSCREEN);
+    await installed.waitForLine((t) => t === 'Fullscreen: ON', '"Fullscreen: ON" in the installed app');
+    await waitUntil(async () => await appFullscreen() === 'canvas', 'FULLSCREEN in the installed app shows the game on the whole screen');
+    await installed.page.keyboard.press('F11');
+    await installed.waitForLine((t) => t === 'Fullscreen: OFF', '"Fullscreen: OFF" in the installed app');
+    await waitUntil(async () => await appFullscreen() === null, 'F11 in the installed app leaves the whole screen');
+    const refused = installed.texts().filter((t) => t.startsWith('Fullscreen toggle failed'));
+    check(refused.length === 0, `the installed app's fullscreen is never refused: ${JSON.stringify(refused)}`);
+    await installed.shot('title');
+    await installed.page.close();
+    await apps.detach();
+    console.log('check-web: the installed app opens offline in its own window; FULLSCREEN and F11 there go to the ' +
+                'whole screen and back');
 
     // A new version on the server: the open page keeps the version it started with, the new one
     // is kept whole meanwhile and takes over when no page of the old one is open.
