@@ -964,41 +964,71 @@ def unlisted_folder(args, xserver, folder):
 def leftover_temporaries(args, xserver, folder):
     """Kills the game again and again in the middle of its last save, with every flush of a file
     made slow; the temporary files those kills leave are cleared by the next start, so they
-    never pile up, and the save is whole throughout."""
+    never pile up, and the save is whole throughout. Five game folders side by side, each killed
+    in turn, since every start waits out its splash."""
     check(args.flush_fault, "needs --flush-fault")
-    rng = random.Random(int(os.environ.get("PULPSLING_E2E_SEED", "20261216")))
+    first_seed = int(os.environ.get("PULPSLING_E2E_SEED", "20261216"))
     kills = int(os.environ.get("PULPSLING_LEFTOVER_KILLS", "50"))
-    seed(folder, "PULPSLING_SAVE_1\n77\n0\n0\n" + "0\n" * 8)
-    env = {"LD_PRELOAD": os.path.abspath(args.flush_fault), "PULPSLING_FILE_FLUSH_DELAY_MS": "300"}
-    saves = os.path.join(folder, "saves")
+    side_by_side = 5
+    slow = {"LD_PRELOAD": os.path.abspath(args.flush_fault), "PULPSLING_FILE_FLUSH_DELAY_MS": "300"}
 
-    def leftovers():
-        return sorted(name for name in os.listdir(saves) if ".tmp-" in name)
+    def leftovers(where):
+        return sorted(name for name in os.listdir(os.path.join(where, "saves")) if ".tmp-" in name)
 
-    most = 0
-    exe = os.path.join(folder, "pulpsling")
-    shutil.copy2(args.exe, exe)
-    for _ in range(kills):
-        game = Game(args, xserver, folder, exe=exe, env=env, find_window=False)
+    def kill_in_saves(where, rng, times):
+        """The kills in one folder, then one start: what that folder's kills left, at most and at
+        the end, and what is left after the start."""
+        exe = os.path.join(where, "pulpsling")
+        most = 0
+        for _ in range(times):
+            game = Game(args, xserver, where, exe=exe, env=slow, find_window=False)
+            try:
+                game.wait_for_line(r"Save loaded! .*", 15)
+                game.proc.send_signal(signal.SIGTERM)  # its last save takes at least 300 ms
+                time.sleep(rng.uniform(0.0, 0.4))
+            finally:
+                game.kill()
+                game.drain()
+            check(save_values(game.save())[0] == 77, f"the save is whole: {game.save()!r}")
+            most = max(most, len(leftovers(where)))
+        after_kills = leftovers(where)
+        game = Game(args, xserver, where, exe=exe, find_window=False)
+        game.wait_for_line(r"Save loaded! .*", 15)  # the folder's leftovers are cleared before
+        game.proc.send_signal(signal.SIGTERM)
+        check(game.wait_exit() == 0, "exit status")
+        check(game.lines("err") == [], f"stderr: {game.lines('err')}")
+        return most, after_kills, leftovers(where)
+
+    # Every folder made first: a program being copied cannot be started (nor can one while
+    # another thread's start still holds a copy's file open for writing).
+    folders = [os.path.join(folder, f"copy-{n + 1}") for n in range(side_by_side)]
+    for where in folders:
+        seed(where, "PULPSLING_SAVE_1\n77\n0\n0\n" + "0\n" * 8)
+        shutil.copy2(args.exe, os.path.join(where, "pulpsling"))
+    results = [None] * side_by_side
+    failures = []
+
+    def run(n):
         try:
-            game.wait_for_line(r"Save loaded! .*", 15)
-            game.proc.send_signal(signal.SIGTERM)  # its last save takes at least 300 ms
-            time.sleep(rng.uniform(0.0, 0.4))
-        finally:
-            game.kill()
-            game.drain()
-        check(save_values(game.save())[0] == 77, f"the save is whole: {game.save()!r}")
-        most = max(most, len(leftovers()))
-    after_kills = leftovers()
-    game = Game(args, xserver, folder, exe=exe)
-    game.wait_for_title()
-    game.key("Escape")
-    check(game.wait_exit() == 0, "exit status")
-    print(f"leftover_temporaries: {len(after_kills)} leftovers after {kills} kills (at most {most} at once), "
-          f"{len(leftovers())} after the next start")
+            share = kills // side_by_side + (1 if n < kills % side_by_side else 0)
+            results[n] = kill_in_saves(folders[n], random.Random(first_seed + n), share)
+        except BaseException as failure:  # handed to the scenario's own thread below
+            failures.append(failure)
+
+    threads = [threading.Thread(target=run, args=(n,)) for n in range(side_by_side)]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    if failures:
+        raise failures[0]
+    most = max(result[0] for result in results)
+    after_kills = sum(len(result[1]) for result in results)
+    left = [name for result in results for name in result[2]]
+    print(f"leftover_temporaries: {after_kills} leftovers after {kills} kills in {side_by_side} folders (at most "
+          f"{most} at once in one), {len(left)} after the next start")
     check(most > 0, "no kill landed in a save: the check tested nothing")
-    check(leftovers() == [], f"leftovers after a start: {leftovers()}")
-    check(game.lines("err") == [], f"stderr: {game.lines('err')}")
+    check(left == [], f"leftovers after a start: {left}")
 
 
 def huge_files(args, xserver, folder):
