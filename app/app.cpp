@@ -46,7 +46,9 @@ void setWindowIcon(SDL_Window* window) {
         fail("Failed to load icon.png: ");
         return;
     }
-    SDL_SetWindowIcon(window, icon.get());
+    if (window != nullptr) {
+        SDL_SetWindowIcon(window, icon.get());
+    }
 }
 
 // The screens take their events from the queue SDL filled; what a screen leaves stays for the
@@ -261,10 +263,11 @@ SDL_AppResult openWindowAndRenderer(App& app) {
     // At the display's own density: drawn pixel for pixel, never enlarged by the system.
     app.window.reset(SDL_CreateWindow("Pulpsling", size.w, size.h,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_HIGH_PIXEL_DENSITY));
+    // The icon is decoded, and a failure said, before the window is checked.
+    setWindowIcon(app.window.get());
     if (app.window == nullptr) {
         return fail("");
     }
-    setWindowIcon(app.window.get());
     setLayoutMinimumSize(app.window.get());
     if (showsPixelsItself(SDL_GetCurrentVideoDriver())) {
         // Read when a software renderer is made for the window; the player's setting still wins.
