@@ -94,7 +94,10 @@ class Game:
         self.env.update(env or {})
         if exe is None:
             exe = os.path.join(folder, "pulpsling")
-            shutil.copy2(args.exe, exe)
+            # Copied once per folder: writing over a copy that a game just ended may still be
+            # mapping (a process reaped, a child of it not yet gone) fails as "Text file busy".
+            if not same_file_contents(args.exe, exe):
+                shutil.copy2(args.exe, exe)
         self.launched = bool(launcher)
         command = [*launcher, exe]
         if user:
@@ -231,6 +234,15 @@ class Game:
         path = os.path.join(self.folder, "saves", name)
         with open(path) as f:
             return f.read()
+
+
+def same_file_contents(a, b):
+    """Whether b is a copy of a as shutil.copy2 leaves it: the same size and modification time."""
+    try:
+        first, second = os.stat(a), os.stat(b)
+    except FileNotFoundError:
+        return False
+    return first.st_size == second.st_size and first.st_mtime_ns == second.st_mtime_ns
 
 
 def seed(folder, content, name="save.dat"):
