@@ -14,11 +14,12 @@
 // take the page to the whole screen and back; a tab frozen for 20 s in the background earns, when
 // it shows again, what it earns in front; the letters are sharp at every density; a phone's
 // screen held either way keeps the picture's proportions; forced WebGL draws as software does; the
-// loading says how far it has come; a swipe scrolls the shop and a tap buys; a pad plays; the page
-// installs, plays offline after one visit, opens offline as an installed app in a window of its
-// own (where FULLSCREEN and F11 work too) and takes a new version whole; and the console holds no
-// error. With --late-game it measures the late game (100 kids at full speed) for 10 s after
-// SECONDS of play instead, and prints frames and points per second.
+// loading says how far it has come; served from a sub-folder, or where service workers are
+// refused, it plays; a swipe scrolls the shop and a tap buys; a pad plays; the page installs,
+// plays offline after one visit, opens offline as an installed app in a window of its own (where
+// FULLSCREEN and F11 work too) and takes a new version whole; and the console holds no error.
+// With --late-game it measures the late game (100 kids at full speed) for 10 s after SECONDS of
+// play instead, and prints frames and points per second.
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -184,7 +185,7 @@ function serve(folder, port = 0) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
     requested.push(name);
-    const file = path.join(folder, name === '/' ? 'index.html' : name);
+    const file = path.join(folder, name.endsWith('/') ? `${name}index.html` : name);  // a folder's page
     if (!file.startsWith(folder) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       response.writeHead(404);
       response.end();
@@ -667,6 +668,7 @@ async function checkRelease(site, reference, screens, work) {
     }
     const webGl = await checkForcedWebGl(await fresh(), url, dense[2], work, screens);
     const loading = await checkLoadingProgress(await fresh(), url);
+    const hosted = await checkHostedElsewhere(await fresh(), site, screens);
     const shopTouch = await checkShopByTouch(await fresh(), url, work, screens);
     const pad = await checkGamepad(await fresh(), url, screens);
     const app = await checkOfflineApp(site, work, screens);
@@ -674,7 +676,7 @@ async function checkRelease(site, reference, screens, work) {
     const errors = [...tab.errors, ...peek.errors, ...second.errors, ...blocked.errors, ...reloaded.errors,
                     ...behind.errors, ...dense.flatMap((t) => t.errors), ...webGl.errors,
                     ...small.flatMap((t) => t.errors),
-                    ...loading.errors, ...shopTouch.errors, ...pad.errors, ...app.flatMap((t) => t.errors)];
+                    ...loading.errors, ...hosted.flatMap((t) => t.errors), ...shopTouch.errors, ...pad.errors, ...app.flatMap((t) => t.errors)];
     check(errors.length === 0, `the console holds no error: ${JSON.stringify(errors)}`);
     console.log('check-web: no error in the console');
   } finally {
@@ -1130,6 +1132,41 @@ async function checkOfflineApp(site, work, screens) {
   } finally {
     await browser.close();
     server.close();
+  }
+}
+
+// As a game portal may host it: the zip's folder served from a sub-folder of the site, where the
+// page plays and its service worker keeps to that folder; and in a frame where service workers
+// are refused outright (reading navigator.serviceWorker throws, as in a sandboxed frame), where
+// it plays all the same, without installing.
+async function checkHostedElsewhere(browser, site, screens) {
+  const portal = fs.mkdtempSync(path.join(os.tmpdir(), 'pulpsling-portal-'));
+  fs.cpSync(site, path.join(portal, 'games', 'pulpsling'), {recursive: true});
+  const {server, url} = await serve(portal);
+  try {
+    const nested = await new Tab(browser, `${url}games/pulpsling/`, 'sub-folder', screens).open();
+    await nested.load(null);
+    await nested.click(PLAY);
+    await nested.waitForPlay();
+    const scope = await nested.page.evaluate(async () => (await navigator.serviceWorker.ready).scope);
+    check(scope === `${url}games/pulpsling/`, `the service worker keeps to the game's folder: ${scope}`);
+    await nested.page.close();
+    const refused = await new Tab(browser, `${url}games/pulpsling/`, 'no-service-worker', screens).open();
+    await refused.page.evaluateOnNewDocument(() => {
+      Object.defineProperty(Navigator.prototype, 'serviceWorker', {
+        get() { throw new DOMException('service workers are not allowed here', 'SecurityError'); },
+      });
+    });
+    await refused.load(null);
+    await refused.click(PLAY);
+    await refused.waitForPlay();
+    await refused.page.close();
+    console.log('check-web: served from a sub-folder it plays and keeps its files for that folder; where service ' +
+                'workers are refused it plays all the same');
+    return [nested, refused];
+  } finally {
+    server.close();
+    fs.rmSync(portal, {recursive: true, force: true});
   }
 }
 
