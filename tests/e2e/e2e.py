@@ -94,8 +94,8 @@ class Game:
         self.env.update(env or {})
         if exe is None:
             exe = os.path.join(folder, "pulpsling")
-            # Copied once per folder: writing over a copy that a game just ended may still be
-            # mapping (a process reaped, a child of it not yet gone) fails as "Text file busy".
+            # Copied once per folder: writing over the copy a game ran from a moment before failed
+            # once, on a busy machine, as "Text file busy".
             if not same_file_contents(args.exe, exe):
                 shutil.copy2(args.exe, exe)
         self.launched = bool(launcher)
@@ -1011,8 +1011,8 @@ def leftover_temporaries(args, xserver, folder):
         check(game.lines("err") == [], f"stderr: {game.lines('err')}")
         return most, after_kills, leftovers(where)
 
-    # Every folder made first: a program being copied cannot be started (nor can one while
-    # another thread's start still holds a copy's file open for writing).
+    # Every folder made before any game starts: a copy still open for writing when another
+    # thread starts its game cannot be started itself ("Text file busy").
     folders = [os.path.join(folder, f"copy-{n + 1}") for n in range(side_by_side)]
     for where in folders:
         seed(where, "PULPSLING_SAVE_1\n77\n0\n0\n" + "0\n" * 8)

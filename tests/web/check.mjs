@@ -54,7 +54,6 @@ function check(condition, message) {
 }
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// --- A small PNG reader for the screenshots (8-bit RGB or RGBA, not interlaced) --------------
 // Until `holds` answers true, for at most ten seconds.
 async function waitUntil(holds, what) {
   const deadline = Date.now() + 10000;
@@ -64,6 +63,7 @@ async function waitUntil(holds, what) {
   }
 }
 
+// --- A small PNG reader for the screenshots (8-bit RGB or RGBA, not interlaced) --------------
 function readPng(png) {
   let offset = 8;
   let width = 0, height = 0, channels = 0;
@@ -602,15 +602,7 @@ async function checkRelease(site, reference, screens, work) {
     console.log('check-web: QUIT saved and left a line on the canvas; the imported save loads again');
 
     // 6. FULLSCREEN and F11 use the browser's fullscreen.
-    const fullscreen = () => reloaded.page.evaluate(() => document.fullscreenElement && document.fullscreenElement.id);
-    await reloaded.click(FULLSCREEN);
-    await reloaded.waitForLine((t) => t === 'Fullscreen: ON', '"Fullscreen: ON"');
-    await sleep(500);
-    check(await fullscreen() === 'canvas', 'FULLSCREEN shows the game on the whole screen');
-    await reloaded.page.keyboard.press('F11');
-    await reloaded.waitForLine((t) => t === 'Fullscreen: OFF', '"Fullscreen: OFF"');
-    await sleep(500);
-    check(await fullscreen() === null, 'F11 leaves the whole screen');
+    await fullscreenAndBack(reloaded, 'in the page');
     console.log('check-web: FULLSCREEN and F11 take the page to the whole screen and back');
 
     // 7. A tab behind another gets no frames at all (frozen here, as a browser may treat a tab
@@ -676,13 +668,28 @@ async function checkRelease(site, reference, screens, work) {
     const errors = [...tab.errors, ...peek.errors, ...second.errors, ...blocked.errors, ...reloaded.errors,
                     ...behind.errors, ...dense.flatMap((t) => t.errors), ...webGl.errors,
                     ...small.flatMap((t) => t.errors),
-                    ...loading.errors, ...hosted.flatMap((t) => t.errors), ...shopTouch.errors, ...pad.errors, ...app.flatMap((t) => t.errors)];
+                    ...loading.errors, ...hosted.flatMap((t) => t.errors), ...shopTouch.errors, ...pad.errors,
+                    ...app.flatMap((t) => t.errors)];
     check(errors.length === 0, `the console holds no error: ${JSON.stringify(errors)}`);
     console.log('check-web: no error in the console');
   } finally {
     await browser.close();
     server.close();
   }
+}
+
+// FULLSCREEN, then F11: the game on the whole screen and back, each change said on its line, and
+// no request refused.
+async function fullscreenAndBack(tab, where) {
+  const shown = () => tab.page.evaluate(() => document.fullscreenElement && document.fullscreenElement.id);
+  await tab.click(FULLSCREEN);
+  await tab.waitForLine((t) => t === 'Fullscreen: ON', `"Fullscreen: ON" ${where}`);
+  await waitUntil(async () => await shown() === 'canvas', `FULLSCREEN ${where} shows the game on the whole screen`);
+  await tab.page.keyboard.press('F11');
+  await tab.waitForLine((t) => t === 'Fullscreen: OFF', `"Fullscreen: OFF" ${where}`);
+  await waitUntil(async () => await shown() === null, `F11 ${where} leaves the whole screen`);
+  const refused = tab.texts().filter((t) => t.startsWith('Fullscreen toggle failed'));
+  check(refused.length === 0, `no fullscreen request ${where} is refused: ${JSON.stringify(refused)}`);
 }
 
 // At a device scale factor of 1, 1.5 and 2: the canvas keeps its CSS size and has that many
@@ -1067,22 +1074,15 @@ async function checkOfflineApp(site, work, screens) {
     const pagesBefore = new Set(browser.targets());
     await apps.send('PWA.launch', {manifestId: url});
     const opened = await browser.waitForTarget(
-        (target) => target.type() === 'page' && target.url().startsWith(url) && !pagesBefore.has(target), {timeout: 10000});
+        (target) => target.type() === 'page' && target.url().startsWith(url) && !pagesBefore.has(target),
+        {timeout: 10000});
     const installed = await new Tab(browser, url, 'installed', screens).adopt(await opened.page());
     tabs.push(installed);
     await installed.load(null);
     const mode = await installed.page.evaluate(() => ['fullscreen', 'standalone', 'minimal-ui', 'browser'].find(
         (name) => matchMedia(`(display-mode: ${name})`).matches));
     check(mode === 'standalone', `the installed app opens in a window of its own: display-mode ${mode}`);
-    const appFullscreen = () => installed.page.evaluate(() => document.fullscreenElement && document.fullscreenElement.id);
-    await installed.click(FULLSCREEN);
-    await installed.waitForLine((t) => t === 'Fullscreen: ON', '"Fullscreen: ON" in the installed app');
-    await waitUntil(async () => await appFullscreen() === 'canvas', 'FULLSCREEN in the installed app shows the game on the whole screen');
-    await installed.page.keyboard.press('F11');
-    await installed.waitForLine((t) => t === 'Fullscreen: OFF', '"Fullscreen: OFF" in the installed app');
-    await waitUntil(async () => await appFullscreen() === null, 'F11 in the installed app leaves the whole screen');
-    const refused = installed.texts().filter((t) => t.startsWith('Fullscreen toggle failed'));
-    check(refused.length === 0, `the installed app's fullscreen is never refused: ${JSON.stringify(refused)}`);
+    await fullscreenAndBack(installed, 'in the installed app');
     await installed.shot('title');
     await installed.page.close();
     await apps.detach();
