@@ -13,8 +13,7 @@ std::vector<TextLine> hudLines(const Progress& progress, int activeSlot, std::st
     return lines;
 }
 
-void drawHud(DrawContext& draw, const std::vector<TextLine>& lines, std::span<const Button> topBarButtons,
-             float pointsPulse) {
+void drawHud(DrawContext& draw, const std::vector<TextLine>& lines, float pointsPulse) {
     if (pointsPulse > 0.0f && !lines.empty()) {
         const SDL_FPoint size = measureText(draw, lines.front().text);
         const SDL_FRect glow{11.0f, 10.0f, size.x + 8.0f, size.y + 4.0f};
@@ -22,7 +21,4 @@ void drawHud(DrawContext& draw, const std::vector<TextLine>& lines, std::span<co
         SDL_RenderFillRect(draw.renderer, &glow);
     }
     drawLines(draw, lines);
-    for (const Button& button : topBarButtons) {
-        drawButton(draw, button, true);
-    }
 }

@@ -8,7 +8,6 @@
 #include "drawing/density.h"
 #include "drawing/field_drawing.h"
 #include "drawing/hud.h"
-#include "drawing/speaker_button.h"
 #include "drawing/text.h"
 #include "rules/world.h"
 #include "screens/fullscreen.h"
@@ -193,21 +192,21 @@ void drawPlayScreen(Game& game, PlayLayout& layout, Uint64 now) {
     drawField(draw, game.fieldDrawing, scene, FieldDrawingWay::Fast);
 
     // Labels show the state after this frame's clicks and points.
+    refreshPlayControls(game, layout);
     const float w = static_cast<float>(layout.w);
     drawRisingPoints(draw, game.rising, game.world.frameNow);
     drawHud(draw, hudLines(game.world.progress, game.saves.activeSlot, notSavingShown(game.saves)),
-            topBarButtons(game, layout), pointsPulse(game.rising, game.world.frameNow));
-    drawSpeakerButton(draw, playSpeakerRect(w), game.settings.soundOn);
+            pointsPulse(game.rising, game.world.frameNow));
+    drawControls(draw, layout.controls, PlayPart::TopRow, game.settings.soundOn);
 
     if (game.savesPanelOpen) {
-        drawSavesPanel(draw, layout.saves);
+        drawSavesPanel(draw, layout.saves, layout.controls);
     }
     if (game.shop.open) {
-        labelShopRows(layout.shop, game.world.progress, game.sprites);
-        drawShop(draw, game.shop, layout.shop);
+        drawShop(draw, game.shop, layout.shop, layout.controls);
     }
     if (game.world.clock.paused) {
-        drawPauseOverlay(draw, layout.pause, layout.w, layout.h);
+        drawPauseOverlay(draw, layout.pause, layout.controls, layout.w, layout.h);
     }
     drawPadFocus(game, layout);
     drawNotices(draw, game.notices, w, playNoticePlaceOf(game, layout), now);
@@ -226,6 +225,7 @@ PlayOutcome playFrame(Game& game, Uint64 now, const EventSource& nextEvent) {
     SDL_Event event;
     while (!flags.stopTakingEvents && nextEvent(event)) {
         handleEvent(game, layout, event, now, flags);
+        refreshPlayControls(game, layout);
     }
 
     takePickedSave(game);

@@ -6,12 +6,6 @@
 #include "drawing/skin_pictures.h"
 #include "drawing/text.h"
 
-SDL_FRect shopButtonRect(float windowWidth) { return SDL_FRect{windowWidth - 150.0f, 12.0f, 135.0f, 44.0f}; }
-
-Button shopButton(const ShopState& shop, float windowWidth) {
-    return Button{shopButtonRect(windowWidth), shop.open ? "CLOSE SHOP" : "SHOP"};
-}
-
 namespace {
 
 // The rows moved by the player's scroll, clamped to this frame's range (rows reaching down to
@@ -119,7 +113,7 @@ int shopRowAt(const ShopLayout& layout, float x, float y) {
     return -1;
 }
 
-void drawShop(DrawContext& draw, const ShopState& shop, const ShopLayout& layout) {
+void drawShop(DrawContext& draw, const ShopState& shop, const ShopLayout& layout, std::span<const PlayControl> controls) {
     if (!shop.open) {
         return;
     }
@@ -129,11 +123,7 @@ void drawShop(DrawContext& draw, const ShopState& shop, const ShopLayout& layout
     SDL_SetRenderDrawColor(draw.renderer, 240, 125, 155, 255);
     SDL_RenderRect(draw.renderer, &panel);
     drawLines(draw, {layout.heading, layout.points});
-    for (int row = 0; row < kShopRowCount; ++row) {
-        if (shopRowVisible(layout, row)) {
-            drawButton(draw, layout.rows[row], layout.rowEnabled[row]);
-        }
-    }
+    drawControls(draw, controls, PlayPart::Shop, true);
     drawText(draw, layout.footer.x, layout.footer.y, layout.footer.text, layout.footer.colour);
     if (shop.scrollMax > 0.0f) {
         SDL_SetRenderDrawColor(draw.renderer, 220, 210, 220, 255);

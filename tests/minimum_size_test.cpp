@@ -217,37 +217,20 @@ protected:
             openPanel = shop ? layout.shop.panel : saves ? layout.saves.panel : SDL_FRect{};
             std::vector<DrawnItem> items;
             addLines(items, hudLines(game->world.progress, game->saves.activeSlot, notSavingShown(game->saves)));
-            for (const Button& button : topBarButtons(*game, layout)) {
-                addButton(items, button);
+            // Every control the frame draws, from the list the frame draws them from.
+            for (const PlayControl& control : layout.controls) {
+                if (control.shown) {
+                    addButton(items, control.button);
+                }
             }
-            addButton(items, Button{playSpeakerRect(static_cast<float>(w)), ""});
             if (saves) {
-                addLines(items, {layout.saves.heading});
-                for (const Button& slot : layout.saves.slotButtons) {
-                    addButton(items, slot);
-                }
-                addButton(items, layout.saves.newSaveButton);
-                if (layout.saves.carriesFiles) {
-                    addButton(items, layout.saves.exportButton);
-                    addButton(items, layout.saves.importButton);
-                }
-                addLines(items, {layout.saves.footer});
+                addLines(items, {layout.saves.heading, layout.saves.footer});
             }
             if (shop) {
-                addLines(items, {layout.shop.heading, layout.shop.points});
-                for (int row = 0; row < kShopRowCount; ++row) {
-                    if (shopRowVisible(layout.shop, row)) {
-                        addButton(items, layout.shop.rows[static_cast<std::size_t>(row)]);
-                    }
-                }
-                addLines(items, {layout.shop.footer});
+                addLines(items, {layout.shop.heading, layout.shop.points, layout.shop.footer});
             }
             if (paused) {
                 addLines(items, {layout.pause.heading});
-                for (const Button* button :
-                     {&layout.pause.resumeButton, &layout.pause.mainMenuButton, &layout.pause.quitButton}) {
-                    addButton(items, *button);
-                }
             }
             addNotices(items, layoutNotices(game->draw, game->notices, static_cast<float>(w),
                                             playNoticePlaceOf(*game, layout), now));

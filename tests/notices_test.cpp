@@ -108,8 +108,8 @@ protected:
 };
 
 TEST_F(Answers, EveryLineSaidShowsAsANoticeButThePointsLines) {
-    const SavesPanelLayout saves = layoutSavesPanel(game->saves, false, 960.0f, 540.0f);
-    pressAt(saves.saveButton.rect.x + 5.0f, saves.saveButton.rect.y + 5.0f);
+    const SDL_FRect save = topRowRect(PlayTarget::Save, 960.0f);
+    pressAt(save.x + 5.0f, save.y + 5.0f);
     frame(1000);
     EXPECT_EQ(shown(game->notices), std::vector<std::string>{"Saved slot 1!"});
     frame(1016);  // said in one frame, shown from the next

@@ -12,14 +12,17 @@
 
 namespace {
 // Where the overlay's buttons and MENU stand in a 960 by 540 window, from the layout itself.
-const PauseLayout kPause = layoutPause(960, 540);
-SDL_FPoint centre(const Button& button) {
-    return SDL_FPoint{button.rect.x + button.rect.w * 0.5f, button.rect.y + button.rect.h * 0.5f};
-}
-const float kResumeX = centre(kPause.resumeButton).x, kResumeY = centre(kPause.resumeButton).y;
-const float kMainMenuX = centre(kPause.mainMenuButton).x, kMainMenuY = centre(kPause.mainMenuButton).y;
-const float kQuitX = centre(kPause.quitButton).x, kQuitY = centre(kPause.quitButton).y;
-const float kMenuX = centre(kPause.menuButton).x, kMenuY = centre(kPause.menuButton).y;
+const std::vector<PlayControl> kPauseButtons = [] {
+    std::vector<PlayControl> controls;
+    addPauseButtons(controls, layoutPause(960, 540));
+    return controls;
+}();
+SDL_FPoint centre(const SDL_FRect& rect) { return SDL_FPoint{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f}; }
+SDL_FPoint centre(PlayTarget target) { return centre(findControl(kPauseButtons, {target})->button.rect); }
+const float kResumeX = centre(PlayTarget::Resume).x, kResumeY = centre(PlayTarget::Resume).y;
+const float kMainMenuX = centre(PlayTarget::MainMenu).x, kMainMenuY = centre(PlayTarget::MainMenu).y;
+const float kQuitX = centre(PlayTarget::Quit).x, kQuitY = centre(PlayTarget::Quit).y;
+const float kMenuX = centre(topRowRect(PlayTarget::Menu, 960.0f)).x, kMenuY = centre(topRowRect(PlayTarget::Menu, 960.0f)).y;
 constexpr float kEmptyFieldX = 900.0f, kEmptyFieldY = 500.0f;
 }  // namespace
 

@@ -47,10 +47,12 @@ protected:
         return testing::internal::GetCapturedStdout();
     }
     std::vector<std::string> labels() {
-        const SavesPanelLayout layout = layoutSavesPanel(game->saves, true, 960.0f, 540.0f);
+        std::vector<PlayControl> controls;
+        addSavesPanelButtons(controls, layoutSavesPanel(960.0f, 540.0f), markSlots(game->saves));
         std::vector<std::string> out;
-        for (const Button& b : layout.slotButtons)
-            out.push_back(b.label);
+        for (const PlayControl& c : controls)
+            if (c.id.target == PlayTarget::Slot)
+                out.push_back(c.button.label);
         return out;
     }
 };
