@@ -4,6 +4,7 @@
 
 #include "drawing/density.h"
 #include "drawing/helper_figure.h"
+#include "drawing/palette.h"
 #include "drawing/skin_pictures.h"
 #include "drawing/software_renderer.h"
 #include "drawing/tomato_drawing.h"
@@ -91,7 +92,7 @@ void drawGround(const Painter& painter, MissLayer& layer, bool fast) {
         copyLayer(draw, layer.texture.get());
         return;
     }
-    SDL_SetRenderDrawColor(draw.renderer, 255, 255, 255, 255);
+    setDrawColour(draw.renderer, kWhite);
     SDL_RenderClear(draw.renderer);
     drawSettledMisses(painter, 0);
 }

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "drawing/palette.h"
+
 namespace {
-constexpr SDL_Color kRing{75, 35, 55, 255};
-constexpr SDL_Color kRingHalo{255, 255, 255, 255};
+constexpr SDL_Color kRing = kInk;
+constexpr SDL_Color kRingHalo = kWhite;
 
 void frame(SDL_Renderer* renderer, const SDL_FRect& r, float thickness) {
     const SDL_FRect sides[4] = {{r.x, r.y, r.w, thickness},
@@ -16,7 +18,7 @@ void frame(SDL_Renderer* renderer, const SDL_FRect& r, float thickness) {
 }  // namespace
 
 void drawFocusRing(DrawContext& draw, const SDL_FRect& button) {
-    SDL_SetRenderDrawColor(draw.renderer, kRing.r, kRing.g, kRing.b, kRing.a);
+    setDrawColour(draw.renderer, kRing);
     frame(draw.renderer, SDL_FRect{button.x - 5.0f, button.y - 5.0f, button.w + 10.0f, button.h + 10.0f}, 2.0f);
 }
 
@@ -24,7 +26,7 @@ void drawAimMark(DrawContext& draw, SDL_FPoint at) {
     constexpr float kRadius = 14.0f;
     constexpr int kSegments = 32;
     for (const auto& [colour, grow] : {std::pair{kRingHalo, 1.5f}, std::pair{kRing, 0.0f}}) {
-        SDL_SetRenderDrawColor(draw.renderer, colour.r, colour.g, colour.b, colour.a);
+        setDrawColour(draw.renderer, colour);
         for (int i = 0; i < kSegments; ++i) {
             const float a = 6.2831853f * static_cast<float>(i) / kSegments;
             const float r = kRadius + grow;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "drawing/density.h"
+#include "drawing/palette.h"
 #include "drawing/shadow_shade.h"
 #include "drawing/unit_line.h"
 
@@ -17,23 +18,19 @@ enum class Ink { Fill, Line, EyeWhite, Pupil, Lamp, Visor };
 SDL_Color inkOf(HelperSkin skin, Ink ink) {
     switch (ink) {
         case Ink::Fill:
-            return skin == HelperSkin::Dino ? SDL_Color{90, 180, 75, 255}
-                   : skin == HelperSkin::Robot ? SDL_Color{155, 170, 185, 255}
-                                               : SDL_Color{0, 0, 0, 255};
+            return skin == HelperSkin::Dino ? kDinoFill : skin == HelperSkin::Robot ? kRobotFill : kClassicKid;
         case Ink::Line:
-            return skin == HelperSkin::Dino ? SDL_Color{35, 105, 45, 255}
-                   : skin == HelperSkin::Robot ? SDL_Color{55, 75, 100, 255}
-                                               : SDL_Color{0, 0, 0, 255};
+            return skin == HelperSkin::Dino ? kDinoLine : skin == HelperSkin::Robot ? kRobotLine : kClassicKid;
         case Ink::EyeWhite:
-            return SDL_Color{245, 245, 220, 255};
+            return kDinoEyeWhite;
         case Ink::Pupil:
-            return SDL_Color{20, 45, 20, 255};
+            return kDinoPupil;
         case Ink::Lamp:
-            return SDL_Color{235, 75, 75, 255};
+            return kRobotLamp;
         case Ink::Visor:
             break;
     }
-    return SDL_Color{80, 220, 255, 255};
+    return kRobotVisor;
 }
 
 SDL_FRect grown(const SDL_FRect& r, float by) {
@@ -82,9 +79,10 @@ void fillAround(SDL_Renderer* renderer, const SDL_FRect& rect, const SDL_FRect& 
     }
 }
 
-// A kid is its parts, drawn in this order: lines one unit wide, filled rectangles, outlines. A
-// point of a part is measured from one of the figure's anchors, in units of its scale: first
-// `d`, then `then` (an arm's reach, a spike's place down the back), added in that order.
+// A kid is its parts, drawn in the table's order, each over those before it: lines one unit
+// wide, filled rectangles and outlines. A point of a part is measured from one of the figure's
+// anchors in units of its scale: first `d`, then `then` (an arm's reach, a spike's place down
+// the back), added in that order, so that every point lands on the very float it always has.
 enum class Anchor {
     Feet,        // the centre line at the ground
     BodyTop,     // the centre line at the body's top (raised while throwing)
@@ -103,47 +101,49 @@ enum class Shape {
     Frame,  // outlined from `a`, `b` its size
 };
 enum class Pose { Both, Idle, Throwing };
-constexpr unsigned kEvery = 7;  // every look; else a bit for each look it belongs to
+constexpr unsigned kEvery = 7;  // in every look (the three below); else a bit for each look it is in
 constexpr unsigned bitOf(HelperSkin skin) { return 1u << static_cast<unsigned>(skin); }
 struct Part {
     unsigned looks;
     Pose pose;
     Shape shape;
     Ink ink;
-    PartPoint a, b;
+    PartPoint a;
+    PartPoint b;  // a line's other end, or a rectangle's size
 };
 
 constexpr unsigned kDino = bitOf(HelperSkin::Dino);
 constexpr unsigned kRobot = bitOf(HelperSkin::Robot);
+constexpr Anchor kBody = Anchor::BodyTop;
+constexpr PartPoint size(float w, float h) { return PartPoint{Anchor::Feet, w, h}; }
+
+// clang-format off
 constexpr Part kParts[] = {
     // The dino's tail and back spikes first, so that the body covers their inner ends.
-    {kDino, Pose::Both, Shape::Line, Ink::Line, {Anchor::BodyTop, -7.2f, 16.82f}, {Anchor::BodyTop, -19.8f, 10.15f}},
-    {kDino, Pose::Both, Shape::Line, Ink::Line, {Anchor::BodyTop, -7.56f, 7.0f}, {Anchor::BodyTop, -15.3f, 2.0f}},
-    {kDino, Pose::Both, Shape::Line, Ink::Line, {Anchor::BodyTop, -7.56f, 7.0f, 0.0f, 6.0f},
-     {Anchor::BodyTop, -15.3f, 2.0f, 0.0f, 6.0f}},
-    {kDino, Pose::Both, Shape::Line, Ink::Line, {Anchor::BodyTop, -7.56f, 7.0f, 0.0f, 12.0f},
-     {Anchor::BodyTop, -15.3f, 2.0f, 0.0f, 12.0f}},
-    // The head and the body.
-    {kEvery, Pose::Both, Shape::Block, Ink::Fill, {Anchor::BodyTop, -10.0f, -20.0f}, {Anchor::Feet, 20.0f, 20.0f}},
-    {kEvery, Pose::Both, Shape::Block, Ink::Fill, {Anchor::BodyTop, -9.0f, 0.0f}, {Anchor::Feet, 18.0f, 29.0f}},
+    {kDino,  Pose::Both,     Shape::Line,  Ink::Line,     {kBody, -7.2f, 16.82f},            {kBody, -19.8f, 10.15f}},
+    {kDino,  Pose::Both,     Shape::Line,  Ink::Line,     {kBody, -7.56f, 7.0f},             {kBody, -15.3f, 2.0f}},
+    {kDino,  Pose::Both,     Shape::Line,  Ink::Line,     {kBody, -7.56f, 7.0f, 0.0f, 6.0f}, {kBody, -15.3f, 2.0f, 0.0f, 6.0f}},
+    {kDino,  Pose::Both,     Shape::Line,  Ink::Line,     {kBody, -7.56f, 7.0f, 0.0f, 12.0f}, {kBody, -15.3f, 2.0f, 0.0f, 12.0f}},
+    // The head, then the body.
+    {kEvery, Pose::Both,     Shape::Block, Ink::Fill,     {kBody, -10.0f, -20.0f},           size(20.0f, 20.0f)},
+    {kEvery, Pose::Both,     Shape::Block, Ink::Fill,     {kBody, -9.0f, 0.0f},              size(18.0f, 29.0f)},
     // The dino's eye; the robot's antenna, its light, eyes and chest panel.
-    {kDino, Pose::Both, Shape::Fill, Ink::EyeWhite, {Anchor::HeadCorner, 13.2f, 6.0f}, {Anchor::Feet, 4.0f, 4.0f}},
-    {kDino, Pose::Both, Shape::Fill, Ink::Pupil, {Anchor::HeadCorner, 14.7f, 7.0f}, {Anchor::Feet, 2.0f, 2.0f}},
-    {kRobot, Pose::Both, Shape::Line, Ink::Line, {Anchor::HeadTop, 0.0f, 0.0f}, {Anchor::HeadTop, 0.0f, -8.0f}},
-    {kRobot, Pose::Both, Shape::Fill, Ink::Lamp, {Anchor::HeadTop, -2.5f, -11.0f}, {Anchor::Feet, 5.0f, 5.0f}},
-    {kRobot, Pose::Both, Shape::Fill, Ink::Visor, {Anchor::HeadCorner, 4.0f, 7.0f}, {Anchor::Feet, 4.0f, 3.0f}},
-    {kRobot, Pose::Both, Shape::Fill, Ink::Visor, {Anchor::HeadCorner, 12.0f, 7.0f}, {Anchor::Feet, 4.0f, 3.0f}},
-    {kRobot, Pose::Both, Shape::Frame, Ink::Line, {Anchor::BodyTop, -4.0f, 8.0f}, {Anchor::Feet, 8.0f, 7.0f}},
-    // The arms, down at the sides or thrown wide, and the legs.
-    {kEvery, Pose::Idle, Shape::Line, Ink::Line, {Anchor::BodyTop, -9.0f, 5.0f}, {Anchor::BodyTop, -9.0f, 18.0f, -13.0f}},
-    {kEvery, Pose::Idle, Shape::Line, Ink::Line, {Anchor::BodyTop, 9.0f, 5.0f}, {Anchor::BodyTop, 9.0f, 18.0f, 13.0f}},
-    {kEvery, Pose::Throwing, Shape::Line, Ink::Line, {Anchor::BodyTop, -9.0f, 5.0f},
-     {Anchor::BodyTop, -9.0f, 18.0f, -21.0f}},
-    {kEvery, Pose::Throwing, Shape::Line, Ink::Line, {Anchor::BodyTop, 9.0f, 5.0f},
-     {Anchor::BodyTop, 9.0f, 18.0f, 21.0f}},
-    {kEvery, Pose::Both, Shape::Line, Ink::Line, {Anchor::BodyTop, -4.0f, 29.0f}, {Anchor::Feet, -9.0f, 0.0f}},
-    {kEvery, Pose::Both, Shape::Line, Ink::Line, {Anchor::BodyTop, 4.0f, 29.0f}, {Anchor::Feet, 9.0f, 0.0f}},
+    {kDino,  Pose::Both,     Shape::Fill,  Ink::EyeWhite, {Anchor::HeadCorner, 13.2f, 6.0f}, size(4.0f, 4.0f)},
+    {kDino,  Pose::Both,     Shape::Fill,  Ink::Pupil,    {Anchor::HeadCorner, 14.7f, 7.0f}, size(2.0f, 2.0f)},
+    {kRobot, Pose::Both,     Shape::Line,  Ink::Line,     {Anchor::HeadTop, 0.0f, 0.0f},     {Anchor::HeadTop, 0.0f, -8.0f}},
+    {kRobot, Pose::Both,     Shape::Fill,  Ink::Lamp,     {Anchor::HeadTop, -2.5f, -11.0f},  size(5.0f, 5.0f)},
+    {kRobot, Pose::Both,     Shape::Fill,  Ink::Visor,    {Anchor::HeadCorner, 4.0f, 7.0f},  size(4.0f, 3.0f)},
+    {kRobot, Pose::Both,     Shape::Fill,  Ink::Visor,    {Anchor::HeadCorner, 12.0f, 7.0f}, size(4.0f, 3.0f)},
+    {kRobot, Pose::Both,     Shape::Frame, Ink::Line,     {kBody, -4.0f, 8.0f},              size(8.0f, 7.0f)},
+    // The arms, down at the sides or thrown wide (the reach comes after the shoulder), and the legs.
+    {kEvery, Pose::Idle,     Shape::Line,  Ink::Line,     {kBody, -9.0f, 5.0f},              {kBody, -9.0f, 18.0f, -13.0f}},
+    {kEvery, Pose::Idle,     Shape::Line,  Ink::Line,     {kBody, 9.0f, 5.0f},               {kBody, 9.0f, 18.0f, 13.0f}},
+    {kEvery, Pose::Throwing, Shape::Line,  Ink::Line,     {kBody, -9.0f, 5.0f},              {kBody, -9.0f, 18.0f, -21.0f}},
+    {kEvery, Pose::Throwing, Shape::Line,  Ink::Line,     {kBody, 9.0f, 5.0f},               {kBody, 9.0f, 18.0f, 21.0f}},
+    {kEvery, Pose::Both,     Shape::Line,  Ink::Line,     {kBody, -4.0f, 29.0f},             {Anchor::Feet, -9.0f, 0.0f}},
+    {kEvery, Pose::Both,     Shape::Line,  Ink::Line,     {kBody, 4.0f, 29.0f},              {Anchor::Feet, 9.0f, 0.0f}},
 };
+// clang-format on
 
 // How far the body rises while the arms throw.
 constexpr float kThrowLift = 18.0f;
@@ -229,7 +229,7 @@ void drawShadow(DrawContext& draw, const Figure& f, HelperDrawingWay way, SDL_Te
     const SDL_FRect head = drawn(f.head);
     const SDL_FRect body = drawn(f.body);
     for (int n = 4; n >= 1; --n) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, kShadowAlpha[4 - n]);
+        SDL_SetRenderDrawColor(renderer, kShadow.r, kShadow.g, kShadow.b, kShadowAlpha[4 - n]);
         const SDL_FRect headHalo = drawn(grown(f.head, static_cast<float>(n) * f.s));
         const SDL_FRect bodyHalo = drawn(grown(f.body, static_cast<float>(n) * f.s));
         if (way == HelperDrawingWay::Plain) {
@@ -251,8 +251,7 @@ void drawBody(SDL_Renderer* renderer, const Figure& f, HelperSkin skin) {
         if (!partOf(part, skin) || !inPose(part, f.throwing)) {
             continue;
         }
-        const SDL_Color ink = inkOf(skin, part.ink);
-        SDL_SetRenderDrawColor(renderer, ink.r, ink.g, ink.b, ink.a);
+        setDrawColour(renderer, inkOf(skin, part.ink));
         if (part.shape == Shape::Line) {
             const SDL_FPoint a = pointOf(f, part.a);
             const SDL_FPoint b = pointOf(f, part.b);
@@ -333,7 +332,7 @@ bool makeHelperFigures(DrawContext& draw, HelperFigures& figures, HelperSkin ski
     SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
     SDL_GetRenderDrawBlendMode(draw.renderer, &blending);
     SDL_SetRenderDrawBlendMode(draw.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(draw.renderer, 0, 0, 0, 0);
+    setDrawColour(draw.renderer, kClear);
     SDL_RenderClear(draw.renderer);
     for (const bool pose : {false, true}) {
         const SDL_FRect box = poseBox(pose);

@@ -1,5 +1,6 @@
 #include "screens/pause.h"
 
+#include "drawing/palette.h"
 #include "drawing/text.h"
 
 PauseLayout layoutPause(int windowWidth, int windowHeight) {
@@ -7,7 +8,7 @@ PauseLayout layoutPause(int windowWidth, int windowHeight) {
     const float cy = static_cast<float>(windowHeight) * 0.5f;
     PauseLayout layout;
     layout.panel = SDL_FRect{cx - 175.0f, cy - 140.0f, 350.0f, 280.0f};
-    layout.heading = TextLine{layout.panel.x + 125.0f, layout.panel.y + 22.0f, "PAUSED", SDL_Color{210, 55, 85, 255}};
+    layout.heading = TextLine{layout.panel.x + 125.0f, layout.panel.y + 22.0f, "PAUSED", kHeading};
     return layout;
 }
 
@@ -18,7 +19,8 @@ void addPauseButtons(std::vector<PlayControl>& controls, const PauseLayout& layo
     } buttons[] = {{PlayTarget::Resume, "RESUME"}, {PlayTarget::MainMenu, "MAIN MENU"}, {PlayTarget::Quit, "QUIT"}};
     float y = layout.panel.y + 65.0f;
     for (const auto& button : buttons) {
-        controls.push_back({{button.target}, Button{SDL_FRect{layout.panel.x + 25.0f, y, 300.0f, 42.0f}, button.label}});
+        controls.push_back(
+            {{button.target}, Button{SDL_FRect{layout.panel.x + 25.0f, y, 300.0f, 42.0f}, button.label}});
         y += 52.0f;
     }
 }
@@ -34,11 +36,11 @@ void drawPauseOverlay(DrawContext& draw, const PauseLayout& layout, std::span<co
                       int windowWidth, int windowHeight) {
     SDL_Renderer* const renderer = draw.renderer;
     const SDL_FRect whole{0.0f, 0.0f, static_cast<float>(windowWidth), static_cast<float>(windowHeight)};
-    SDL_SetRenderDrawColor(renderer, 10, 12, 22, 185);
+    setDrawColour(renderer, kPauseShade);
     SDL_RenderFillRect(renderer, &whole);
-    SDL_SetRenderDrawColor(renderer, 255, 247, 250, 255);
+    setDrawColour(renderer, kPanelFill);
     SDL_RenderFillRect(renderer, &layout.panel);
-    SDL_SetRenderDrawColor(renderer, 240, 125, 155, 255);
+    setDrawColour(renderer, kFrameLine);
     SDL_RenderRect(renderer, &layout.panel);
     drawText(draw, layout.heading.x, layout.heading.y, layout.heading.text, layout.heading.colour);
     drawControls(draw, controls, PlayPart::Pause, true);

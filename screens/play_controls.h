@@ -47,11 +47,11 @@ PlayPart partOf(PlayTarget target);
 
 struct PlayControl {
     PlayFocusId id;
-    Button button;           // its label and place; the speaker's label is its picture
-    bool enabled = true;     // drawn as taking presses: a shop row the player cannot take is grey
-    bool shown = true;       // drawn: not a shop row partly out of the list's view, nor the field
-    bool focusable = true;   // in the focus's reading order: not what the pause's overlay covers
-    bool pressable = true;   // a press on it acts: not under the overlay, nor where a panel takes presses
+    Button button;          // its label and place; the speaker's label is its picture
+    bool enabled = true;    // drawn as taking presses: a shop row the player cannot take is grey
+    bool shown = true;      // drawn: not a shop row partly out of the list's view, nor the field
+    bool focusable = true;  // in the focus's reading order: not what the pause's overlay covers
+    bool pressable = true;  // a press on it acts: not under the overlay, nor where a panel takes presses
 };
 
 // The top row, right to left from the window's right edge: SHOP, MENU, SAVES, SAVE and the

@@ -35,7 +35,8 @@ std::vector<PlayControl> playControls(const Game& game, const PlayLayout& layout
     const bool shopOpen = game.shop.open;
     std::vector<PlayControl> controls;
     for (const PlayTarget target : kTopRow) {
-        PlayControl control{{target}, Button{topRowRect(target, static_cast<float>(layout.w)), topRowLabel(game, target)}};
+        PlayControl control{{target},
+                            Button{topRowRect(target, static_cast<float>(layout.w)), topRowLabel(game, target)}};
         // The pause's overlay covers the row; the open save slots take every press SHOP would.
         control.focusable = !paused;
         control.pressable = !paused && !(target == PlayTarget::Shop && savesOpen);
@@ -65,10 +66,10 @@ std::vector<PlayControl> playControls(const Game& game, const PlayLayout& layout
     }
     if (!paused && !savesOpen && !shopOpen) {
         // The field takes the focus, for the aim mark; a press on it is a throw (screens/play_press.h).
-        PlayControl field{{PlayTarget::Field},
-                          Button{SDL_FRect{0.0f, kFieldTop, static_cast<float>(layout.w),
-                                           static_cast<float>(layout.h) - kFieldTop},
-                                 ""}};
+        PlayControl field{
+            {PlayTarget::Field},
+            Button{SDL_FRect{0.0f, kFieldTop, static_cast<float>(layout.w), static_cast<float>(layout.h) - kFieldTop},
+                   ""}};
         field.shown = false;
         field.pressable = false;
         controls.push_back(std::move(field));

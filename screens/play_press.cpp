@@ -37,8 +37,8 @@ void newSave(Game& game) {
 }
 
 void buyRow(Game& game, int row) {
-    const Purchase purchase = buyShopRow(
-        row, ShopPurchase{game.world.progress, game.world.helpers, game.world.frameNow, skinPicturesReady(game.sprites)});
+    const Purchase purchase = buyShopRow(row, ShopPurchase{game.world.progress, game.world.helpers, game.world.frameNow,
+                                                           skinPicturesReady(game.sprites)});
     if (purchase.changed) {
         playEffect(game.sound, purchase.spentPoints ? Effect::Purchase : Effect::Press);
     }
@@ -103,7 +103,8 @@ void pressControl(Game& game, const PlayControl& control, Uint64 now, FrameFlags
             game.shop.open = !game.shop.open;
             break;
         case PlayTarget::Slot:
-            if (selectSaveSlot(game.saves, control.id.n, game.world.progress, game.world.helpers, game.world.frameNow)) {
+            if (selectSaveSlot(game.saves, control.id.n, game.world.progress, game.world.helpers,
+                               game.world.frameNow)) {
                 game.savesPanelOpen = false;
             }
             break;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "drawing/palette.h"
 #include "drawing/text.h"
 #include "storage/hand_carried_files.h"
 
@@ -26,10 +27,9 @@ SavesPanelLayout layoutSavesPanel(float windowWidth, float windowHeight) {
     layout.carriesFiles = filesCarriedByHand();
     const float height = layout.carriesFiles ? kCarryingPanelHeight : kPanelHeight;
     layout.panel = SDL_FRect{windowWidth / 2.0f - 180.0f, windowHeight / 2.0f - height / 2.0f, 360.0f, height};
-    layout.heading =
-        TextLine{layout.panel.x + 20.0f, layout.panel.y + 12.0f, "CHOOSE SAVE SLOT", SDL_Color{210, 55, 85, 255}};
+    layout.heading = TextLine{layout.panel.x + 20.0f, layout.panel.y + 12.0f, "CHOOSE SAVE SLOT", kHeading};
     layout.footer = TextLine{layout.panel.x + 20.0f, layout.panel.y + layout.panel.h - 27.0f,
-                             "* = selected   + = saved", SDL_Color{100, 80, 100, 255}};
+                             "* = selected   + = saved", kSlotsFooterText};
     return layout;
 }
 
@@ -49,7 +49,8 @@ void addSavesPanelButtons(std::vector<PlayControl>& controls, const SavesPanelLa
              Button{SDL_FRect{panel.x + 20.0f + 108.0f * column, panel.y + 50.0f + 48.0f * row, 100.0f, 40.0f},
                     std::move(label)}});
     }
-    controls.push_back({{PlayTarget::NewSave}, Button{SDL_FRect{panel.x + 20.0f, panel.y + 205.0f, 320.0f, 42.0f}, "NEW SAVE"}});
+    controls.push_back(
+        {{PlayTarget::NewSave}, Button{SDL_FRect{panel.x + 20.0f, panel.y + 205.0f, 320.0f, 42.0f}, "NEW SAVE"}});
     if (layout.carriesFiles) {
         controls.push_back(
             {{PlayTarget::Export}, Button{SDL_FRect{panel.x + 20.0f, panel.y + 255.0f, 155.0f, 42.0f}, "EXPORT"}});
@@ -59,9 +60,9 @@ void addSavesPanelButtons(std::vector<PlayControl>& controls, const SavesPanelLa
 }
 
 void drawSavesPanel(DrawContext& draw, const SavesPanelLayout& layout, std::span<const PlayControl> controls) {
-    SDL_SetRenderDrawColor(draw.renderer, 255, 247, 250, 255);
+    setDrawColour(draw.renderer, kPanelFill);
     SDL_RenderFillRect(draw.renderer, &layout.panel);
-    SDL_SetRenderDrawColor(draw.renderer, 240, 125, 155, 255);
+    setDrawColour(draw.renderer, kFrameLine);
     SDL_RenderRect(draw.renderer, &layout.panel);
     drawText(draw, layout.heading.x, layout.heading.y, layout.heading.text, layout.heading.colour);
     drawControls(draw, controls, PlayPart::SavesPanel, true);

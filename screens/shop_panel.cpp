@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "drawing/palette.h"
 #include "drawing/skin_pictures.h"
 #include "drawing/text.h"
 
@@ -42,10 +43,9 @@ ShopLayout layoutShop(ShopState& shop, float windowWidth, float windowHeight, co
     const float panelTop = std::max(centredTop, kShopPanelHighestTop);
     const float panelHeight = centredTop + centredHeight - panelTop;
     layout.panel = SDL_FRect{windowWidth / 2.0f - 175.0f, panelTop, 350.0f, panelHeight};
-    layout.heading =
-        TextLine{layout.panel.x + 18.0f, layout.panel.y + 10.0f, "TOMATO SHOP", SDL_Color{210, 55, 85, 255}};
+    layout.heading = TextLine{layout.panel.x + 18.0f, layout.panel.y + 10.0f, "TOMATO SHOP", kHeading};
     layout.footer = TextLine{layout.panel.x + 25.0f, layout.panel.y + panelHeight - 22.0f,
-                             "Helpers, Yorl and tomatoes have separate skins!", SDL_Color{80, 70, 90, 255}};
+                             "Helpers, Yorl and tomatoes have separate skins!", kShopFooterText};
     layout.viewTop = layout.panel.y + 46.0f;
     layout.viewBottom = layout.panel.y + panelHeight - 28.0f;
 
@@ -67,7 +67,7 @@ void labelShopRows(ShopLayout& layout, const Progress& progress, const SpriteSet
         layout.rowEnabled[row] = rows[row].enabled;
     }
     layout.points = TextLine{layout.panel.x + 18.0f, layout.panel.y + 31.0f,
-                             "Points: " + std::to_string(progress.points), SDL_Color{25, 25, 35, 255}};
+                             "Points: " + std::to_string(progress.points), kShopPointsText};
 }
 
 void setShopScrollFromThumb(ShopState& shop, const ShopLayout& layout, float pointerY) {
@@ -113,22 +113,23 @@ int shopRowAt(const ShopLayout& layout, float x, float y) {
     return -1;
 }
 
-void drawShop(DrawContext& draw, const ShopState& shop, const ShopLayout& layout, std::span<const PlayControl> controls) {
+void drawShop(DrawContext& draw, const ShopState& shop, const ShopLayout& layout,
+              std::span<const PlayControl> controls) {
     if (!shop.open) {
         return;
     }
     const SDL_FRect& panel = layout.panel;
-    SDL_SetRenderDrawColor(draw.renderer, 255, 247, 250, 255);
+    setDrawColour(draw.renderer, kPanelFill);
     SDL_RenderFillRect(draw.renderer, &panel);
-    SDL_SetRenderDrawColor(draw.renderer, 240, 125, 155, 255);
+    setDrawColour(draw.renderer, kFrameLine);
     SDL_RenderRect(draw.renderer, &panel);
     drawLines(draw, {layout.heading, layout.points});
     drawControls(draw, controls, PlayPart::Shop, true);
     drawText(draw, layout.footer.x, layout.footer.y, layout.footer.text, layout.footer.colour);
     if (shop.scrollMax > 0.0f) {
-        SDL_SetRenderDrawColor(draw.renderer, 220, 210, 220, 255);
+        setDrawColour(draw.renderer, kScrollTrack);
         SDL_RenderFillRect(draw.renderer, &layout.track);
-        SDL_SetRenderDrawColor(draw.renderer, 210, 75, 125, 255);
+        setDrawColour(draw.renderer, kScrollThumb);
         SDL_RenderFillRect(draw.renderer, &layout.thumb);
     }
 }

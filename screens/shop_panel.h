@@ -62,4 +62,5 @@ int shopRowAt(const ShopLayout& layout, float x, float y);
 bool shopRowVisible(const ShopLayout& layout, int row);
 
 // The panel, its lines and scroll bar, and its rows as `controls` hold them (those in view).
-void drawShop(DrawContext& draw, const ShopState& shop, const ShopLayout& layout, std::span<const PlayControl> controls);
+void drawShop(DrawContext& draw, const ShopState& shop, const ShopLayout& layout,
+              std::span<const PlayControl> controls);

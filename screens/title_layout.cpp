@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "drawing/palette.h"
 #include "screens/credits.h"
 #include "screens/focus.h"
 #include "screens/sound_controls.h"
@@ -52,17 +53,17 @@ void layOutCustomization(TitleLayout& layout, const TitleWorld& world, const But
 // Each view's own lines, and the corners' lines every view shows.
 void layOutLines(TitleLayout& layout, const TitleWorld& world) {
     layout.lines[static_cast<std::size_t>(MenuView::MainMenu)] = {
-        {layout.w * 0.5f - 135.0f, layout.h * 0.29f, kTagline, SDL_Color{255, 245, 220, 255}}};
+        {layout.w * 0.5f - 135.0f, layout.h * 0.29f, kTagline, kTitleText}};
     layout.lines[static_cast<std::size_t>(MenuView::Customization)] =
         customizationLines(layout.skins, world.progress.points);
     layout.lines[static_cast<std::size_t>(MenuView::Credits)] = creditsLines(layout.w, layout.h);
     if (const std::string& notSaving = notSavingShown(world.saves); !notSaving.empty()) {
-        layout.cornerLines.push_back({15.0f, layout.h - 30.0f, notSaving, SDL_Color{255, 170, 170, 255}});
+        layout.cornerLines.push_back({15.0f, layout.h - 30.0f, notSaving, kTitleNotSaving});
     }
     if (world.gamepadConnected) {
         // The top left corner is free on every view and at every size; the foot holds the NOT
         // SAVING line, and above it the last button comes close at the least height.
-        layout.cornerLines.push_back({15.0f, 12.0f, kGamepadHelp, SDL_Color{255, 236, 190, 255}});
+        layout.cornerLines.push_back({15.0f, 12.0f, kGamepadHelp, kPadHelpText});
     }
 }
 
