@@ -8,6 +8,7 @@
 #include "drawing/skin_pictures.h"
 #include "rules/world.h"
 #include "screens/sound_controls.h"
+#include "storage/hand_carried_files.h"
 #include "storage/record_purchase.h"
 #include "storage/save_file.h"
 #include "storage/save_transfer.h"
@@ -68,7 +69,7 @@ PlayLayout layoutPlayScreen(Game& game) {
     const float h = static_cast<float>(layout.h);
     layout.field = layoutPlayField(layout.w, layout.h, game.world.yorl.x);
     layout.pause = layoutPause(layout.w, layout.h);
-    layout.saves = layoutSavesPanel(game.saves, game.savesPanelOpen, w, h);
+    layout.saves = layoutSavesPanel(game.saves, game.savesPanelOpen, w, h, filesCarriedByHand());
     layout.shop = layoutShop(game.shop, w, h, game.world.progress, game.sprites);
     return layout;
 }

@@ -1,9 +1,9 @@
 #include "screens/save_slots.h"
 
+#include <algorithm>
 #include <string>
 
 #include "drawing/text.h"
-#include "storage/hand_carried_files.h"
 
 namespace {
 
@@ -12,13 +12,16 @@ constexpr float kCarryingPanelHeight = 334.0f;  // a row of two buttons more
 
 }  // namespace
 
-SavesPanelLayout layoutSavesPanel(const SaveStore& store, bool panelOpen, float windowWidth, float windowHeight) {
+SavesPanelLayout layoutSavesPanel(const SaveStore& store, bool panelOpen, float windowWidth, float windowHeight,
+                                  bool carriesFiles) {
     SavesPanelLayout layout;
     layout.saveButton = Button{SDL_FRect{windowWidth - 480.0f, 12.0f, 100.0f, 44.0f}, "SAVE"};
     layout.savesButton = Button{SDL_FRect{windowWidth - 370.0f, 12.0f, 100.0f, 44.0f}, panelOpen ? "CLOSE" : "SAVES"};
-    layout.carriesFiles = filesCarriedByHand();
-    const float height = layout.carriesFiles ? kCarryingPanelHeight : kPanelHeight;
-    layout.panel = SDL_FRect{windowWidth / 2.0f - 180.0f, windowHeight / 2.0f - height / 2.0f, 360.0f, height};
+    layout.carriesFiles = carriesFiles;
+    const float height = carriesFiles ? kCarryingPanelHeight : kPanelHeight;
+    const float top = windowHeight / 2.0f - kPanelHeight / 2.0f;
+    const float overflow = carriesFiles ? std::max(top + height - windowHeight, 0.0f) : 0.0f;
+    layout.panel = SDL_FRect{windowWidth / 2.0f - 180.0f, top - overflow, 360.0f, height};
     layout.heading =
         TextLine{layout.panel.x + 20.0f, layout.panel.y + 12.0f, "CHOOSE SAVE SLOT", SDL_Color{210, 55, 85, 255}};
     layout.footer = TextLine{layout.panel.x + 20.0f, layout.panel.y + layout.panel.h - 27.0f,

@@ -28,7 +28,10 @@ struct SavesPanelLayout {
 };
 
 // Rebuilds the buttons and the slot labels for this frame; the markers come from the disk, so
-// every slot other than the active one is probed (a metadata query, no file is opened).
-SavesPanelLayout layoutSavesPanel(const SaveStore& store, bool panelOpen, float windowWidth, float windowHeight);
+// every slot other than the active one is probed (a metadata query, no file is opened). With
+// `carriesFiles` (filesCarriedByHand) the panel keeps its top and grows downward by the row of
+// EXPORT and IMPORT, rising only as far as it must to stay in the window.
+SavesPanelLayout layoutSavesPanel(const SaveStore& store, bool panelOpen, float windowWidth, float windowHeight,
+                                  bool carriesFiles);
 
 void drawSavesPanel(DrawContext& draw, const SavesPanelLayout& layout);

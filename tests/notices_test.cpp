@@ -108,7 +108,7 @@ protected:
 };
 
 TEST_F(Answers, EveryLineSaidShowsAsANoticeButThePointsLines) {
-    const SavesPanelLayout saves = layoutSavesPanel(game->saves, false, 960.0f, 540.0f);
+    const SavesPanelLayout saves = layoutSavesPanel(game->saves, false, 960.0f, 540.0f, false);
     pressAt(saves.saveButton.rect.x + 5.0f, saves.saveButton.rect.y + 5.0f);
     frame(1000);
     EXPECT_EQ(shown(game->notices), std::vector<std::string>{"Saved slot 1!"});

@@ -47,7 +47,7 @@ protected:
         return testing::internal::GetCapturedStdout();
     }
     std::vector<std::string> labels() {
-        const SavesPanelLayout layout = layoutSavesPanel(game->saves, true, 960.0f, 540.0f);
+        const SavesPanelLayout layout = layoutSavesPanel(game->saves, true, 960.0f, 540.0f, false);
         std::vector<std::string> out;
         for (const Button& b : layout.slotButtons)
             out.push_back(b.label);
@@ -325,4 +325,47 @@ TEST_F(SaveSlots, ACopyThatDoesNotSaveSaysSoOnScreen) {
     frame(1032);
     savePng("play-not-saving");
     EXPECT_TRUE(redUnderTheSlotLine());
+}
+
+// Where the player carries saves by hand (the browser), EXPORT and IMPORT come under NEW SAVE:
+// the panel keeps its top, half its height above the middle as everywhere, and grows downward,
+// rising only where the window is too short to hold it. Drawn, its top edge is there.
+TEST_F(SaveSlots, ThePanelWithExportAndImportKeepsItsTopAndGrowsDownward) {
+    struct Case {
+        int w, h;
+        float top;
+    };
+    const Case cases[] = {
+        {kMinimumWindowWidth, kMinimumWindowHeight, 500.0f / 2.0f - 142.0f},
+        {960, 540, 540.0f / 2.0f - 142.0f},
+        {1920, 1080, 1080.0f / 2.0f - 142.0f},
+        {960, 320, 320.0f - 334.0f},  // shorter than the game allows (a tiling window manager)
+    };
+    for (const Case& c : cases) {
+        const float w = static_cast<float>(c.w), h = static_cast<float>(c.h);
+        const SavesPanelLayout plain = layoutSavesPanel(game->saves, true, w, h, false);
+        const SavesPanelLayout carrying = layoutSavesPanel(game->saves, true, w, h, true);
+        const SDL_FRect& panel = carrying.panel;
+        EXPECT_FLOAT_EQ(plain.panel.y, h / 2.0f - 142.0f) << c.w << " by " << c.h;
+        EXPECT_FLOAT_EQ(panel.y, c.top) << c.w << " by " << c.h;
+        EXPECT_FLOAT_EQ(panel.h, plain.panel.h + 50.0f);
+        EXPECT_LE(panel.y + panel.h, std::max(h, plain.panel.y + plain.panel.h)) << "in the window";
+        for (const Button* b : {&carrying.exportButton, &carrying.importButton}) {
+            EXPECT_GE(b->rect.y, carrying.newSaveButton.rect.y + carrying.newSaveButton.rect.h) << b->label;
+            EXPECT_LE(b->rect.y + b->rect.h, carrying.footer.y) << b->label;
+            EXPECT_GE(b->rect.x, panel.x);
+            EXPECT_LE(b->rect.x + b->rect.w, panel.x + panel.w);
+        }
+        EXPECT_FLOAT_EQ(carrying.slotButtons[0].rect.y - panel.y, 50.0f) << "the slots where they stand";
+    }
+    SDL_SetWindowSize(game->window.window, 960, 540);
+    SDL_SyncWindow(game->window.window);
+    SDL_SetRenderDrawColor(game->draw.renderer, 255, 255, 255, 255);
+    SDL_RenderClear(game->draw.renderer);
+    drawSavesPanel(game->draw, layoutSavesPanel(game->saves, true, 960.0f, 540.0f, true));
+    savePng("save-slot-panel-carrying-files");
+    const int top = 540 / 2 - 142;
+    EXPECT_EQ(pixel(480, top), (Rgba{240, 125, 155, 255})) << "the panel's edge";
+    EXPECT_EQ(pixel(480, top - 1), (Rgba{255, 255, 255, 255})) << "nothing above it";
+    EXPECT_EQ(pixel(480, top + 334 - 1), (Rgba{240, 125, 155, 255})) << "its bottom edge, 334 below";
 }
