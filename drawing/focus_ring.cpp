@@ -7,19 +7,22 @@
 namespace {
 constexpr SDL_Color kRing = kInk;
 constexpr SDL_Color kRingHalo = kWhite;
-
-void frame(SDL_Renderer* renderer, const SDL_FRect& r, float thickness) {
-    const SDL_FRect sides[4] = {{r.x, r.y, r.w, thickness},
-                                {r.x, r.y + r.h - thickness, r.w, thickness},
-                                {r.x, r.y, thickness, r.h},
-                                {r.x + r.w - thickness, r.y, thickness, r.h}};
-    SDL_RenderFillRects(renderer, sides, 4);
-}
+constexpr float kRingGap = 2.0f;
+constexpr float kRingThickness = 2.0f;
 }  // namespace
+
+std::array<SDL_FRect, 4> focusRingSides(const SDL_FRect& button) {
+    const float out = kRingGap + kRingThickness;
+    const SDL_FRect r{button.x - out, button.y - out, button.w + 2.0f * out, button.h + 2.0f * out};
+    const float t = kRingThickness;
+    return {SDL_FRect{r.x, r.y, r.w, t}, SDL_FRect{r.x, r.y + r.h - t, r.w, t}, SDL_FRect{r.x, r.y, t, r.h},
+            SDL_FRect{r.x + r.w - t, r.y, t, r.h}};
+}
 
 void drawFocusRing(DrawContext& draw, const SDL_FRect& button) {
     setDrawColour(draw.renderer, kRing);
-    frame(draw.renderer, SDL_FRect{button.x - 5.0f, button.y - 5.0f, button.w + 10.0f, button.h + 10.0f}, 2.0f);
+    const std::array<SDL_FRect, 4> sides = focusRingSides(button);
+    SDL_RenderFillRects(draw.renderer, sides.data(), static_cast<int>(sides.size()));
 }
 
 void drawAimMark(DrawContext& draw, SDL_FPoint at) {

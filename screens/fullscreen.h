@@ -7,7 +7,7 @@
 
 // The smallest window at which nothing on any screen overlaps, as measured by
 // tests/minimum_size_test.cpp; the window is never allowed to be smaller.
-constexpr int kMinimumWindowWidth = 774;
+constexpr int kMinimumWindowWidth = 778;
 constexpr int kMinimumWindowHeight = 500;
 
 struct WindowState {

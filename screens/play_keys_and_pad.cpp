@@ -7,20 +7,6 @@
 
 namespace {
 
-// Keeps a shop row the focus moved to in the list's view, as the wheel would scroll it.
-void scrollIntoView(Game& game, const PlayLayout& layout, const PlayFocusTarget& target) {
-    if (target.id.target != PlayTarget::ShopRow) {
-        return;
-    }
-    const SDL_FRect& row = target.rect;
-    if (row.y < layout.shop.viewTop) {
-        game.shop.scrollOffset -= layout.shop.viewTop - row.y;
-    } else if (row.y + row.h > layout.shop.viewBottom) {
-        game.shop.scrollOffset += row.y + row.h - layout.shop.viewBottom;
-    }
-    game.shop.scrollOffset = std::clamp(game.shop.scrollOffset, 0.0f, game.shop.scrollMax);
-}
-
 // A key's or a gamepad's command: the first only shows where the focus is; then the arrows and
 // the D-pad move it (on the field, they move the aim mark), a press is a click on the focused
 // button or a throw at the mark, Back is Escape, and Start pauses or resumes.
@@ -63,7 +49,9 @@ void padCommand(Game& game, const PlayLayout& layout, PadCommand command, Uint64
             game.pad.aimPlaced = false;
         }
         game.pad.on = next.id;
-        scrollIntoView(game, layout, next);
+        if (next.id.target == PlayTarget::ShopRow) {
+            scrollRowIntoView(game.shop, layout.shop, next.id.n);
+        }
         return;
     }
     if (command != PadCommand::Press) {

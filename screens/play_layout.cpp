@@ -1,6 +1,7 @@
 #include "screens/play_layout.h"
 
 #include "drawing/density.h"
+#include "storage/hand_carried_files.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ PlayLayout layoutPlayScreen(Game& game) {
     const float h = static_cast<float>(layout.h);
     layout.field = layoutPlayField(layout.w, layout.h, game.world.yorl.x);
     layout.pause = layoutPause(layout.w, layout.h);
-    layout.saves = layoutSavesPanel(w, h);
+    layout.saves = layoutSavesPanel(w, h, filesCarriedByHand());
     layout.shop = layoutShop(game.shop, w, h, game.world.progress, game.sprites);
     markSlotsWhileOpen(game);
     layout.controls = playControls(game, layout);

@@ -11,6 +11,7 @@
 #include "drawing/text.h"
 #include "rules/world.h"
 #include "screens/fullscreen.h"
+#include "screens/held_keys.h"
 #include "screens/held_pictures.h"
 #include "screens/play_keys_and_pad.h"
 #include "screens/play_press.h"
@@ -96,6 +97,9 @@ void scrollShopByMouse(Game& game, const PlayLayout& layout, const SDL_Event& ev
 }
 
 void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, Uint64 now, FrameFlags& flags) {
+    if (repeatMeansNothing(event)) {
+        return;
+    }
     if (takePadEvent(game, layout, event, now, flags)) {
         return;
     }

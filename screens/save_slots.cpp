@@ -1,10 +1,10 @@
 #include "screens/save_slots.h"
 
+#include <algorithm>
 #include <string>
 
 #include "drawing/palette.h"
 #include "drawing/text.h"
-#include "storage/hand_carried_files.h"
 
 namespace {
 
@@ -22,11 +22,13 @@ SlotMarks markSlots(const SaveStore& store) {
     return marks;
 }
 
-SavesPanelLayout layoutSavesPanel(float windowWidth, float windowHeight) {
+SavesPanelLayout layoutSavesPanel(float windowWidth, float windowHeight, bool carriesFiles) {
     SavesPanelLayout layout;
-    layout.carriesFiles = filesCarriedByHand();
-    const float height = layout.carriesFiles ? kCarryingPanelHeight : kPanelHeight;
-    layout.panel = SDL_FRect{windowWidth / 2.0f - 180.0f, windowHeight / 2.0f - height / 2.0f, 360.0f, height};
+    layout.carriesFiles = carriesFiles;
+    const float height = carriesFiles ? kCarryingPanelHeight : kPanelHeight;
+    const float top = windowHeight / 2.0f - kPanelHeight / 2.0f;
+    const float overflow = carriesFiles ? std::max(top + height - windowHeight, 0.0f) : 0.0f;
+    layout.panel = SDL_FRect{windowWidth / 2.0f - 180.0f, top - overflow, 360.0f, height};
     layout.heading = TextLine{layout.panel.x + 20.0f, layout.panel.y + 12.0f, "CHOOSE SAVE SLOT", kHeading};
     layout.footer = TextLine{layout.panel.x + 20.0f, layout.panel.y + layout.panel.h - 27.0f,
                              "* = selected   + = saved", kSlotsFooterText};

@@ -33,7 +33,9 @@ struct SlotMarks {
 };
 SlotMarks markSlots(const SaveStore& store);
 
-SavesPanelLayout layoutSavesPanel(float windowWidth, float windowHeight);
+// With `carriesFiles` (filesCarriedByHand) the panel keeps its top and grows downward by the
+// row of EXPORT and IMPORT, rising only as far as it must to stay in the window.
+SavesPanelLayout layoutSavesPanel(float windowWidth, float windowHeight, bool carriesFiles);
 
 // The panel's buttons: the nine slots, three to a row and marked, NEW SAVE, and EXPORT and
 // IMPORT where saves are carried by hand.

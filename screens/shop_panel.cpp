@@ -104,6 +104,17 @@ bool shopRowVisible(const ShopLayout& layout, int row) {
     return rect.y >= layout.viewTop && rect.y + rect.h <= layout.viewBottom;
 }
 
+void scrollRowIntoView(ShopState& shop, const ShopLayout& layout, int row) {
+    const SDL_FRect& rect = layout.rows[static_cast<std::size_t>(row)].rect;
+    const float room = layout.rows[0].rect.y + shop.scrollOffset - layout.viewTop;  // the first row's, unscrolled
+    if (rect.y < layout.viewTop + room) {
+        shop.scrollOffset -= layout.viewTop + room - rect.y;
+    } else if (rect.y + rect.h > layout.viewBottom) {
+        shop.scrollOffset += rect.y + rect.h - layout.viewBottom;
+    }
+    shop.scrollOffset = std::clamp(shop.scrollOffset, 0.0f, shop.scrollMax);
+}
+
 int shopRowAt(const ShopLayout& layout, float x, float y) {
     for (int row = 0; row < kShopRowCount; ++row) {
         if (shopRowVisible(layout, row) && insideButton(x, y, layout.rows[row].rect)) {

@@ -57,6 +57,11 @@ void scrollShopByWheel(ShopState& shop, float wheelY);
 // A mouse press on the scroll bar of an open shop grabs the thumb. True when it took the press.
 bool pressShopScrollBar(ShopState& shop, const ShopLayout& layout, float x, float y);
 
+// Scrolls the list so that `row`, which a key or a pad moved to, shows whole with room above it
+// for its focus ring, as the first row has before any scrolling: the ring never reaches up into
+// the points line.
+void scrollRowIntoView(ShopState& shop, const ShopLayout& layout, int row);
+
 // The row under a click, or -1. Rows partly outside the view cannot be clicked.
 int shopRowAt(const ShopLayout& layout, float x, float y);
 bool shopRowVisible(const ShopLayout& layout, int row);

@@ -11,6 +11,7 @@
 #include "drawing/speaker_button.h"
 #include "drawing/skin_pictures.h"
 #include "screens/focus.h"
+#include "screens/held_keys.h"
 #include "screens/held_pictures.h"
 #include "screens/title_preview.h"
 #include "rules/skin_catalogue.h"
@@ -67,9 +68,7 @@ void startOrBack(TitleVisit& visit) {
 
 void handleKey(TitleVisit& visit, TitleWorld& world, const SDL_KeyboardEvent& key) {
     if (isSoundKey(key.key)) {
-        if (!key.repeat) {  // held down, it would flicker on and off
-            toggleSound(controlsOf(world));
-        }
+        toggleSound(controlsOf(world));
         return;
     }
     switch (key.key) {
@@ -136,9 +135,12 @@ void pressTitleButton(TitleVisit& visit, TitleWorld& world, const TitleButton& r
     }
 }
 
-// The button the focus shows on, or -1 while it does not show.
-int focusedTitleButton(const TitleVisit& visit, const TitleLayout& layout) {
-    if (!visit.focusShown || visit.focusView != visit.view || visit.focus < 0 ||
+// The button the focus is on, or -1 while it is hidden: the ring is drawn on it, and Return and
+// Space press it, so what the player sees and what a key does cannot disagree. A focus left on
+// another view is hidden: a view opens with no ring, and Return and Space keep their old
+// meaning there until a key shows the focus again.
+int liveFocus(const TitleVisit& visit, const TitleLayout& layout) {
+    if (visit.focusView != visit.view || visit.focus < 0 ||
         visit.focus >= static_cast<int>(titleButtons(layout, visit.view).size())) {
         return -1;
     }
@@ -175,23 +177,21 @@ void padCommand(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout,
         return;
     }
     const std::vector<SDL_FRect> rects = titleButtonRects(layout, visit.view);
-    if (visit.focusView != visit.view || visit.focus < 0 || visit.focus >= static_cast<int>(rects.size())) {
-        visit.focus = rects.size() > 1 ? 1 : 0;
-        visit.focusView = visit.view;
-    }
-    FocusStep step{};
-    if (!visit.focusShown) {
+    const int focused = liveFocus(visit, layout);
+    if (focused < 0) {
         if (command == PadCommand::Press) {
             startOrBack(visit);
         } else {
-            visit.focusShown = true;
+            visit.focus = rects.size() > 1 ? 1 : 0;
+            visit.focusView = visit.view;
         }
         return;
     }
+    FocusStep step{};
     if (focusStepOf(command, step)) {
-        visit.focus = stepFocus(rects, visit.focus, step);
+        visit.focus = stepFocus(rects, focused, step);
     } else if (command == PadCommand::Press) {
-        const SDL_FRect& r = rects[static_cast<std::size_t>(visit.focus)];
+        const SDL_FRect& r = rects[static_cast<std::size_t>(focused)];
         handlePress(visit, world, layout, r.x + r.w * 0.5f, r.y + r.h * 0.5f);
     }
 }
@@ -217,7 +217,7 @@ void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& lay
             drawButton(draw, row.button, row.enabled);
         }
     }
-    if (const int focused = focusedTitleButton(visit, layout); focused >= 0) {
+    if (const int focused = liveFocus(visit, layout); focused >= 0) {
         drawFocusRing(draw, titleButtonRects(layout, visit.view)[static_cast<std::size_t>(focused)]);
     }
     drawNotices(draw, world.notices, w, titleNoticePlaceOf(visit, layout), now);
@@ -328,6 +328,9 @@ bool takeTitleEvents(TitleVisit& visit, TitleWorld& world, const TitleLayout& la
             visit.keepRunning = false;
             break;
         }
+        if (repeatMeansNothing(event)) {
+            continue;
+        }
         if (lostTheWindowsContents(event)) {
             visit.mustRedraw = true;
             if (event.type == SDL_EVENT_RENDER_TARGETS_RESET || event.type == SDL_EVENT_RENDER_DEVICE_RESET) {
@@ -338,12 +341,12 @@ bool takeTitleEvents(TitleVisit& visit, TitleWorld& world, const TitleLayout& la
         } else if (event.type == SDL_EVENT_KEY_DOWN) {
             handleKey(visit, world, event.key);
         } else if (event.type == SDL_EVENT_MOUSE_MOTION) {
-            visit.focusShown = false;  // the mouse: the title as a mouse player knows it
+            visit.focus = -1;  // the mouse: the title as a mouse player knows it
         } else if (event.type == SDL_EVENT_MOUSE_BUTTON_DOWN && event.button.button == SDL_BUTTON_LEFT) {
-            visit.focusShown = false;
+            visit.focus = -1;
             handlePress(visit, world, layout, event.button.x, event.button.y);
         } else if (event.type == SDL_EVENT_FINGER_DOWN) {
-            visit.focusShown = false;
+            visit.focus = -1;
             handlePress(visit, world, layout, event.tfinger.x * layout.w, event.tfinger.y * layout.h);
         }
     }
@@ -416,7 +419,7 @@ TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const Eve
     scene.view = visit.view;
     scene.hovered = hoveredTitleButton(layout, visit.view, world.draw.pointer);
     scene.pointerDown = scene.hovered >= 0 && world.draw.pointerDown;
-    scene.focused = focusedTitleButton(visit, layout);
+    scene.focused = liveFocus(visit, layout);
     scene.gamepadHelp = world.gamepadConnected;
     composedShift(visit.backdrop, visit.shiftX, visit.shiftY, scene.shiftX, scene.shiftY);
     visit.drew = visit.mustRedraw || !(scene == visit.shown);

@@ -81,11 +81,11 @@ struct TitleVisit {
     bool comeBackSoon = false;  // something is on its way (the parallax, new labels): 16 ms
     bool noticesShown = false;  // the last frame drew notices
 
-    // A key or a gamepad: the button it is on (in titleButtonRects' order), shown once one is
-    // used until the mouse moves or a finger touches.
+    // A key or a gamepad: the button it is on (in titleButtonRects' order) on the view
+    // `focusView`, shown once one is used until the mouse moves or a finger touches; -1 while
+    // hidden. On any other view it is hidden too (title_screen.cpp, liveFocus).
     int focus = -1;
-    bool focusShown = false;
-    MenuView focusView = MenuView::MainMenu;  // the view `focus` counts in
+    MenuView focusView = MenuView::MainMenu;
 };
 
 // Where the letters of the game's name stand (its picture's lower part is the font's room below

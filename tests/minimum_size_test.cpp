@@ -5,14 +5,17 @@
 // overlaps; the window refuses to be smaller.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "drawing/focus_ring.h"
 #include "drawing/hud.h"
 #include "drawing/notice_board.h"
 #include "screens/pause.h"
+#include "screens/play_focus.h"
 #include "screens/play_press.h"
 #include "screens/play_screen.h"
 #include "screens/save_slots.h"
@@ -165,9 +168,22 @@ protected:
                                     r.x + r.w <= shopPanel.x + shopPanel.w && r.y + r.h <= shopPanel.y + shopPanel.h;
             return hudLine && onThePanel;
         };
+        // The focus ring, on whichever button a key or a pad may be on, is held clear of every
+        // line of text, as the buttons themselves are.
+        std::vector<SDL_FRect> focusable;
         const auto check = [&](const char* screen, const std::vector<DrawnItem>& items) {
             if (alsoDraw) {
                 found << textsNotChecked(screen, items);
+            }
+            for (const SDL_FRect& button : noticesOnly ? std::vector<SDL_FRect>{} : focusable) {
+                for (const DrawnItem& item : items) {
+                    const bool cut = std::ranges::any_of(
+                        focusRingSides(button), [&](const SDL_FRect& side) { return overlap(side, item.rect); });
+                    if (item.line && !isNotice(item) && cut) {
+                        found << screen << ": the focus ring on the button at " << button.x << ", " << button.y
+                              << " and \"" << item.what << "\"\n";
+                    }
+                }
             }
             for (std::size_t i = 0; i < items.size(); ++i) {
                 // Nor do notices cover any of an open panel: its heading, rows or footer.
@@ -198,6 +214,7 @@ protected:
             addNotices(items, layoutNotices(game->draw, game->notices, static_cast<float>(w),
                                             titleNoticePlaceOf(visit, layout), now));
             addLines(items, layout.cornerLines);
+            focusable = titleButtonRects(layout, view);
             if (alsoDraw) {
                 visit.view = view;
                 visit.mustRedraw = true;
@@ -208,11 +225,18 @@ protected:
                                                     : "credits",
                   items);
         }
-        const auto play = [&](const char* screen, bool shop, bool saves, bool paused) {
+        // `ringRow`: the one shop row a ring may be on (the list scrolled to it), or -1 for all in view.
+        // `carrying`: the save slots' panel as a browser lays it out, with EXPORT and IMPORT.
+        const auto play = [&](const char* screen, bool shop, bool saves, bool paused, int ringRow = -1,
+                              bool carrying = false) {
             game->shop.open = shop;
             game->savesPanelOpen = saves;
             game->world.clock.paused = paused;
             PlayLayout layout = layoutPlayScreen(*game);
+            if (carrying) {
+                layout.saves = layoutSavesPanel(static_cast<float>(w), static_cast<float>(h), true);
+                refreshPlayControls(*game, layout);
+            }
             shopPanel = shop ? layout.shop.panel : SDL_FRect{};
             openPanel = shop ? layout.shop.panel : saves ? layout.saves.panel : SDL_FRect{};
             std::vector<DrawnItem> items;
@@ -234,14 +258,34 @@ protected:
             }
             addNotices(items, layoutNotices(game->draw, game->notices, static_cast<float>(w),
                                             playNoticePlaceOf(*game, layout), now));
-            if (alsoDraw) {
+            focusable.clear();
+            for (const PlayFocusTarget& target : playFocusTargets(layout.controls)) {
+                const bool shownRow = target.id.target != PlayTarget::ShopRow ||
+                                      (ringRow < 0 ? shopRowVisible(layout.shop, target.id.n) : target.id.n == ringRow);
+                if (target.id.target != PlayTarget::Field && shownRow) {
+                    focusable.push_back(target.rect);
+                }
+            }
+            if (alsoDraw && !carrying) {
                 playFrame(*game, now, eventSource());
             }
             check(screen, items);
         };
         play("play", false, false, false);
         play("play with the shop", true, false, false);
+        // Each row a key or a pad moves to, from the list's top and from its end.
+        for (int row = 0; row < kShopRowCount; ++row) {
+            for (const float from : {0.0f, 1.0e6f}) {
+                game->shop.open = true;
+                game->shop.scrollOffset = from;
+                const PlayLayout before = layoutPlayScreen(*game);
+                scrollRowIntoView(game->shop, before.shop, row);
+                play("the shop scrolled by keys", true, false, false, row);
+            }
+        }
+        game->shop.scrollOffset = 0.0f;
         play("play with the save slots", false, true, false);
+        play("play with the save slots, EXPORT and IMPORT", false, true, false, -1, true);
         play("pause", false, false, true);
         game->shop.open = game->savesPanelOpen = game->world.clock.paused = false;
         return found.str();

@@ -48,7 +48,7 @@ protected:
     }
     std::vector<std::string> labels() {
         std::vector<PlayControl> controls;
-        addSavesPanelButtons(controls, layoutSavesPanel(960.0f, 540.0f), markSlots(game->saves));
+        addSavesPanelButtons(controls, layoutSavesPanel(960.0f, 540.0f, false), markSlots(game->saves));
         std::vector<std::string> out;
         for (const PlayControl& c : controls)
             if (c.id.target == PlayTarget::Slot)
@@ -327,4 +327,57 @@ TEST_F(SaveSlots, ACopyThatDoesNotSaveSaysSoOnScreen) {
     frame(1032);
     savePng("play-not-saving");
     EXPECT_TRUE(redUnderTheSlotLine());
+}
+
+// Where the player carries saves by hand (the browser), EXPORT and IMPORT come under NEW SAVE:
+// the panel keeps its top, half its height above the middle as everywhere, and grows downward,
+// rising only where the window is too short to hold it. Drawn, its top edge is there.
+TEST_F(SaveSlots, ThePanelWithExportAndImportKeepsItsTopAndGrowsDownward) {
+    struct Case {
+        int w, h;
+        float top;
+    };
+    const Case cases[] = {
+        {kMinimumWindowWidth, kMinimumWindowHeight, 500.0f / 2.0f - 142.0f},
+        {960, 540, 540.0f / 2.0f - 142.0f},
+        {1920, 1080, 1080.0f / 2.0f - 142.0f},
+        {960, 320, 320.0f - 334.0f},  // shorter than the game allows (a tiling window manager)
+    };
+    const SlotMarks marks = markSlots(game->saves);
+    const auto button = [](const std::vector<PlayControl>& controls, PlayTarget target, int n = 0) {
+        return findControl(controls, {target, n})->button;
+    };
+    for (const Case& c : cases) {
+        const float w = static_cast<float>(c.w), h = static_cast<float>(c.h);
+        const SavesPanelLayout plain = layoutSavesPanel(w, h, false);
+        const SavesPanelLayout carrying = layoutSavesPanel(w, h, true);
+        std::vector<PlayControl> controls;
+        addSavesPanelButtons(controls, carrying, marks);
+        const SDL_FRect& panel = carrying.panel;
+        EXPECT_FLOAT_EQ(plain.panel.y, h / 2.0f - 142.0f) << c.w << " by " << c.h;
+        EXPECT_FLOAT_EQ(panel.y, c.top) << c.w << " by " << c.h;
+        EXPECT_FLOAT_EQ(panel.h, plain.panel.h + 50.0f);
+        EXPECT_LE(panel.y + panel.h, std::max(h, plain.panel.y + plain.panel.h)) << "in the window";
+        const Button newSave = button(controls, PlayTarget::NewSave);
+        for (const Button& b : {button(controls, PlayTarget::Export), button(controls, PlayTarget::Import)}) {
+            EXPECT_GE(b.rect.y, newSave.rect.y + newSave.rect.h) << b.label;
+            EXPECT_LE(b.rect.y + b.rect.h, carrying.footer.y) << b.label;
+            EXPECT_GE(b.rect.x, panel.x);
+            EXPECT_LE(b.rect.x + b.rect.w, panel.x + panel.w);
+        }
+        EXPECT_FLOAT_EQ(button(controls, PlayTarget::Slot, 1).rect.y - panel.y, 50.0f) << "the slots where they stand";
+    }
+    SDL_SetWindowSize(game->window.window, 960, 540);
+    SDL_SyncWindow(game->window.window);
+    SDL_SetRenderDrawColor(game->draw.renderer, 255, 255, 255, 255);
+    SDL_RenderClear(game->draw.renderer);
+    const SavesPanelLayout carrying = layoutSavesPanel(960.0f, 540.0f, true);
+    std::vector<PlayControl> controls;
+    addSavesPanelButtons(controls, carrying, marks);
+    drawSavesPanel(game->draw, carrying, controls);
+    savePng("save-slot-panel-carrying-files");
+    const int top = 540 / 2 - 142;
+    EXPECT_EQ(pixel(480, top), (Rgba{240, 125, 155, 255})) << "the panel's edge";
+    EXPECT_EQ(pixel(480, top - 1), (Rgba{255, 255, 255, 255})) << "nothing above it";
+    EXPECT_EQ(pixel(480, top + 334 - 1), (Rgba{240, 125, 155, 255})) << "its bottom edge, 334 below";
 }
