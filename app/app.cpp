@@ -101,12 +101,12 @@ SDL_AppResult titleStep(App& app, Uint64 frameStartedNs) {
         case TitleStep::KeepGoing:
             break;
     }
-    if (app.title->drew) {
+    if (titleDrew(*app.title)) {
         SDL_RenderPresent(app.renderer.get());
     }
     rememberChoices(game.settings, game.window, game.saves);
     const bool soundNeedsTending = tendSound(game.sound, now, false);
-    if (app.title->comeBackSoon || !app.events.empty()) {
+    if (titleComesBackSoon(*app.title) || !app.events.empty()) {
         restAfterFrame(frameStartedNs, kTitlePassMs);
     } else if (soundNeedsTending) {
         restAfterFrame(frameStartedNs, kSoundTendMs);  // nothing to draw; the device closes soon

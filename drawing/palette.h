@@ -40,7 +40,7 @@ inline constexpr SDL_Color kTomatoStandIn{220, 40, 40, 255};
 
 // The title's views, over its dark backdrop.
 inline constexpr SDL_Color kTitleLetters{255, 239, 185, 255};  // the game's name and each view's heading
-inline constexpr SDL_Color kTitleText{255, 245, 220, 255};
+inline constexpr SDL_Color kTitleViewText{255, 245, 220, 255};
 inline constexpr SDL_Color kTitleNotSaving{255, 170, 170, 255};
 inline constexpr SDL_Color kPadHelpText{255, 236, 190, 255};
 inline constexpr SDL_Color kBackdrop{30, 32, 42, 255};

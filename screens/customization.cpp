@@ -42,5 +42,5 @@ std::vector<TextLine> customizationLines(const SkinGrid& grid, int points) {
     const float w = grid.windowWidth;
     return {
         {w * 0.5f - 85.0f, grid.headingY, "CUSTOMIZATION", kTitleLetters},
-        {w * 0.5f - 105.0f, grid.pointsY, "TOMATO POINTS: " + std::to_string(points), kTitleText}};
+        {w * 0.5f - 105.0f, grid.pointsY, "TOMATO POINTS: " + std::to_string(points), kTitleViewText}};
 }

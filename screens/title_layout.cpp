@@ -6,7 +6,7 @@
 #include "screens/credits.h"
 #include "screens/focus.h"
 #include "screens/sound_controls.h"
-#include "screens/title_screen.h"
+#include "screens/title_visit.h"
 #include "storage/saves_folder.h"
 
 namespace {
@@ -53,7 +53,7 @@ void layOutCustomization(TitleLayout& layout, const TitleWorld& world, const But
 // Each view's own lines, and the corners' lines every view shows.
 void layOutLines(TitleLayout& layout, const TitleWorld& world) {
     layout.lines[static_cast<std::size_t>(MenuView::MainMenu)] = {
-        {layout.w * 0.5f - 135.0f, layout.h * 0.29f, kTagline, kTitleText}};
+        {layout.w * 0.5f - 135.0f, layout.h * 0.29f, kTagline, kTitleViewText}};
     layout.lines[static_cast<std::size_t>(MenuView::Customization)] =
         customizationLines(layout.skins, world.progress.points);
     layout.lines[static_cast<std::size_t>(MenuView::Credits)] = creditsLines(layout.w, layout.h);

@@ -127,7 +127,7 @@ TEST_F(Density, AClickInWindowPixelsLandsOnTheSameButtonAtEveryScale) {
     const SDL_FRect play = titleButton(layoutTitle(title(), 960, 540), MenuView::MainMenu, TitleAction::Play).rect;
     for (const float scale : kScales) {
         useScale(scale);
-        visit.startRequested = false;
+        visit.ending = TitleEnding::NotYet;
         // Where SDL reports a click on PLAY's lower right part: in the window's pixels.
         for (const SDL_EventType type : {SDL_EVENT_MOUSE_BUTTON_DOWN, SDL_EVENT_MOUSE_BUTTON_UP}) {
             SDL_Event click{};

@@ -217,7 +217,7 @@ protected:
             focusable = titleButtonRects(layout, view);
             if (alsoDraw) {
                 visit.view = view;
-                visit.mustRedraw = true;
+                visit.picture = TitlePicture::Lost;
                 frame(now);
             }
             check(view == MenuView::MainMenu        ? "title"

@@ -1,7 +1,8 @@
 // One visit to the title screen, opened on the headless harness and run a frame at a time.
 #pragma once
 
-#include "screens/title_screen.h"
+#include "screens/title_drawing.h"
+#include "screens/title_visit.h"
 #include "tests/harness.h"
 
 class TitleVisitScreen : public Screen {
