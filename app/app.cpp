@@ -290,7 +290,7 @@ void openGame(App& app) {
     game.draw.renderer = app.renderer.get();
     game.draw.font = app.font.get();
     lendLog(game);
-    game.catchUpMissedFrames = framesStopWhileHidden();
+    game.framesStopWhileHidden = framesStopWhileHidden();
     // The saves folder and the settings beside it, before the splash: the window takes its
     // remembered fullscreen state, and the sound its choice, from the start.
     game.saves = openSaveStore(programFolder(), playerDataFolders(), &game.log);

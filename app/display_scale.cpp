@@ -2,7 +2,6 @@
 
 #include "app/window_size.h"
 #include "drawing/density.h"
-#include "screens/fullscreen.h"
 
 void setLayoutMinimumSize(SDL_Window* window) {
     if (!windowKeepsLeastSize()) {

@@ -109,7 +109,7 @@ HelperDrawingWay leanHelperWay(const DrawContext& draw) {
 
 }  // namespace
 
-void forgetMissLayer(FieldDrawing& kept) {
+void forgetFieldTextures(FieldDrawing& kept) {
     kept.misses.valid = false;
     kept.scaled.valid = false;
     forgetHelperFigures(kept.helpers);
@@ -151,8 +151,8 @@ void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, F
     } else {
         drawYorl(draw, scene.sprites, scene.skins.yorl, eating, scene.field.yorlBox);
     }
-    const HelperDrawingWay kidsWay = fast ? leanHelperWay(draw) : HelperDrawingWay::Plain;
-    drawHelpers(draw, scene.helpers, scene.helperCount, scene.frameNow, scene.field, scene.skins.helper, kidsWay,
-                kidsWay != HelperDrawingWay::Plain && scaled != nullptr ? &kept.helpers : nullptr);
+    const HelperDrawingWay helpersWay = fast ? leanHelperWay(draw) : HelperDrawingWay::Plain;
+    drawHelpers(draw, scene.helpers, scene.helperCount, scene.frameNow, scene.field, scene.skins.helper, helpersWay,
+                helpersWay != HelperDrawingWay::Plain && scaled != nullptr ? &kept.helpers : nullptr);
     drawTomatoes(painter, kept.hidden, false, cull);
 }

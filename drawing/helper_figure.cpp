@@ -18,9 +18,9 @@ enum class Ink { Fill, Line, EyeWhite, Pupil, Lamp, Visor };
 SDL_Color inkOf(HelperSkin skin, Ink ink) {
     switch (ink) {
         case Ink::Fill:
-            return skin == HelperSkin::Dino ? kDinoFill : skin == HelperSkin::Robot ? kRobotFill : kClassicKid;
+            return skin == HelperSkin::Dino ? kDinoFill : skin == HelperSkin::Robot ? kRobotFill : kClassicHelper;
         case Ink::Line:
-            return skin == HelperSkin::Dino ? kDinoLine : skin == HelperSkin::Robot ? kRobotLine : kClassicKid;
+            return skin == HelperSkin::Dino ? kDinoLine : skin == HelperSkin::Robot ? kRobotLine : kClassicHelper;
         case Ink::EyeWhite:
             return kDinoEyeWhite;
         case Ink::Pupil:
@@ -371,7 +371,7 @@ void copyBody(DrawContext& draw, const HelperFigures& figures, float feetX, floa
     SDL_RenderTexture(draw.renderer, figures.sheet.get(), &source, &target);
 }
 
-void drawKid(DrawContext& draw, float feetX, float feetY, float scale, bool throwing, HelperSkin skin,
+void drawHelperShaded(DrawContext& draw, float feetX, float feetY, float scale, bool throwing, HelperSkin skin,
              HelperDrawingWay way, SDL_Texture* shade) {
     SDL_Renderer* const renderer = draw.renderer;
     const Figure figure = figureAt(feetX, feetY, scale, throwing);
@@ -408,7 +408,7 @@ void forgetHelperFigures(HelperFigures& figures) {
 
 void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool throwing, HelperSkin skin,
                 HelperDrawingWay way) {
-    drawKid(draw, feetX, feetY, scale, throwing, skin, way, nullptr);
+    drawHelperShaded(draw, feetX, feetY, scale, throwing, skin, way, nullptr);
 }
 
 void drawHelpers(DrawContext& draw, std::span<const Helper> helpers, int helperCount, Uint64 frameNow,
@@ -432,7 +432,7 @@ void drawHelpers(DrawContext& draw, std::span<const Helper> helpers, int helperC
             drawShadow(draw, figureAt(x, feetY, 1.0f, throwing), way, shade);
             copyBody(draw, *figures, x, feetY, throwing);
         } else {
-            drawKid(draw, x, feetY, 1.0f, throwing, skin, way, shade);
+            drawHelperShaded(draw, x, feetY, 1.0f, throwing, skin, way, shade);
         }
     }
 }

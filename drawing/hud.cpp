@@ -6,7 +6,7 @@
 
 std::vector<TextLine> hudLines(const Progress& progress, int activeSlot, std::string_view notSaving) {
     std::vector<TextLine> lines{{15.0f, 12.0f, "TOMATO POINTS: " + std::to_string(progress.points), kHeading},
-                                {15.0f, 35.0f, "HELPERS: " + std::to_string(progress.helperCount), kHudKidsText},
+                                {15.0f, 35.0f, "HELPERS: " + std::to_string(progress.helperCount), kHudHelpersText},
                                 {15.0f, 58.0f, "SAVE SLOT: " + std::to_string(activeSlot), kHudSlotText}};
     if (!notSaving.empty()) {
         lines.push_back({15.0f, 81.0f, std::string(notSaving), kAlarm});

@@ -20,7 +20,7 @@ inline constexpr SDL_FColor kInkF{75.0f / 255.0f, 35.0f / 255.0f, 55.0f / 255.0f
 inline constexpr SDL_Color kAlarm{200, 30, 40, 255};
 // The headings of the HUD and the panels: TOMATO POINTS, TOMATO SHOP, CHOOSE SAVE SLOT, PAUSED.
 inline constexpr SDL_Color kHeading{210, 55, 85, 255};
-inline constexpr SDL_Color kHudKidsText{65, 65, 90, 255};
+inline constexpr SDL_Color kHudHelpersText{65, 65, 90, 255};
 inline constexpr SDL_Color kHudSlotText{120, 90, 120, 255};
 inline constexpr SDL_Color kPointsGlow{255, 222, 120, 200};  // at its brightest, as a point arrives
 inline constexpr SDL_Color kShopPointsText{25, 25, 35, 255};
@@ -51,7 +51,7 @@ inline constexpr SDL_Color kPreviewHorizon{195, 195, 180, 255};
 
 // The kids, in each look: the classic's black, the dino's greens and eye, the robot's steel,
 // lamp and visor.
-inline constexpr SDL_Color kClassicKid{0, 0, 0, 255};
+inline constexpr SDL_Color kClassicHelper{0, 0, 0, 255};
 inline constexpr SDL_Color kDinoFill{90, 180, 75, 255};
 inline constexpr SDL_Color kDinoLine{35, 105, 45, 255};
 inline constexpr SDL_Color kDinoEyeWhite{245, 245, 220, 255};

@@ -54,7 +54,7 @@ struct Game {
     RisingPoints rising;      // the points seen arriving
     // The platform gives no frames while the game is not shown (a browser's hidden tab): the
     // world steps through what it missed when frames come again.
-    bool catchUpMissedFrames = false;
+    bool framesStopWhileHidden = false;
 };
 
 // Lends the game's log to the parts that say lines: the window, the drawing and the saves.

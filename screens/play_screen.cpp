@@ -109,7 +109,7 @@ void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, U
             break;
         case SDL_EVENT_RENDER_TARGETS_RESET:
         case SDL_EVENT_RENDER_DEVICE_RESET:
-            forgetMissLayer(game.fieldDrawing);  // the layer's pixels are gone: drawn again
+            forgetFieldTextures(game.fieldDrawing);  // their pixels are gone: drawn again
             break;
         case SDL_EVENT_KEY_DOWN:
             takeKey(game, event.key, now);
@@ -164,7 +164,7 @@ constexpr Uint64 kMissedFramesAfterMs = 250;
 // The frames missed before the one at `now`, stepped at once; their points are saved, then said,
 // as a shown game's would have been. Nothing is drawn or heard of them.
 void catchUpMissedFrames(Game& game, Uint64 now) {
-    if (!game.catchUpMissedFrames || game.world.clock.paused ||
+    if (!game.framesStopWhileHidden || game.world.clock.paused ||
         now < game.world.clock.lastTick + kMissedFramesAfterMs) {
         return;
     }

@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/window_size.h"
 #include "drawing/focus_ring.h"
 #include "drawing/hud.h"
 #include "drawing/notice_board.h"

@@ -243,7 +243,7 @@ TEST_F(PlayFrame, WhereFramesStopWhileHiddenTheWorldCatchesUpSavesThenSaysItsPoi
         game->world = World{};
         game->world.rng.seed(3);
         game->world.progress = counters(0, 10, 6);
-        game->catchUpMissedFrames = catchUp;
+        game->framesStopWhileHidden = catchUp;
         game->world.clock.lastTick = 1000;
         scheduleHelpers(game->world.helpers, 10, 1000);
         testing::internal::CaptureStdout();

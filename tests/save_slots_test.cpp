@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "app/window_size.h"
 #include "screens/play_screen.h"
 #include "storage/open_saves.h"
 #include "storage/save_file.h"
