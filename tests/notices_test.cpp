@@ -2,6 +2,7 @@
 // three, fading), a point watched landing, and the answers to presses that change nothing.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <algorithm>
 #include <fstream>
 
@@ -13,6 +14,7 @@
 #include "screens/shop_panel.h"
 #include "screens/play_screen.h"
 #include "storage/save_file.h"
+#include "tests/captured_stream.h"
 #include "tests/harness.h"
 
 namespace {
@@ -100,9 +102,9 @@ TEST_F(RisingNumberOnScreen, IsLargeDarkAndOutlined) {
 class Answers : public Screen {
 protected:
     void frame(Uint64 now) {
-        testing::internal::CaptureStdout();
+        captureLines(std::cout);
         playFrame(*game, now, eventSource());
-        testing::internal::GetCapturedStdout();
+        capturedLines(std::cout);
         postSaidLines(*game, now);
     }
 };
@@ -157,9 +159,9 @@ TEST_F(Answers, AHeldKeyRepeatsOnlyWhereARepeatHelps) {
     key(SDLK_F11);
     key(SDLK_F11, true);
     key(SDLK_F11, true);
-    testing::internal::CaptureStderr();
+    captureLines(std::cerr);
     playFrame(*game, 1016, eventSource());
-    if (testing::internal::GetCapturedStderr().empty()) {  // the platform may refuse fullscreen
+    if (capturedLines(std::cerr).empty()) {  // the platform may refuse fullscreen
         EXPECT_EQ(takeUnshownLines(game->log), (std::vector<SaidLine>{{LineKind::Info, "Fullscreen: ON"},
                                                                       {LineKind::Info, "Fullscreen: OFF"},
                                                                       {LineKind::Info, "Fullscreen: ON"}}));

@@ -4,8 +4,11 @@
 // layout) pulled out in play pauses the game. Through the screens' real event paths.
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "app/gamepads.h"
 #include "screens/play_screen.h"
+#include "tests/captured_stream.h"
 #include "tests/harness.h"
 #include "tests/title_fixture.h"
 
@@ -122,9 +125,9 @@ TEST_F(PadPlayTest, ReturnOnAFocusedShopRowBuysAsAClickDoes) {
     game->shop.open = true;
     game->pad.shown = true;
     game->pad.on = PlayFocusId{PlayTarget::ShopRow, 0};
-    testing::internal::CaptureStdout();
+    captureLines(std::cout);
     send(keyEvent(SDLK_RETURN));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "You hired your first kid!\n");
+    EXPECT_EQ(capturedLines(std::cout), "You hired your first kid!\n");
     EXPECT_EQ(game->world.progress.points, 5);
     EXPECT_EQ(game->world.progress.helperCount, 1);
     EXPECT_TRUE(game->shop.open);
@@ -206,9 +209,9 @@ TEST_F(VirtualPad, AThrowsAtYorlBuysInTheShopAndAPadPulledOutPauses) {
     game->world.progress.points = 30;
     game->shop.open = true;
     game->pad.on = PlayFocusId{PlayTarget::ShopRow, 0};
-    testing::internal::CaptureStdout();
+    captureLines(std::cout);
     button(SDL_GAMEPAD_BUTTON_SOUTH);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "You hired your first kid!\n");
+    EXPECT_EQ(capturedLines(std::cout), "You hired your first kid!\n");
     EXPECT_EQ(game->world.progress.helperCount, 1);
     button(SDL_GAMEPAD_BUTTON_EAST);
     EXPECT_FALSE(game->shop.open) << "B goes back as Escape does";
@@ -231,12 +234,12 @@ TEST_F(PadPlayTest, AHeldKeyRepeatsWhatItsPressDidOrNothing) {
     game->shop.open = true;
     game->pad.shown = true;
     game->pad.on = PlayFocusId{PlayTarget::ShopRow, 0};
-    testing::internal::CaptureStdout();
+    captureLines(std::cout);
     for (int n = 0; n < 4; ++n) {
         key(SDLK_RETURN, n > 0);
         frame();
     }
-    testing::internal::GetCapturedStdout();
+    capturedLines(std::cout);
     EXPECT_EQ(game->world.progress.helperCount, 1) << "one press, one kid";
     for (int n = 0; n < 4; ++n) {
         key(SDLK_DOWN, n > 0);

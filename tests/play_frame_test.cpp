@@ -1,6 +1,7 @@
 // One play frame: its step, the pause overlay, the resume step, and the ways out of play.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <algorithm>
 #include <fstream>
 
@@ -8,6 +9,7 @@
 #include "screens/pause.h"
 #include "screens/play_screen.h"
 #include "storage/save_file.h"
+#include "tests/captured_stream.h"
 #include "tests/harness.h"
 
 namespace {
@@ -246,11 +248,11 @@ TEST_F(PlayFrame, WhereFramesStopWhileHiddenTheWorldCatchesUpSavesThenSaysItsPoi
         game->framesStopWhileHidden = catchUp;
         game->world.clock.lastTick = 1000;
         scheduleHelpers(game->world.helpers, 10, 1000);
-        testing::internal::CaptureStdout();
+        captureLines(std::cout);
         for (Uint64 now = 1000 + frameEveryMs; now <= 21'000; now += frameEveryMs) {
             frame(now);
         }
-        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string out = capturedLines(std::cout);
         const int points = game->world.progress.points;
         EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), points) << "a line for every point";
         return points;

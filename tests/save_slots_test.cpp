@@ -1,6 +1,7 @@
 // The SAVE and SAVES buttons and the save-slot panel.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "storage/save_file.h"
 #include "rules/save_format.h"
 #include "screens/save_slots.h"
+#include "tests/captured_stream.h"
 #include "tests/harness.h"
 #include "tests/unprivileged.h"
 
@@ -43,9 +45,9 @@ protected:
         game->world.clock.lastTick = 1000;
     }
     std::string frame(Uint64 now) {
-        testing::internal::CaptureStdout();
+        captureLines(std::cout);
         playFrame(*game, now, eventSource());
-        return testing::internal::GetCapturedStdout();
+        return capturedLines(std::cout);
     }
     std::vector<std::string> labels() {
         std::vector<PlayControl> controls;
@@ -183,15 +185,15 @@ TEST_F(SaveSlots, SuccessIsReportedOnlyAfterTheFileWasWritten) {
     // A plain file where the saves folder should be: no one can save there.
     std::ofstream(saveFolder / "saves") << "not a folder";
     pressAt(kSaveX, kTopY);
-    testing::internal::CaptureStderr();
+    captureLines(std::cerr);
     EXPECT_EQ(frame(1016), "") << "no \"Saved slot 1!\" after a failed save";
-    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("Save failed: ", 0), 0u);
+    EXPECT_EQ(capturedLines(std::cerr).rfind("Save failed: ", 0), 0u);
 
     game->savesPanelOpen = true;
     pressAt(kNewSaveX, kNewSaveY);
-    testing::internal::CaptureStderr();
+    captureLines(std::cerr);
     EXPECT_EQ(frame(1032), "") << "no \"Created new save\" after a failed save";
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = capturedLines(std::cerr);
     EXPECT_NE(err.find("\nCould not create a new save in slot 1; still playing slot 1.\n"), std::string::npos) << err;
     EXPECT_TRUE(game->savesPanelOpen);
 }
@@ -200,19 +202,19 @@ TEST_F(SaveSlots, ASlotThatCouldNotBeReadHoldsBackNoOtherSlot) {
     const std::filesystem::path damaged = getSavePathForSlot(game->saves, 1);
     std::filesystem::create_directories(damaged.parent_path());
     std::ofstream(damaged) << "not a save at all";
-    testing::internal::CaptureStderr();
+    captureLines(std::cerr);
     loadGame(game->saves, game->world.progress);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Save file format not recognized. Starting fresh.\n");
+    EXPECT_EQ(capturedLines(std::cerr), "Save file format not recognized. Starting fresh.\n");
 
     game->savesPanelOpen = true;
     pressAt(kNewSaveX, kNewSaveY);
-    testing::internal::CaptureStderr();
+    captureLines(std::cerr);
     EXPECT_EQ(frame(1016), "Created new save in slot 2!\n");
     EXPECT_EQ(readAll(getSavePathForSlot(game->saves, 2)), formatSave(Progress{}));
     game->world.progress.points = 3;
     pressAt(kSaveX, kTopY);
     EXPECT_EQ(frame(1032), "Saved slot 2!\n");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "slot 1's trouble stays with slot 1";
+    EXPECT_EQ(capturedLines(std::cerr), "") << "slot 1's trouble stays with slot 1";
     EXPECT_EQ(readAll(damaged), "not a save at all") << "never written, never moved";
     EXPECT_EQ(readAll(getSavePathForSlot(game->saves, 2)), formatSave(counters(3, 0, 0)));
 }
@@ -272,33 +274,33 @@ TEST_F(SaveSlots, AFolderPathTooLongForTheSlotsIsReportedAsSuch) {
     SaveStore store{deep, 1};
     Progress progress;
     std::vector<Helper> helpers;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    captureLines(std::cout);
+    captureLines(std::cerr);
     EXPECT_FALSE(makeNewSave(store, progress, helpers));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "not \"All 9 save slots are occupied!\"";
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Save failed: File name too long\n");
+    EXPECT_EQ(capturedLines(std::cout), "") << "not \"All 9 save slots are occupied!\"";
+    EXPECT_EQ(capturedLines(std::cerr), "Save failed: File name too long\n");
 }
 
 TEST_F(SaveSlots, OneCopyPerSavesFolder) {
     SaveStore first = openSaveStore(saveFolder, {}, nullptr);
     EXPECT_EQ(first.notSaving, "");
-    testing::internal::CaptureStderr();
+    captureLines(std::cerr);
     SaveStore second = openSaveStore(saveFolder, {}, nullptr);
     const std::string folder = (saveFolder / "saves").string();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    EXPECT_EQ(capturedLines(std::cerr),
               "Progress is not being saved: another copy of the game is using " + folder + "\n");
     EXPECT_EQ(second.notSavingLabel, "NOT SAVING: another copy of the game is open");
 
     EXPECT_TRUE(saveGame(first, counters(30, 0, 0)));
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    captureLines(std::cout);
+    captureLines(std::cerr);
     EXPECT_FALSE(saveGame(second, counters(1, 0, 0)));
     saveScoringGame(second, counters(2, 0, 0));
     Progress progress;
     std::vector<Helper> helpers;
     EXPECT_FALSE(makeNewSave(second, progress, helpers));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    EXPECT_EQ(capturedLines(std::cout), "");
+    EXPECT_EQ(capturedLines(std::cerr),
               "Progress is not being saved: another copy of the game is using " + folder + "\n");
     EXPECT_EQ(readAll(getSavePathForSlot(first, 1)), formatSave(counters(30, 0, 0))) << "the first copy's save stands";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saveFolder / "saves"), {}), 1);

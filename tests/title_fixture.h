@@ -3,6 +3,7 @@
 
 #include "screens/title_drawing.h"
 #include "screens/title_visit.h"
+#include "tests/captured_stream.h"
 #include "tests/harness.h"
 
 class TitleVisitScreen : public Screen {
@@ -17,9 +18,9 @@ protected:
     }
     // Runs one frame with the mouse at (mouseX, mouseY); returns what it printed.
     std::string frame(Uint64 now, float mouseX = 480.0f, float mouseY = 270.0f) {
-        testing::internal::CaptureStdout();
+        captureLines(std::cout);
         last = titleFrame(visit, title(), now, eventSource(), mouseX, mouseY);
-        return testing::internal::GetCapturedStdout();
+        return capturedLines(std::cout);
     }
     TitleVisit visit;
     TitleStep last = TitleStep::KeepGoing;

@@ -1,6 +1,7 @@
 // The title screen's live preview, parallax, customization and credits views, and fullscreen.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "screens/fullscreen.h"
 #include "screens/title_preview.h"
 #include "storage/save_file.h"
+#include "tests/captured_stream.h"
 #include "tests/file_helpers.h"
 #include "tests/title_fixture.h"
 
@@ -206,9 +208,9 @@ TEST_F(Customization, NoSavedLineWhenTheSaveFailed) {
     std::ofstream(saveFolder / "saves") << "not a folder";
     game->world.progress.points = 20;
     press(4);  // pumpkin tomato
-    testing::internal::CaptureStderr();
+    captureLines(std::cerr);
     EXPECT_EQ(frame(1016), "");
-    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("Save failed: ", 0), 0u);
+    EXPECT_EQ(capturedLines(std::cerr).rfind("Save failed: ", 0), 0u);
     EXPECT_EQ(game->world.progress.skins.tomato, TomatoSkin::Pumpkin) << "bought and equipped all the same";
 }
 
@@ -251,13 +253,13 @@ TEST_F(Customization, APressWhereBackOverlapsTheGridAppliesThenGoesBack) {
 
 TEST_F(TitleScreen, FullscreenTogglesAndTheLabelFollowsNextFrame) {
     WindowState& window = game->window;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    captureLines(std::cout);
+    captureLines(std::cerr);
     toggleFullscreen(window);
     const bool first = window.fullscreen;
     toggleFullscreen(window);
-    const std::string out = testing::internal::GetCapturedStdout();
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string out = capturedLines(std::cout);
+    const std::string err = capturedLines(std::cerr);
     if (!err.empty()) {
         // The platform refused: the state and the label stay as they were.
         EXPECT_EQ(err.rfind("Fullscreen toggle failed: ", 0), 0u) << err;
@@ -286,10 +288,10 @@ TEST_F(TitleScreen, FullscreenTogglesAndTheLabelFollowsNextFrame) {
 }
 
 TEST_F(TitleScreen, TheRememberedFullscreenIsTakenWithoutAWordAndMHeldTogglesOnce) {
-    testing::internal::CaptureStdout();
+    captureLines(std::cout);
     applyRememberedFullscreen(game->window, true);
     applyRememberedFullscreen(game->window, true);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "the player pressed nothing";
+    EXPECT_EQ(capturedLines(std::cout), "") << "the player pressed nothing";
     SDL_SetWindowFullscreen(game->window.window, false);
     game->window.fullscreen = false;
 
@@ -302,11 +304,11 @@ TEST_F(TitleScreen, TheRememberedFullscreenIsTakenWithoutAWordAndMHeldTogglesOnc
 
 TEST(Fullscreen, ARefusedRequestChangesNothing) {
     WindowState noWindow;  // no window: the platform refuses
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    captureLines(std::cout);
+    captureLines(std::cerr);
     toggleFullscreen(noWindow);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(capturedLines(std::cout), "");
+    const std::string err = capturedLines(std::cerr);
     EXPECT_EQ(err.rfind("Fullscreen toggle failed: ", 0), 0u) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
     EXPECT_FALSE(noWindow.fullscreen);
