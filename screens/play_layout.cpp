@@ -5,19 +5,9 @@
 
 namespace {
 
-const char* topRowLabel(const Game& game, PlayTarget target) {
-    switch (target) {
-        case PlayTarget::Save:
-            return "SAVE";
-        case PlayTarget::Saves:
-            return game.savesPanelOpen ? "CLOSE" : "SAVES";
-        case PlayTarget::Menu:
-            return "MENU";
-        case PlayTarget::Shop:
-            return game.shop.open ? "CLOSE SHOP" : "SHOP";
-        default:
-            return "";  // the speaker is a picture
-    }
+// SAVES and SHOP say CLOSE while their panel is open.
+bool panelOpen(const Game& game, PlayTarget target) {
+    return target == PlayTarget::Saves ? game.savesPanelOpen : target == PlayTarget::Shop && game.shop.open;
 }
 
 // The save-slot panel's marks are asked of the disk when it opens and when the active slot
@@ -35,9 +25,12 @@ std::vector<PlayControl> playControls(const Game& game, const PlayLayout& layout
     const bool savesOpen = game.savesPanelOpen;
     const bool shopOpen = game.shop.open;
     std::vector<PlayControl> controls;
-    for (const PlayTarget target : kTopRow) {
-        PlayControl control{{target},
-                            Button{topRowRect(target, static_cast<float>(layout.w)), topRowLabel(game, target)}};
+    for (const TopRowButton& button : kTopRow) {
+        const PlayTarget target = button.target;
+        const bool open = button.labelWhileOpen != nullptr && panelOpen(game, target);
+        PlayControl control{
+            {target},
+            Button{topRowRect(target, static_cast<float>(layout.w)), open ? button.labelWhileOpen : button.label}};
         // The pause's overlay covers the row; the open save slots take every press SHOP would.
         control.focusable = !paused;
         control.pressable = !paused && !(target == PlayTarget::Shop && savesOpen);
