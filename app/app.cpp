@@ -179,7 +179,8 @@ SDL_AppResult finishStartUp(App& app, Uint64 frameStartedNs) {
     if (!app.title) {
         app.title = openTitleVisit(world, now);
     }
-    app.title->previousFrameTick = now;  // the parallax starts from here
+    sayHeldTitleLines(*app.title, world);  // the title is set up now, after the load
+    app.title->previousFrameTick = now;    // the parallax starts from here
     app.stage = Stage::Title;
     return titleStep(app, frameStartedNs);
 }
@@ -199,7 +200,7 @@ SDL_AppResult splashStep(App& app, Uint64 frameStartedNs) {
         decodeSpriteStep(app);
     } else if (app.spritesReady && !app.title) {
         TitleWorld world = titleWorldOf(*app.game);
-        app.title = openTitleVisit(world, SDL_GetTicks());
+        app.title = openTitleVisitAhead(world, SDL_GetTicks());
         rehearseTitleFrame(*app.title, world, SDL_GetTicks());
     }
     // Never past the end: the title's first frame follows the splash's last at once.
