@@ -12,6 +12,7 @@
 #include "app/pointer.h"
 #include "app/render_driver.h"
 #include "app/freed_memory.h"
+#include "app/standard_streams.h"
 #include "app/system_console.h"
 #include "app/video_driver.h"
 #include "app/window_size.h"
@@ -222,6 +223,7 @@ SDL_AppResult stepStage(App& app, Uint64 frameStartedNs) {
 
 // SDL with its video, gamepads and fonts, and the game's font.
 SDL_AppResult startLibraries(App& app) {
+    openClosedStandardStreams();
     reachParentConsole();
     keepRunningWhenOutputCloses();
     quietAudioLibraries();  // it sets the environment: before SDL, the renderer or any thread
