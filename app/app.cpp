@@ -12,6 +12,7 @@
 #include "app/pointer.h"
 #include "app/render_driver.h"
 #include "app/freed_memory.h"
+#include "app/standard_streams.h"
 #include "app/system_console.h"
 #include "app/video_driver.h"
 #include "app/window_size.h"
@@ -179,7 +180,8 @@ SDL_AppResult finishStartUp(App& app, Uint64 frameStartedNs) {
     if (!app.title) {
         app.title = openTitleVisit(world, now);
     }
-    app.title->previousFrameTick = now;  // the parallax starts from here
+    sayHeldTitleLines(*app.title, world);  // the title is set up now, after the load
+    app.title->previousFrameTick = now;    // the parallax starts from here
     app.stage = Stage::Title;
     return titleStep(app, frameStartedNs);
 }
@@ -199,7 +201,7 @@ SDL_AppResult splashStep(App& app, Uint64 frameStartedNs) {
         decodeSpriteStep(app);
     } else if (app.spritesReady && !app.title) {
         TitleWorld world = titleWorldOf(*app.game);
-        app.title = openTitleVisit(world, SDL_GetTicks());
+        app.title = openTitleVisitAhead(world, SDL_GetTicks());
         rehearseTitleFrame(*app.title, world, SDL_GetTicks());
     }
     // Never past the end: the title's first frame follows the splash's last at once.
@@ -221,6 +223,7 @@ SDL_AppResult stepStage(App& app, Uint64 frameStartedNs) {
 
 // SDL with its video, gamepads and fonts, and the game's font.
 SDL_AppResult startLibraries(App& app) {
+    openClosedStandardStreams();
     reachParentConsole();
     keepRunningWhenOutputCloses();
     quietAudioLibraries();  // it sets the environment: before SDL, the renderer or any thread

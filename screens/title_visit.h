@@ -8,6 +8,7 @@
 #include <SDL3/SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "assets/sprite_set.h"
 #include "rules/progress.h"
@@ -92,6 +93,9 @@ struct TitleVisit {
     // hidden. On any other view it is hidden too (screens/title_input.h, liveFocus).
     int focus = -1;
     MenuView focusView = MenuView::MainMenu;
+
+    bool holdingLines = false;           // made ahead: its lines wait (openTitleVisitAhead)
+    std::vector<std::string> heldLines;  // in the order they happened
 };
 
 // The last pass drew: the caller presents it.
@@ -106,8 +110,14 @@ void parallaxTarget(float mouseX, float mouseY, float windowWidth, float windowH
 void updateParallax(TitleVisit& visit, float mouseX, float mouseY, float windowWidth, float windowHeight,
                     float elapsedSeconds);
 
-// Its textures and font go with the visit.
+// Its textures and font go with the visit. What making them went wrong with is said at once.
 TitleVisit openTitleVisit(TitleWorld& world, Uint64 now);
+
+// The same, made ahead while the splash still shows, so that the title follows it at once; what
+// went wrong is held until sayHeldTitleLines, when the title is set up after the save is loaded
+// (and never said, should the game end before that).
+TitleVisit openTitleVisitAhead(TitleWorld& world, Uint64 now);
+void sayHeldTitleLines(TitleVisit& visit, TitleWorld& world);
 
 enum class TitleStep { KeepGoing, Start, Quit };
 

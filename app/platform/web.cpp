@@ -10,6 +10,7 @@
 #include "app/freed_memory.h"
 #include "app/page_frames.h"
 #include "app/quit_while_starting.h"
+#include "app/standard_streams.h"
 #include "app/render_driver.h"
 #include "app/system_console.h"
 #include "app/video_driver.h"
@@ -21,6 +22,8 @@ void returnFreedMemory() {}  // the module's memory is the page's
 const char* videoDriverForThisSystem() { return nullptr; }  // there is one
 
 void reachParentConsole() {}  // the streams are the page's console
+
+void openClosedStandardStreams() {}  // the streams are the page's console, never closed
 
 bool framesStopWhileHidden() { return true; }
 

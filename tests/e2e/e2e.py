@@ -74,10 +74,12 @@ class Game:
     arrives."""
 
     def __init__(self, args, xserver, folder, exe=None, user=None, home=None, env=None, close_stdout=False,
-                 launcher=(), find_window=True):
+                 launcher=(), find_window=True, one_stream=False, closed=()):
         """Runs a copy of args.exe in `folder`, or `exe` where it lies; as `user` if given, with
         `env` added to its environment; with `close_stdout`, nothing ever reads its output;
-        through `launcher` (["wine"]) if given."""
+        through `launcher` (["wine"]) if given; with `one_stream`, standard error goes into
+        standard output's pipe, so that lines of the two keep the order they were written in;
+        started with the descriptors `closed` (0, 1, 2) closed, as `pulpsling >&-` starts it."""
         self.args = args
         self.folder = folder
         # As a player's desktop session would: an X display and no Wayland session, and the
@@ -102,11 +104,14 @@ class Game:
         command = [*launcher, exe]
         if user:
             command = ["setpriv", f"--reuid={user}", f"--regid={user_group(user)}", "--clear-groups", *command]
+        if closed:
+            # The shell closes them and becomes the game, keeping its process number.
+            command = ["sh", "-c", 'exec "$@" ' + " ".join(f"{fd}<&-" for fd in closed), "sh", *command]
         self.proc = subprocess.Popen(command, cwd=folder, env=self.env, stdout=subprocess.PIPE,
-                                     stderr=subprocess.PIPE, text=True)
+                                     stderr=subprocess.STDOUT if one_stream else subprocess.PIPE, text=True)
         self.out, self.err = [], []
         self.lock = threading.Lock()
-        streams = [(self.proc.stdout, self.out), (self.proc.stderr, self.err)]
+        streams = [(self.proc.stdout, self.out)] + ([] if one_stream else [(self.proc.stderr, self.err)])
         if close_stdout:
             self.proc.stdout.close()  # as `pulpsling | head -n 0` would
             streams = streams[1:]
@@ -439,6 +444,44 @@ def close_during_splash(args, xserver, folder):
     saves = os.path.join(folder, "saves")
     check(not os.path.exists(saves) or os.listdir(saves) == [], "no save file")
     check(game.lines() == [] and game.lines("err") == [], f"{game.lines()} {game.lines('err')}")
+
+
+def title_lines_in_order(args, xserver, folder):
+    """The title's own lines (here its preview refused, by tests/tools/preview_fault.c) are said
+    when the title is set up, after the save's line, although the title is made ahead during the
+    splash; and none at all when the window is closed during the splash."""
+    check(args.preview_fault, "needs --preview-fault")
+    loaded = "Save loaded! Points: 5, helpers: 0, speed upgrades: 0"
+    refused = "Title preview unavailable: refused by the test"
+
+    def start(case):
+        seed(case, "PULPSLING_SAVE_1\n5\n0\n0\n" + "0\n" * 8)
+        note = os.path.join(case, "refused")
+        env = {"LD_PRELOAD": args.preview_fault, "PULPSLING_REFUSED_NOTE": note}
+        return Game(args, xserver, case, env=env, one_stream=True), note
+
+    game, _ = start(os.path.join(folder, "played"))
+    game.wait_for_title()
+    game.wait_for_line(re.escape(refused), 10)
+    game.key("Escape")
+    check(game.wait_exit() == 0, "exit status")
+    check(game.lines() == [loaded, refused], f"the save's line, then the title's: {game.lines()}")
+
+    # Closed once the title was made ahead (the preview refused), while the splash still shows;
+    # where the splash had ended by then (the save's line said), once more.
+    for attempt in range(5):
+        game, note = start(os.path.join(folder, f"closed-{attempt}"))
+        deadline = time.monotonic() + 20
+        while not os.path.exists(note):
+            check(time.monotonic() < deadline and game.proc.poll() is None, "the preview was never made")
+            time.sleep(0.02)
+        game.close_window()
+        check(game.wait_exit() == 0, "exit status")
+        if loaded in game.lines():
+            continue
+        check(game.lines() == [], f"nothing said when closed during the splash: {game.lines()}")
+        return
+    raise Failure("the window could not be closed during the splash in five tries")
 
 
 def connected_to_display(pid, xserver):
@@ -1088,6 +1131,53 @@ def closed_output(args, xserver, folder):
     check(game.lines("err") == [], f"stderr: {game.lines('err')}")
 
 
+def wait_for_save(game, test, what, timeout):
+    """Waits until the save file's values pass `test`; returns them."""
+    deadline = time.monotonic() + timeout
+    values = None
+    while time.monotonic() < deadline:
+        with contextlib.suppress(OSError, Failure, ValueError):
+            values = save_values(game.save())
+            if test(values):
+                return values
+        time.sleep(0.1)
+    raise Failure(f"{what}: the save holds {values}")
+
+
+def closed_streams(args, xserver, folder):
+    """Started with standard output closed (`pulpsling >&-`, as a launcher may), the game plays,
+    scores and quits on SIGTERM with status 0: its lines go nowhere, not into the display's
+    connection. With standard input and error closed and a damaged save, the same at the title,
+    the damaged file kept."""
+    played = os.path.join(folder, "no-output")
+    seed(played, "PULPSLING_SAVE_1\n100\n0\n0\n" + "0\n" * 8)
+    game = Game(args, xserver, played, closed=(1,))
+    game.wait_for_title()
+    game.click(PLAY)
+    game.wait_for_play()
+    game.click(SHOP)
+    game.click(HIRE_KID_ROW)
+    wait_for_save(game, lambda v: v[1] == 1, "the kid hired", 10)
+    game.click(SHOP)
+    scored = wait_for_save(game, lambda v: v[0] >= 77, "the kid's points", 30)
+    check(game.proc.poll() is None, f"the game ended: status {game.proc.poll()}")
+    game.proc.send_signal(signal.SIGTERM)
+    check(game.wait_exit() == 0, "exit status")
+    values = save_values(game.save())
+    check(values[0] >= scored[0] and values[1] == 1, f"saved on the way out: {values}")
+    check(game.lines("err") == [], f"stderr: {game.lines('err')}")
+
+    damaged = os.path.join(folder, "no-errors")
+    seed(damaged, "PULPSLING_SAVE_1\n")
+    game = Game(args, xserver, damaged, closed=(0, 2))
+    game.wait_for_title()
+    check(game.proc.poll() is None, f"the game ended: status {game.proc.poll()}")
+    game.proc.send_signal(signal.SIGTERM)
+    check(game.wait_exit() == 0, "exit status")
+    check(game.save() == FRESH_SAVE, f"a fresh save on the way out: {game.save()!r}")
+    check(os.path.exists(os.path.join(damaged, "saves", "save.dat.rejected-1")), "the damaged file kept")
+
+
 def seen_on_screen(args, xserver, folder):
     """What the game says shows on screen for a player with no terminal, the slot and the
     fullscreen state come back at the next start, and the window cannot be made too small."""
@@ -1509,7 +1599,8 @@ SCENARIOS = {f.__name__: f for f in (first_run, hire_kid, damaged_saves, trusted
                                      sound_settings, sound_late_game, quiet_without_audio, seen_on_screen,
                                      folder_moved, unlisted_folder, leftover_temporaries, huge_files,
                                      dense_display, wayland_dense, quit_while_starting, linked_saves,
-                                     full_disk, fullscreen_start, keys_only)}
+                                     full_disk, fullscreen_start, keys_only, title_lines_in_order,
+                                     closed_streams)}
 
 
 def main():
@@ -1520,6 +1611,7 @@ def main():
     parser.add_argument("--flush-fault", help="tests/tools/folder_flush_fault.c, built")
     parser.add_argument("--timed-click", help="tests/e2e/timed_click.c, built")
     parser.add_argument("--hold-display", help="tests/e2e/hold_display.c, built")
+    parser.add_argument("--preview-fault", help="tests/tools/preview_fault.c, built")
     parser.add_argument("--screens")
     parser.add_argument("--reference", help="the developer build, for the release's pixel comparison")
     args = parser.parse_args()
