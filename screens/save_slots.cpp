@@ -4,6 +4,7 @@
 
 #include "drawing/text.h"
 #include "storage/hand_carried_files.h"
+#include "storage/lasting_storage.h"
 
 namespace {
 
@@ -43,6 +44,10 @@ SavesPanelLayout layoutSavesPanel(const SaveStore& store, bool panelOpen, float 
             Button{SDL_FRect{layout.panel.x + 20.0f, layout.panel.y + 255.0f, 155.0f, 42.0f}, "EXPORT"};
         layout.importButton =
             Button{SDL_FRect{layout.panel.x + 185.0f, layout.panel.y + 255.0f, 155.0f, 42.0f}, "IMPORT"};
+        if (panelOpen) {
+            layout.storageNote = TextLine{layout.panel.x, layout.panel.y + layout.panel.h + 8.0f, lastingStorageNote(),
+                                          SDL_Color{100, 80, 100, 255}};
+        }
     }
     return layout;
 }
@@ -62,4 +67,7 @@ void drawSavesPanel(DrawContext& draw, const SavesPanelLayout& layout) {
         drawButton(draw, layout.importButton, true);
     }
     drawText(draw, layout.footer.x, layout.footer.y, layout.footer.text, layout.footer.colour);
+    if (!layout.storageNote.text.empty()) {
+        drawText(draw, layout.storageNote.x, layout.storageNote.y, layout.storageNote.text, layout.storageNote.colour);
+    }
 }

@@ -25,6 +25,7 @@ struct SavesPanelLayout {
     bool carriesFiles = false;
     Button exportButton;
     Button importButton;
+    TextLine storageNote;  // under the panel, where the storage may not keep the saves for good
 };
 
 // Rebuilds the buttons and the slot labels for this frame; the markers come from the disk, so

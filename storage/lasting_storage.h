@@ -31,3 +31,7 @@ std::string keepWrittenFiles(Log* log, Keep when);
 // stored save is kept aside and `progress` saved over it at once, otherwise the stored save is
 // loaded into `progress` (its kids scheduled from `frameNow`).
 void followLastingStorage(SaveStore& store, Progress& progress, std::vector<Helper>& helpers, Uint64 frameNow);
+
+// A quiet line for the saves panel where the storage may not keep the saves for good (a browser
+// that would not promise to keep the site's data); "" where nothing needs saying.
+std::string lastingStorageNote();

@@ -293,20 +293,26 @@ Module.pulpslingSaves = (() => {
   // once it has looked at what it played meanwhile.
   let incoming = null;
   async function readForTakeOver() {
+    let stored;
     try {
-      incoming = await readStored();
+      stored = await readStored();
     } catch (error) {
       saves.lock = -2;
       return;
     }
-    saves.news = 1;
+    if (saves.lock === 0) {  // not taken over meanwhile by an earlier reading
+      incoming = stored;
+      saves.news = 1;
+    }
   }
 
   // This tab saves from now on, from what the other tab stored.
   saves.takeOver = () => {
-    if (incoming) fillFolder(incoming);
+    if (incoming && saves.lock === 0) {
+      fillFolder(incoming);
+      saves.lock = 1;
+    }
     incoming = null;
-    saves.lock = 1;
   };
 
   // Another tab took the lease over (this one's ran out, its timers held back in the

@@ -5,7 +5,9 @@
 
 std::string keepWrittenFiles(Log*, Keep) { return ""; }
 
-void followLastingStorage(SaveStore&, Progress&, std::vector<Helper>&, Uint64) {}  // nothing is copied later, and one copy holds the folder
+void followLastingStorage(SaveStore&, Progress&, std::vector<Helper>&, Uint64) {}
+
+std::string lastingStorageNote() { return ""; }  // the player's own disk  // nothing is copied later, and one copy holds the folder
 
 bool filesCarriedByHand() { return false; }
 

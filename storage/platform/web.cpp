@@ -70,6 +70,7 @@ EM_JS(char*, pageCopiesFailing, (), {
     const failing = Module.pulpslingSaves.failing;
     return failing === null ? 0 : stringToNewUTF8(failing);
 });
+EM_JS(int, pagePersistRefused, (), { return Module.pulpslingSaves.persistRefused ? 1 : 0; });
 // 1: this tab may take over the saving (another tab saved and went); 2: another tab took it.
 EM_JS(int, pageSavingNews, (), { return Module.pulpslingSaves.takeNews(); });
 // What the other tab stored, put in the folder; this tab saves from now on.
@@ -148,6 +149,11 @@ void followLastingStorage(SaveStore& store, Progress& progress, std::vector<Help
     } else if (failing.empty() && store.writesFailing) {
         noteWriteOutcome(store, true);
     }
+}
+
+// Asked for when the first save is written; an installed app is usually granted it.
+std::string lastingStorageNote() {
+    return pagePersistRefused() != 0 ? "This browser may clear the site's data: EXPORT keeps a copy." : "";
 }
 
 // --- Files carried by hand: a download through a link the page clicks, and a file picked
