@@ -115,11 +115,20 @@ Module.pulpslingSaves = (() => {
     return `the browser's storage refused the saves (${name || error || 'unknown error'})`;
   }
 
+  // What this tab wrote and the storage does not hold yet: files to put, names to delete.
+  function changes() {
+    const files = folderNow();
+    return {puts: [...files].filter(([name, bytes]) => !known.has(name) || !same(known.get(name), bytes)),
+            deletes: [...known.keys()].filter((name) => !files.has(name))};
+  }
+  saves.unstored = () => {
+    const {puts, deletes} = changes();
+    return puts.length + deletes.length > 0;
+  };
+
   function copy(number, strict) {
     inFlight = number;
-    const files = folderNow();
-    const puts = [...files].filter(([name, bytes]) => !known.has(name) || !same(known.get(name), bytes));
-    const deletes = [...known.keys()].filter((name) => !files.has(name));
+    const {puts, deletes} = changes();
     let lost = false;
     const ended = (problem) => {
       inFlight = 0;

@@ -73,6 +73,8 @@ EM_JS(char*, pageCopiesFailing, (), {
 EM_JS(int, pagePersistRefused, (), { return Module.pulpslingSaves.persistRefused ? 1 : 0; });
 // 1: this tab may take over the saving (another tab saved and went); 2: another tab took it.
 EM_JS(int, pageSavingNews, (), { return Module.pulpslingSaves.takeNews(); });
+// Whether this tab wrote what the storage does not hold (a tab whose lease another took over).
+EM_JS(int, pageHoldsUnstoredFiles, (), { return Module.pulpslingSaves.unstored() ? 1 : 0; });
 // What the other tab stored, put in the folder; this tab saves from now on.
 EM_JS(void, pageTakeOverSaving, (), { Module.pulpslingSaves.takeOver(); });
 // clang-format on
@@ -100,7 +102,7 @@ bool unchangedSinceRead(const SaveStore& store, const Progress& progress) {
 // The tab that saved went: this one reads what it stored and saves from now on. What the player
 // played here is never lost to it, nor what the other tab stored.
 void takeOverSaving(SaveStore& store, Progress& progress, std::vector<Helper>& helpers, Uint64 frameNow) {
-    const bool playedHere = !unchangedSinceRead(store, progress);
+    const bool playedHere = pageHoldsUnstoredFiles() != 0 || !unchangedSinceRead(store, progress);
     pageTakeOverSaving();
     store.notSaving.clear();
     store.notSavingLabel.clear();

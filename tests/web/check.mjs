@@ -5,6 +5,7 @@
 //   node check.mjs --site DIR [--reference BUTTONS.rgb] [--screens DIR]
 //   node check.mjs --site DIR --late-game SECONDS [--profile FILE] [--pad on] [--scales 1,2]
 //   node check.mjs --site DIR --ends SECONDS
+//   node check.mjs --site DIR --saves killed,no-locks,take-over,full,no-storage
 //
 // The check: only the page's three files are fetched; the title comes up with its five buttons
 // pixel-identical to the desktop build's drawn in software, as the page draws (BUTTONS.rgb, from
@@ -18,7 +19,12 @@
 // loading says how far it has come; served from a sub-folder, or where service workers are
 // refused, it plays; a swipe scrolls the shop and a tap buys; a pad plays; the page installs,
 // plays offline after one visit, opens offline as an installed app in a window of its own (where
-// FULLSCREEN and F11 work too) and takes a new version whole; and the console holds no error.
+// FULLSCREEN and F11 work too) and takes a new version whole; the saves hold: the browser killed
+// in the late game loses no announced point, tabs at an origin without Web Locks never delete or
+// overwrite each other's saves, a waiting tab takes over when the saving one closes (its last
+// save kept aside), a full storage prints no success line, and where storage is refused (site
+// data blocked, a sandboxed frame) the page plays and says it cannot save; and the console holds
+// no error.
 // With --late-game it measures the late game (100 kids at full speed) for 10 s after SECONDS of
 // play instead, and prints frames and points per second and the IndexedDB transactions that
 // write each second (--scales keeps to those pixels a point of the 960 by 540 page). With --ends
@@ -38,7 +44,8 @@ for (let i = 2; i < process.argv.length; i += 2) {
   args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 }
 if (!args.site) {
-  throw new Error('usage: check.mjs --site DIR [--reference BUTTONS.rgb] [--screens DIR] [--late-game SECONDS [--profile FILE] [--pad on]]');
+  throw new Error('usage: check.mjs --site DIR [--reference BUTTONS.rgb] [--screens DIR] ' +
+                  '[--late-game SECONDS [--profile FILE] [--pad on] [--scales 1,2]] [--ends SECONDS]');
 }
 
 // Where things are in the 960 by 540 page (as on the desktop).
@@ -1543,6 +1550,33 @@ async function checkKilled(site, work) {
   }
 }
 
+// Each part of checkSavesHold alone, each in a browser of its own, told passed or failed in
+// turn (to run against an older zip): --saves killed,no-locks,take-over,full,no-storage.
+const SAVES_PARTS = {
+  'killed': (site, work) => checkKilled(site, work),
+  'no-locks': (site, work, screens) => checkTabsWithoutWebLocks(site, work, screens),
+  'take-over': (site, work, screens, browser) => checkTakeOver(browser, site, work, screens),
+  'full': (site, work, screens, browser) => checkStorageFull(browser, site, work, screens),
+  'no-storage': (site, work, screens) => checkWithoutStorage(site, work, screens),
+};
+async function checkSavesParts(site, work, screens, names) {
+  let failed = 0;
+  for (const name of names) {
+    const folder = fs.mkdtempSync(path.join(work, `${name}-`));
+    const browser = await launch(path.join(folder, 'profile-part'));
+    try {
+      await SAVES_PARTS[name](site, folder, screens, browser);
+      console.log(`check-web: ${name}: passed`);
+    } catch (error) {
+      failed++;
+      console.log(`check-web: ${name}: FAILED: ${String(error.message || error).slice(0, 600)}`);
+    } finally {
+      await browser.close().catch(() => {});
+    }
+  }
+  if (failed) process.exitCode = 1;
+}
+
 async function checkSavesHold(site, work, screens) {
   const killed = await checkKilled(site, work);
   const withoutLocks = await checkTabsWithoutWebLocks(site, work, screens);
@@ -1661,6 +1695,9 @@ try {
   if (args['late-game']) {
     await lateGame(site, Number(args['late-game']), work, args.profile ? path.resolve(args.profile) : null,
                    args.pad === 'on', args.scales);
+  } else if (args.saves) {
+    if (args.screens) fs.mkdirSync(args.screens, {recursive: true});
+    await checkSavesParts(site, work, args.screens, args.saves.split(','));
   } else if (args.ends) {
     await measureEnds(site, Number(args.ends), work);
   } else {
