@@ -74,10 +74,13 @@ Module.pulpslingSaves = (() => {
   Module.print = (line) => say(line, false);
   Module.printErr = (line) => say(line, true);
 
-  function release(upTo, failed) {
+  // The lines held for the copies up to `upTo`, as they ended: after a failed copy its success
+  // lines are never written; after a copy another tab's lease stopped, none of its own lines
+  // are (its points were never stored: this tab no longer saves, and says so).
+  function release(upTo, failed, lost = false) {
     while (held.length && held[0].copy <= upTo) {
       const {line, error} = held.shift();
-      if (!(failed && !error && SUCCESS.test(line))) {
+      if (!(failed && !error && (lost || SUCCESS.test(line)))) {
         (error ? printErr : print)(line);
       }
     }
@@ -143,14 +146,14 @@ Module.pulpslingSaves = (() => {
       } else {
         saves.failing = problem;
       }
-      release(number, Boolean(problem));
+      release(number, Boolean(problem), lost);
       if (owed > completed && saves.lock === 1) {
         const again = strictNext;
         strictNext = false;
         copy(owed, again);
       } else if (owed > completed) {
         completed = owed;  // this tab no longer saves: nothing is owed
-        release(owed, true);
+        release(owed, true, true);
       }
     };
     if (!puts.length && !deletes.length) {

@@ -1226,6 +1226,16 @@ async function checkLoadingProgress(browser, url) {
 }
 
 // --- Saves that hold --------------------------------------------------------------------------
+// A tab in a window of its own, so that the tabs before it stay in view (a tab behind another in
+// the same window is hidden, and gets no frames).
+async function openInNewWindow(browser, url, name, screens) {
+  const cdp = await browser.target().createCDPSession();
+  const {targetId} = await cdp.send('Target.createTarget', {url: 'about:blank', newWindow: true});
+  await cdp.detach();
+  const target = await browser.waitForTarget((t) => t._targetId === targetId);
+  return new Tab(browser, url, name, screens).adopt(await target.page());
+}
+
 // What the browser's storage holds for the page's origin, read from a page there: {name: text}.
 async function storedSaves(page) {
   return page.evaluate(() => new Promise((resolve, reject) => {
@@ -1338,7 +1348,7 @@ async function checkTabsWithoutWebLocks(site, work, screens) {
     await first.playImported(path.join(work, 'no-locks.dat'), HUNDRED_KIDS);
     await first.click(SAVES);
     await first.waitForLine((t) => t.startsWith('Tomato Points: '), 'the kids scoring', 15000);
-    const second = await new Tab(browser, url, 'no-locks-second', screens).open();
+    const second = await openInNewWindow(browser, url, 'no-locks-second', screens);
     await second.load(null);
     await second.waitForLine((t) => t === 'Progress is not being saved: the game is already open in another tab',
                              'the second tab saying it does not save');
@@ -1398,11 +1408,11 @@ async function checkTakeOver(browser, site, work, screens) {
     await first.playImported(path.join(work, 'take-over.dat'), HUNDRED_KIDS);
     await first.click(SAVES);
     await first.waitForLine((t) => t.startsWith('Tomato Points: '), 'the kids scoring', 15000);
-    const second = await new Tab(browser, url, 'take-over-second', screens).open();
+    const second = await openInNewWindow(browser, url, 'take-over-second', screens);
     await second.load(null);
     await second.page.keyboard.press('Enter');
     await second.waitForLine((t) => t.startsWith('Tomato Points: '), 'the second tab\'s kids scoring', 15000);
-    const third = await new Tab(browser, url, 'take-over-third', screens).open();
+    const third = await openInNewWindow(browser, url, 'take-over-third', screens);
     await third.load(null);
     await sleep(1000);
     await first.click(SAVE);
