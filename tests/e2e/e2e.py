@@ -24,19 +24,12 @@ import threading
 import time
 
 import hearing
+from places import (CUSTOMIZATION, EMPTY_FIELD, HIRE_KID_ROW, MAIN_MENU, MENU, NEW_SAVE, PLAY, QUIT, SAVE, SAVES, SHOP,
+                    SLOT, TITLE_BUTTONS, TITLE_QUIT)
+from xserver import XServer
 
 FRESH_SAVE = "PULPSLING_SAVE_1\n" + "0\n" * 11
 
-# Where things are in the 960 by 540 window.
-PLAY = (480, 248)
-CUSTOMIZATION = (480, 300)
-SAVE, SAVES, MENU, SHOP = (530, 34), (640, 34), (750, 34), (880, 34)
-RESUME, MAIN_MENU, QUIT = (480, 216), (480, 268), (480, 320)
-TITLE_QUIT = (480, 404)
-HIRE_KID_ROW = (480, 132)
-NEW_SAVE = (480, 354)
-SLOT = {1: (370, 198), 2: (478, 198)}
-EMPTY_FIELD = [(920, 120), (900, 100), (940, 110)]
 
 
 class Failure(Exception):
@@ -50,23 +43,6 @@ def user_group(user):
 def check(condition, message):
     if not condition:
         raise Failure(message)
-
-
-class XServer:
-    def __init__(self, size="960x540"):
-        read_end, write_end = os.pipe()
-        self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size}x24", "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as f:
-            number = f.readline().strip()
-        check(number, "Xvfb did not start")
-        self.display = ":" + number
-
-    def stop(self):
-        self.proc.terminate()
-        self.proc.wait(timeout=10)
 
 
 class SoundServer:
@@ -1545,9 +1521,6 @@ def quiet_without_audio(args, xserver, folder):
 
 
 # The title's five buttons, inside their borders: opaque, so what they show is the text alone.
-TITLE_BUTTONS = [(480, y) for y in (248, 300, 352, 404, 456)]
-
-
 def title_buttons(game):
     return [game.crop(x - 136, y - 18, 272, 36) for x, y in TITLE_BUTTONS]
 
@@ -1749,7 +1722,34 @@ SCENARIOS = {f.__name__: f for f in (first_run, hire_kid, damaged_saves, trusted
                                      closed_streams, frozen_sound_server, restarted_sound_server, hang_up)}
 
 
+# What a scenario needs beyond Xvfb, xdotool and ImageMagick; tests/CMakeLists.txt registers
+# each scenario of SCENARIOS once (e2e.py --list), where its tools are found.
+NEEDS = {"wayland_title": ("weston", "weston-screenshooter"), "wayland_dense": ("weston", "weston-screenshooter"),
+         "frozen_sound_server": ("pulseaudio", "pactl", "parec"),
+         "restarted_sound_server": ("pulseaudio", "pactl", "parec")}
+RUN_ELSEWHERE = {"release": "scripts/check-release.sh"}
+
+
+def listed():
+    """One line a scenario CTest runs: its name, then the programs it needs."""
+    return [" ".join([name, *NEEDS.get(name, ())]) for name in sorted(SCENARIOS) if name not in RUN_ELSEWHERE]
+
+
+def check_registered(registered):
+    """Fails, naming them, when scenarios would not run: not registered (their tools missing)."""
+    missing = [line for line in listed() if line.split()[0] not in registered]
+    for line in missing:
+        name, *tools = line.split()
+        print(f"the scenario {name} is not registered: it needs {', '.join(tools) or 'nothing more'}")
+    return 1 if missing else 0
+
+
 def main():
+    if sys.argv[1:2] == ["--list"]:
+        print("\n".join(listed()))
+        return 0
+    if sys.argv[1:2] == ["--check-registered"]:
+        return check_registered(set(sys.argv[2].split(";")) if len(sys.argv) > 2 else set())
     parser = argparse.ArgumentParser()
     parser.add_argument("scenario", choices=sorted(SCENARIOS))
     parser.add_argument("--exe", required=True)
