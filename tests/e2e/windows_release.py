@@ -170,7 +170,7 @@ def score_a_point(game):
     raise Failure(f"no point after 12 throws at Yorl: {game.lines()}")
 
 
-def windows_release(args, xserver, wine):
+def windows_release(args, xserver, folder, wine):
     exe = os.path.abspath(args.exe)
     program_folder = os.path.dirname(exe)
     saves_beside = os.path.join(program_folder, "saves")
@@ -423,7 +423,7 @@ def main():
     os.chmod(folder, 0o755)
     wine = Wine(folder)
     try:
-        windows_release(args, xserver, wine)
+        windows_release(args, xserver, folder, wine)
         scaled_display(args, wine)
         fullscreen_start(args, wine)
     except Failure as failure:
