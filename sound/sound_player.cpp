@@ -105,6 +105,7 @@ SoundPlayer::~SoundPlayer() {
     // The device stops calling the mixer before the mixer goes. (A sound server that does not
     // answer holds this up; the program's end is bounded by other means, app/bounded_shutdown.h.)
     finishOpening(*this, true, 0);
+    closed(*this, true);
     if (stream != nullptr || audioStarted) {
         beginClosing(*this);
     }
