@@ -5,9 +5,11 @@
 
 #include <random>
 
+#include "app/bounded_shutdown.h"
 #include "app/display_scale.h"
 #include "app/farewell.h"
 #include "app/frame_pacing.h"
+#include "app/hang_up.h"
 #include "app/page_frames.h"
 #include "app/pointer.h"
 #include "app/render_driver.h"
@@ -230,6 +232,7 @@ SDL_AppResult stepStage(App& app, Uint64 frameStartedNs) {
 SDL_AppResult startLibraries(App& app) {
     openClosedStandardStreams();
     reachParentConsole();
+    quitOnHangUp();
     keepRunningWhenOutputCloses();
     quietAudioLibraries();  // it sets the environment: before SDL, the renderer or any thread
     // Touches are handled as touches; without this SDL also turns each one into a mouse
@@ -347,6 +350,9 @@ SDL_AppResult startApp(App& app) {
 
 SDL_AppResult takeEvent(App& app, const SDL_Event& event) {
     const bool padPluggedIn = followGamepads(app.gamepads, event);
+    if (event.type == SDL_EVENT_AUDIO_DEVICE_REMOVED && !event.adevice.recording && app.game != nullptr) {
+        playbackDeviceRemoved(app.game->sound);
+    }
     if (app.game != nullptr) {
         app.game->gamepadConnected = !app.gamepads.open.empty();
         if (padPluggedIn && app.stage != Stage::Splash) {
@@ -391,6 +397,7 @@ void endApp(App& app, SDL_AppResult result) {
     if (result == SDL_APP_SUCCESS && app.savesOpen) {
         saveGame(app.game->saves, app.game->world.progress);
     }
+    endWithinAFewSeconds(result == SDL_APP_SUCCESS ? 0 : 1);
     if (result == SDL_APP_SUCCESS && app.game && app.renderer) {
         const SDL_Point size = layoutSize(app.game->draw);
         showFarewell(app.game->draw, size.x, size.y);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/freed_memory.h"
+#include "app/hang_up.h"
 #include "app/quit_while_starting.h"
 #include "app/standard_streams.h"
 #include "app/system_console.h"
@@ -36,6 +37,24 @@ void openClosedStandardStreams() {
             close(opened);
         }
     }
+}
+
+namespace {
+// Async-signal-safe: SIGTERM's own handling follows, whichever is in place (SDL's, which makes
+// it a quit event, or the start's, which ends the program at once).
+void terminateInstead(int) { ::raise(SIGTERM); }
+}  // namespace
+
+void quitOnHangUp() {
+    struct sigaction current {};
+    ::sigaction(SIGHUP, nullptr, &current);
+    if (current.sa_handler == SIG_IGN) {
+        return;
+    }
+    struct sigaction terminate {};
+    terminate.sa_handler = terminateInstead;
+    sigemptyset(&terminate.sa_mask);
+    ::sigaction(SIGHUP, &terminate, nullptr);
 }
 
 // --- A quit while starting (app/quit_while_starting.h).

@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/bounded_shutdown.h"
 #include "app/farewell.h"
 #include "app/freed_memory.h"
+#include "app/hang_up.h"
 #include "app/page_frames.h"
 #include "app/quit_while_starting.h"
 #include "app/standard_streams.h"
@@ -24,6 +26,10 @@ const char* videoDriverForThisSystem() { return nullptr; }  // there is one
 void reachParentConsole() {}  // the streams are the page's console
 
 void openClosedStandardStreams() {}  // the streams are the page's console, never closed
+
+void endWithinAFewSeconds(int) {}  // the page's own end ends it
+
+void quitOnHangUp() {}  // no such signal: the page ends the game
 
 bool framesStopWhileHidden() { return true; }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/freed_memory.h"
+#include "app/hang_up.h"
 #include "app/quit_while_starting.h"
 #include "app/standard_streams.h"
 #include "app/system_console.h"
@@ -42,6 +43,8 @@ void reachParentConsole() {
 // A file or a connection is a handle here, never one of the streams' numbers: a stream that
 // goes nowhere stays so, and its lines are dropped (reachParentConsole may point it somewhere).
 void openClosedStandardStreams() {}
+
+void quitOnHangUp() {}  // no such signal: a closed console ends the program its own way
 
 // No signal ends a start here: the window's own close is the quit, read with the first frame.
 struct QuitWhileStarting {};

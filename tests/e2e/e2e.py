@@ -24,19 +24,12 @@ import threading
 import time
 
 import hearing
+from places import (CUSTOMIZATION, EMPTY_FIELD, HIRE_KID_ROW, MAIN_MENU, MENU, NEW_SAVE, PLAY, QUIT, SAVE, SAVES, SHOP,
+                    SLOT, TITLE_BUTTONS, TITLE_QUIT)
+from xserver import XServer
 
 FRESH_SAVE = "PULPSLING_SAVE_1\n" + "0\n" * 11
 
-# Where things are in the 960 by 540 window.
-PLAY = (480, 248)
-CUSTOMIZATION = (480, 300)
-SAVE, SAVES, MENU, SHOP = (530, 34), (640, 34), (750, 34), (880, 34)
-RESUME, MAIN_MENU, QUIT = (480, 216), (480, 268), (480, 320)
-TITLE_QUIT = (480, 404)
-HIRE_KID_ROW = (480, 132)
-NEW_SAVE = (480, 354)
-SLOT = {1: (370, 198), 2: (478, 198)}
-EMPTY_FIELD = [(920, 120), (900, 100), (940, 110)]
 
 
 class Failure(Exception):
@@ -52,19 +45,76 @@ def check(condition, message):
         raise Failure(message)
 
 
-class XServer:
-    def __init__(self, size="960x540"):
-        read_end, write_end = os.pipe()
+class SoundServer:
+    """A PulseAudio server of the test's own, in `folder`, playing into a sink of nothing whose
+    monitor the test can record; it can be stopped (SIGSTOP), let go on, and started again on
+    the same socket, as a player's session restarts its sound server."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.socket = os.path.join(folder, "native")
+        self.env = {"PULSE_SERVER": "unix:" + self.socket, "SDL_AUDIO_DRIVER": "pulseaudio"}
+        self.proc = None
+        self.start()
+
+    def start(self):
+        env = dict(os.environ, HOME=self.folder, PULSE_RUNTIME_PATH=self.folder, XDG_RUNTIME_DIR=self.folder,
+                   PULSE_STATE_PATH=self.folder)
+        with contextlib.suppress(FileNotFoundError):
+            os.remove(self.socket)
         self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size}x24", "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as f:
-            number = f.readline().strip()
-        check(number, "Xvfb did not start")
-        self.display = ":" + number
+            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+             "--log-target=stderr", "--log-level=error", "-L", "module-null-sink sink_name=heard",
+             "-L", f"module-native-protocol-unix socket={self.socket} auth-anonymous=1"],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 15
+        while not self.answers():
+            check(time.monotonic() < deadline and self.proc.poll() is None, "the sound server did not start")
+            time.sleep(0.05)
+
+    def _pactl(self, *words):
+        return subprocess.run(["pactl", "-s", "unix:" + self.socket, *words], capture_output=True, text=True,
+                              timeout=10)
+
+    def answers(self):
+        return os.path.exists(self.socket) and self._pactl("info").returncode == 0
+
+    def streams(self):
+        """How many streams play into the server."""
+        return len(self._pactl("list", "short", "sink-inputs").stdout.split("\n")) - 1
+
+    def wait_for_stream(self, timeout):
+        deadline = time.monotonic() + timeout
+        while self.streams() < 1:
+            check(time.monotonic() < deadline, f"no stream played into the sound server within {timeout} s")
+            time.sleep(0.1)
+
+    def wait_to_hear(self, make_sound, timeout):
+        """Records what the server plays while `make_sound()` runs, until a sample is loud."""
+        recorder = subprocess.Popen(["parec", "-s", "unix:" + self.socket, "-d", "heard.monitor", "--raw",
+                                     "--format=s16le", "--channels=1", "--rate=8000", "--latency-msec=20"],
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        try:
+            make_sound()
+            deadline = time.monotonic() + timeout
+            while time.monotonic() < deadline:
+                block = recorder.stdout.read(1600)
+                samples = [int.from_bytes(block[i:i + 2], "little", signed=True) for i in range(0, len(block) - 1, 2)]
+                if samples and max(abs(v) for v in samples) > 300:
+                    return
+            raise Failure(f"nothing heard from the sound server within {timeout} s")
+        finally:
+            recorder.kill()
+            recorder.wait()
+
+    def freeze(self):
+        self.proc.send_signal(signal.SIGSTOP)
+
+    def thaw(self):
+        self.proc.send_signal(signal.SIGCONT)
 
     def stop(self):
+        self.thaw()
         self.proc.terminate()
         self.proc.wait(timeout=10)
 
@@ -1178,6 +1228,78 @@ def closed_streams(args, xserver, folder):
     check(os.path.exists(os.path.join(damaged, "saves", "save.dat.rejected-1")), "the damaged file kept")
 
 
+def frozen_sound_server(args, xserver, folder):
+    """With the sound server stopped (SIGSTOP) in the middle of play, the game plays and saves
+    on, and a quit ends it within seconds, the save whole, although SDL's audio thread waits on
+    the server for ever; then on the title (SIGTERM) the same."""
+    server = SoundServer(os.path.join(folder, "sound"))
+    try:
+        for how in ("MENU, QUIT", "SIGTERM on the title"):
+            played = os.path.join(folder, how.split()[0].strip(","))
+            seed(played, "PULPSLING_SAVE_1\n100\n0\n0\n" + "0\n" * 8)
+            game = Game(args, xserver, played, env=server.env)
+            game.wait_for_title()
+            game.click(PLAY)
+            game.wait_for_play()
+            server.wait_for_stream(10)
+            server.freeze()
+            game.click(SHOP)
+            game.click(HIRE_KID_ROW)
+            game.wait_for_line("You hired your first kid!", 5)
+            check(save_values(game.save())[:2] == [75, 1], f"saved while the server stands: {game.save()!r}")
+            game.click(SHOP)
+            if how == "MENU, QUIT":
+                game.click(MENU)
+                game.click(QUIT)
+            else:
+                game.click(MENU)
+                game.click(MAIN_MENU)
+                game.wait_for_pixel(5, 5, lambda c: c[0] < 170, "the title did not come back")
+                game.proc.send_signal(signal.SIGTERM)
+            asked = time.monotonic()
+            check(game.wait_exit(15) == 0, f"{how}: exit status")
+            took = time.monotonic() - asked
+            check(took < 10, f"{how}: the quit took {took:.1f} s")
+            values = save_values(game.save())
+            check(values[:2] == [75, 1] or values[1] == 1 and values[0] > 75, f"{how}: the save: {values}")
+            server.thaw()
+    finally:
+        server.stop()
+
+
+def restarted_sound_server(args, xserver, folder):
+    """The sound server restarted in the middle of play (a session's sound restarted): the game
+    opens its device again, and is heard again, without leaving play."""
+    server = SoundServer(os.path.join(folder, "sound"))
+    try:
+        game = Game(args, xserver, folder, env=server.env)
+        game.wait_for_title()
+        game.click(PLAY)
+        game.wait_for_play()
+        server.wait_for_stream(10)
+        server.wait_to_hear(lambda: game.click(EMPTY_FIELD[0]), 10)
+        server.stop()
+        server.start()
+        server.wait_for_stream(15)
+        server.wait_to_hear(lambda: game.click(EMPTY_FIELD[1]), 10)
+        check(game.proc.poll() is None, "still playing")
+        quit_from_play(game)
+        check(game.lines("err") == [], f"stderr: {game.lines('err')}")
+    finally:
+        server.stop()
+
+
+def hang_up(args, xserver, folder):
+    """The terminal the game was started from closed (SIGHUP): a quit, as SIGTERM is."""
+    seed(folder, "PULPSLING_SAVE_1\n5\n0\n0\n" + "0\n" * 8)
+    game = Game(args, xserver, folder)
+    game.wait_for_title()
+    game.proc.send_signal(signal.SIGHUP)
+    check(game.wait_exit() == 0, "exit status")
+    check(save_values(game.save())[0] == 5, f"saved on the way out: {game.save()!r}")
+    check(game.lines("err") == [], f"stderr: {game.lines('err')}")
+
+
 def seen_on_screen(args, xserver, folder):
     """What the game says shows on screen for a player with no terminal, the slot and the
     fullscreen state come back at the next start, and the window cannot be made too small."""
@@ -1399,9 +1521,6 @@ def quiet_without_audio(args, xserver, folder):
 
 
 # The title's five buttons, inside their borders: opaque, so what they show is the text alone.
-TITLE_BUTTONS = [(480, y) for y in (248, 300, 352, 404, 456)]
-
-
 def title_buttons(game):
     return [game.crop(x - 136, y - 18, 272, 36) for x, y in TITLE_BUTTONS]
 
@@ -1600,10 +1719,37 @@ SCENARIOS = {f.__name__: f for f in (first_run, hire_kid, damaged_saves, trusted
                                      folder_moved, unlisted_folder, leftover_temporaries, huge_files,
                                      dense_display, wayland_dense, quit_while_starting, linked_saves,
                                      full_disk, fullscreen_start, keys_only, title_lines_in_order,
-                                     closed_streams)}
+                                     closed_streams, frozen_sound_server, restarted_sound_server, hang_up)}
+
+
+# What a scenario needs beyond Xvfb, xdotool and ImageMagick; tests/CMakeLists.txt registers
+# each scenario of SCENARIOS once (e2e.py --list), where its tools are found.
+NEEDS = {"wayland_title": ("weston", "weston-screenshooter"), "wayland_dense": ("weston", "weston-screenshooter"),
+         "frozen_sound_server": ("pulseaudio", "pactl", "parec"),
+         "restarted_sound_server": ("pulseaudio", "pactl", "parec")}
+RUN_ELSEWHERE = {"release": "scripts/check-release.sh"}
+
+
+def listed():
+    """One line a scenario CTest runs: its name, then the programs it needs."""
+    return [" ".join([name, *NEEDS.get(name, ())]) for name in sorted(SCENARIOS) if name not in RUN_ELSEWHERE]
+
+
+def check_registered(registered):
+    """Fails, naming them, when scenarios would not run: not registered (their tools missing)."""
+    missing = [line for line in listed() if line.split()[0] not in registered]
+    for line in missing:
+        name, *tools = line.split()
+        print(f"the scenario {name} is not registered: it needs {', '.join(tools) or 'nothing more'}")
+    return 1 if missing else 0
 
 
 def main():
+    if sys.argv[1:2] == ["--list"]:
+        print("\n".join(listed()))
+        return 0
+    if sys.argv[1:2] == ["--check-registered"]:
+        return check_registered(set(sys.argv[2].split(";")) if len(sys.argv) > 2 else set())
     parser = argparse.ArgumentParser()
     parser.add_argument("scenario", choices=sorted(SCENARIOS))
     parser.add_argument("--exe", required=True)
