@@ -115,7 +115,7 @@ struct Part {
 constexpr unsigned kDino = bitOf(HelperSkin::Dino);
 constexpr unsigned kRobot = bitOf(HelperSkin::Robot);
 constexpr Anchor kBody = Anchor::BodyTop;
-constexpr PartPoint size(float w, float h) { return PartPoint{Anchor::Feet, w, h}; }
+constexpr PartPoint boxSize(float w, float h) { return PartPoint{Anchor::Feet, w, h}; }
 
 // clang-format off
 constexpr Part kParts[] = {
@@ -125,16 +125,16 @@ constexpr Part kParts[] = {
     {kDino,  Pose::Both,     Shape::Line,  Ink::Line,     {kBody, -7.56f, 7.0f, 0.0f, 6.0f}, {kBody, -15.3f, 2.0f, 0.0f, 6.0f}},
     {kDino,  Pose::Both,     Shape::Line,  Ink::Line,     {kBody, -7.56f, 7.0f, 0.0f, 12.0f}, {kBody, -15.3f, 2.0f, 0.0f, 12.0f}},
     // The head, then the body.
-    {kEvery, Pose::Both,     Shape::Block, Ink::Fill,     {kBody, -10.0f, -20.0f},           size(20.0f, 20.0f)},
-    {kEvery, Pose::Both,     Shape::Block, Ink::Fill,     {kBody, -9.0f, 0.0f},              size(18.0f, 29.0f)},
+    {kEvery, Pose::Both,     Shape::Block, Ink::Fill,     {kBody, -10.0f, -20.0f},           boxSize(20.0f, 20.0f)},
+    {kEvery, Pose::Both,     Shape::Block, Ink::Fill,     {kBody, -9.0f, 0.0f},              boxSize(18.0f, 29.0f)},
     // The dino's eye; the robot's antenna, its light, eyes and chest panel.
-    {kDino,  Pose::Both,     Shape::Fill,  Ink::EyeWhite, {Anchor::HeadCorner, 13.2f, 6.0f}, size(4.0f, 4.0f)},
-    {kDino,  Pose::Both,     Shape::Fill,  Ink::Pupil,    {Anchor::HeadCorner, 14.7f, 7.0f}, size(2.0f, 2.0f)},
+    {kDino,  Pose::Both,     Shape::Fill,  Ink::EyeWhite, {Anchor::HeadCorner, 13.2f, 6.0f}, boxSize(4.0f, 4.0f)},
+    {kDino,  Pose::Both,     Shape::Fill,  Ink::Pupil,    {Anchor::HeadCorner, 14.7f, 7.0f}, boxSize(2.0f, 2.0f)},
     {kRobot, Pose::Both,     Shape::Line,  Ink::Line,     {Anchor::HeadTop, 0.0f, 0.0f},     {Anchor::HeadTop, 0.0f, -8.0f}},
-    {kRobot, Pose::Both,     Shape::Fill,  Ink::Lamp,     {Anchor::HeadTop, -2.5f, -11.0f},  size(5.0f, 5.0f)},
-    {kRobot, Pose::Both,     Shape::Fill,  Ink::Visor,    {Anchor::HeadCorner, 4.0f, 7.0f},  size(4.0f, 3.0f)},
-    {kRobot, Pose::Both,     Shape::Fill,  Ink::Visor,    {Anchor::HeadCorner, 12.0f, 7.0f}, size(4.0f, 3.0f)},
-    {kRobot, Pose::Both,     Shape::Frame, Ink::Line,     {kBody, -4.0f, 8.0f},              size(8.0f, 7.0f)},
+    {kRobot, Pose::Both,     Shape::Fill,  Ink::Lamp,     {Anchor::HeadTop, -2.5f, -11.0f},  boxSize(5.0f, 5.0f)},
+    {kRobot, Pose::Both,     Shape::Fill,  Ink::Visor,    {Anchor::HeadCorner, 4.0f, 7.0f},  boxSize(4.0f, 3.0f)},
+    {kRobot, Pose::Both,     Shape::Fill,  Ink::Visor,    {Anchor::HeadCorner, 12.0f, 7.0f}, boxSize(4.0f, 3.0f)},
+    {kRobot, Pose::Both,     Shape::Frame, Ink::Line,     {kBody, -4.0f, 8.0f},              boxSize(8.0f, 7.0f)},
     // The arms, down at the sides or thrown wide (the reach comes after the shoulder), and the legs.
     {kEvery, Pose::Idle,     Shape::Line,  Ink::Line,     {kBody, -9.0f, 5.0f},              {kBody, -9.0f, 18.0f, -13.0f}},
     {kEvery, Pose::Idle,     Shape::Line,  Ink::Line,     {kBody, 9.0f, 5.0f},               {kBody, 9.0f, 18.0f, 13.0f}},
