@@ -5,23 +5,18 @@
 # on 127.0.0.1 (tests/web/check.mjs, driven through puppeteer-core, installed from the npm
 # registry into the cache; it downloads no browser).
 #
-#   check-web-release.sh ZIP [DESKTOP_EXE]
+#   check-web-release.sh ZIP [--compare-with DESKTOP_EXE]
 #
-# With DESKTOP_EXE (the Linux developer build) the title's buttons are also compared with that
+# With --compare-with DESKTOP_EXE (the Linux developer build) the title's buttons are also compared with that
 # build's (tests/web/desktop_title.py, in Xvfb). Needs Chromium, Node.js and npm (installed from
 # the distribution's packages where missing), Xvfb, xdotool and ImageMagick.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-REPO=$(pwd)
-ZIP=$(realpath "$1")
-REFERENCE="${2:-}"
+ZIP=$(realpath "${1:?usage: check-web-release.sh ZIP [--compare-with DESKTOP_EXE]}")
+. "$(dirname "$0")/lib/release-start.sh" "${@:2}"
 MOST_GZIPPED_BYTES=$((4 * 1000 * 1000))
 # Bump when tests/web/package.json's packages change in a way the lock file does not show.
 CHECK_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/pulpsling/web-check-r1"
 
-say() { echo "check-web-release: $*"; }
-die() { echo "check-web-release: FAILED: $*" >&2; exit 1; }
-. scripts/lib/debian-archive.sh
 
 install_packages chromium unzip xvfb xdotool imagemagick python3
 # Node.js may come from elsewhere than the distribution (with its own npm): only what is missing.
@@ -31,7 +26,9 @@ command -v npm >/dev/null || install_packages npm
 work=$(mktemp -d /tmp/pulpsling-web-check.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 unzip -q "$ZIP" -d "$work/unpacked"
-site=$(find "$work/unpacked" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+# Game portals take a zip with the page at its top, not in a folder.
+site="$work/unpacked"
+[ -f "$site/index.html" ] || die "the zip has no index.html at its top level"
 for file in index.html pulpsling.js pulpsling.wasm README.txt; do
   [ -f "$site/$file" ] || die "the release has no $file"
 done
