@@ -12,7 +12,8 @@
 # in a copy of it. Needs root (debootstrap, chroot), Xvfb, xdotool, ImageMagick and lintian.
 set -euo pipefail
 DEB=$(realpath "${1:?usage: check-debian-package.sh DEB}")
-. "$(dirname "$0")/lib/release-start.sh" "${@:2}"
+shift
+. "$(dirname "$0")/lib/release-start.sh" "$@"
 ID=io.github.pulpsling.Pulpsling
 PLAYER=player
 # Bump RECIPE when the clean system is made differently, so that an old cache is not reused.
@@ -23,7 +24,20 @@ CACHE="${PULPSLING_PACKAGE_CHECK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pulpslin
 [ "$(id -u)" -eq 0 ] || die "needs root, for debootstrap and chroot"
 install_packages lintian dpkg-dev debootstrap debian-archive-keyring xvfb xdotool imagemagick python3
 
-lint=$(lintian --fail-on error "$DEB" 2>&1) || { echo "$lint" >&2; die "lintian finds errors in the package"; }
+work=$(mktemp -d /tmp/pulpsling-package-check.XXXXXX)
+root="$work/root"
+cleanup() {
+  if mountpoint -q "$root/proc"; then umount "$root/proc"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+chmod 755 "$work"
+cp "$DEB" "$work/pulpsling.deb"
+chmod 644 "$work/pulpsling.deb"
+
+# Lintian, as a packager runs it: not as root.
+lint=$(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$work" \
+  lintian --fail-on error "$work/pulpsling.deb" 2>&1) || { echo "$lint" >&2; die "lintian finds errors in the package"; }
 say "lintian $(basename "$DEB"): ${lint:-no error, warning or note}"
 
 files=$(dpkg-deb --fsys-tarfile "$DEB" | tar -t | grep -v '/$' | sed 's|^\./|/|')
@@ -37,24 +51,16 @@ if [ ! -f "$CACHE/.root-complete" ]; then
   rm -rf "$CACHE"
   mkdir -p "$CACHE"
   say "making a clean Debian 11 system to install the package in (about a minute, once)"
-  make_debian_root "$CACHE/root" "$BASE_RELEASE" "$CACHE" libx11-6 libxext6
+  make_debian_root "$CACHE/root" "$BASE_RELEASE" "$CACHE" libx11-6 libxext6 libxi6
   run_in_root "$CACHE/root" useradd --create-home --user-group --shell /bin/bash "$PLAYER"
   run_in_root "$CACHE/root" apt-get clean
   touch "$CACHE/.root-complete"
 fi
 
-work=$(mktemp -d /tmp/pulpsling-package-check.XXXXXX)
-root="$work/root"
-cleanup() {
-  mountpoint -q "$root/proc" && umount "$root/proc"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-chmod 755 "$work"
 cp -a "$CACHE/root" "$root"
 # The game finds its own folder through /proc, as on every running system.
 mount -t proc proc "$root/proc"
-cp "$DEB" "$root/tmp/pulpsling.deb"
+cp "$work/pulpsling.deb" "$root/tmp/pulpsling.deb"
 
 clock() { date +%s.%N; }
 started=$(clock)

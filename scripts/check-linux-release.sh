@@ -11,7 +11,8 @@
 # for pixel. Needs root (to run the game as "nobody"), Xvfb, xdotool and ImageMagick.
 set -euo pipefail
 TARBALL=$(realpath "${1:?usage: check-linux-release.sh TARBALL [--compare-with EXE]}")
-. "$(dirname "$0")/lib/release-start.sh" "${@:2}"
+shift
+. "$(dirname "$0")/lib/release-start.sh" "$@"
 GLIBC_CEILING=2.31
 ALLOWED_LIBRARIES='^(linux-vdso\.so\.1|libc\.so\.6|libm\.so\.6|libdl\.so\.2|libpthread\.so\.0|librt\.so\.1|/lib64/ld-linux-x86-64\.so\.2)$'
 
@@ -22,7 +23,8 @@ chmod 755 "$work"
 tar -C "$work" -xzf "$TARBALL"
 folder=$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n 1)
 exe="$folder/pulpsling"
-for file in pulpsling pulpsling.desktop pulpsling.png README.txt; do
+id=io.github.pulpsling.Pulpsling
+for file in pulpsling $id.desktop $id.png $id.metainfo.xml README.txt; do
   [ -f "$folder/$file" ] || die "the release has no $file"
 done
 for notice in SDL3 SDL3_image SDL3_ttf HarfBuzz FreeType libpng zlib Brotli Comic-Neue-font; do

@@ -12,7 +12,8 @@
 # the distribution's packages where missing), Xvfb, xdotool and ImageMagick.
 set -euo pipefail
 ZIP=$(realpath "${1:?usage: check-web-release.sh ZIP [--compare-with DESKTOP_EXE]}")
-. "$(dirname "$0")/lib/release-start.sh" "${@:2}"
+shift
+. "$(dirname "$0")/lib/release-start.sh" "$@"
 MOST_GZIPPED_BYTES=$((4 * 1000 * 1000))
 # Bump when tests/web/package.json's packages change in a way the lock file does not show.
 CHECK_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/pulpsling/web-check-r1"

@@ -12,7 +12,8 @@
 # "nobody"), Wine, Xvfb, xdotool and ImageMagick.
 set -euo pipefail
 ZIP=$(realpath "${1:?usage: check-windows-release.sh ZIP [--compare-with LINUX_EXE]}")
-. "$(dirname "$0")/lib/release-start.sh" "${@:2}"
+shift
+. "$(dirname "$0")/lib/release-start.sh" "$@"
 MOST_BYTES=$((6 * 1000 * 1000))
 # Windows' own libraries, on every Windows from 7 on.
 ALLOWED_DLLS='^(ADVAPI32|GDI32|IMM32|KERNEL32|msvcrt|ole32|OLEAUT32|SETUPAPI|SHELL32|USER32|VERSION|WINMM)\.dll$'

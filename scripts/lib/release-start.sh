@@ -3,7 +3,7 @@
 # the download they check:
 #
 #   . scripts/lib/release-start.sh "$@"          (a release)
-#   . scripts/lib/release-start.sh "${@:2}"      (a check: ARCHIVE first)
+#   ARCHIVE=$1; shift; . scripts/lib/release-start.sh "$@"      (a check)
 #
 # Goes to the repository's top and sets REPO there, REFERENCE to the build given with
 # --compare-with EXE (or ""), and VERSION from CMakeLists.txt; defines say and die

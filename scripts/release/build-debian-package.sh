@@ -5,9 +5,11 @@
 #
 #   build-debian-package.sh RELEASE_FOLDER VERSION OUT.deb
 #
-# The program needs only the C library (scripts/check-linux-release.sh proves it), so the
-# package depends on a libc6 at least as new as the newest symbol it uses; SDL opens X11,
-# Wayland, OpenGL and the sound systems itself when they are there, as every desktop has them.
+# The program links only the C library (scripts/check-linux-release.sh proves it), so the
+# package depends on a libc6 at least as new as the newest symbol it uses. SDL opens X11,
+# Wayland, OpenGL and the sound systems itself when the game starts; it cannot do without Xlib,
+# its extension library and XInput 2 (without libXi, SDL's X11 driver calls a function it never
+# found), so those are dependencies too; OpenGL and ALSA are recommended.
 # Compressed with xz, which dpkg reads from Debian 9 and Ubuntu 18.04 on.
 set -euo pipefail
 folder=$(realpath "$1") version="$2" out="$3"
@@ -44,7 +46,7 @@ maintainer="$(sed -n 's/^Maintainer: //p' "$packaging/debian/control")"
 {
   echo "pulpsling ($version) unstable; urgency=medium"
   echo
-  echo "  * Release $version: see /usr/share/metainfo/$ID.metainfo.xml."
+  echo "  * Release $version."
   echo
   echo " -- $maintainer  $(date -u -R -d "@$SOURCE_DATE_EPOCH")"
 } | gzip -9 -n >"$doc/changelog.gz"
