@@ -8,6 +8,7 @@
 set -euo pipefail
 . "$(dirname "$0")/lib/release-start.sh" "$@"
 ID=io.github.pulpsling.Pulpsling
+install_packages appstream desktop-file-utils python3-yaml
 
 out=$(appstreamcli validate --no-net "packaging/$ID.metainfo.xml" 2>&1) ||
   { echo "$out" >&2; die "appstreamcli finds errors in the metainfo"; }

@@ -167,6 +167,8 @@ package() {
   mv "$REPO/dist/$NAME.tar.gz.new" "$REPO/dist/$NAME.tar.gz"
   say "making the Debian package from the same program"
   bash scripts/release/build-debian-package.sh "$stage" "$VERSION" "$REPO/dist/$DEB"
+  dpkg-deb --fsys-tarfile "$REPO/dist/$DEB" | tar -xO ./usr/games/pulpsling | cmp -s - "$stage/pulpsling" ||
+    die "the package's program is not the tarball's"
 }
 
 host_tools
