@@ -5,39 +5,35 @@
 # on 127.0.0.1 (tests/web/check.mjs, driven through puppeteer-core, installed from the npm
 # registry into the cache; it downloads no browser).
 #
-#   check-web-release.sh ZIP [DESKTOP_EXE]
+#   check-web-release.sh ZIP [--compare-with DESKTOP_EXE]
 #   check-web-release.sh ZIP --measure [--before OLD_ZIP] MODE...
 #
-# With DESKTOP_EXE (the Linux developer build) the title's buttons are also compared with that
-# build's (tests/web/desktop_title.py, in Xvfb). With --measure it checks nothing and runs the
-# check's measuring MODE instead (tests/web/check.mjs: "--late-game 20 --scales 1,2" for the
-# late game's frames, points and IndexedDB transactions a second, "--ends 20" for the points
-# each kind of end loses), on OLD_ZIP first when given, each line marked "before" or "after".
-# Needs Chromium, Node.js and npm (installed from the distribution's packages where missing),
-# Xvfb, xdotool and ImageMagick.
+# With --compare-with DESKTOP_EXE (the Linux developer build) the title's buttons are also
+# compared with that build's (tests/web/desktop_title.py, in Xvfb). With --measure it checks
+# nothing and runs the check's measuring MODE instead (tests/web/check.mjs: "--late-game 20
+# --scales 1,2" for the late game's frames, points and IndexedDB transactions a second, "--ends
+# 20" for the points each kind of end loses), on OLD_ZIP first when given, each line marked
+# "before" or "after". Needs Chromium, Node.js and npm (installed from the distribution's
+# packages where missing), Xvfb, xdotool and ImageMagick.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-REPO=$(pwd)
-ZIP=$(realpath "$1")
-REFERENCE="${2:-}"
+ZIP=$(realpath "${1:?usage: check-web-release.sh ZIP [--compare-with DESKTOP_EXE | --measure [--before OLD_ZIP] MODE...]}")
+shift
 MEASURE=()
 BEFORE=""
-if [ "$REFERENCE" = "--measure" ]; then
-  REFERENCE=""
-  shift 2
+if [ "${1:-}" = "--measure" ]; then
+  shift
   if [ "${1:-}" = "--before" ]; then
     BEFORE=$(realpath "$2")
     shift 2
   fi
   MEASURE=("$@")
+  set --
 fi
+. "$(dirname "$0")/lib/release-start.sh" "$@"
 MOST_GZIPPED_BYTES=$((4 * 1000 * 1000))
 # Bump when tests/web/package.json's packages change in a way the lock file does not show.
 CHECK_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/pulpsling/web-check-r1"
 
-say() { echo "check-web-release: $*"; }
-die() { echo "check-web-release: FAILED: $*" >&2; exit 1; }
-. scripts/lib/debian-archive.sh
 
 install_packages chromium unzip xvfb xdotool imagemagick python3
 # Node.js may come from elsewhere than the distribution (with its own npm): only what is missing.
@@ -47,7 +43,9 @@ command -v npm >/dev/null || install_packages npm
 work=$(mktemp -d /tmp/pulpsling-web-check.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 unzip -q "$ZIP" -d "$work/unpacked"
-site=$(find "$work/unpacked" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+# Game portals take a zip with the page at its top, not in a folder.
+site="$work/unpacked"
+[ -f "$site/index.html" ] || die "the zip has no index.html at its top level"
 for file in index.html pulpsling.js pulpsling.wasm README.txt; do
   [ -f "$site/$file" ] || die "the release has no $file"
 done
@@ -82,7 +80,9 @@ ln -s "$CHECK_CACHE/node_modules" "$work/node_modules"
 if [ ${#MEASURE[@]} -gt 0 ]; then
   if [ -n "$BEFORE" ]; then
     unzip -q "$BEFORE" -d "$work/before"
-    before_site=$(find "$work/before" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+    # An older zip may hold the page in a folder rather than at its top.
+    before_site="$work/before"
+    [ -f "$before_site/index.html" ] || before_site=$(find "$work/before" -mindepth 1 -maxdepth 1 -type d | head -n 1)
     node "$work/check.mjs" --site "$before_site" "${MEASURE[@]}" | sed 's/^/before: /'
   fi
   node "$work/check.mjs" --site "$site" "${MEASURE[@]}" | sed 's/^/after: /'

@@ -5,22 +5,18 @@
 # nothing but Windows' own DLLs, and play under Wine (tests/e2e/windows_release.py) when run by
 # an unprivileged user.
 #
-#   check-windows-release.sh ZIP [LINUX_EXE]
+#   check-windows-release.sh ZIP [--compare-with LINUX_EXE]
 #
-# With LINUX_EXE (the Linux developer build) the title's buttons are also compared with it pixel
+# With --compare-with LINUX_EXE (the Linux developer build) the title's buttons are also compared with it pixel
 # for pixel, and it must load the save the Windows program wrote. Needs root (to run the game as
 # "nobody"), Wine, Xvfb, xdotool and ImageMagick.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-REPO=$(pwd)
-ZIP=$(realpath "$1")
-REFERENCE="${2:-}"
+ZIP=$(realpath "${1:?usage: check-windows-release.sh ZIP [--compare-with LINUX_EXE]}")
+shift
+. "$(dirname "$0")/lib/release-start.sh" "$@"
 MOST_BYTES=$((6 * 1000 * 1000))
 # Windows' own libraries, on every Windows from 7 on.
 ALLOWED_DLLS='^(ADVAPI32|GDI32|IMM32|KERNEL32|msvcrt|ole32|OLEAUT32|SETUPAPI|SHELL32|USER32|VERSION|WINMM)\.dll$'
-
-say() { echo "check-windows-release: $*"; }
-die() { echo "check-windows-release: FAILED: $*" >&2; exit 1; }
 
 [ "$(id -u)" -eq 0 ] || die "needs root, to run the game as the unprivileged user nobody"
 size=$(stat -c %s "$ZIP")

@@ -14,7 +14,7 @@
 #
 #   release-web.sh [--compare-with EXE]
 set -euo pipefail
-. "$(dirname "$0")/lib/release-start.sh" release-web "$@"
+. "$(dirname "$0")/lib/release-start.sh" "$@"
 
 # Bump RECIPE when the build root is made differently, so that an old cache is not reused; bump
 # LIBRARIES_RECIPE when only the libraries are built differently: they alone are made again, in
@@ -107,7 +107,8 @@ package() {
   cp "$ROOT/usr/share/doc/emscripten/copyright" "$stage/licences/emscripten-runtime.txt"
   mkdir -p "$REPO/dist"
   rm -f "$REPO/dist/$NAME.zip.new"
-  (cd "$CACHE/stage" && TZ=UTC zip -q -r -X -9 "$REPO/dist/$NAME.zip.new" "$NAME")
+  # The page at the zip's top, as game portals take it.
+  (cd "$stage" && TZ=UTC zip -q -r -X -9 "$REPO/dist/$NAME.zip.new" .)
   mv "$REPO/dist/$NAME.zip.new" "$REPO/dist/$NAME.zip"
 }
 
@@ -117,7 +118,8 @@ build_libraries
 build_game
 package
 reference_args=()
-[ -n "$REFERENCE" ] && reference_args=("$REFERENCE")
+[ -n "$REFERENCE" ] && reference_args=(--compare-with "$REFERENCE")
 bash scripts/check-web-release.sh "dist/$NAME.zip" "${reference_args[@]}" >&2
+python3 scripts/check-portal-upload.py "dist/$NAME.zip" >&2
 say "done in $SECONDS s: dist/$NAME.zip ($(du -k "dist/$NAME.zip" | cut -f1) KiB)"
 echo "dist/$NAME.zip"

@@ -2,8 +2,9 @@
 # Builds the Windows release: dist/pulpsling-<version>-windows-x86_64.zip, one folder with a single
 # self-contained pulpsling.exe (every library, picture, sound and the font inside; the icon,
 # version and manifest as resources; a windowed program, so no console window opens), the
-# licence notices and a README for Windows players. scripts/release.sh runs this after the
-# Linux release.
+# licence notices and a README for Windows players, and beside the folder the .itch.toml that
+# tells itch.io's app what to start. scripts/release.sh runs this after the
+# Linux release (scripts/release-linux.sh).
 #
 # Cross-compiled here with Debian's mingw-w64 (gcc 12, the posix thread flavour). The libraries
 # are built once from Debian's source packages (scripts/release/build-windows-libraries.sh) and
@@ -13,7 +14,7 @@
 #
 #   release-windows.sh [--compare-with EXE]
 set -euo pipefail
-. "$(dirname "$0")/lib/release-start.sh" release-windows "$@"
+. "$(dirname "$0")/lib/release-start.sh" "$@"
 
 # Bump RECIPE when the libraries are built differently, so that an old cache is not reused.
 RECIPE=1
@@ -74,10 +75,7 @@ build_game() {
   )
   PKG_CONFIG_LIBDIR="$PREFIX/lib/pkgconfig" logged "$CACHE/game-configure.log" "${configure[@]}"
   logged "$CACHE/game-build.log" cmake --build "$CACHE/game" --target pulpsling
-  if grep -q "warning:" "$CACHE/game-build.log"; then
-    grep -B2 -A6 "warning:" "$CACHE/game-build.log" >&2
-    die "the Windows build has compiler warnings"
-  fi
+  refuse_warnings "$CACHE/game-build.log" Windows
 }
 
 package() {
@@ -94,9 +92,10 @@ package() {
   cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/GCC-runtime.txt"
   local file
   for file in "$stage"/licences/*.txt; do sed -i 's/\r*$/\r/' "$file"; done
+  write_itch_manifest "$CACHE/stage/.itch.toml" "$NAME/pulpsling.exe"
   mkdir -p "$REPO/dist"
   rm -f "$REPO/dist/$NAME.zip.new"
-  (cd "$CACHE/stage" && TZ=UTC zip -q -r -X -9 "$REPO/dist/$NAME.zip.new" "$NAME")
+  (cd "$CACHE/stage" && TZ=UTC zip -q -r -X -9 "$REPO/dist/$NAME.zip.new" .itch.toml "$NAME")
   mv "$REPO/dist/$NAME.zip.new" "$REPO/dist/$NAME.zip"
 }
 
@@ -105,7 +104,8 @@ build_libraries
 build_game
 package
 reference_args=()
-[ -n "$REFERENCE" ] && reference_args=("$REFERENCE")
+[ -n "$REFERENCE" ] && reference_args=(--compare-with "$REFERENCE")
 bash scripts/check-windows-release.sh "dist/$NAME.zip" "${reference_args[@]}" >&2
+python3 scripts/check-portal-upload.py "dist/$NAME.zip" >&2
 say "done in $SECONDS s: dist/$NAME.zip ($(du -k "dist/$NAME.zip" | cut -f1) KiB)"
 echo "dist/$NAME.zip"

@@ -23,8 +23,7 @@ RECIPE=3
 PREFIX="${PULPSLING_DEPS_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/pulpsling/deps-$SDL_SERIES-r$RECIPE}"
 STAMP="$PREFIX/.complete"
 
-say() { echo "setup-deps: $*" >&2; }
-die() { echo "setup-deps: error: $*" >&2; exit 1; }
+. scripts/lib/messages.sh
 . scripts/lib/debian-archive.sh
 
 # Packages the game's build and tests need from the distribution.

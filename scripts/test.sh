@@ -3,7 +3,8 @@
 #   1. unit and headless screen tests, and the end-to-end scenarios in a real X server;
 #   2. the unit and screen tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. each fuzz target for a bounded time (FUZZ_SECONDS, default 60);
-#   4. the release: built, unpacked and checked as a player would run it (scripts/release.sh).
+#   4. the releases: built, unpacked and checked as a player would run them, the Debian package
+#      installed in a clean Debian system (scripts/release.sh).
 # PULPSLING_QUICK_TESTS=1 runs the first step without the end-to-end scenarios, and stops there.
 # --e2e-under-load N runs only the end-to-end scenarios, N times in a row, while two busy
 # processes keep both cores loaded: they must hold on a machine that is busy with other work.

@@ -1,9 +1,9 @@
 # Shared by the set-up scripts: installing the distribution's packages, where this machine's
 # Debian archive is, fetching source packages from a given release through a private apt
 # configuration (the system's own sources are left untouched), making a build root of another
-# Debian release, and copying the work tree for a release's build. The archive's address is read from this machine's own apt configuration, so
-# none is written into the repository. Source this file after defining say and die; it defines
-# functions only.
+# Debian release, and copying the work tree for a release's build. The archive's address is read
+# from this machine's own apt configuration, so none is written into the repository. Source this
+# file after scripts/lib/messages.sh (say and die); it defines functions only.
 
 missing_packages() {
   local p out=()

@@ -6,7 +6,7 @@
 #   build-static-libraries.sh PREFIX HARFBUZZ_SRC SDL_SRC SDL_IMAGE_SRC SDL_TTF_SRC
 set -euo pipefail
 prefix="$1" hb="$2" sdl="$3" img="$4" ttf="$5"
-source "$(dirname "$0")/library-builds.sh"  # copied beside this script by scripts/release.sh
+source "$(dirname "$0")/library-builds.sh"  # copied beside this script by scripts/release-linux.sh
 work=$(dirname "$hb")/..
 jobs=$(nproc)
 configure=(cmake)

@@ -5,20 +5,16 @@
 # cannot read the builder's cache, saving beside itself in a folder it may write and in the
 # player's data folder in one it may not, and through a saves folder that is a link.
 #
-#   check-release.sh TARBALL [REFERENCE_EXE]
+#   check-linux-release.sh TARBALL [--compare-with EXE]
 #
-# With REFERENCE_EXE (the developer build), the title's buttons are also compared with it pixel
+# With --compare-with EXE (the developer build), the title's buttons are also compared with it pixel
 # for pixel. Needs root (to run the game as "nobody"), Xvfb, xdotool and ImageMagick.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-REPO=$(pwd)
-TARBALL=$(realpath "$1")
-REFERENCE="${2:-}"
+TARBALL=$(realpath "${1:?usage: check-linux-release.sh TARBALL [--compare-with EXE]}")
+shift
+. "$(dirname "$0")/lib/release-start.sh" "$@"
 GLIBC_CEILING=2.31
 ALLOWED_LIBRARIES='^(linux-vdso\.so\.1|libc\.so\.6|libm\.so\.6|libdl\.so\.2|libpthread\.so\.0|librt\.so\.1|/lib64/ld-linux-x86-64\.so\.2)$'
-
-say() { echo "check-release: $*"; }
-die() { echo "check-release: FAILED: $*" >&2; exit 1; }
 
 [ "$(id -u)" -eq 0 ] || die "needs root, to run the game as the unprivileged user nobody"
 work=$(mktemp -d /tmp/pulpsling-release-check.XXXXXX)
@@ -27,7 +23,8 @@ chmod 755 "$work"
 tar -C "$work" -xzf "$TARBALL"
 folder=$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n 1)
 exe="$folder/pulpsling"
-for file in pulpsling pulpsling.desktop pulpsling.png README.txt; do
+id=io.github.pulpsling.Pulpsling
+for file in pulpsling $id.desktop $id.png $id.metainfo.xml README.txt; do
   [ -f "$folder/$file" ] || die "the release has no $file"
 done
 for notice in SDL3 SDL3_image SDL3_ttf HarfBuzz FreeType libpng zlib Brotli Comic-Neue-font; do
