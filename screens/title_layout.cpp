@@ -6,7 +6,7 @@
 #include "screens/credits.h"
 #include "screens/focus.h"
 #include "screens/sound_controls.h"
-#include "screens/title_visit.h"
+#include "screens/title_world.h"
 #include "storage/saves_folder.h"
 
 namespace {

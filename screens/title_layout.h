@@ -15,7 +15,7 @@
 
 enum class MenuView { MainMenu, Customization, Credits };
 
-struct TitleWorld;  // what the title works on (screens/title_visit.h)
+struct TitleWorld;  // what the title works on (screens/title_world.h)
 
 // What a title button does.
 enum class TitleAction {
