@@ -12,10 +12,12 @@
 #include "drawing/skin_pictures.h"
 #include "screens/focus.h"
 #include "screens/held_pictures.h"
+#include "screens/options_view.h"
 #include "screens/title_preview.h"
 #include "rules/skin_catalogue.h"
 #include "storage/record_purchase.h"
 #include "storage/saves_folder.h"
+#include "storage/settings_file.h"
 #include "drawing/text.h"
 
 namespace {
@@ -47,10 +49,15 @@ constexpr float kTitlePoints = 46.0f;
 
 SoundControls controlsOf(TitleWorld& world) { return SoundControls{world.sound, world.settings, world.saves}; }
 
+// Back from a view: to the customization view from the options reached from it, else to the menu.
+void backFromView(TitleVisit& visit) {
+    visit.view = visit.view == MenuView::Options ? MenuView::Customization : MenuView::MainMenu;
+}
+
 // Escape: back from a view; from the main menu, quit.
 void goBack(TitleVisit& visit) {
     if (visit.view != MenuView::MainMenu) {
-        visit.view = MenuView::MainMenu;
+        backFromView(visit);
     } else {
         visit.keepRunning = false;
     }
@@ -59,7 +66,7 @@ void goBack(TitleVisit& visit) {
 // Return: back from a view; from the main menu, start.
 void startOrBack(TitleVisit& visit) {
     if (visit.view != MenuView::MainMenu) {
-        visit.view = MenuView::MainMenu;
+        backFromView(visit);
     } else {
         visit.startRequested = true;
     }
@@ -131,7 +138,14 @@ void pressTitleButton(TitleVisit& visit, TitleWorld& world, const TitleButton& r
             toggleFullscreen(world.window);
             break;
         case TitleAction::Back:
-            visit.view = MenuView::MainMenu;
+            backFromView(visit);
+            break;
+        case TitleAction::Options:
+            visit.view = MenuView::Options;
+            break;
+        case TitleAction::Option:
+            kOptionRows[static_cast<std::size_t>(row.option)].next(world.settings);
+            saveSettings(world.saves, world.settings);
             break;
     }
 }
