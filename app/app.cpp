@@ -101,12 +101,12 @@ SDL_AppResult titleStep(App& app, Uint64 frameStartedNs) {
         case TitleStep::KeepGoing:
             break;
     }
-    if (app.title->drew) {
+    if (titleDrew(*app.title)) {
         SDL_RenderPresent(app.renderer.get());
     }
     rememberChoices(game.settings, game.window, game.saves);
     const bool soundNeedsTending = tendSound(game.sound, now, false);
-    if (app.title->comeBackSoon || !app.events.empty()) {
+    if (titleComesBackSoon(*app.title) || !app.events.empty()) {
         restAfterFrame(frameStartedNs, kTitlePassMs);
     } else if (soundNeedsTending) {
         restAfterFrame(frameStartedNs, kSoundTendMs);  // nothing to draw; the device closes soon
@@ -290,7 +290,7 @@ void openGame(App& app) {
     game.draw.renderer = app.renderer.get();
     game.draw.font = app.font.get();
     lendLog(game);
-    game.catchUpMissedFrames = framesStopWhileHidden();
+    game.framesStopWhileHidden = framesStopWhileHidden();
     // The saves folder and the settings beside it, before the splash: the window takes its
     // remembered fullscreen state, and the sound its choice, from the start.
     game.saves = openSaveStore(programFolder(), playerDataFolders(), &game.log);

@@ -20,7 +20,7 @@
 #include "assets/sprite_set.h"
 #include "screens/game.h"
 #include "screens/splash.h"
-#include "screens/title_screen.h"
+#include "screens/title_visit.h"
 
 // SDL and SDL_ttf as holders too, so they are shut down last, after everything made with them.
 struct SdlLibrary {

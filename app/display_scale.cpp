@@ -3,7 +3,6 @@
 #include "app/ui_scale.h"
 #include "app/window_size.h"
 #include "drawing/density.h"
-#include "screens/fullscreen.h"
 
 void setLayoutMinimumSize(SDL_Window* window) {
     if (!windowKeepsLeastSize()) {

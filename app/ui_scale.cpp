@@ -5,8 +5,13 @@
 #include "app/window_size.h"
 
 namespace {
-constexpr int kRoomForThePixelGrid = 1;  // layout units
-}
+// The least layout is measured with the interface font at 18 pixels; at other sizes each
+// letter's advance rounds to whole pixels another way, and the HUD's longest line (25 letters)
+// comes out up to 2.4 units longer or shorter, its letters 0.6 taller or shorter
+// (tests/minimum_size_test.cpp measures every size drawn). A larger UI keeps this much more room.
+constexpr int kRoomAcross = 3;  // layout units
+constexpr int kRoomDown = 1;
+}  // namespace
 
 float uiScaleFor(UiSize size, float displayScale, int pixelW, int pixelH, int leastW, int leastH) {
     const float normal = drawScaleFor(displayScale, pixelW, pixelH, leastW, leastH);
@@ -25,9 +30,5 @@ float uiScaleFor(UiSize size, float displayScale, int pixelW, int pixelH, int le
                               static_cast<float>(pixelH) / static_cast<float>(kLaidOutFor.h));
             break;
     }
-    // Held to a unit more than the least layout: letters rasterised at a scale between whole ones
-    // land up to a pixel off where they land at 1, and at the least width the widest line of the
-    // HUD ends where the speaker begins.
-    return std::max(normal, drawScaleFor(wanted, pixelW, pixelH, leastW + kRoomForThePixelGrid,
-                                         leastH + kRoomForThePixelGrid));
+    return std::max(normal, drawScaleFor(wanted, pixelW, pixelH, leastW + kRoomAcross, leastH + kRoomDown));
 }

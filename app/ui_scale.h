@@ -12,6 +12,6 @@ inline constexpr float kLargeUiFactor = 1.5f;
 // At NORMAL, the display's scale (drawScaleFor, app/window_size.h); at LARGE, kLargeUiFactor
 // times that; at FIT, the scale at which the layout the game opens at (960 by 540 units) fills
 // the window (in a 1920 by 1080 window, 2). Never less than NORMAL's, and never so much that the
-// window holds less than the least layout (`leastW` by `leastH` units) and a unit: the largest
-// that fits.
+// window holds less than the least layout (`leastW` by `leastH` units) and the room its text
+// takes at other sizes than 1: the largest that fits.
 float uiScaleFor(UiSize size, float displayScale, int pixelW, int pixelH, int leastW, int leastH);

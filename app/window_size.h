@@ -15,6 +15,11 @@ struct WindowSize {
 
 inline constexpr WindowSize kLaidOutFor{960, 540};
 
+// The smallest window at which nothing on any screen overlaps, as measured by
+// tests/minimum_size_test.cpp; the window is never allowed to be smaller.
+constexpr int kMinimumWindowWidth = 778;
+constexpr int kMinimumWindowHeight = 500;
+
 // `contentScale` as SDL reports it for the display (1 when unknown); `usableW` and `usableH`
 // the display's usable area in pixels (0 when unknown).
 WindowSize openingWindowSize(float contentScale, int usableW, int usableH);

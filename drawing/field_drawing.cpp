@@ -4,6 +4,7 @@
 
 #include "drawing/density.h"
 #include "drawing/helper_figure.h"
+#include "drawing/palette.h"
 #include "drawing/skin_pictures.h"
 #include "drawing/software_renderer.h"
 #include "drawing/tomato_drawing.h"
@@ -91,7 +92,7 @@ void drawGround(const Painter& painter, MissLayer& layer, bool fast) {
         copyLayer(draw, layer.texture.get());
         return;
     }
-    SDL_SetRenderDrawColor(draw.renderer, 255, 255, 255, 255);
+    setDrawColour(draw.renderer, kWhite);
     SDL_RenderClear(draw.renderer);
     drawSettledMisses(painter, 0);
 }
@@ -108,7 +109,7 @@ HelperDrawingWay leanHelperWay(const DrawContext& draw) {
 
 }  // namespace
 
-void forgetMissLayer(FieldDrawing& kept) {
+void forgetFieldTextures(FieldDrawing& kept) {
     kept.misses.valid = false;
     kept.scaled.valid = false;
     forgetHelperFigures(kept.helpers);
@@ -150,8 +151,8 @@ void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, F
     } else {
         drawYorl(draw, scene.sprites, scene.skins.yorl, eating, scene.field.yorlBox);
     }
-    const HelperDrawingWay kidsWay = fast ? leanHelperWay(draw) : HelperDrawingWay::Plain;
-    drawHelpers(draw, scene.helpers, scene.helperCount, scene.frameNow, scene.field, scene.skins.helper, kidsWay,
-                kidsWay != HelperDrawingWay::Plain && scaled != nullptr ? &kept.helpers : nullptr);
+    const HelperDrawingWay helpersWay = fast ? leanHelperWay(draw) : HelperDrawingWay::Plain;
+    drawHelpers(draw, scene.helpers, scene.helperCount, scene.frameNow, scene.field, scene.skins.helper, helpersWay,
+                helpersWay != HelperDrawingWay::Plain && scaled != nullptr ? &kept.helpers : nullptr);
     drawTomatoes(painter, kept.hidden, false, cull);
 }

@@ -49,6 +49,6 @@ enum class FieldDrawingWay { Fast, Plain };
 
 void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, FieldDrawingWay way);
 
-// The layer and the scaled pictures are made again at the next frame: after the renderer lost
-// its textures, say.
-void forgetMissLayer(FieldDrawing& kept);
+// Every texture the field's drawing keeps (the layer of misses, the scaled pictures, the kids'
+// sheet and shade) is made again at the next frame: after the renderer lost its textures, say.
+void forgetFieldTextures(FieldDrawing& kept);

@@ -2,29 +2,34 @@
 
 #include <cmath>
 
-namespace {
-constexpr SDL_Color kRing{75, 35, 55, 255};
-constexpr SDL_Color kRingHalo{255, 255, 255, 255};
+#include "drawing/palette.h"
 
-void frame(SDL_Renderer* renderer, const SDL_FRect& r, float thickness) {
-    const SDL_FRect sides[4] = {{r.x, r.y, r.w, thickness},
-                                {r.x, r.y + r.h - thickness, r.w, thickness},
-                                {r.x, r.y, thickness, r.h},
-                                {r.x + r.w - thickness, r.y, thickness, r.h}};
-    SDL_RenderFillRects(renderer, sides, 4);
-}
+namespace {
+constexpr SDL_Color kRing = kInk;
+constexpr SDL_Color kRingHalo = kWhite;
+constexpr float kRingGap = 2.0f;
+constexpr float kRingThickness = 2.0f;
 }  // namespace
 
+std::array<SDL_FRect, 4> focusRingSides(const SDL_FRect& button) {
+    const float out = kRingGap + kRingThickness;
+    const SDL_FRect r{button.x - out, button.y - out, button.w + 2.0f * out, button.h + 2.0f * out};
+    const float t = kRingThickness;
+    return {SDL_FRect{r.x, r.y, r.w, t}, SDL_FRect{r.x, r.y + r.h - t, r.w, t}, SDL_FRect{r.x, r.y, t, r.h},
+            SDL_FRect{r.x + r.w - t, r.y, t, r.h}};
+}
+
 void drawFocusRing(DrawContext& draw, const SDL_FRect& button) {
-    SDL_SetRenderDrawColor(draw.renderer, kRing.r, kRing.g, kRing.b, kRing.a);
-    frame(draw.renderer, SDL_FRect{button.x - 5.0f, button.y - 5.0f, button.w + 10.0f, button.h + 10.0f}, 2.0f);
+    setDrawColour(draw.renderer, kRing);
+    const std::array<SDL_FRect, 4> sides = focusRingSides(button);
+    SDL_RenderFillRects(draw.renderer, sides.data(), static_cast<int>(sides.size()));
 }
 
 void drawAimMark(DrawContext& draw, SDL_FPoint at) {
     constexpr float kRadius = 14.0f;
     constexpr int kSegments = 32;
     for (const auto& [colour, grow] : {std::pair{kRingHalo, 1.5f}, std::pair{kRing, 0.0f}}) {
-        SDL_SetRenderDrawColor(draw.renderer, colour.r, colour.g, colour.b, colour.a);
+        setDrawColour(draw.renderer, colour);
         for (int i = 0; i < kSegments; ++i) {
             const float a = 6.2831853f * static_cast<float>(i) / kSegments;
             const float r = kRadius + grow;

@@ -4,10 +4,15 @@
 
 #include <SDL3/SDL.h>
 
+#include <array>
+
 #include "drawing/draw_context.h"
 
-// Two units thick, three outside the button's edge, in the dark of the buttons' labels: it
-// reads on a button's pink, the white field and the pause's dimmed picture.
+// The four sides of the ring around `button`: two units thick, three outside its edge.
+std::array<SDL_FRect, 4> focusRingSides(const SDL_FRect& button);
+
+// The ring, in the dark of the buttons' labels: it reads on a button's pink, the white field
+// and the pause's dimmed picture.
 void drawFocusRing(DrawContext& draw, const SDL_FRect& button);
 
 // A ring with a dot and four ticks, centred on `at`.

@@ -3,35 +3,34 @@
 #include <SDL3/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "drawing/density.h"
+#include "drawing/palette.h"
 #include "drawing/shadow_shade.h"
 #include "drawing/unit_line.h"
 
 namespace {
 
-struct HelperColours {
-    SDL_Color fill;
-    SDL_Color line;
-};
+// The inks of a kid's parts, each look's own: its fill and line, and the few colours of its face.
+enum class Ink { Fill, Line, EyeWhite, Pupil, Lamp, Visor };
 
-HelperColours coloursFor(HelperSkin skin) {
-    switch (skin) {
-        case HelperSkin::Dino:
-            return HelperColours{{90, 180, 75, 255}, {35, 105, 45, 255}};
-        case HelperSkin::Robot:
-            return HelperColours{{155, 170, 185, 255}, {55, 75, 100, 255}};
-        case HelperSkin::Classic:
+SDL_Color inkOf(HelperSkin skin, Ink ink) {
+    switch (ink) {
+        case Ink::Fill:
+            return skin == HelperSkin::Dino ? kDinoFill : skin == HelperSkin::Robot ? kRobotFill : kClassicHelper;
+        case Ink::Line:
+            return skin == HelperSkin::Dino ? kDinoLine : skin == HelperSkin::Robot ? kRobotLine : kClassicHelper;
+        case Ink::EyeWhite:
+            return kDinoEyeWhite;
+        case Ink::Pupil:
+            return kDinoPupil;
+        case Ink::Lamp:
+            return kRobotLamp;
+        case Ink::Visor:
             break;
     }
-    return HelperColours{{0, 0, 0, 255}, {0, 0, 0, 255}};
-}
-
-void setColour(SDL_Renderer* renderer, SDL_Color c) { SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a); }
-
-void fill(SDL_Renderer* renderer, float x, float y, float w, float h) {
-    const SDL_FRect rect{x, y, w, h};
-    SDL_RenderFillRect(renderer, &rect);
+    return kRobotVisor;
 }
 
 SDL_FRect grown(const SDL_FRect& r, float by) {
@@ -80,22 +79,128 @@ void fillAround(SDL_Renderer* renderer, const SDL_FRect& rect, const SDL_FRect& 
     }
 }
 
-// Where a kid's parts stand, worked out from its feet.
-struct Figure {
-    float x, y, s;
-    float bodyTop;
-    SDL_FRect body, head;
-    float reach;
+// A kid is its parts, drawn in the table's order, each over those before it: lines one unit
+// wide, filled rectangles and outlines. A point of a part is measured from one of the figure's
+// anchors in units of its scale: first `d`, then `then` (an arm's reach, a spike's place down
+// the back), added in that order, so that every point lands on the very float it always has.
+enum class Anchor {
+    Feet,        // the centre line at the ground
+    BodyTop,     // the centre line at the body's top (raised while throwing)
+    HeadCorner,  // the head's top-left corner
+    HeadTop,     // the centre line at the head's top
+};
+struct PartPoint {
+    Anchor at;
+    float dx, dy;
+    float thenX = 0.0f, thenY = 0.0f;
+};
+enum class Shape {
+    Line,   // from `a` to `b`
+    Block,  // filled from `a`, `b` its size: the head and the body, which cast the shadow
+    Fill,   // filled from `a`, `b` its size
+    Frame,  // outlined from `a`, `b` its size
+};
+enum class Pose { Both, Idle, Throwing };
+constexpr unsigned kEvery = 7;  // in every look (the three below); else a bit for each look it is in
+constexpr unsigned bitOf(HelperSkin skin) { return 1u << static_cast<unsigned>(skin); }
+struct Part {
+    unsigned looks;
+    Pose pose;
+    Shape shape;
+    Ink ink;
+    PartPoint a;
+    PartPoint b;  // a line's other end, or a rectangle's size
 };
 
+constexpr unsigned kDino = bitOf(HelperSkin::Dino);
+constexpr unsigned kRobot = bitOf(HelperSkin::Robot);
+constexpr Anchor kBody = Anchor::BodyTop;
+constexpr PartPoint size(float w, float h) { return PartPoint{Anchor::Feet, w, h}; }
+
+// clang-format off
+constexpr Part kParts[] = {
+    // The dino's tail and back spikes first, so that the body covers their inner ends.
+    {kDino,  Pose::Both,     Shape::Line,  Ink::Line,     {kBody, -7.2f, 16.82f},            {kBody, -19.8f, 10.15f}},
+    {kDino,  Pose::Both,     Shape::Line,  Ink::Line,     {kBody, -7.56f, 7.0f},             {kBody, -15.3f, 2.0f}},
+    {kDino,  Pose::Both,     Shape::Line,  Ink::Line,     {kBody, -7.56f, 7.0f, 0.0f, 6.0f}, {kBody, -15.3f, 2.0f, 0.0f, 6.0f}},
+    {kDino,  Pose::Both,     Shape::Line,  Ink::Line,     {kBody, -7.56f, 7.0f, 0.0f, 12.0f}, {kBody, -15.3f, 2.0f, 0.0f, 12.0f}},
+    // The head, then the body.
+    {kEvery, Pose::Both,     Shape::Block, Ink::Fill,     {kBody, -10.0f, -20.0f},           size(20.0f, 20.0f)},
+    {kEvery, Pose::Both,     Shape::Block, Ink::Fill,     {kBody, -9.0f, 0.0f},              size(18.0f, 29.0f)},
+    // The dino's eye; the robot's antenna, its light, eyes and chest panel.
+    {kDino,  Pose::Both,     Shape::Fill,  Ink::EyeWhite, {Anchor::HeadCorner, 13.2f, 6.0f}, size(4.0f, 4.0f)},
+    {kDino,  Pose::Both,     Shape::Fill,  Ink::Pupil,    {Anchor::HeadCorner, 14.7f, 7.0f}, size(2.0f, 2.0f)},
+    {kRobot, Pose::Both,     Shape::Line,  Ink::Line,     {Anchor::HeadTop, 0.0f, 0.0f},     {Anchor::HeadTop, 0.0f, -8.0f}},
+    {kRobot, Pose::Both,     Shape::Fill,  Ink::Lamp,     {Anchor::HeadTop, -2.5f, -11.0f},  size(5.0f, 5.0f)},
+    {kRobot, Pose::Both,     Shape::Fill,  Ink::Visor,    {Anchor::HeadCorner, 4.0f, 7.0f},  size(4.0f, 3.0f)},
+    {kRobot, Pose::Both,     Shape::Fill,  Ink::Visor,    {Anchor::HeadCorner, 12.0f, 7.0f}, size(4.0f, 3.0f)},
+    {kRobot, Pose::Both,     Shape::Frame, Ink::Line,     {kBody, -4.0f, 8.0f},              size(8.0f, 7.0f)},
+    // The arms, down at the sides or thrown wide (the reach comes after the shoulder), and the legs.
+    {kEvery, Pose::Idle,     Shape::Line,  Ink::Line,     {kBody, -9.0f, 5.0f},              {kBody, -9.0f, 18.0f, -13.0f}},
+    {kEvery, Pose::Idle,     Shape::Line,  Ink::Line,     {kBody, 9.0f, 5.0f},               {kBody, 9.0f, 18.0f, 13.0f}},
+    {kEvery, Pose::Throwing, Shape::Line,  Ink::Line,     {kBody, -9.0f, 5.0f},              {kBody, -9.0f, 18.0f, -21.0f}},
+    {kEvery, Pose::Throwing, Shape::Line,  Ink::Line,     {kBody, 9.0f, 5.0f},               {kBody, 9.0f, 18.0f, 21.0f}},
+    {kEvery, Pose::Both,     Shape::Line,  Ink::Line,     {kBody, -4.0f, 29.0f},             {Anchor::Feet, -9.0f, 0.0f}},
+    {kEvery, Pose::Both,     Shape::Line,  Ink::Line,     {kBody, 4.0f, 29.0f},              {Anchor::Feet, 9.0f, 0.0f}},
+};
+// clang-format on
+
+// How far the body rises while the arms throw.
+constexpr float kThrowLift = 18.0f;
+
+bool inPose(const Part& part, bool throwing) {
+    return part.pose == Pose::Both || (part.pose == Pose::Throwing) == throwing;
+}
+
+// A look not in the table (a damaged record) is drawn classic.
+bool partOf(const Part& part, HelperSkin skin) {
+    const bool known = skin == HelperSkin::Dino || skin == HelperSkin::Robot;
+    return (part.looks & bitOf(known ? skin : HelperSkin::Classic)) != 0;
+}
+
+// Where a kid's anchors stand, worked out from its feet, and the head and body that cast its
+// shadow.
+struct Figure {
+    float x, y, s;
+    bool throwing;
+    float bodyTop;
+    SDL_FRect body, head;
+};
+
+SDL_FPoint pointOf(const Figure& f, const PartPoint& p) {
+    float x = f.x;
+    float y = f.y;
+    switch (p.at) {
+        case Anchor::Feet:
+            break;
+        case Anchor::BodyTop:
+            y = f.bodyTop;
+            break;
+        case Anchor::HeadCorner:
+            x = f.head.x;
+            y = f.head.y;
+            break;
+        case Anchor::HeadTop:
+            y = f.head.y;
+            break;
+    }
+    return SDL_FPoint{x + p.dx * f.s + p.thenX * f.s, y + p.dy * f.s + p.thenY * f.s};
+}
+
+SDL_FRect rectOf(const Figure& f, const Part& part) {
+    const SDL_FPoint at = pointOf(f, part.a);
+    return SDL_FRect{at.x, at.y, part.b.dx * f.s, part.b.dy * f.s};
+}
+
 Figure figureAt(float feetX, float feetY, float scale, bool throwing) {
-    Figure f{feetX, feetY, scale, 0.0f, {}, {}, 0.0f};
-    const float s = scale;
-    const float lift = throwing ? 18.0f * s : 0.0f;
-    f.bodyTop = feetY - 29.0f * s - lift;
-    f.body = SDL_FRect{feetX - 9.0f * s, f.bodyTop, 18.0f * s, 29.0f * s};
-    f.head = SDL_FRect{feetX - 10.0f * s, f.bodyTop - 20.0f * s, 20.0f * s, 20.0f * s};
-    f.reach = (throwing ? 21.0f : 13.0f) * s;
+    Figure f{feetX, feetY, scale, throwing, 0.0f, {}, {}};
+    f.bodyTop = feetY - 29.0f * scale - (throwing ? kThrowLift * scale : 0.0f);
+    int blocks = 0;
+    for (const Part& part : kParts) {
+        if (part.shape == Shape::Block) {
+            (blocks++ == 0 ? f.head : f.body) = rectOf(f, part);
+        }
+    }
     return f;
 }
 
@@ -124,7 +229,7 @@ void drawShadow(DrawContext& draw, const Figure& f, HelperDrawingWay way, SDL_Te
     const SDL_FRect head = drawn(f.head);
     const SDL_FRect body = drawn(f.body);
     for (int n = 4; n >= 1; --n) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, kShadowAlpha[4 - n]);
+        SDL_SetRenderDrawColor(renderer, kShadow.r, kShadow.g, kShadow.b, kShadowAlpha[4 - n]);
         const SDL_FRect headHalo = drawn(grown(f.head, static_cast<float>(n) * f.s));
         const SDL_FRect bodyHalo = drawn(grown(f.body, static_cast<float>(n) * f.s));
         if (way == HelperDrawingWay::Plain) {
@@ -142,58 +247,63 @@ void drawShadow(DrawContext& draw, const Figure& f, HelperDrawingWay way, SDL_Te
 
 // Everything but the shadow; every colour in it is opaque.
 void drawBody(SDL_Renderer* renderer, const Figure& f, HelperSkin skin) {
-    const float x = f.x;
-    const float y = f.y;
-    const float s = f.s;
-    const float bodyTop = f.bodyTop;
-    const HelperColours look = coloursFor(skin);
-    if (skin == HelperSkin::Dino) {
-        // Tail and back spikes go first so the body covers their inner ends.
-        setColour(renderer, look.line);
-        drawUnitLine(renderer, x - 7.2f * s, bodyTop + 16.82f * s, x - 19.8f * s, bodyTop + 10.15f * s);
-        for (int k = 0; k < 3; ++k) {
-            const float down = 6.0f * static_cast<float>(k) * s;
-            drawUnitLine(renderer, x - 7.56f * s, bodyTop + 7.0f * s + down, x - 15.3f * s, bodyTop + 2.0f * s + down);
+    for (const Part& part : kParts) {
+        if (!partOf(part, skin) || !inPose(part, f.throwing)) {
+            continue;
+        }
+        setDrawColour(renderer, inkOf(skin, part.ink));
+        if (part.shape == Shape::Line) {
+            const SDL_FPoint a = pointOf(f, part.a);
+            const SDL_FPoint b = pointOf(f, part.b);
+            drawUnitLine(renderer, a.x, a.y, b.x, b.y);
+            continue;
+        }
+        const SDL_FRect rect = rectOf(f, part);
+        if (part.shape == Shape::Frame) {
+            SDL_RenderRect(renderer, &rect);
+        } else {
+            SDL_RenderFillRect(renderer, &rect);
         }
     }
-
-    setColour(renderer, look.fill);
-    SDL_RenderFillRect(renderer, &f.head);
-    SDL_RenderFillRect(renderer, &f.body);
-
-    const float headX = f.head.x;
-    const float headY = f.head.y;
-    if (skin == HelperSkin::Dino) {
-        SDL_SetRenderDrawColor(renderer, 245, 245, 220, 255);
-        fill(renderer, headX + 13.2f * s, headY + 6.0f * s, 4.0f * s, 4.0f * s);
-        SDL_SetRenderDrawColor(renderer, 20, 45, 20, 255);
-        fill(renderer, headX + 14.7f * s, headY + 7.0f * s, 2.0f * s, 2.0f * s);
-    } else if (skin == HelperSkin::Robot) {
-        SDL_SetRenderDrawColor(renderer, 55, 75, 100, 255);
-        drawUnitLine(renderer, x, headY, x, headY - 8.0f * s);
-        SDL_SetRenderDrawColor(renderer, 235, 75, 75, 255);
-        fill(renderer, x - 2.5f * s, headY - 11.0f * s, 5.0f * s, 5.0f * s);
-        SDL_SetRenderDrawColor(renderer, 80, 220, 255, 255);
-        fill(renderer, headX + 4.0f * s, headY + 7.0f * s, 4.0f * s, 3.0f * s);
-        fill(renderer, headX + 12.0f * s, headY + 7.0f * s, 4.0f * s, 3.0f * s);
-        SDL_SetRenderDrawColor(renderer, 55, 75, 100, 255);
-        const SDL_FRect panel{x - 4.0f * s, bodyTop + 8.0f * s, 8.0f * s, 7.0f * s};
-        SDL_RenderRect(renderer, &panel);
-    }
-
-    setColour(renderer, look.line);
-    const float reach = f.reach;
-    drawUnitLine(renderer, x - 9.0f * s, bodyTop + 5.0f * s, x - 9.0f * s - reach, bodyTop + 18.0f * s);
-    drawUnitLine(renderer, x + 9.0f * s, bodyTop + 5.0f * s, x + 9.0f * s + reach, bodyTop + 18.0f * s);
-    drawUnitLine(renderer, x - 4.0f * s, bodyTop + 29.0f * s, x - 9.0f * s, y);
-    drawUnitLine(renderer, x + 4.0f * s, bodyTop + 29.0f * s, x + 9.0f * s, y);
 }
 
-// The box, around the feet, that holds all of a full-size kid's body in a pose (a thrown arm
-// reaches 30 units out, the robot's antenna 78 up), with a unit to spare. Whole units, so that at
-// a whole scale copying the body from the sheet moves it by whole pixels.
+// The box, around the feet, that holds all of a full-size kid's body in a pose, in every look,
+// measured from its parts: two units more each way (a line's own unit, and one to spare), in
+// whole units, so that at a whole scale copying the body from the sheet moves it by whole pixels.
+SDL_FRect measurePoseBox(bool throwing) {
+    const Figure f = figureAt(0.0f, 0.0f, 1.0f, throwing);
+    float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+    const auto reach = [&](SDL_FPoint p) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    };
+    for (const Part& part : kParts) {
+        if (!inPose(part, throwing)) {
+            continue;
+        }
+        if (part.shape == Shape::Line) {
+            reach(pointOf(f, part.a));
+            reach(pointOf(f, part.b));
+        } else {
+            const SDL_FRect r = rectOf(f, part);
+            reach(SDL_FPoint{r.x, r.y});
+            reach(SDL_FPoint{r.x + r.w, r.y + r.h});
+        }
+    }
+    constexpr float kSpare = 2.0f;
+    left = std::floor(left) - kSpare;
+    top = std::floor(top) - kSpare;
+    right = std::ceil(right) + kSpare;
+    bottom = std::ceil(bottom) + kSpare;
+    return SDL_FRect{left, top, right - left, bottom - top};
+}
+
 SDL_FRect poseBox(bool throwing) {
-    return throwing ? SDL_FRect{-32.0f, -80.0f, 64.0f, 82.0f} : SDL_FRect{-24.0f, -62.0f, 48.0f, 64.0f};
+    static const SDL_FRect idle = measurePoseBox(false);
+    static const SDL_FRect thrown = measurePoseBox(true);
+    return throwing ? thrown : idle;
 }
 
 // How far below the window's bottom edge the kids' feet stand.
@@ -222,7 +332,7 @@ bool makeHelperFigures(DrawContext& draw, HelperFigures& figures, HelperSkin ski
     SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
     SDL_GetRenderDrawBlendMode(draw.renderer, &blending);
     SDL_SetRenderDrawBlendMode(draw.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(draw.renderer, 0, 0, 0, 0);
+    setDrawColour(draw.renderer, kClear);
     SDL_RenderClear(draw.renderer);
     for (const bool pose : {false, true}) {
         const SDL_FRect box = poseBox(pose);
@@ -261,7 +371,7 @@ void copyBody(DrawContext& draw, const HelperFigures& figures, float feetX, floa
     SDL_RenderTexture(draw.renderer, figures.sheet.get(), &source, &target);
 }
 
-void drawKid(DrawContext& draw, float feetX, float feetY, float scale, bool throwing, HelperSkin skin,
+void drawHelperShaded(DrawContext& draw, float feetX, float feetY, float scale, bool throwing, HelperSkin skin,
              HelperDrawingWay way, SDL_Texture* shade) {
     SDL_Renderer* const renderer = draw.renderer;
     const Figure figure = figureAt(feetX, feetY, scale, throwing);
@@ -298,13 +408,13 @@ void forgetHelperFigures(HelperFigures& figures) {
 
 void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool throwing, HelperSkin skin,
                 HelperDrawingWay way) {
-    drawKid(draw, feetX, feetY, scale, throwing, skin, way, nullptr);
+    drawHelperShaded(draw, feetX, feetY, scale, throwing, skin, way, nullptr);
 }
 
 void drawHelpers(DrawContext& draw, std::span<const Helper> helpers, int helperCount, Uint64 frameNow,
                  const PlayField& field, HelperSkin skin, HelperDrawingWay way, HelperFigures* figures) {
-    // No part of a kid reaches further than this from its centre line (a thrown arm: 30).
-    constexpr float kReach = 40.0f;
+    // No part of a kid reaches further from its centre line than its throwing box, shadow and all.
+    const SDL_FRect reachBox = poseBox(true);
     const bool lean = way != HelperDrawingWay::Plain;
     const bool copied = way == HelperDrawingWay::Lean && figuresReady(draw, figures, skin);
     SDL_Texture* const shade = lean ? shadeReady(draw.renderer, figures) : nullptr;
@@ -312,7 +422,7 @@ void drawHelpers(DrawContext& draw, std::span<const Helper> helpers, int helperC
     const int shown = std::min(helperCount, static_cast<int>(helpers.size()));
     for (int i = 0; i < shown; ++i) {
         const float x = helperSlotX(i, field.w);
-        if (lean && (x + kReach < 0.0f || x - kReach > field.w)) {
+        if (lean && (x + reachBox.x + reachBox.w < 0.0f || x + reachBox.x > field.w)) {
             continue;
         }
         const bool throwing = frameNow < helpers[static_cast<size_t>(i)].throwPoseUntil;
@@ -322,7 +432,7 @@ void drawHelpers(DrawContext& draw, std::span<const Helper> helpers, int helperC
             drawShadow(draw, figureAt(x, feetY, 1.0f, throwing), way, shade);
             copyBody(draw, *figures, x, feetY, throwing);
         } else {
-            drawKid(draw, x, feetY, 1.0f, throwing, skin, way, shade);
+            drawHelperShaded(draw, x, feetY, 1.0f, throwing, skin, way, shade);
         }
     }
 }

@@ -2,27 +2,25 @@
 
 #include <string>
 
+#include "drawing/palette.h"
+
 std::vector<TextLine> hudLines(const Progress& progress, int activeSlot, std::string_view notSaving) {
-    std::vector<TextLine> lines{
-        {15.0f, 12.0f, "TOMATO POINTS: " + std::to_string(progress.points), SDL_Color{210, 55, 85, 255}},
-        {15.0f, 35.0f, "HELPERS: " + std::to_string(progress.helperCount), SDL_Color{65, 65, 90, 255}},
-        {15.0f, 58.0f, "SAVE SLOT: " + std::to_string(activeSlot), SDL_Color{120, 90, 120, 255}}};
+    std::vector<TextLine> lines{{15.0f, 12.0f, "TOMATO POINTS: " + std::to_string(progress.points), kHeading},
+                                {15.0f, 35.0f, "HELPERS: " + std::to_string(progress.helperCount), kHudHelpersText},
+                                {15.0f, 58.0f, "SAVE SLOT: " + std::to_string(activeSlot), kHudSlotText}};
     if (!notSaving.empty()) {
-        lines.push_back({15.0f, 81.0f, std::string(notSaving), SDL_Color{200, 30, 40, 255}});
+        lines.push_back({15.0f, 81.0f, std::string(notSaving), kAlarm});
     }
     return lines;
 }
 
-void drawHud(DrawContext& draw, const std::vector<TextLine>& lines, std::span<const Button> topBarButtons,
-             float pointsPulse) {
+void drawHud(DrawContext& draw, const std::vector<TextLine>& lines, float pointsPulse) {
     if (pointsPulse > 0.0f && !lines.empty()) {
         const SDL_FPoint size = measureText(draw, lines.front().text);
         const SDL_FRect glow{11.0f, 10.0f, size.x + 8.0f, size.y + 4.0f};
-        SDL_SetRenderDrawColor(draw.renderer, 255, 222, 120, static_cast<Uint8>(200.0f * pointsPulse));
+        SDL_SetRenderDrawColor(draw.renderer, kPointsGlow.r, kPointsGlow.g, kPointsGlow.b,
+                               static_cast<Uint8>(static_cast<float>(kPointsGlow.a) * pointsPulse));
         SDL_RenderFillRect(draw.renderer, &glow);
     }
     drawLines(draw, lines);
-    for (const Button& button : topBarButtons) {
-        drawButton(draw, button, true);
-    }
 }

@@ -1,12 +1,10 @@
-// The player's standing in the top-left corner of the play screen, beside the top bar's buttons.
+// The player's standing in the top-left corner of the play screen, beside the top row's buttons.
 #pragma once
 
-#include <span>
 #include <string_view>
 #include <vector>
 
 #include "rules/progress.h"
-#include "drawing/button.h"
 #include "drawing/draw_context.h"
 #include "drawing/text.h"
 
@@ -15,7 +13,5 @@
 // must see.
 std::vector<TextLine> hudLines(const Progress& progress, int activeSlot, std::string_view notSaving);
 
-// The HUD's lines and the top bar's buttons. `pointsPulse` (0 to 1) lights the points line up as
-// a point arrives.
-void drawHud(DrawContext& draw, const std::vector<TextLine>& lines, std::span<const Button> topBarButtons,
-             float pointsPulse = 0.0f);
+// The HUD's lines. `pointsPulse` (0 to 1) lights the points line up as a point arrives.
+void drawHud(DrawContext& draw, const std::vector<TextLine>& lines, float pointsPulse = 0.0f);

@@ -1,6 +1,7 @@
 #include "drawing/miss_layer.h"
 
 #include "drawing/density.h"
+#include "drawing/palette.h"
 #include "drawing/software_renderer.h"
 
 namespace {
@@ -40,7 +41,7 @@ MissLayerNeeds openMissLayer(DrawContext& draw, MissLayer& layer, int w, int h, 
         return MissLayerNeeds::Unavailable;
     }
     if (remake) {
-        SDL_SetRenderDrawColor(draw.renderer, 255, 255, 255, 255);
+        setDrawColour(draw.renderer, kWhite);
         SDL_RenderClear(draw.renderer);
     }
     return MissLayerNeeds::Misses;

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include "drawing/palette.h"
 #include "drawing/text.h"
 
 namespace {
 constexpr float kLineHeight = 30.0f;
 constexpr float kPadX = 12.0f;
-constexpr SDL_Color kInfoText{75, 35, 55, 255};
-constexpr SDL_Color kErrorText{200, 30, 40, 255};
-constexpr SDL_Color kFill{255, 246, 250, 235};
-constexpr SDL_Color kOutline{240, 125, 155, 255};
 
 bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -183,7 +180,7 @@ std::vector<NoticeShown> layoutNotices(const DrawContext& draw, const NoticeBoar
         box.said = notice.line.text;
         box.opacity = noticeOpacity(notice, now);
         box.box = SDL_FRect{centreX - widestLine * 0.5f - kPadX, y, widestLine + 2.0f * kPadX, boxHeight(i)};
-        const SDL_Color colour = notice.line.kind == LineKind::Error ? kErrorText : kInfoText;
+        const SDL_Color colour = notice.line.kind == LineKind::Error ? kAlarm : kInk;
         for (const std::string& line : texts[i]) {
             const float lineHeight = measureText(draw, line).y;
             box.lines.push_back(TextLine{box.box.x + kPadX, y + (kBoxHeight - lineHeight) * 0.5f, line, colour});
@@ -196,9 +193,11 @@ std::vector<NoticeShown> layoutNotices(const DrawContext& draw, const NoticeBoar
 void drawNotices(DrawContext& draw, const NoticeBoard& board, float windowWidth, NoticePlace place, Uint64 now) {
     for (const NoticeShown& notice : layoutNotices(draw, board, windowWidth, place, now)) {
         const float opacity = notice.opacity;
-        SDL_SetRenderDrawColor(draw.renderer, kFill.r, kFill.g, kFill.b, static_cast<Uint8>(kFill.a * opacity));
+        SDL_SetRenderDrawColor(draw.renderer, kNoticeFill.r, kNoticeFill.g, kNoticeFill.b,
+                               static_cast<Uint8>(kNoticeFill.a * opacity));
         SDL_RenderFillRect(draw.renderer, &notice.box);
-        SDL_SetRenderDrawColor(draw.renderer, kOutline.r, kOutline.g, kOutline.b, static_cast<Uint8>(255 * opacity));
+        SDL_SetRenderDrawColor(draw.renderer, kFrameLine.r, kFrameLine.g, kFrameLine.b,
+                               static_cast<Uint8>(255 * opacity));
         SDL_RenderRect(draw.renderer, &notice.box);
         for (const TextLine& line : notice.lines) {
             drawTextFaded(draw, line.x, line.y, line.text, line.colour, opacity);

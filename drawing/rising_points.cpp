@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "drawing/palette.h"
 #include "drawing/text.h"
 
 namespace {
@@ -10,8 +11,8 @@ namespace {
 // contrast of 6.8 to 1 against the white field, inside a white outline that keeps it as clear
 // over Yorl's green head and orange shirt.
 constexpr float kNumberPoints = 32.0f;
-constexpr SDL_Color kNumberColour{178, 24, 52, 255};
-constexpr SDL_Color kOutlineColour{255, 255, 255, 255};
+constexpr SDL_Color kNumberColour = kRisingNumber;
+constexpr SDL_Color kOutlineColour = kWhite;
 constexpr float kOutline = 1.5f;  // layout units
 constexpr float kBolder = 1.0f;
 

@@ -1,6 +1,7 @@
 #include "drawing/scaled_pictures.h"
 
 #include "base/shelf_packer.h"
+#include "drawing/palette.h"
 #include "drawing/skin_pictures.h"
 #include "drawing/software_renderer.h"
 #include "drawing/tomato_drawing.h"
@@ -88,7 +89,7 @@ void makeScaledPictures(DrawContext& draw, ScaledPictures& scaled, const SpriteS
         return;
     }
     SDL_SetTextureBlendMode(scaled.sheet.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(draw.renderer, 0, 0, 0, 0);
+    setDrawColour(draw.renderer, kClear);
     SDL_RenderClear(draw.renderer);
     for (const bool eating : {false, true}) {
         scaleOnto(draw.renderer, yorlPicture(sprites, skins.yorl, eating), scaled.places[yorlOnSheet(eating)]);

@@ -1,12 +1,8 @@
 #include "drawing/speaker_button.h"
 
 #include "drawing/button.h"
+#include "drawing/palette.h"
 #include "drawing/unit_line.h"
-
-namespace {
-constexpr SDL_FColor kInk{75.0f / 255.0f, 35.0f / 255.0f, 55.0f / 255.0f, 1.0f};
-constexpr SDL_Color kCross{200, 30, 40, 255};
-}  // namespace
 
 void drawSpeakerButton(DrawContext& draw, const SDL_FRect& rect, bool soundOn) {
     drawButton(draw, Button{rect, ""}, true);
@@ -15,14 +11,14 @@ void drawSpeakerButton(DrawContext& draw, const SDL_FRect& rect, bool soundOn) {
     const float x = rect.x + rect.w * 0.12f;
     const float cy = rect.y + rect.h * 0.5f;
     const float unit = rect.h / 44.0f;
-    SDL_SetRenderDrawColor(renderer, 75, 35, 55, 255);
+    setDrawColour(renderer, kInk);
     const SDL_FRect box{x, cy - 5.0f * unit, 7.0f * unit, 10.0f * unit};
     SDL_RenderFillRect(renderer, &box);
     const SDL_Vertex cone[4] = {
-        {{x + 6.0f * unit, cy - 5.0f * unit}, kInk, {}},
-        {{x + 16.0f * unit, cy - 12.0f * unit}, kInk, {}},
-        {{x + 16.0f * unit, cy + 12.0f * unit}, kInk, {}},
-        {{x + 6.0f * unit, cy + 5.0f * unit}, kInk, {}},
+        {{x + 6.0f * unit, cy - 5.0f * unit}, kInkF, {}},
+        {{x + 16.0f * unit, cy - 12.0f * unit}, kInkF, {}},
+        {{x + 16.0f * unit, cy + 12.0f * unit}, kInkF, {}},
+        {{x + 6.0f * unit, cy + 5.0f * unit}, kInkF, {}},
     };
     const int triangles[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer, nullptr, cone, 4, triangles, 6);
@@ -36,7 +32,7 @@ void drawSpeakerButton(DrawContext& draw, const SDL_FRect& rect, bool soundOn) {
             drawUnitLine(renderer, right + r, cy + r * 0.4f, right + r * 0.4f, cy + r);
         }
     } else {
-        SDL_SetRenderDrawColor(renderer, kCross.r, kCross.g, kCross.b, kCross.a);
+        setDrawColour(renderer, kAlarm);
         const float s = 7.0f * unit;
         for (float offset : {-0.5f, 0.0f, 0.5f}) {  // three lines thick
             drawUnitLine(renderer, right + offset, cy - s, right + 2.0f * s + offset, cy + s);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "drawing/palette.h"
 #include "drawing/skin_pictures.h"
 
 int tomatoOpacity(const Tomato& tomato, Uint64 frameNow) {
@@ -83,7 +84,7 @@ void drawTomato(DrawContext& draw, const Tomato& tomato, const TomatoScene& scen
     if (look.picture == nullptr) {
         // Without any picture the game still shows where tomatoes are.
         const SDL_FRect square{tomato.pos.x - 10.0f, tomato.pos.y - 10.0f, 20.0f, 20.0f};
-        SDL_SetRenderDrawColor(draw.renderer, 220, 40, 40, 255);
+        setDrawColour(draw.renderer, kTomatoStandIn);
         SDL_RenderFillRect(draw.renderer, &square);
         return;
     }

@@ -38,34 +38,34 @@ std::string mostThereCanBe(int most, const char* what) {
 }
 
 const std::array<Upgrade, kUpgradeRows> kUpgrades = {{
-    {[](const Progress&) { return "HIRE KID - " + std::to_string(kHireFirstKidPrice); },
-     [](const Progress& p) { return p.helperCount == 0 && p.points >= kHireFirstKidPrice; },
+    {[](const Progress&) { return "HIRE KID - " + std::to_string(kHireFirstHelperPrice); },
+     [](const Progress& p) { return p.helperCount == 0 && p.points >= kHireFirstHelperPrice; },
      [](ShopPurchase& s) {
-         s.progress.points -= kHireFirstKidPrice;
+         s.progress.points -= kHireFirstHelperPrice;
          s.progress.helperCount = 1;
          addHelper(s.helpers, s.frameNow);
          return std::string("You hired your first kid!");
      },
-     "A kid", [](const Progress& p) { return p.helperCount == 0 ? kHireFirstKidPrice : 0; },
+     "A kid", [](const Progress& p) { return p.helperCount == 0 ? kHireFirstHelperPrice : 0; },
      [](const Progress&) { return std::string("Your first kid is hired: MORE KIDS hires the next."); }},
     {[](const Progress& p) {
-         return "MORE KIDS - " + priceOrMax(moreKidsPrice(p.helperCount), p.helperCount, kMaxHelpers);
+         return "MORE KIDS - " + priceOrMax(moreHelpersPrice(p.helperCount), p.helperCount, kMaxHelpers);
      },
      [](const Progress& p) {
-         return p.helperCount >= 1 && p.helperCount < kMaxHelpers && p.points >= moreKidsPrice(p.helperCount);
+         return p.helperCount >= 1 && p.helperCount < kMaxHelpers && p.points >= moreHelpersPrice(p.helperCount);
      },
      [](ShopPurchase& s) {
-         s.progress.points -= moreKidsPrice(s.progress.helperCount);
+         s.progress.points -= moreHelpersPrice(s.progress.helperCount);
          s.progress.helperCount += 1;
          addHelper(s.helpers, s.frameNow);
          return "Helper hired! Total: " + std::to_string(s.progress.helperCount);
      },
      "Another kid",
      [](const Progress& p) {
-         return p.helperCount >= 1 && p.helperCount < kMaxHelpers ? moreKidsPrice(p.helperCount) : 0;
+         return p.helperCount >= 1 && p.helperCount < kMaxHelpers ? moreHelpersPrice(p.helperCount) : 0;
      },
      [](const Progress& p) {
-         return p.helperCount == 0 ? "Hire your first kid first: HIRE KID - " + std::to_string(kHireFirstKidPrice) + "."
+         return p.helperCount == 0 ? "Hire your first kid first: HIRE KID - " + std::to_string(kHireFirstHelperPrice) + "."
                                    : mostThereCanBe(kMaxHelpers, "kids");
      }},
     {[](const Progress& p) {
@@ -91,7 +91,7 @@ const std::array<Upgrade, kUpgradeRows> kUpgrades = {{
 
 }  // namespace
 
-int moreKidsPrice(int helperCount) { return (helperCount + 1) * 25; }
+int moreHelpersPrice(int helperCount) { return (helperCount + 1) * 25; }
 int speedUpPrice(int speedUpgrades) { return 40 + 30 * speedUpgrades; }
 
 std::array<ShopRow, kShopRowCount> shopRows(const Progress& progress, const SkinPicturesReady& pictures) {

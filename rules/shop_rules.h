@@ -16,9 +16,9 @@
 
 constexpr int kShopUpgradeRowCount = 3;  // a kid, more kids, a speed upgrade
 constexpr int kShopRowCount = kShopUpgradeRowCount + kLookCount;
-constexpr int kHireFirstKidPrice = 25;
+constexpr int kHireFirstHelperPrice = 25;
 
-int moreKidsPrice(int helperCount);   // the next kid after the first: 25 per kid you will have
+int moreHelpersPrice(int helperCount);   // the next kid after the first: 25 per kid you will have
 int speedUpPrice(int speedUpgrades);  // 40, then 30 more per upgrade bought
 
 struct ShopRow {

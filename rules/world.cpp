@@ -34,7 +34,7 @@ WorldStep catchUpWorld(World& world, PlayField& field, std::span<const int> fram
         world.frameNow = playTimeAt(world.clock, at);
         const WorldStep step = stepWorld(world, field, frameDelaysMs);
         sum.pointsScored += step.pointsScored;
-        sum.kidThrows += step.kidThrows;
+        sum.helperThrows += step.helperThrows;
         sum.hitsLanded += step.hitsLanded;
         sum.missesLanded += step.missesLanded;
     }
@@ -55,7 +55,7 @@ WorldStep stepWorld(World& world, PlayField& field, std::span<const int> frameDe
     const std::size_t tomatoesBefore = world.tomatoes.size();
     updateHelpers(world.helpers, world.progress.helperCount, world.progress.speedUpgrades, world.frameNow, field,
                   world.tomatoes);
-    step.kidThrows = static_cast<int>(world.tomatoes.size() - tomatoesBefore);
+    step.helperThrows = static_cast<int>(world.tomatoes.size() - tomatoesBefore);
     const InTheAir flying = countInTheAir(world.tomatoes);
     step.pointsBefore = world.progress.points;
     const TomatoWorld tomatoes{world.frameNow, world.dt, field.yorlBox, frameDelaysMs};

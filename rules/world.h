@@ -36,7 +36,7 @@ struct World {
 struct WorldStep {
     int pointsBefore = 0;  // the points before the step
     int pointsScored = 0;  // tomatoes that scored in it; each is one "Tomato Points" line
-    int kidThrows = 0;     // tomatoes the kids threw in it
+    int helperThrows = 0;     // tomatoes the kids threw in it
     int hitsLanded = 0;    // tomatoes that reached Yorl and stuck to him
     int missesLanded = 0;  // tomatoes that landed on the ground
 };

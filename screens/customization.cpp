@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drawing/palette.h"
 #include "drawing/skin_pictures.h"
 #include "rules/skin_catalogue.h"
 #include "drawing/text.h"
@@ -40,6 +41,6 @@ SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& s
 std::vector<TextLine> customizationLines(const SkinGrid& grid, int points) {
     const float w = grid.windowWidth;
     return {
-        {w * 0.5f - 85.0f, grid.headingY, "CUSTOMIZATION", SDL_Color{255, 239, 185, 255}},
-        {w * 0.5f - 105.0f, grid.pointsY, "TOMATO POINTS: " + std::to_string(points), SDL_Color{255, 245, 220, 255}}};
+        {w * 0.5f - 85.0f, grid.headingY, "CUSTOMIZATION", kTitleLetters},
+        {w * 0.5f - 105.0f, grid.pointsY, "TOMATO POINTS: " + std::to_string(points), kTitleViewText}};
 }

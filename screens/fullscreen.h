@@ -5,11 +5,6 @@
 
 #include "base/log.h"
 
-// The smallest window at which nothing on any screen overlaps, as measured by
-// tests/minimum_size_test.cpp; the window is never allowed to be smaller.
-constexpr int kMinimumWindowWidth = 774;
-constexpr int kMinimumWindowHeight = 500;
-
 struct WindowState {
     SDL_Window* window = nullptr;  // lent by start-up
     bool fullscreen = false;       // follows only requests the platform accepted

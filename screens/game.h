@@ -5,6 +5,7 @@
 
 #include <SDL3/SDL.h>
 
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -19,9 +20,10 @@
 #include "rules/settings_format.h"
 #include "screens/fullscreen.h"
 #include "screens/play_focus.h"
+#include "screens/save_slots.h"
 #include "screens/sound_controls.h"
 #include "sound/sound_player.h"
-#include "screens/title_screen.h"
+#include "screens/title_visit.h"
 #include "storage/save_file.h"
 #include "screens/shop_panel.h"
 #include "screens/shop_touch.h"
@@ -41,6 +43,7 @@ struct Game {
     ShopState shop;
     ShopTouch shopTouch;  // a finger on the open shop, until it is told apart as a tap or a swipe
     bool savesPanelOpen = false;
+    std::optional<SlotMarks> slotMarks;  // the open save-slot panel's marks, as the disk last said
     PadPlay pad;                // a key or a gamepad in play: the focus and the aim mark
     bool gamepadConnected = false;  // a pad is plugged in: the title says what its buttons do
     FieldDrawing fieldDrawing;  // what the field's drawing keeps between frames
@@ -51,7 +54,7 @@ struct Game {
     RisingPoints rising;      // the points seen arriving
     // The platform gives no frames while the game is not shown (a browser's hidden tab): the
     // world steps through what it missed when frames come again.
-    bool catchUpMissedFrames = false;
+    bool framesStopWhileHidden = false;
 };
 
 // Lends the game's log to the parts that say lines: the window, the drawing and the saves.

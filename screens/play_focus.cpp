@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "screens/pause.h"
-
 namespace {
-// Below the top row's buttons, where the field begins for the aim.
-constexpr float kFieldTop = 60.0f;
 constexpr float kArrowSpeed = 420.0f;  // layout units a second while an arrow key is held
 constexpr float kStickSpeed = 900.0f;  // at a full tilt of the stick
 constexpr float kStickDeadZone = 0.2f;
@@ -16,37 +12,12 @@ constexpr float kStickDeadZone = 0.2f;
 enum ArrowBit : unsigned { kUp = 1, kDown = 2, kLeft = 4, kRight = 8 };
 }  // namespace
 
-std::vector<PlayFocusTarget> playFocusTargets(const PauseLayout& pause, const SavesPanelLayout& saves,
-                                              const ShopLayout& shop, const SDL_FRect& speaker,
-                                              const SDL_FRect& shopButton, float windowWidth, float windowHeight,
-                                              bool paused, bool savesOpen, bool shopOpen) {
+std::vector<PlayFocusTarget> playFocusTargets(std::span<const PlayControl> controls) {
     std::vector<PlayFocusTarget> targets;
-    if (paused) {
-        targets.push_back({{PlayTarget::Resume}, pause.resumeButton.rect});
-        targets.push_back({{PlayTarget::MainMenu}, pause.mainMenuButton.rect});
-        targets.push_back({{PlayTarget::Quit}, pause.quitButton.rect});
-        return targets;
-    }
-    targets.push_back({{PlayTarget::Speaker}, speaker});
-    targets.push_back({{PlayTarget::Save}, saves.saveButton.rect});
-    targets.push_back({{PlayTarget::Saves}, saves.savesButton.rect});
-    targets.push_back({{PlayTarget::Menu}, pause.menuButton.rect});
-    targets.push_back({{PlayTarget::Shop}, shopButton});
-    if (savesOpen) {
-        for (int i = 0; i < kSlotCount; ++i) {
-            targets.push_back({{PlayTarget::Slot, i + 1}, saves.slotButtons[static_cast<std::size_t>(i)].rect});
+    for (const PlayControl& control : controls) {
+        if (control.focusable) {
+            targets.push_back({control.id, control.button.rect});
         }
-        targets.push_back({{PlayTarget::NewSave}, saves.newSaveButton.rect});
-        if (saves.carriesFiles) {
-            targets.push_back({{PlayTarget::Export}, saves.exportButton.rect});
-            targets.push_back({{PlayTarget::Import}, saves.importButton.rect});
-        }
-    } else if (shopOpen) {
-        for (int k = 0; k < kShopRowCount; ++k) {
-            targets.push_back({{PlayTarget::ShopRow, k}, shop.rows[static_cast<std::size_t>(k)].rect});
-        }
-    } else {
-        targets.push_back({{PlayTarget::Field}, SDL_FRect{0.0f, kFieldTop, windowWidth, windowHeight - kFieldTop}});
     }
     return targets;
 }
@@ -82,9 +53,10 @@ int focusedTarget(const PadPlay& pad, const std::vector<PlayFocusTarget>& target
             return static_cast<int>(i);
         }
     }
-    // The first after the top row's five: the open panel's first button, or the field.
-    if (targets.size() > 5) {
-        return 5;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (partOf(targets[i].id.target) != PlayPart::TopRow) {
+            return static_cast<int>(i);
+        }
     }
     return targets.empty() ? -1 : 0;
 }

@@ -5,38 +5,12 @@
 
 #include <SDL3/SDL.h>
 
+#include <span>
 #include <vector>
 
 #include "rules/play_field.h"
 #include "screens/focus.h"
-#include "screens/save_slots.h"
-#include "screens/shop_panel.h"
-
-struct PauseLayout;  // screens/pause.h, which needs the game record this is part of
-
-enum class PlayTarget {
-    Speaker,
-    Save,
-    Saves,
-    Menu,
-    Shop,
-    Slot,
-    NewSave,
-    Export,
-    Import,
-    ShopRow,
-    Field,
-    Resume,
-    MainMenu,
-    Quit
-};
-
-// A target by what it is, so that the focus stays on it while the buttons around it change.
-struct PlayFocusId {
-    PlayTarget target = PlayTarget::Field;
-    int n = 0;  // which slot or shop row
-    bool operator==(const PlayFocusId&) const = default;
-};
+#include "screens/play_controls.h"
 
 struct PlayFocusTarget {
     PlayFocusId id;
@@ -55,16 +29,14 @@ struct PadPlay {
     SDL_JoystickID padInUse = 0;         // the pad last used, 0 for none
 };
 
-// The screen's targets in reading order: while paused the pause's three buttons; otherwise the
-// top row, then the save slots' buttons or the shop's rows while one is open, or else the field.
-std::vector<PlayFocusTarget> playFocusTargets(const PauseLayout& pause, const SavesPanelLayout& saves,
-                                              const ShopLayout& shop, const SDL_FRect& speaker,
-                                              const SDL_FRect& shopButton, float windowWidth, float windowHeight,
-                                              bool paused, bool savesOpen, bool shopOpen);
+// The frame's focusable controls in reading order: while paused the pause's three buttons;
+// otherwise the top row, then the save slots' buttons or the shop's rows while one is open, or
+// else the field.
+std::vector<PlayFocusTarget> playFocusTargets(std::span<const PlayControl> controls);
 
 // Where `pad.on` stands in `targets`; where it is not there, the button that opens the panel it
-// was in (a panel closed, the pause ended), else the first of the open panel's buttons (one
-// opened), else the field, else the first.
+// was in (a panel closed, the pause ended), else the first target after the top row (the open
+// panel's first button, or the field), else the first.
 int focusedTarget(const PadPlay& pad, const std::vector<PlayFocusTarget>& targets);
 
 // Moves the aim mark by the arrows held and the left stick over `dt` seconds, within the field

@@ -3,30 +3,9 @@
 #include <algorithm>
 
 #include "drawing/focus_ring.h"
-#include "drawing/speaker_button.h"
 #include "screens/focus.h"
 
 namespace {
-
-std::vector<PlayFocusTarget> focusTargetsOf(const Game& game, const PlayLayout& layout) {
-    const float w = static_cast<float>(layout.w);
-    return playFocusTargets(layout.pause, layout.saves, layout.shop, playSpeakerRect(w), shopButtonRect(w), w,
-                            static_cast<float>(layout.h), game.world.clock.paused, game.savesPanelOpen, game.shop.open);
-}
-
-// Keeps a shop row the focus moved to in the list's view, as the wheel would scroll it.
-void scrollIntoView(Game& game, const PlayLayout& layout, const PlayFocusTarget& target) {
-    if (target.id.target != PlayTarget::ShopRow) {
-        return;
-    }
-    const SDL_FRect& row = target.rect;
-    if (row.y < layout.shop.viewTop) {
-        game.shop.scrollOffset -= layout.shop.viewTop - row.y;
-    } else if (row.y + row.h > layout.shop.viewBottom) {
-        game.shop.scrollOffset += row.y + row.h - layout.shop.viewBottom;
-    }
-    game.shop.scrollOffset = std::clamp(game.shop.scrollOffset, 0.0f, game.shop.scrollMax);
-}
 
 // A key's or a gamepad's command: the first only shows where the focus is; then the arrows and
 // the D-pad move it (on the field, they move the aim mark), a press is a click on the focused
@@ -44,7 +23,7 @@ void padCommand(Game& game, const PlayLayout& layout, PadCommand command, Uint64
         }
         return;
     }
-    const std::vector<PlayFocusTarget> targets = focusTargetsOf(game, layout);
+    const std::vector<PlayFocusTarget> targets = playFocusTargets(layout.controls);
     const int at = focusedTarget(game.pad, targets);
     if (at < 0) {
         return;
@@ -70,7 +49,9 @@ void padCommand(Game& game, const PlayLayout& layout, PadCommand command, Uint64
             game.pad.aimPlaced = false;
         }
         game.pad.on = next.id;
-        scrollIntoView(game, layout, next);
+        if (next.id.target == PlayTarget::ShopRow) {
+            scrollRowIntoView(game.shop, layout.shop, next.id.n);
+        }
         return;
     }
     if (command != PadCommand::Press) {
@@ -81,14 +62,10 @@ void padCommand(Game& game, const PlayLayout& layout, PadCommand command, Uint64
         throwAt(game, layout, game.pad.aim);
         return;
     }
-    // A click at the button's middle, on this moment's layout (a row may have scrolled into view).
+    // The focused control's press, on this moment's layout (a row may have scrolled into view).
     const PlayLayout current = layoutPlayScreen(game);
-    for (const PlayFocusTarget& target : focusTargetsOf(game, current)) {
-        if (target.id == game.pad.on) {
-            press(game, current, target.rect.x + target.rect.w * 0.5f, target.rect.y + target.rect.h * 0.5f, false, now,
-                  flags);
-            return;
-        }
+    if (const PlayControl* control = findControl(current.controls, game.pad.on)) {
+        pressControl(game, *control, now, flags);
     }
 }
 
@@ -172,7 +149,7 @@ void drawPadFocus(Game& game, const PlayLayout& layout) {
     if (!game.pad.shown) {
         return;
     }
-    const std::vector<PlayFocusTarget> targets = focusTargetsOf(game, layout);
+    const std::vector<PlayFocusTarget> targets = playFocusTargets(layout.controls);
     const int at = focusedTarget(game.pad, targets);
     if (at >= 0 && targets[static_cast<std::size_t>(at)].id.target == PlayTarget::Field) {
         drawAimMark(game.draw, SDL_FPoint{game.pad.aim.x, game.pad.aim.y});

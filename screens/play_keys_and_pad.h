@@ -1,6 +1,6 @@
 // The play screen with the keys and a gamepad: a focus over the buttons of what shows (the top
 // row, the open panel, the pause) and the field, where an aim mark stands in for the pointer. A
-// press on a focused button is a click at its middle; a throw at the mark is a click's throw.
+// press on a focused control does what a click on it does; a throw at the mark is a click's throw.
 // Nothing is shown or changed for a mouse player until a key or a pad is used.
 #pragma once
 

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "base/log.h"
-#include "drawing/density.h"
-#include "drawing/speaker_button.h"
 #include "drawing/skin_pictures.h"
 #include "rules/world.h"
 #include "screens/sound_controls.h"
@@ -15,78 +13,47 @@
 
 namespace {
 
-void pressWhilePaused(Game& game, const PlayLayout& layout, float x, float y, Uint64 now, FrameFlags& flags) {
-    if (pressedWithClick(game.sound, x, y, layout.pause.resumeButton.rect)) {
-        resumePlay(game, now);
-    } else if (pressedWithClick(game.sound, x, y, layout.pause.mainMenuButton.rect)) {
-        saveGame(game.saves, game.world.progress);
-        game.shop.scrollOffset = 0.0f;
-        closePanels(game);
-        flags.returnToTitle = true;
-        flags.stopTakingEvents = true;  // what is still queued is for the title screen
-    } else if (pressedWithClick(game.sound, x, y, layout.pause.quitButton.rect)) {
-        flags.quit = true;
-        flags.stopTakingEvents = true;
+// The press's click: every control but the speaker, NEW SAVE and the shop's rows, which answer
+// with a sound of their own.
+bool clicks(PlayTarget target) {
+    return target != PlayTarget::Speaker && target != PlayTarget::NewSave && target != PlayTarget::ShopRow;
+}
+
+void save(Game& game) {
+    if (saveGame(game.saves, game.world.progress)) {
+        sayInfo(game.saves.log, "Saved slot " + std::to_string(game.saves.activeSlot) + "!");
+    } else if (!game.saves.notSaving.empty()) {
+        sayError(game.saves.log, game.saves.notSaving);
     }
 }
 
-void pressSavesPanel(Game& game, const PlayLayout& layout, float x, float y) {
-    for (int i = 0; i < kSlotCount; ++i) {
-        if (pressedWithClick(game.sound, x, y, layout.saves.slotButtons[i].rect)) {
-            if (selectSaveSlot(game.saves, i + 1, game.world.progress, game.world.helpers, game.world.frameNow)) {
-                game.savesPanelOpen = false;
-            }
-            return;
-        }
+void newSave(Game& game) {
+    if (makeNewSave(game.saves, game.world.progress, game.world.helpers)) {
+        playEffect(game.sound, Effect::NewSave);
+        game.savesPanelOpen = false;
+    } else {
+        playEffect(game.sound, Effect::Press);
     }
-    if (layout.saves.carriesFiles && pressedWithClick(game.sound, x, y, layout.saves.exportButton.rect)) {
-        exportActiveSlot(game.saves, game.world.progress);
-        return;
+}
+
+void buyRow(Game& game, int row) {
+    const Purchase purchase = buyShopRow(row, ShopPurchase{game.world.progress, game.world.helpers, game.world.frameNow,
+                                                           skinPicturesReady(game.sprites)});
+    if (purchase.changed) {
+        playEffect(game.sound, purchase.spentPoints ? Effect::Purchase : Effect::Press);
     }
-    if (layout.saves.carriesFiles && pressedWithClick(game.sound, x, y, layout.saves.importButton.rect)) {
-        askForFile();  // the file arrives in a later frame: takePickedSave
-        return;
-    }
-    if (insideButton(x, y, layout.saves.newSaveButton.rect)) {
-        if (makeNewSave(game.saves, game.world.progress, game.world.helpers)) {
-            playEffect(game.sound, Effect::NewSave);
-            game.savesPanelOpen = false;
-        } else {
-            playEffect(game.sound, Effect::Press);
-        }
-    }
+    recordPurchase(purchase, game.saves, game.world.progress);
+}
+
+void backToTitle(Game& game, FrameFlags& flags) {
+    saveGame(game.saves, game.world.progress);
+    game.shop.scrollOffset = 0.0f;
+    closePanels(game);
+    flags.returnToTitle = true;
+    flags.stopTakingEvents = true;  // what is still queued is for the title screen
 }
 
 }  // namespace
-
-PlayLayout layoutPlayScreen(Game& game) {
-    PlayLayout layout;
-    const SDL_Point size = layoutSize(game.draw);
-    layout.w = size.x;
-    layout.h = size.y;
-    const float w = static_cast<float>(layout.w);
-    const float h = static_cast<float>(layout.h);
-    layout.field = layoutPlayField(layout.w, layout.h, game.world.yorl.x);
-    layout.pause = layoutPause(layout.w, layout.h);
-    layout.saves = layoutSavesPanel(game.saves, game.savesPanelOpen, w, h);
-    layout.shop = layoutShop(game.shop, w, h, game.world.progress, game.sprites);
-    return layout;
-}
-
-std::array<Button, 4> topBarButtons(const Game& game, const PlayLayout& layout) {
-    Button saves = layout.saves.savesButton;
-    saves.label = game.savesPanelOpen ? "CLOSE" : "SAVES";
-    return {shopButton(game.shop, static_cast<float>(layout.w)), layout.saves.saveButton, saves,
-            layout.pause.menuButton};
-}
-
-NoticePlace playNoticePlaceOf(const Game& game, const PlayLayout& layout) {
-    const float w = static_cast<float>(layout.w);
-    const float h = static_cast<float>(layout.h);
-    return game.shop.open        ? playNoticePlaceBeside(w, h, layout.shop.panel, kShopPanelHighestTop)
-           : game.savesPanelOpen ? playNoticePlaceBeside(w, h, layout.saves.panel, kShopPanelHighestTop)
-                                 : playNoticePlace(h);
-}
 
 void resumePlay(Game& game, Uint64 now) {
     resumeGame(game, now);
@@ -109,54 +76,75 @@ void throwAt(Game& game, const PlayLayout& layout, Vec2 at) {
     playEffect(game.sound, Effect::PlayerThrow);
 }
 
+void pressControl(Game& game, const PlayControl& control, Uint64 now, FrameFlags& flags) {
+    if (!control.pressable) {
+        return;
+    }
+    if (clicks(control.id.target)) {
+        playEffect(game.sound, Effect::Press);
+    }
+    if (partOf(control.id.target) == PlayPart::SavesPanel) {
+        game.slotMarks.reset();  // what the press changed on the disk is asked again
+    }
+    switch (control.id.target) {
+        case PlayTarget::Speaker:
+            toggleSound(soundControlsOf(game));
+            break;
+        case PlayTarget::Save:
+            save(game);
+            break;
+        case PlayTarget::Saves:
+            game.savesPanelOpen = !game.savesPanelOpen;
+            break;
+        case PlayTarget::Menu:
+            pauseGame(game, now);
+            break;
+        case PlayTarget::Shop:
+            game.shop.open = !game.shop.open;
+            break;
+        case PlayTarget::Slot:
+            if (selectSaveSlot(game.saves, control.id.n, game.world.progress, game.world.helpers,
+                               game.world.frameNow)) {
+                game.savesPanelOpen = false;
+            }
+            break;
+        case PlayTarget::NewSave:
+            newSave(game);
+            break;
+        case PlayTarget::Export:
+            exportActiveSlot(game.saves, game.world.progress);
+            break;
+        case PlayTarget::Import:
+            askForFile();  // the file arrives in a later frame: takePickedSave
+            break;
+        case PlayTarget::ShopRow:
+            buyRow(game, control.id.n);
+            break;
+        case PlayTarget::Resume:
+            resumePlay(game, now);
+            break;
+        case PlayTarget::MainMenu:
+            backToTitle(game, flags);
+            break;
+        case PlayTarget::Quit:
+            flags.quit = true;
+            flags.stopTakingEvents = true;
+            break;
+        case PlayTarget::Field:
+            break;  // the aim mark's throw is the pad's own (screens/play_keys_and_pad.cpp)
+    }
+}
+
 void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMouse, Uint64 now, FrameFlags& flags) {
     if (fromMouse && pressShopScrollBar(game.shop, layout.shop, x, y)) {
         return;
     }
-    if (game.world.clock.paused) {
-        pressWhilePaused(game, layout, x, y, now, flags);
+    if (const PlayControl* control = controlAt(layout.controls, x, y)) {
+        pressControl(game, *control, now, flags);
         return;
     }
-    if (insideButton(x, y, playSpeakerRect(static_cast<float>(layout.w)))) {
-        toggleSound(soundControlsOf(game));
-        return;
-    }
-    if (pressedWithClick(game.sound, x, y, layout.pause.menuButton.rect)) {
-        pauseGame(game, now);
-        return;
-    }
-    if (pressedWithClick(game.sound, x, y, layout.saves.savesButton.rect)) {
-        game.savesPanelOpen = !game.savesPanelOpen;
-        return;
-    }
-    if (pressedWithClick(game.sound, x, y, layout.saves.saveButton.rect)) {
-        if (saveGame(game.saves, game.world.progress)) {
-            sayInfo(game.saves.log, "Saved slot " + std::to_string(game.saves.activeSlot) + "!");
-        } else if (!game.saves.notSaving.empty()) {
-            sayError(game.saves.log, game.saves.notSaving);
-        }
-        return;
-    }
-    if (game.savesPanelOpen) {
-        pressSavesPanel(game, layout, x, y);
-        return;
-    }
-    if (pressedWithClick(game.sound, x, y, shopButtonRect(static_cast<float>(layout.w)))) {
-        game.shop.open = !game.shop.open;
-        return;
-    }
-    if (game.shop.open) {
-        const int row = shopRowAt(layout.shop, x, y);
-        if (row >= 0) {
-            const Purchase purchase =
-                buyShopRow(row, ShopPurchase{game.world.progress, game.world.helpers, game.world.frameNow,
-                                             skinPicturesReady(game.sprites)});
-            if (purchase.changed) {
-                playEffect(game.sound, purchase.spentPoints ? Effect::Purchase : Effect::Press);
-            }
-            recordPurchase(purchase, game.saves, game.world.progress);
-        }
-        return;
+    if (game.world.clock.paused || game.savesPanelOpen || game.shop.open) {
+        return;  // the overlay or the open panel takes the press
     }
     throwAt(game, layout, Vec2{x, y});
 }

@@ -8,10 +8,10 @@
 #include "drawing/density.h"
 #include "drawing/field_drawing.h"
 #include "drawing/hud.h"
-#include "drawing/speaker_button.h"
 #include "drawing/text.h"
 #include "rules/world.h"
 #include "screens/fullscreen.h"
+#include "screens/held_keys.h"
 #include "screens/held_pictures.h"
 #include "screens/play_keys_and_pad.h"
 #include "screens/play_press.h"
@@ -97,6 +97,9 @@ void scrollShopByMouse(Game& game, const PlayLayout& layout, const SDL_Event& ev
 }
 
 void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, Uint64 now, FrameFlags& flags) {
+    if (repeatMeansNothing(event)) {
+        return;
+    }
     if (takePadEvent(game, layout, event, now, flags)) {
         return;
     }
@@ -106,7 +109,7 @@ void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, U
             break;
         case SDL_EVENT_RENDER_TARGETS_RESET:
         case SDL_EVENT_RENDER_DEVICE_RESET:
-            forgetMissLayer(game.fieldDrawing);  // the layer's pixels are gone: drawn again
+            forgetFieldTextures(game.fieldDrawing);  // their pixels are gone: drawn again
             break;
         case SDL_EVENT_KEY_DOWN:
             takeKey(game, event.key, now);
@@ -161,7 +164,7 @@ constexpr Uint64 kMissedFramesAfterMs = 250;
 // The frames missed before the one at `now`, stepped at once; their points are saved, then said,
 // as a shown game's would have been. Nothing is drawn or heard of them.
 void catchUpMissedFrames(Game& game, Uint64 now) {
-    if (!game.catchUpMissedFrames || game.world.clock.paused ||
+    if (!game.framesStopWhileHidden || game.world.clock.paused ||
         now < game.world.clock.lastTick + kMissedFramesAfterMs) {
         return;
     }
@@ -193,21 +196,21 @@ void drawPlayScreen(Game& game, PlayLayout& layout, Uint64 now) {
     drawField(draw, game.fieldDrawing, scene, FieldDrawingWay::Fast);
 
     // Labels show the state after this frame's clicks and points.
+    refreshPlayControls(game, layout);
     const float w = static_cast<float>(layout.w);
     drawRisingPoints(draw, game.rising, game.world.frameNow);
     drawHud(draw, hudLines(game.world.progress, game.saves.activeSlot, notSavingShown(game.saves)),
-            topBarButtons(game, layout), pointsPulse(game.rising, game.world.frameNow));
-    drawSpeakerButton(draw, playSpeakerRect(w), game.settings.soundOn);
+            pointsPulse(game.rising, game.world.frameNow));
+    drawControls(draw, layout.controls, PlayPart::TopRow, game.settings.soundOn);
 
     if (game.savesPanelOpen) {
-        drawSavesPanel(draw, layout.saves);
+        drawSavesPanel(draw, layout.saves, layout.controls);
     }
     if (game.shop.open) {
-        labelShopRows(layout.shop, game.world.progress, game.sprites);
-        drawShop(draw, game.shop, layout.shop);
+        drawShop(draw, game.shop, layout.shop, layout.controls);
     }
     if (game.world.clock.paused) {
-        drawPauseOverlay(draw, layout.pause, layout.w, layout.h);
+        drawPauseOverlay(draw, layout.pause, layout.controls, layout.w, layout.h);
     }
     drawPadFocus(game, layout);
     drawNotices(draw, game.notices, w, playNoticePlaceOf(game, layout), now);
@@ -226,6 +229,7 @@ PlayOutcome playFrame(Game& game, Uint64 now, const EventSource& nextEvent) {
     SDL_Event event;
     while (!flags.stopTakingEvents && nextEvent(event)) {
         handleEvent(game, layout, event, now, flags);
+        refreshPlayControls(game, layout);
     }
 
     takePickedSave(game);

@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "drawing/palette.h"
 #include "drawing/skin_pictures.h"
 #include "drawing/text.h"
-
-SDL_FRect shopButtonRect(float windowWidth) { return SDL_FRect{windowWidth - 150.0f, 12.0f, 135.0f, 44.0f}; }
-
-Button shopButton(const ShopState& shop, float windowWidth) {
-    return Button{shopButtonRect(windowWidth), shop.open ? "CLOSE SHOP" : "SHOP"};
-}
 
 namespace {
 
@@ -48,10 +43,9 @@ ShopLayout layoutShop(ShopState& shop, float windowWidth, float windowHeight, co
     const float panelTop = std::max(centredTop, kShopPanelHighestTop);
     const float panelHeight = centredTop + centredHeight - panelTop;
     layout.panel = SDL_FRect{windowWidth / 2.0f - 175.0f, panelTop, 350.0f, panelHeight};
-    layout.heading =
-        TextLine{layout.panel.x + 18.0f, layout.panel.y + 10.0f, "TOMATO SHOP", SDL_Color{210, 55, 85, 255}};
+    layout.heading = TextLine{layout.panel.x + 18.0f, layout.panel.y + 10.0f, "TOMATO SHOP", kHeading};
     layout.footer = TextLine{layout.panel.x + 25.0f, layout.panel.y + panelHeight - 22.0f,
-                             "Helpers, Yorl and tomatoes have separate skins!", SDL_Color{80, 70, 90, 255}};
+                             "Helpers, Yorl and tomatoes have separate skins!", kShopFooterText};
     layout.viewTop = layout.panel.y + 46.0f;
     layout.viewBottom = layout.panel.y + panelHeight - 28.0f;
 
@@ -73,7 +67,7 @@ void labelShopRows(ShopLayout& layout, const Progress& progress, const SpriteSet
         layout.rowEnabled[row] = rows[row].enabled;
     }
     layout.points = TextLine{layout.panel.x + 18.0f, layout.panel.y + 31.0f,
-                             "Points: " + std::to_string(progress.points), SDL_Color{25, 25, 35, 255}};
+                             "Points: " + std::to_string(progress.points), kShopPointsText};
 }
 
 void setShopScrollFromThumb(ShopState& shop, const ShopLayout& layout, float pointerY) {
@@ -110,6 +104,17 @@ bool shopRowVisible(const ShopLayout& layout, int row) {
     return rect.y >= layout.viewTop && rect.y + rect.h <= layout.viewBottom;
 }
 
+void scrollRowIntoView(ShopState& shop, const ShopLayout& layout, int row) {
+    const SDL_FRect& rect = layout.rows[static_cast<std::size_t>(row)].rect;
+    const float room = layout.rows[0].rect.y + shop.scrollOffset - layout.viewTop;  // the first row's, unscrolled
+    if (rect.y < layout.viewTop + room) {
+        shop.scrollOffset -= layout.viewTop + room - rect.y;
+    } else if (rect.y + rect.h > layout.viewBottom) {
+        shop.scrollOffset += rect.y + rect.h - layout.viewBottom;
+    }
+    shop.scrollOffset = std::clamp(shop.scrollOffset, 0.0f, shop.scrollMax);
+}
+
 int shopRowAt(const ShopLayout& layout, float x, float y) {
     for (int row = 0; row < kShopRowCount; ++row) {
         if (shopRowVisible(layout, row) && insideButton(x, y, layout.rows[row].rect)) {
@@ -119,26 +124,23 @@ int shopRowAt(const ShopLayout& layout, float x, float y) {
     return -1;
 }
 
-void drawShop(DrawContext& draw, const ShopState& shop, const ShopLayout& layout) {
+void drawShop(DrawContext& draw, const ShopState& shop, const ShopLayout& layout,
+              std::span<const PlayControl> controls) {
     if (!shop.open) {
         return;
     }
     const SDL_FRect& panel = layout.panel;
-    SDL_SetRenderDrawColor(draw.renderer, 255, 247, 250, 255);
+    setDrawColour(draw.renderer, kPanelFill);
     SDL_RenderFillRect(draw.renderer, &panel);
-    SDL_SetRenderDrawColor(draw.renderer, 240, 125, 155, 255);
+    setDrawColour(draw.renderer, kFrameLine);
     SDL_RenderRect(draw.renderer, &panel);
     drawLines(draw, {layout.heading, layout.points});
-    for (int row = 0; row < kShopRowCount; ++row) {
-        if (shopRowVisible(layout, row)) {
-            drawButton(draw, layout.rows[row], layout.rowEnabled[row]);
-        }
-    }
+    drawControls(draw, controls, PlayPart::Shop, true);
     drawText(draw, layout.footer.x, layout.footer.y, layout.footer.text, layout.footer.colour);
     if (shop.scrollMax > 0.0f) {
-        SDL_SetRenderDrawColor(draw.renderer, 220, 210, 220, 255);
+        setDrawColour(draw.renderer, kScrollTrack);
         SDL_RenderFillRect(draw.renderer, &layout.track);
-        SDL_SetRenderDrawColor(draw.renderer, 210, 75, 125, 255);
+        setDrawColour(draw.renderer, kScrollThumb);
         SDL_RenderFillRect(draw.renderer, &layout.thumb);
     }
 }

@@ -6,6 +6,7 @@
 #include <SDL3/SDL.h>
 
 #include <array>
+#include <span>
 
 #include "assets/sprite_set.h"
 #include "rules/progress.h"
@@ -13,6 +14,7 @@
 #include "drawing/button.h"
 #include "drawing/draw_context.h"
 #include "drawing/text.h"
+#include "screens/play_controls.h"
 
 struct ShopState {
     bool open = false;
@@ -34,7 +36,7 @@ struct ShopLayout {
     TextLine footer;
     float viewTop = 0.0f;
     float viewBottom = 0.0f;
-    std::array<Button, kShopRowCount> rows{};  // already scrolled
+    std::array<Button, kShopRowCount> rows{};  // already scrolled; the play screen's controls copy them
     std::array<bool, kShopRowCount> rowEnabled{};
     SDL_FRect track{};
     SDL_FRect thumb{};
@@ -49,17 +51,21 @@ ShopLayout layoutShop(ShopState& shop, float windowWidth, float windowHeight, co
 // Labels and enable rules of the rows, and the points line, from the game state as it stands now.
 void labelShopRows(ShopLayout& layout, const Progress& progress, const SpriteSet& sprites);
 
-SDL_FRect shopButtonRect(float windowWidth);
-Button shopButton(const ShopState& shop, float windowWidth);
-
 void setShopScrollFromThumb(ShopState& shop, const ShopLayout& layout, float pointerY);
 void scrollShopByWheel(ShopState& shop, float wheelY);
 
 // A mouse press on the scroll bar of an open shop grabs the thumb. True when it took the press.
 bool pressShopScrollBar(ShopState& shop, const ShopLayout& layout, float x, float y);
 
+// Scrolls the list so that `row`, which a key or a pad moved to, shows whole with room above it
+// for its focus ring, as the first row has before any scrolling: the ring never reaches up into
+// the points line.
+void scrollRowIntoView(ShopState& shop, const ShopLayout& layout, int row);
+
 // The row under a click, or -1. Rows partly outside the view cannot be clicked.
 int shopRowAt(const ShopLayout& layout, float x, float y);
 bool shopRowVisible(const ShopLayout& layout, int row);
 
-void drawShop(DrawContext& draw, const ShopState& shop, const ShopLayout& layout);
+// The panel, its lines and scroll bar, and its rows as `controls` hold them (those in view).
+void drawShop(DrawContext& draw, const ShopState& shop, const ShopLayout& layout,
+              std::span<const PlayControl> controls);

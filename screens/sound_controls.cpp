@@ -25,20 +25,8 @@ void nextVolume(SoundControls controls) {
     saveSettings(controls.saves, controls.settings);
 }
 
-bool pressedWithClick(SoundPlayer& sound, float x, float y, const SDL_FRect& rect) {
-    if (!insideButton(x, y, rect)) {
-        return false;
-    }
-    playEffect(sound, Effect::Press);
-    return true;
-}
-
 SDL_FRect titleSpeakerRect(float windowWidth) {
     return SDL_FRect{windowWidth - kSpeakerButtonSize - 12.0f, 12.0f, kSpeakerButtonSize, kSpeakerButtonSize};
-}
-
-SDL_FRect playSpeakerRect(float windowWidth) {
-    return SDL_FRect{windowWidth - 480.0f - 10.0f - kSpeakerButtonSize, 12.0f, kSpeakerButtonSize, kSpeakerButtonSize};
 }
 
 const char* soundLabel(const Settings& settings) { return settings.soundOn ? "SOUND: ON" : "SOUND: OFF"; }

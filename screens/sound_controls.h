@@ -22,16 +22,12 @@ void applySoundSettings(SoundControls controls);
 void toggleSound(SoundControls controls);
 void nextVolume(SoundControls controls);
 
-// True when (x, y) is on `rect`, which then answers with a click: every button's press.
-bool pressedWithClick(SoundPlayer& sound, float x, float y, const SDL_FRect& rect);
-
 // The key that toggles all sound.
 inline bool isSoundKey(SDL_Keycode key) { return key == SDLK_M; }
 
-// Where the speaker button sits: the title's top-right corner, and on the play screen's top row
-// left of SAVE.
+// Where the title's speaker button sits: its top-right corner (the play screen's stands in its
+// top row, screens/play_controls.h).
 SDL_FRect titleSpeakerRect(float windowWidth);
-SDL_FRect playSpeakerRect(float windowWidth);
 
 // The customization view's labels.
 const char* soundLabel(const Settings& settings);         // "SOUND: ON" / "SOUND: OFF"

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "drawing/density.h"
 #include "assets/sdl_handles.h"
+#include "drawing/palette.h"
 
 SDL_FRect splashRect(float pictureWidth, float pictureHeight, int windowWidth, int windowHeight) {
     const float w = static_cast<float>(windowWidth);
@@ -53,7 +54,7 @@ Uint64 splashTimeLeft(const Splash& splash, Uint64 now) {
 
 void drawSplash(const Splash& splash, SDL_Renderer* renderer, Uint64 now) {
     SDL_SetTextureAlphaMod(splash.picture.get(), static_cast<Uint8>(splashOpacity(now - splash.startedAt)));
-    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+    setDrawColour(renderer, kWhite);
     SDL_RenderClear(renderer);
     SDL_RenderTexture(renderer, splash.picture.get(), nullptr, &splash.destination);
 }

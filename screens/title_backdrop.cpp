@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawing/density.h"
+#include "drawing/palette.h"
 #include "screens/title_preview.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr float kShiftTolerance = 0.25f;
 void compose(SDL_Renderer* renderer, const TitleBackdrop& backdrop, int w, int h, float shiftX, float shiftY) {
     const float fw = static_cast<float>(w);
     const float fh = static_cast<float>(h);
-    SDL_SetRenderDrawColor(renderer, 30, 32, 42, 255);
+    setDrawColour(renderer, kBackdrop);
     SDL_RenderClear(renderer);
     if (backdrop.preview != nullptr) {
         const SDL_FRect sharp = previewRect(fw, fh, shiftX, shiftY);
@@ -30,7 +31,7 @@ void compose(SDL_Renderer* renderer, const TitleBackdrop& backdrop, int w, int h
         SDL_SetTextureAlphaMod(backdrop.preview.get(), 255);
     }
     const SDL_FRect whole{0.0f, 0.0f, fw, fh};
-    SDL_SetRenderDrawColor(renderer, 15, 18, 28, 145);
+    setDrawColour(renderer, kBackdropDimming);
     SDL_RenderFillRect(renderer, &whole);
 }
 

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "drawing/palette.h"
 #include "screens/credits.h"
 #include "screens/focus.h"
 #include "screens/options_view.h"
 #include "screens/sound_controls.h"
-#include "screens/title_screen.h"
+#include "screens/title_visit.h"
 #include "storage/saves_folder.h"
 
 namespace {
@@ -48,8 +49,9 @@ void layOutCustomization(TitleLayout& layout, const TitleWorld& world, const But
     rows.push_back({TitleAction::Volume,
                     Button{SDL_FRect{b.x + b.w + 12.0f, b.y, kSoundRowWidth, b.h}, volumeButtonLabel(world.settings)}});
     rows.push_back({TitleAction::Back, back});
-    // Under BACK: the way to the options.
-    rows.push_back({TitleAction::Options, Button{SDL_FRect{b.x, b.y + b.h + 8.0f, b.w, 38.0f}, "OPTIONS"}});
+    // Under VOLUME: the way to the options, clear of the foot's NOT SAVING line on the left.
+    rows.push_back({TitleAction::Options,
+                    Button{SDL_FRect{b.x + b.w + 12.0f, b.y + b.h + 8.0f, kSoundRowWidth, 38.0f}, "OPTIONS"}});
 }
 
 // The choices' column, then BACK.
@@ -65,18 +67,18 @@ void layOutOptions(TitleLayout& layout, const TitleWorld& world, const Button& b
 // Each view's own lines, and the corners' lines every view shows.
 void layOutLines(TitleLayout& layout, const TitleWorld& world) {
     layout.lines[static_cast<std::size_t>(MenuView::MainMenu)] = {
-        {layout.w * 0.5f - 135.0f, layout.h * 0.29f, kTagline, SDL_Color{255, 245, 220, 255}}};
+        {layout.w * 0.5f - 135.0f, layout.h * 0.29f, kTagline, kTitleViewText}};
     layout.lines[static_cast<std::size_t>(MenuView::Customization)] =
         customizationLines(layout.skins, world.progress.points);
     layout.lines[static_cast<std::size_t>(MenuView::Credits)] = creditsLines(layout.w, layout.h);
     layout.lines[static_cast<std::size_t>(MenuView::Options)] = optionsLines(layout.w, layout.h);
     if (const std::string& notSaving = notSavingShown(world.saves); !notSaving.empty()) {
-        layout.cornerLines.push_back({15.0f, layout.h - 30.0f, notSaving, SDL_Color{255, 170, 170, 255}});
+        layout.cornerLines.push_back({15.0f, layout.h - 30.0f, notSaving, kTitleNotSaving});
     }
     if (world.gamepadConnected) {
         // The top left corner is free on every view and at every size; the foot holds the NOT
         // SAVING line, and above it the last button comes close at the least height.
-        layout.cornerLines.push_back({15.0f, 12.0f, kGamepadHelp, SDL_Color{255, 236, 190, 255}});
+        layout.cornerLines.push_back({15.0f, 12.0f, kGamepadHelp, kPadHelpText});
     }
 }
 

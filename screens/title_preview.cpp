@@ -2,6 +2,7 @@
 
 #include "drawing/density.h"
 #include "drawing/helper_figure.h"
+#include "drawing/palette.h"
 #include "drawing/skin_pictures.h"
 
 namespace {
@@ -16,12 +17,12 @@ bool renderTitlePreview(DrawContext& draw, SDL_Texture* preview, const SpriteSet
         SDL_SetRenderTarget(renderer, nullptr);
         return false;
     }
-    SDL_SetRenderDrawColor(renderer, 245, 245, 239, 255);
+    setDrawColour(renderer, kPreviewField);
     SDL_RenderClear(renderer);
     const SDL_FRect ground{0.0f, 150.0f, 320.0f, 30.0f};
-    SDL_SetRenderDrawColor(renderer, 224, 226, 215, 255);
+    setDrawColour(renderer, kPreviewGround);
     SDL_RenderFillRect(renderer, &ground);
-    SDL_SetRenderDrawColor(renderer, 195, 195, 180, 255);
+    setDrawColour(renderer, kPreviewHorizon);
     SDL_RenderLine(renderer, 0.0f, 150.0f, 320.0f, 150.0f);
 
     const Picture* flying = nullptr;

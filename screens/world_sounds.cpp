@@ -2,8 +2,8 @@
 
 std::vector<Effect> worldSounds(const WorldStep& step) {
     std::vector<Effect> effects;
-    if (step.kidThrows > 0) {
-        effects.push_back(Effect::KidThrow);
+    if (step.helperThrows > 0) {
+        effects.push_back(Effect::HelperThrow);
     }
     if (step.hitsLanded > 0) {
         effects.push_back(Effect::Stick);

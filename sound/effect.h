@@ -7,7 +7,7 @@
 
 enum class Effect {
     PlayerThrow,  // the player's own throw: always heard, at once
-    KidThrow,     // a kid's throw: the same whoosh, quiet and thinned
+    HelperThrow,     // a kid's throw: the same whoosh, quiet and thinned
     Stick,        // a tomato sticks on Yorl
     Ground,       // a tomato lands on the grass
     Munch,        // Yorl eats a tomato: a point

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "assets/embedded_assets.h"
-#include "screens/title_screen.h"
+#include "screens/title_visit.h"
 #include "tests/bench_support.h"
 
 static void BM_TitleFrame(benchmark::State& state) {

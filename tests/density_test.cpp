@@ -128,7 +128,7 @@ TEST_F(Density, AClickInWindowPixelsLandsOnTheSameButtonAtEveryScale) {
     const SDL_FRect play = titleButton(layoutTitle(title(), 960, 540), MenuView::MainMenu, TitleAction::Play).rect;
     for (const float scale : kScales) {
         useScale(scale);
-        visit.startRequested = false;
+        visit.ending = TitleEnding::NotYet;
         // Where SDL reports a click on PLAY's lower right part: in the window's pixels.
         for (const SDL_EventType type : {SDL_EVENT_MOUSE_BUTTON_DOWN, SDL_EVENT_MOUSE_BUTTON_UP}) {
             SDL_Event click{};
@@ -156,7 +156,7 @@ TEST_F(Density, AtFitIn1080pPlayIsTwiceItsNormalSizeAndAClickOnItStarts) {
     SDL_FRect play{};
     const auto playInPixels = [&](UiSize size) {
         followDisplayScale(game->window.window, game->draw, size);
-        visit.mustRedraw = true;
+        visit.picture = TitlePicture::Lost;
         frame(now += 16, 5.0f, 5.0f);
         const SDL_Point layout = layoutSize(game->draw);
         play = titleButton(layoutTitle(title(), layout.x, layout.y), MenuView::MainMenu, TitleAction::Play).rect;

@@ -114,6 +114,6 @@ TEST_F(FieldDrawingProof, TheLayerIsRemadeWhenTheTomatoLookOrTheWindowChanges) {
     SDL_SetWindowSize(game->window.window, 1100, 600);
     SDL_SyncWindow(game->window.window);
     EXPECT_EQ(compare(fast, 20000, 1100, 600), "") << "a wider window";
-    forgetMissLayer(fast);
+    forgetFieldTextures(fast);
     EXPECT_EQ(compare(fast, 20000, 1100, 600), "") << "after the renderer lost its textures";
 }

@@ -14,20 +14,12 @@
 
 #include "screens/game.h"
 #include "drawing/text.h"
+#include "tests/save_records.h"
 
 // The headless renderer and interface font every test shares; each test's game record
 // borrows them through its own drawing context.
 SDL_Renderer* testRenderer();
 TTF_Font* testFont();
-
-// A progress record with these counters and no looks bought.
-inline Progress counters(int points, int helperCount, int speedUpgrades) {
-    Progress progress;
-    progress.points = points;
-    progress.helperCount = helperCount;
-    progress.speedUpgrades = speedUpgrades;
-    return progress;
-}
 
 struct Rgba {
     int r = 0, g = 0, b = 0, a = 0;

@@ -1,8 +1,11 @@
 // Hired kids: where they stand, when they throw, and what their throws do.
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "screens/play_screen.h"
 #include "rules/helpers.h"
+#include "tests/captured_stream.h"
 #include "tests/harness.h"
 
 namespace {
@@ -98,11 +101,11 @@ TEST_F(HelpersInPlay, KidsTomatoesScore) {
     game->world.progress.helperCount = 1;
     rearmPlayClock(*game, 1000);
     enterPlay(*game);
-    testing::internal::CaptureStdout();
+    captureLines(std::cout);
     for (Uint64 t = 1010; t <= 11000; t += 10) {
         playFrame(*game, t, eventSource());
     }
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = capturedLines(std::cout);
     // Thrown at 2000, scoring 6700 ms of animation later.
     EXPECT_EQ(out.rfind("Tomato Points: 1\n", 0), 0u) << out;
     EXPECT_GE(game->world.progress.points, 1);

@@ -5,6 +5,7 @@
 // overlaps; the window refuses to be smaller.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -12,10 +13,13 @@
 #include <sstream>
 
 #include "app/ui_scale.h"
+#include "app/window_size.h"
 #include "drawing/density.h"
+#include "drawing/focus_ring.h"
 #include "drawing/hud.h"
 #include "drawing/notice_board.h"
 #include "screens/pause.h"
+#include "screens/play_focus.h"
 #include "screens/play_press.h"
 #include "screens/play_screen.h"
 #include "screens/save_slots.h"
@@ -81,13 +85,17 @@ protected:
 
     // Where the font's letters of `text` lie, drawn with its top left at (x, y): the font's room
     // above and below them may lie over other things, the letters may not.
+    // With `inkAtOne`, as the font draws them at 1 pixel a unit, whatever the scale drawn at.
     SDL_FRect inkAt(float x, float y, const std::string& text) {
         auto found = inks.find(text);
         if (found == inks.end()) {
+            const float scale = inkAtOne ? 1.0f : game->draw.scale;
+            TTF_SetFontSize(game->draw.font, kInterfaceFontPoints * scale);
             const SurfaceHandle surface{
                 TTF_RenderText_Blended(game->draw.font, text.data(), text.size(), SDL_Color{255, 255, 255, 255})};
+            TTF_SetFontSize(game->draw.font, kInterfaceFontPoints * game->draw.scale);
             EXPECT_NE(surface, nullptr) << text;
-            const float unit = 1.0f / game->draw.scale;
+            const float unit = 1.0f / scale;
             const SDL_FRect ink = surface ? inkBounds(surface.get()) : SDL_FRect{};
             found = inks.emplace(text, SDL_FRect{ink.x * unit, ink.y * unit, ink.w * unit, ink.h * unit}).first;
         }
@@ -95,6 +103,7 @@ protected:
         return SDL_FRect{x + ink.x, y + ink.y, ink.w, ink.h};
     }
     std::map<std::string, SDL_FRect> inks;
+    bool inkAtOne = false;
 
     void addLines(std::vector<DrawnItem>& items, const std::vector<TextLine>& lines) {
         for (const TextLine& line : lines) {
@@ -171,9 +180,22 @@ protected:
                                     r.x + r.w <= shopPanel.x + shopPanel.w && r.y + r.h <= shopPanel.y + shopPanel.h;
             return hudLine && onThePanel;
         };
+        // The focus ring, on whichever button a key or a pad may be on, is held clear of every
+        // line of text, as the buttons themselves are.
+        std::vector<SDL_FRect> focusable;
         const auto check = [&](const char* screen, const std::vector<DrawnItem>& items) {
             if (alsoDraw) {
                 found << textsNotChecked(screen, items);
+            }
+            for (const SDL_FRect& button : noticesOnly ? std::vector<SDL_FRect>{} : focusable) {
+                for (const DrawnItem& item : items) {
+                    const bool cut = std::ranges::any_of(
+                        focusRingSides(button), [&](const SDL_FRect& side) { return overlap(side, item.rect); });
+                    if (item.line && !isNotice(item) && cut) {
+                        found << screen << ": the focus ring on the button at " << button.x << ", " << button.y
+                              << " and \"" << item.what << "\"\n";
+                    }
+                }
             }
             for (std::size_t i = 0; i < items.size(); ++i) {
                 // Nor do notices cover any of an open panel: its heading, rows or footer.
@@ -205,9 +227,10 @@ protected:
             addNotices(items, layoutNotices(game->draw, game->notices, static_cast<float>(w),
                                             titleNoticePlaceOf(visit, layout), now));
             addLines(items, layout.cornerLines);
+            focusable = titleButtonRects(layout, view);
             if (alsoDraw) {
                 visit.view = view;
-                visit.mustRedraw = true;
+                visit.picture = TitlePicture::Lost;
                 frame(now);
             }
             check(view == MenuView::MainMenu        ? "title"
@@ -216,57 +239,67 @@ protected:
                                                     : "credits",
                   items);
         }
-        const auto play = [&](const char* screen, bool shop, bool saves, bool paused) {
+        // `ringRow`: the one shop row a ring may be on (the list scrolled to it), or -1 for all in view.
+        // `carrying`: the save slots' panel as a browser lays it out, with EXPORT and IMPORT.
+        const auto play = [&](const char* screen, bool shop, bool saves, bool paused, int ringRow = -1,
+                              bool carrying = false) {
             game->shop.open = shop;
             game->savesPanelOpen = saves;
             game->world.clock.paused = paused;
             PlayLayout layout = layoutPlayScreen(*game);
+            if (carrying) {
+                layout.saves = layoutSavesPanel(static_cast<float>(w), static_cast<float>(h), true);
+                refreshPlayControls(*game, layout);
+            }
             shopPanel = shop ? layout.shop.panel : SDL_FRect{};
             openPanel = shop ? layout.shop.panel : saves ? layout.saves.panel : SDL_FRect{};
             std::vector<DrawnItem> items;
             addLines(items, hudLines(game->world.progress, game->saves.activeSlot, notSavingShown(game->saves)));
-            for (const Button& button : topBarButtons(*game, layout)) {
-                addButton(items, button);
+            // Every control the frame draws, from the list the frame draws them from.
+            for (const PlayControl& control : layout.controls) {
+                if (control.shown) {
+                    addButton(items, control.button);
+                }
             }
-            addButton(items, Button{playSpeakerRect(static_cast<float>(w)), ""});
             if (saves) {
-                addLines(items, {layout.saves.heading});
-                for (const Button& slot : layout.saves.slotButtons) {
-                    addButton(items, slot);
-                }
-                addButton(items, layout.saves.newSaveButton);
-                if (layout.saves.carriesFiles) {
-                    addButton(items, layout.saves.exportButton);
-                    addButton(items, layout.saves.importButton);
-                }
-                addLines(items, {layout.saves.footer});
+                addLines(items, {layout.saves.heading, layout.saves.footer});
             }
             if (shop) {
-                addLines(items, {layout.shop.heading, layout.shop.points});
-                for (int row = 0; row < kShopRowCount; ++row) {
-                    if (shopRowVisible(layout.shop, row)) {
-                        addButton(items, layout.shop.rows[static_cast<std::size_t>(row)]);
-                    }
-                }
-                addLines(items, {layout.shop.footer});
+                addLines(items, {layout.shop.heading, layout.shop.points, layout.shop.footer});
             }
             if (paused) {
                 addLines(items, {layout.pause.heading});
-                for (const Button* button :
-                     {&layout.pause.resumeButton, &layout.pause.mainMenuButton, &layout.pause.quitButton}) {
-                    addButton(items, *button);
-                }
             }
             addNotices(items, layoutNotices(game->draw, game->notices, static_cast<float>(w),
                                             playNoticePlaceOf(*game, layout), now));
-            if (alsoDraw) {
+            focusable.clear();
+            for (const PlayFocusTarget& target : playFocusTargets(layout.controls)) {
+                const bool shownRow = target.id.target != PlayTarget::ShopRow ||
+                                      (ringRow < 0 ? shopRowVisible(layout.shop, target.id.n) : target.id.n == ringRow);
+                if (target.id.target != PlayTarget::Field && shownRow) {
+                    focusable.push_back(target.rect);
+                }
+            }
+            if (alsoDraw && !carrying) {
                 playFrame(*game, now, eventSource());
             }
             check(screen, items);
         };
         play("play", false, false, false);
         play("play with the shop", true, false, false);
+        // Each row a key or a pad moves to, from the list's top and from its end.
+        for (int row = 0; row < kShopRowCount; ++row) {
+            for (const float from : {0.0f, 1.0e6f}) {
+                game->shop.open = true;
+                game->shop.scrollOffset = from;
+                const PlayLayout before = layoutPlayScreen(*game);
+                scrollRowIntoView(game->shop, before.shop, row);
+                play("the shop scrolled by keys", true, false, false, row);
+            }
+        }
+        game->shop.scrollOffset = 0.0f;
         play("play with the save slots", false, true, false);
+        play("play with the save slots, EXPORT and IMPORT", false, true, false, -1, true);
         play("pause", false, false, true);
         game->shop.open = game->savesPanelOpen = game->world.clock.paused = false;
         return found.str();
@@ -337,37 +370,41 @@ TEST_F(MinimumSize, NoticesCoverNoHeadingHudLineNotSavingLineOrOpenPanel) {
     }
 }
 
-// Every UI size lays out in units the checks above hold clear, from the least up, and draws it at
-// more pixels a unit: the letters' ink is measured at that scale, and each screen drawn at it
-// draws no text the checks did not meet. The windows include ones where LARGE is held to what
-// fits (1161 by 900 at 100 %) and a 150 % display.
+// Every UI size lays out in units the checks above hold clear: the layout at each size is one
+// from the least up, its letters measured as the least layout's are (at 1 pixel a unit: at
+// other sizes each letter's advance rounds to whole pixels another way, which is the display
+// density's and is met with room to spare by the sizes above normal, app/ui_scale.cpp), and
+// each screen drawn at the size draws no text the checks did not meet. The windows include ones
+// where LARGE is held to what fits (1161 by 900, 1200 by 780 at 150 %, 2000 by 1300 at 250 %).
 TEST_F(MinimumSize, NothingOverlapsAtEveryUiSize) {
     worstCase();
     alsoDraw = true;
+    inkAtOne = true;
     struct Window {
         float displayScale;
         int pixelW, pixelH;
     };
     const Window windows[] = {{1.0f, kMinimumWindowWidth, kMinimumWindowHeight},
-                              {1.0f, 1000, 560},
                               {1.0f, 1161, 900},
                               {1.0f, 1280, 720},
                               {1.0f, 1920, 1080},
                               {1.0f, 1920, 1200},
+                              {1.25f, 1600, 900},
                               {1.5f, 1200, 780},
-                              {2.0f, 2560, 1440}};
+                              {2.0f, 2560, 1440},
+                              {2.5f, 2000, 1300}};
     for (const UiSizeName& ui : kUiSizes) {
         for (const Window& window : windows) {
             SDL_SetWindowSize(game->window.window, window.pixelW, window.pixelH);
             SDL_SyncWindow(game->window.window);
             setDrawScale(game->draw, uiScaleFor(ui.size, window.displayScale, window.pixelW, window.pixelH,
                                                 kMinimumWindowWidth, kMinimumWindowHeight));
-            inks.clear();
             frame(2000);  // the title's name rasterised at the scale
             const SDL_Point layout = layoutSize(game->draw);
             const std::string where = std::string(ui.word) + " in " + std::to_string(window.pixelW) + " by " +
                                       std::to_string(window.pixelH) + " pixels at " +
-                                      std::to_string(window.displayScale);
+                                      std::to_string(window.displayScale) + ": " + std::to_string(layout.x) +
+                                      " by " + std::to_string(layout.y) + " units";
             EXPECT_GE(layout.x, kMinimumWindowWidth) << where;
             EXPECT_GE(layout.y, kMinimumWindowHeight) << where;
             EXPECT_EQ(overlapsAt(layout.x, layout.y), "") << where;

@@ -2,6 +2,7 @@
 // three, fading), a point watched landing, and the answers to presses that change nothing.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <algorithm>
 #include <fstream>
 
@@ -13,6 +14,7 @@
 #include "screens/shop_panel.h"
 #include "screens/play_screen.h"
 #include "storage/save_file.h"
+#include "tests/captured_stream.h"
 #include "tests/harness.h"
 
 namespace {
@@ -100,16 +102,16 @@ TEST_F(RisingNumberOnScreen, IsLargeDarkAndOutlined) {
 class Answers : public Screen {
 protected:
     void frame(Uint64 now) {
-        testing::internal::CaptureStdout();
+        captureLines(std::cout);
         playFrame(*game, now, eventSource());
-        testing::internal::GetCapturedStdout();
+        capturedLines(std::cout);
         postSaidLines(*game, now);
     }
 };
 
 TEST_F(Answers, EveryLineSaidShowsAsANoticeButThePointsLines) {
-    const SavesPanelLayout saves = layoutSavesPanel(game->saves, false, 960.0f, 540.0f);
-    pressAt(saves.saveButton.rect.x + 5.0f, saves.saveButton.rect.y + 5.0f);
+    const SDL_FRect save = topRowRect(PlayTarget::Save, 960.0f);
+    pressAt(save.x + 5.0f, save.y + 5.0f);
     frame(1000);
     EXPECT_EQ(shown(game->notices), std::vector<std::string>{"Saved slot 1!"});
     frame(1016);  // said in one frame, shown from the next
@@ -157,9 +159,9 @@ TEST_F(Answers, AHeldKeyRepeatsOnlyWhereARepeatHelps) {
     key(SDLK_F11);
     key(SDLK_F11, true);
     key(SDLK_F11, true);
-    testing::internal::CaptureStderr();
+    captureLines(std::cerr);
     playFrame(*game, 1016, eventSource());
-    if (testing::internal::GetCapturedStderr().empty()) {  // the platform may refuse fullscreen
+    if (capturedLines(std::cerr).empty()) {  // the platform may refuse fullscreen
         EXPECT_EQ(takeUnshownLines(game->log), (std::vector<SaidLine>{{LineKind::Info, "Fullscreen: ON"},
                                                                       {LineKind::Info, "Fullscreen: OFF"},
                                                                       {LineKind::Info, "Fullscreen: ON"}}));

@@ -4,8 +4,11 @@
 // layout) pulled out in play pauses the game. Through the screens' real event paths.
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "app/gamepads.h"
 #include "screens/play_screen.h"
+#include "tests/captured_stream.h"
 #include "tests/harness.h"
 #include "tests/title_fixture.h"
 
@@ -122,9 +125,9 @@ TEST_F(PadPlayTest, ReturnOnAFocusedShopRowBuysAsAClickDoes) {
     game->shop.open = true;
     game->pad.shown = true;
     game->pad.on = PlayFocusId{PlayTarget::ShopRow, 0};
-    testing::internal::CaptureStdout();
+    captureLines(std::cout);
     send(keyEvent(SDLK_RETURN));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "You hired your first kid!\n");
+    EXPECT_EQ(capturedLines(std::cout), "You hired your first kid!\n");
     EXPECT_EQ(game->world.progress.points, 5);
     EXPECT_EQ(game->world.progress.helperCount, 1);
     EXPECT_TRUE(game->shop.open);
@@ -206,9 +209,9 @@ TEST_F(VirtualPad, AThrowsAtYorlBuysInTheShopAndAPadPulledOutPauses) {
     game->world.progress.points = 30;
     game->shop.open = true;
     game->pad.on = PlayFocusId{PlayTarget::ShopRow, 0};
-    testing::internal::CaptureStdout();
+    captureLines(std::cout);
     button(SDL_GAMEPAD_BUTTON_SOUTH);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "You hired your first kid!\n");
+    EXPECT_EQ(capturedLines(std::cout), "You hired your first kid!\n");
     EXPECT_EQ(game->world.progress.helperCount, 1);
     button(SDL_GAMEPAD_BUTTON_EAST);
     EXPECT_FALSE(game->shop.open) << "B goes back as Escape does";
@@ -221,6 +224,28 @@ TEST_F(VirtualPad, AThrowsAtYorlBuysInTheShopAndAPadPulledOutPauses) {
     takeSdlEvents();
     frame();
     EXPECT_TRUE(game->world.clock.paused) << "the pad in use pulled out: the game waits";
+}
+
+// In play too a held key repeats what its press did, or nothing: a held Return on a shop row
+// hires one kid, and a held Down walks down the rows.
+TEST_F(PadPlayTest, AHeldKeyRepeatsWhatItsPressDidOrNothing) {
+    frame();
+    game->world.progress.points = 1000;
+    game->shop.open = true;
+    game->pad.shown = true;
+    game->pad.on = PlayFocusId{PlayTarget::ShopRow, 0};
+    captureLines(std::cout);
+    for (int n = 0; n < 4; ++n) {
+        key(SDLK_RETURN, n > 0);
+        frame();
+    }
+    capturedLines(std::cout);
+    EXPECT_EQ(game->world.progress.helperCount, 1) << "one press, one kid";
+    for (int n = 0; n < 4; ++n) {
+        key(SDLK_DOWN, n > 0);
+        frame();
+    }
+    EXPECT_EQ(game->pad.on, (PlayFocusId{PlayTarget::ShopRow, 4}));
 }
 
 // The title with keys alone: the first arrow shows the focus on the view's first button, the
@@ -263,7 +288,6 @@ TEST_F(PadTitle, TheFocusMovesOverEveryViewAndReturnPressesIt) {
     for (const Case& c : cases) {
         visit.view = c.view;
         visit.focusView = c.view;
-        visit.focusShown = true;
         visit.focus = c.from;
         keyAndFrame(c.key, c.shift);
         EXPECT_EQ(visit.focus, c.to) << "view " << static_cast<int>(c.view) << " from " << c.from << " by " << c.key;
@@ -273,9 +297,86 @@ TEST_F(PadTitle, TheFocusMovesOverEveryViewAndReturnPressesIt) {
     visit.focus = 3;
     keyAndFrame(SDLK_RETURN);
     EXPECT_EQ(visit.view, MenuView::Credits);
-    keyAndFrame(SDLK_DOWN);  // the new view: the focus goes to its first button, BACK
+    EXPECT_EQ(visit.shown.focused, -1) << "the new view opens with the focus hidden";
+    keyAndFrame(SDLK_DOWN);  // which the first key shows on its first button, BACK
+    EXPECT_EQ(visit.shown.focused, 1);
     keyAndFrame(SDLK_RETURN);
     EXPECT_EQ(visit.view, MenuView::MainMenu);
+}
+
+// Down, Down, Return opens CUSTOMIZATION by keys. No ring shows there, so the next Return has
+// its old meaning, back, and changes nothing: it must not press the first look (equip CLASSIC
+// YORL over the witch look bought, and save) where the player saw nothing focused.
+TEST_F(PadTitle, AViewOpenedByKeysShowsNoFocusAndReturnThereChangesNothing) {
+    Progress& progress = game->world.progress;
+    progress.points = 7;
+    progress.skins.bought[lookIndex(YorlSkin::Witch)] = true;
+    progress.skins.yorl = YorlSkin::Witch;
+    ASSERT_TRUE(saveGame(game->saves, progress));
+    const std::string saved = savedFile();
+    frame(now);
+    std::string printed;
+    for (const SDL_Keycode k : {SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}) {
+        events.push_back(keyEvent(k));
+        printed += frame(now += 16);
+    }
+    ASSERT_EQ(visit.view, MenuView::Customization);
+    EXPECT_EQ(visit.shown.focused, -1) << "no ring on the new view";
+    events.push_back(keyEvent(SDLK_RETURN));
+    printed += frame(now += 16);
+    EXPECT_EQ(visit.view, MenuView::MainMenu) << "Return went back";
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(progress.skins.yorl, YorlSkin::Witch);
+    EXPECT_EQ(savedFile(), saved) << "the save unchanged";
+    EXPECT_EQ(last, TitleStep::KeepGoing);
+}
+
+// A held key repeats what its press did, or nothing: a repeat never falls through to the key's
+// meaning before the press changed the view (a held Return on CREDITS opened the credits, went
+// back and started play within two repeats). The arrows and Tab repeat: the focus moves on.
+TEST_F(PadTitle, AHeldKeyRepeatsWhatItsPressDidOrNothing) {
+    struct Case {
+        const char* what;
+        MenuView view;
+        int focus;  // shown on this button first, or -1: hidden
+        SDL_Keycode key;
+        MenuView endsOn;
+        TitleStep step;
+        int focusAfter;  // -2: not checked
+    };
+    const Case cases[] = {
+        {"Return on CREDITS", MenuView::MainMenu, 3, SDLK_RETURN, MenuView::Credits, TitleStep::KeepGoing, -2},
+        {"Space on CREDITS", MenuView::MainMenu, 3, SDLK_SPACE, MenuView::Credits, TitleStep::KeepGoing, -2},
+        {"Return on BACK", MenuView::Credits, 1, SDLK_RETURN, MenuView::MainMenu, TitleStep::KeepGoing, -2},
+        {"Return, no focus, on a view", MenuView::Credits, -1, SDLK_RETURN, MenuView::MainMenu, TitleStep::KeepGoing,
+         -2},
+        {"Escape on a view", MenuView::Customization, -1, SDLK_ESCAPE, MenuView::MainMenu, TitleStep::KeepGoing, -2},
+        {"Down from PLAY", MenuView::MainMenu, 1, SDLK_DOWN, MenuView::MainMenu, TitleStep::KeepGoing, 5},
+        {"Tab from the speaker", MenuView::MainMenu, 0, SDLK_TAB, MenuView::MainMenu, TitleStep::KeepGoing, 4},
+    };
+    for (const Case& c : cases) {
+        visit = openTitleVisit(title(), now);
+        visit.view = c.view;
+        visit.focusView = c.view;
+        visit.focus = c.focus;
+        for (int n = 0; n < 4; ++n) {
+            key(c.key, n > 0);  // the press, then three repeats
+            frame(now += 16);
+            if (last != TitleStep::KeepGoing) {
+                break;
+            }
+        }
+        EXPECT_EQ(visit.view, c.endsOn) << c.what;
+        EXPECT_EQ(last, c.step) << c.what;
+        if (c.focusAfter != -2) {
+            EXPECT_EQ(visit.focus, c.focusAfter) << c.what;
+        }
+    }
+    // A Return held over from the pause's MAIN MENU reaches the title as repeats alone.
+    visit = openTitleVisit(title(), now);
+    key(SDLK_RETURN, true);
+    frame(now += 16);
+    EXPECT_EQ(last, TitleStep::KeepGoing) << "a repeat does not start play";
 }
 
 TEST_F(PadTitle, ReturnStartsAsEverUntilAKeyShowsTheFocusAndTheMouseHidesIt) {
@@ -285,12 +386,11 @@ TEST_F(PadTitle, ReturnStartsAsEverUntilAKeyShowsTheFocusAndTheMouseHidesIt) {
 
     visit = openTitleVisit(title(), now);
     keyAndFrame(SDLK_DOWN);
-    EXPECT_TRUE(visit.focusShown);
     EXPECT_EQ(visit.focus, 1) << "shown on PLAY, not moved";
     EXPECT_EQ(visit.shown.focused, 1) << "and drawn";
     moveTo(10.0f, 10.0f);
     frame(now += 16, 10.0f, 10.0f);
-    EXPECT_FALSE(visit.focusShown);
+    EXPECT_EQ(visit.focus, -1);
     EXPECT_EQ(visit.shown.focused, -1) << "the title drawn as a mouse player sees it";
 }
 

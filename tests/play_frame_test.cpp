@@ -1,6 +1,7 @@
 // One play frame: its step, the pause overlay, the resume step, and the ways out of play.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <algorithm>
 #include <fstream>
 
@@ -8,18 +9,22 @@
 #include "screens/pause.h"
 #include "screens/play_screen.h"
 #include "storage/save_file.h"
+#include "tests/captured_stream.h"
 #include "tests/harness.h"
 
 namespace {
 // Where the overlay's buttons and MENU stand in a 960 by 540 window, from the layout itself.
-const PauseLayout kPause = layoutPause(960, 540);
-SDL_FPoint centre(const Button& button) {
-    return SDL_FPoint{button.rect.x + button.rect.w * 0.5f, button.rect.y + button.rect.h * 0.5f};
-}
-const float kResumeX = centre(kPause.resumeButton).x, kResumeY = centre(kPause.resumeButton).y;
-const float kMainMenuX = centre(kPause.mainMenuButton).x, kMainMenuY = centre(kPause.mainMenuButton).y;
-const float kQuitX = centre(kPause.quitButton).x, kQuitY = centre(kPause.quitButton).y;
-const float kMenuX = centre(kPause.menuButton).x, kMenuY = centre(kPause.menuButton).y;
+const std::vector<PlayControl> kPauseButtons = [] {
+    std::vector<PlayControl> controls;
+    addPauseButtons(controls, layoutPause(960, 540));
+    return controls;
+}();
+SDL_FPoint centre(const SDL_FRect& rect) { return SDL_FPoint{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f}; }
+SDL_FPoint centre(PlayTarget target) { return centre(findControl(kPauseButtons, {target})->button.rect); }
+const float kResumeX = centre(PlayTarget::Resume).x, kResumeY = centre(PlayTarget::Resume).y;
+const float kMainMenuX = centre(PlayTarget::MainMenu).x, kMainMenuY = centre(PlayTarget::MainMenu).y;
+const float kQuitX = centre(PlayTarget::Quit).x, kQuitY = centre(PlayTarget::Quit).y;
+const float kMenuX = centre(topRowRect(PlayTarget::Menu, 960.0f)).x, kMenuY = centre(topRowRect(PlayTarget::Menu, 960.0f)).y;
 constexpr float kEmptyFieldX = 900.0f, kEmptyFieldY = 500.0f;
 }  // namespace
 
@@ -240,14 +245,14 @@ TEST_F(PlayFrame, WhereFramesStopWhileHiddenTheWorldCatchesUpSavesThenSaysItsPoi
         game->world = World{};
         game->world.rng.seed(3);
         game->world.progress = counters(0, 10, 6);
-        game->catchUpMissedFrames = catchUp;
+        game->framesStopWhileHidden = catchUp;
         game->world.clock.lastTick = 1000;
         scheduleHelpers(game->world.helpers, 10, 1000);
-        testing::internal::CaptureStdout();
+        captureLines(std::cout);
         for (Uint64 now = 1000 + frameEveryMs; now <= 21'000; now += frameEveryMs) {
             frame(now);
         }
-        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string out = capturedLines(std::cout);
         const int points = game->world.progress.points;
         EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), points) << "a line for every point";
         return points;

@@ -10,19 +10,20 @@
 #include <sstream>
 
 #include "storage/save_file.h"
-#include "tests/harness.h"
+#include "tests/save_records.h"
+#include "tests/storage_fixture.h"
 
-class SaveCrash : public Screen {};
+class SaveCrash : public Storage {};
 
 TEST_F(SaveCrash, KilledWhileSavingLeavesAWholeSave) {
-    saveGame(game->saves, counters(0, 1, 0));
+    saveGame(saves, counters(0, 1, 0));
     std::mt19937 rng(20261215);
     for (int run = 0; run < 150; ++run) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int points = 1;; ++points) {
-                saveGame(game->saves, counters(points, points % 100, 7));
+                saveGame(saves, counters(points, points % 100, 7));
             }
         }
         usleep(std::uniform_int_distribution<useconds_t>(200, 20000)(rng));
@@ -30,7 +31,7 @@ TEST_F(SaveCrash, KilledWhileSavingLeavesAWholeSave) {
         int status = 0;
         waitpid(child, &status, 0);
 
-        std::ifstream in(getSavePath(game->saves));
+        std::ifstream in(getSavePath(saves));
         std::stringstream buffer;
         buffer << in.rdbuf();
         const std::string text = buffer.str();

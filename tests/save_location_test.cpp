@@ -12,7 +12,8 @@
 #include "storage/open_saves.h"
 #include "storage/save_location.h"
 #include "storage/slot_choice.h"
-#include "tests/harness.h"
+#include "tests/save_records.h"
+#include "tests/storage_fixture.h"
 #include "tests/unprivileged.h"
 
 namespace fs = std::filesystem;
@@ -39,7 +40,7 @@ TEST(SaveLocation, ThePlayersDataFoldersFollowTheXdgRules) {
     }
 }
 
-class SaveLocationOnDisk : public Screen {
+class SaveLocationOnDisk : public Storage {
 protected:
     // A program folder owned by root that only root may write, and a data folder anyone may.
     fs::path program() {

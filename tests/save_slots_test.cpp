@@ -1,15 +1,18 @@
 // The SAVE and SAVES buttons and the save-slot panel.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <sys/stat.h>
 
 #include <fstream>
 
+#include "app/window_size.h"
 #include "screens/play_screen.h"
 #include "storage/open_saves.h"
 #include "storage/save_file.h"
 #include "rules/save_format.h"
 #include "screens/save_slots.h"
+#include "tests/captured_stream.h"
 #include "tests/harness.h"
 #include "tests/unprivileged.h"
 
@@ -42,15 +45,17 @@ protected:
         game->world.clock.lastTick = 1000;
     }
     std::string frame(Uint64 now) {
-        testing::internal::CaptureStdout();
+        captureLines(std::cout);
         playFrame(*game, now, eventSource());
-        return testing::internal::GetCapturedStdout();
+        return capturedLines(std::cout);
     }
     std::vector<std::string> labels() {
-        const SavesPanelLayout layout = layoutSavesPanel(game->saves, true, 960.0f, 540.0f);
+        std::vector<PlayControl> controls;
+        addSavesPanelButtons(controls, layoutSavesPanel(960.0f, 540.0f, false), markSlots(game->saves));
         std::vector<std::string> out;
-        for (const Button& b : layout.slotButtons)
-            out.push_back(b.label);
+        for (const PlayControl& c : controls)
+            if (c.id.target == PlayTarget::Slot)
+                out.push_back(c.button.label);
         return out;
     }
 };
@@ -180,15 +185,15 @@ TEST_F(SaveSlots, SuccessIsReportedOnlyAfterTheFileWasWritten) {
     // A plain file where the saves folder should be: no one can save there.
     std::ofstream(saveFolder / "saves") << "not a folder";
     pressAt(kSaveX, kTopY);
-    testing::internal::CaptureStderr();
+    captureLines(std::cerr);
     EXPECT_EQ(frame(1016), "") << "no \"Saved slot 1!\" after a failed save";
-    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("Save failed: ", 0), 0u);
+    EXPECT_EQ(capturedLines(std::cerr).rfind("Save failed: ", 0), 0u);
 
     game->savesPanelOpen = true;
     pressAt(kNewSaveX, kNewSaveY);
-    testing::internal::CaptureStderr();
+    captureLines(std::cerr);
     EXPECT_EQ(frame(1032), "") << "no \"Created new save\" after a failed save";
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = capturedLines(std::cerr);
     EXPECT_NE(err.find("\nCould not create a new save in slot 1; still playing slot 1.\n"), std::string::npos) << err;
     EXPECT_TRUE(game->savesPanelOpen);
 }
@@ -197,19 +202,19 @@ TEST_F(SaveSlots, ASlotThatCouldNotBeReadHoldsBackNoOtherSlot) {
     const std::filesystem::path damaged = getSavePathForSlot(game->saves, 1);
     std::filesystem::create_directories(damaged.parent_path());
     std::ofstream(damaged) << "not a save at all";
-    testing::internal::CaptureStderr();
+    captureLines(std::cerr);
     loadGame(game->saves, game->world.progress);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Save file format not recognized. Starting fresh.\n");
+    EXPECT_EQ(capturedLines(std::cerr), "Save file format not recognized. Starting fresh.\n");
 
     game->savesPanelOpen = true;
     pressAt(kNewSaveX, kNewSaveY);
-    testing::internal::CaptureStderr();
+    captureLines(std::cerr);
     EXPECT_EQ(frame(1016), "Created new save in slot 2!\n");
     EXPECT_EQ(readAll(getSavePathForSlot(game->saves, 2)), formatSave(Progress{}));
     game->world.progress.points = 3;
     pressAt(kSaveX, kTopY);
     EXPECT_EQ(frame(1032), "Saved slot 2!\n");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "slot 1's trouble stays with slot 1";
+    EXPECT_EQ(capturedLines(std::cerr), "") << "slot 1's trouble stays with slot 1";
     EXPECT_EQ(readAll(damaged), "not a save at all") << "never written, never moved";
     EXPECT_EQ(readAll(getSavePathForSlot(game->saves, 2)), formatSave(counters(3, 0, 0)));
 }
@@ -269,33 +274,33 @@ TEST_F(SaveSlots, AFolderPathTooLongForTheSlotsIsReportedAsSuch) {
     SaveStore store{deep, 1};
     Progress progress;
     std::vector<Helper> helpers;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    captureLines(std::cout);
+    captureLines(std::cerr);
     EXPECT_FALSE(makeNewSave(store, progress, helpers));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "not \"All 9 save slots are occupied!\"";
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Save failed: File name too long\n");
+    EXPECT_EQ(capturedLines(std::cout), "") << "not \"All 9 save slots are occupied!\"";
+    EXPECT_EQ(capturedLines(std::cerr), "Save failed: File name too long\n");
 }
 
 TEST_F(SaveSlots, OneCopyPerSavesFolder) {
     SaveStore first = openSaveStore(saveFolder, {}, nullptr);
     EXPECT_EQ(first.notSaving, "");
-    testing::internal::CaptureStderr();
+    captureLines(std::cerr);
     SaveStore second = openSaveStore(saveFolder, {}, nullptr);
     const std::string folder = (saveFolder / "saves").string();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    EXPECT_EQ(capturedLines(std::cerr),
               "Progress is not being saved: another copy of the game is using " + folder + "\n");
     EXPECT_EQ(second.notSavingLabel, "NOT SAVING: another copy of the game is open");
 
     EXPECT_TRUE(saveGame(first, counters(30, 0, 0)));
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    captureLines(std::cout);
+    captureLines(std::cerr);
     EXPECT_FALSE(saveGame(second, counters(1, 0, 0)));
     saveScoringGame(second, counters(2, 0, 0));
     Progress progress;
     std::vector<Helper> helpers;
     EXPECT_FALSE(makeNewSave(second, progress, helpers));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    EXPECT_EQ(capturedLines(std::cout), "");
+    EXPECT_EQ(capturedLines(std::cerr),
               "Progress is not being saved: another copy of the game is using " + folder + "\n");
     EXPECT_EQ(readAll(getSavePathForSlot(first, 1)), formatSave(counters(30, 0, 0))) << "the first copy's save stands";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saveFolder / "saves"), {}), 1);
@@ -325,4 +330,57 @@ TEST_F(SaveSlots, ACopyThatDoesNotSaveSaysSoOnScreen) {
     frame(1032);
     savePng("play-not-saving");
     EXPECT_TRUE(redUnderTheSlotLine());
+}
+
+// Where the player carries saves by hand (the browser), EXPORT and IMPORT come under NEW SAVE:
+// the panel keeps its top, half its height above the middle as everywhere, and grows downward,
+// rising only where the window is too short to hold it. Drawn, its top edge is there.
+TEST_F(SaveSlots, ThePanelWithExportAndImportKeepsItsTopAndGrowsDownward) {
+    struct Case {
+        int w, h;
+        float top;
+    };
+    const Case cases[] = {
+        {kMinimumWindowWidth, kMinimumWindowHeight, 500.0f / 2.0f - 142.0f},
+        {960, 540, 540.0f / 2.0f - 142.0f},
+        {1920, 1080, 1080.0f / 2.0f - 142.0f},
+        {960, 320, 320.0f - 334.0f},  // shorter than the game allows (a tiling window manager)
+    };
+    const SlotMarks marks = markSlots(game->saves);
+    const auto button = [](const std::vector<PlayControl>& controls, PlayTarget target, int n = 0) {
+        return findControl(controls, {target, n})->button;
+    };
+    for (const Case& c : cases) {
+        const float w = static_cast<float>(c.w), h = static_cast<float>(c.h);
+        const SavesPanelLayout plain = layoutSavesPanel(w, h, false);
+        const SavesPanelLayout carrying = layoutSavesPanel(w, h, true);
+        std::vector<PlayControl> controls;
+        addSavesPanelButtons(controls, carrying, marks);
+        const SDL_FRect& panel = carrying.panel;
+        EXPECT_FLOAT_EQ(plain.panel.y, h / 2.0f - 142.0f) << c.w << " by " << c.h;
+        EXPECT_FLOAT_EQ(panel.y, c.top) << c.w << " by " << c.h;
+        EXPECT_FLOAT_EQ(panel.h, plain.panel.h + 50.0f);
+        EXPECT_LE(panel.y + panel.h, std::max(h, plain.panel.y + plain.panel.h)) << "in the window";
+        const Button newSave = button(controls, PlayTarget::NewSave);
+        for (const Button& b : {button(controls, PlayTarget::Export), button(controls, PlayTarget::Import)}) {
+            EXPECT_GE(b.rect.y, newSave.rect.y + newSave.rect.h) << b.label;
+            EXPECT_LE(b.rect.y + b.rect.h, carrying.footer.y) << b.label;
+            EXPECT_GE(b.rect.x, panel.x);
+            EXPECT_LE(b.rect.x + b.rect.w, panel.x + panel.w);
+        }
+        EXPECT_FLOAT_EQ(button(controls, PlayTarget::Slot, 1).rect.y - panel.y, 50.0f) << "the slots where they stand";
+    }
+    SDL_SetWindowSize(game->window.window, 960, 540);
+    SDL_SyncWindow(game->window.window);
+    SDL_SetRenderDrawColor(game->draw.renderer, 255, 255, 255, 255);
+    SDL_RenderClear(game->draw.renderer);
+    const SavesPanelLayout carrying = layoutSavesPanel(960.0f, 540.0f, true);
+    std::vector<PlayControl> controls;
+    addSavesPanelButtons(controls, carrying, marks);
+    drawSavesPanel(game->draw, carrying, controls);
+    savePng("save-slot-panel-carrying-files");
+    const int top = 540 / 2 - 142;
+    EXPECT_EQ(pixel(480, top), (Rgba{240, 125, 155, 255})) << "the panel's edge";
+    EXPECT_EQ(pixel(480, top - 1), (Rgba{255, 255, 255, 255})) << "nothing above it";
+    EXPECT_EQ(pixel(480, top + 334 - 1), (Rgba{240, 125, 155, 255})) << "its bottom edge, 334 below";
 }

@@ -2,11 +2,15 @@
 // is taken only when it is a whole, sound save, and anything else changes nothing at all.
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "rules/save_format.h"
 #include "storage/save_file.h"
 #include "storage/save_transfer.h"
+#include "tests/captured_stream.h"
 #include "tests/file_helpers.h"
-#include "tests/harness.h"
+#include "tests/save_records.h"
+#include "tests/storage_fixture.h"
 
 namespace {
 
@@ -19,21 +23,21 @@ struct Imported {
 
 }  // namespace
 
-class SaveTransfer : public Screen {
+class SaveTransfer : public Storage {
 protected:
     void SetUp() override {
-        Screen::SetUp();
-        game->saves.activeSlot = 3;
-        writeFile(getSavePath(game->saves), kSlotFile);
-        game->world.progress = counters(50, 2, 1);
+        Storage::SetUp();
+        saves.activeSlot = 3;
+        writeFile(getSavePath(saves), kSlotFile);
+        progress = counters(50, 2, 1);
     }
     Imported import(const PickedFile& file) {
         Imported result;
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        result.taken = importIntoActiveSlot(game->saves, file, game->world.progress, game->world.helpers, 1000);
-        result.out = testing::internal::GetCapturedStdout();
-        result.err = testing::internal::GetCapturedStderr();
+        captureLines(std::cout);
+        captureLines(std::cerr);
+        result.taken = importIntoActiveSlot(saves, file, progress, helpers, 1000);
+        result.out = capturedLines(std::cout);
+        result.err = capturedLines(std::cerr);
         return result;
     }
 };
@@ -72,8 +76,8 @@ TEST_F(SaveTransfer, AFileThatIsNotASoundSaveIsRefusedAndChangesNothing) {
         EXPECT_FALSE(result.taken);
         EXPECT_EQ(result.err, c.line);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(readFile(getSavePath(game->saves)), kSlotFile);
-        EXPECT_EQ(game->world.progress, counters(50, 2, 1));
+        EXPECT_EQ(readFile(getSavePath(saves)), kSlotFile);
+        EXPECT_EQ(progress, counters(50, 2, 1));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saveFolder / "saves"), {}), 1)
             << "no other file is written or moved aside";
     }
@@ -85,37 +89,37 @@ TEST_F(SaveTransfer, ASoundSaveBecomesTheActiveSlotAndIsPlayed) {
     ASSERT_TRUE(result.taken) << result.err;
     EXPECT_EQ(result.out, "Imported kept.dat into slot 3.\nSave loaded! Points: 4242, helpers: 3, speed upgrades: 2\n");
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(game->world.progress.points, 4242);
-    EXPECT_EQ(game->world.helpers.size(), 3u) << "the kids throw from now on";
-    EXPECT_EQ(readFile(getSavePath(game->saves)), formatSave(game->world.progress));
-    EXPECT_EQ(parseSave(readFile(getSavePath(game->saves))).progress, game->world.progress);
+    EXPECT_EQ(progress.points, 4242);
+    EXPECT_EQ(helpers.size(), 3u) << "the kids throw from now on";
+    EXPECT_EQ(readFile(getSavePath(saves)), formatSave(progress));
+    EXPECT_EQ(parseSave(readFile(getSavePath(saves))).progress, progress);
 }
 
 TEST_F(SaveTransfer, ADamagedSlotFileIsKeptBeforeAnImportReplacesIt) {
-    writeFile(getSavePath(game->saves), "garbage\n");
-    testing::internal::CaptureStderr();
-    Progress progress;
-    loadGame(game->saves, progress);  // reports it and marks it to be kept
-    testing::internal::GetCapturedStderr();
+    writeFile(getSavePath(saves), "garbage\n");
+    captureLines(std::cerr);
+    Progress loaded;
+    loadGame(saves, loaded);  // reports it and marks it to be kept
+    capturedLines(std::cerr);
     const Imported result = import({"good.dat", "PULPSLING_SAVE_1\n7\n0\n0\n"});
     ASSERT_TRUE(result.taken) << result.err;
     EXPECT_EQ(readFile(saveFolder / "saves" / "save-slot-3.dat.rejected-1"), "garbage\n");
-    EXPECT_EQ(game->world.progress.points, 7);
+    EXPECT_EQ(progress.points, 7);
 }
 
 TEST_F(SaveTransfer, ACopyThatDoesNotSaveTakesNoImport) {
-    game->saves.notSaving = "Progress is not being saved: another copy of the game is using /saves";
+    saves.notSaving = "Progress is not being saved: another copy of the game is using /saves";
     const Imported result = import({"good.dat", "PULPSLING_SAVE_1\n7\n0\n0\n"});
     EXPECT_FALSE(result.taken);
-    EXPECT_EQ(result.err, game->saves.notSaving + "\n");
-    EXPECT_EQ(game->world.progress, counters(50, 2, 1));
-    EXPECT_EQ(readFile(getSavePath(game->saves)), kSlotFile);
+    EXPECT_EQ(result.err, saves.notSaving + "\n");
+    EXPECT_EQ(progress, counters(50, 2, 1));
+    EXPECT_EQ(readFile(getSavePath(saves)), kSlotFile);
 }
 
 TEST_F(SaveTransfer, OnADesktopNothingIsOfferedAndExportSaysSo) {
     // The saves folder is the player's own there: the panel shows no EXPORT or IMPORT.
     EXPECT_FALSE(filesCarriedByHand());
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(exportActiveSlot(game->saves, game->world.progress));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Export failed: the download could not be offered.\n");
+    captureLines(std::cerr);
+    EXPECT_FALSE(exportActiveSlot(saves, progress));
+    EXPECT_EQ(capturedLines(std::cerr), "Export failed: the download could not be offered.\n");
 }

@@ -2,6 +2,8 @@
 // player does to it, a folder that may be written but not listed is never trusted, files the
 // game left behind when it was killed are cleared, and saving that works again says so.
 #include <gtest/gtest.h>
+
+#include <iostream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,8 +19,10 @@
 #include "storage/save_location.h"
 #include "storage/saves_folder.h"
 #include "storage/settings_file.h"
+#include "tests/captured_stream.h"
 #include "tests/file_helpers.h"
-#include "tests/harness.h"
+#include "tests/save_records.h"
+#include "tests/storage_fixture.h"
 #include "tests/unprivileged.h"
 
 namespace fs = std::filesystem;
@@ -37,7 +41,7 @@ unsigned long endedProcess() {
 
 }  // namespace
 
-class SavesFolder : public Screen {
+class SavesFolder : public Storage {
 protected:
     fs::path saves() const { return saveFolder / "saves"; }
     std::string anotherCopyLine() const {
@@ -70,18 +74,18 @@ TEST_F(SavesFolder, TheLockGoesWithTheFolderWhateverHappensToIt) {
         ASSERT_TRUE(saveGame(first, counters(8935, 0, 0)));
         c.move(saves(), saveFolder / "saves.old");
 
-        testing::internal::CaptureStderr();
+        captureLines(std::cerr);
         SaveStore second = openSaveStore(saveFolder, {}, nullptr);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the folder at the saves path was free";
+        EXPECT_EQ(capturedLines(std::cerr), "") << "the folder at the saves path was free";
         ASSERT_TRUE(saveGame(second, counters(5577, 0, 0)));
 
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
+        captureLines(std::cout);
+        captureLines(std::cerr);
         EXPECT_FALSE(saveGame(first, counters(8936, 0, 0)));
         saveScoringGame(first, counters(8937, 0, 0));
         EXPECT_FALSE(saveSettings(first, Settings{}));
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), anotherCopyLine()) << "said once";
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(capturedLines(std::cerr), anotherCopyLine()) << "said once";
+        EXPECT_EQ(capturedLines(std::cout), "");
         EXPECT_EQ(first.notSavingLabel, "NOT SAVING: another copy of the game is open");
         EXPECT_EQ(readFile(getSavePath(second)), formatSave(counters(5577, 0, 0)));
     }
@@ -90,13 +94,13 @@ TEST_F(SavesFolder, TheLockGoesWithTheFolderWhateverHappensToIt) {
 TEST_F(SavesFolder, AFolderMadeAgainIsLockedAgainBeforeItIsWrittenTo) {
     SaveStore first = openSaveStore(saveFolder, {}, nullptr);
     fs::rename(saves(), saveFolder / "saves.old");
-    testing::internal::CaptureStderr();
+    captureLines(std::cerr);
     ASSERT_TRUE(saveGame(first, counters(12, 0, 0))) << "nobody else holds the new folder";
     EXPECT_EQ(readFile(getSavePath(first)), formatSave(counters(12, 0, 0)));
     EXPECT_FALSE(fs::exists(saveFolder / "saves.old" / "save.dat")) << "written where the saves are now";
 
     SaveStore second = openSaveStore(saveFolder, {}, nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), anotherCopyLine()) << "the new folder is the first copy's";
+    EXPECT_EQ(capturedLines(std::cerr), anotherCopyLine()) << "the new folder is the first copy's";
     EXPECT_FALSE(saveGame(second, counters(1, 0, 0)));
     EXPECT_TRUE(saveGame(first, counters(13, 0, 0)));
 }
@@ -207,9 +211,9 @@ TEST_F(SavesFolder, LeftoversOfEndedCopiesAreClearedAndNothingElse) {
 
         // A second copy holds nothing, so it clears nothing, even what would be a leftover.
         writeFile(saves() / cleared[0], "PULPSLING_SAVE_1\n");
-        testing::internal::CaptureStderr();
+        captureLines(std::cerr);
         SaveStore second = openSaveStore(saveFolder, {}, nullptr);
-        testing::internal::GetCapturedStderr();
+        capturedLines(std::cerr);
         EXPECT_TRUE(fs::exists(saves() / cleared[0]));
     }
 }
@@ -219,8 +223,8 @@ TEST_F(SavesFolder, SavingThatWorksAgainAfterFailingSaysSoOnce) {
     Log log;
     store.log = &log;
     fs::create_directories(getSavePath(store) / "in the way");  // as a full disk would, the write fails
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    captureLines(std::cout);
+    captureLines(std::cerr);
     EXPECT_FALSE(saveGame(store, counters(1, 0, 0)));
     saveScoringGame(store, counters(2, 0, 0));
     EXPECT_EQ(notSavingShown(store), "NOT SAVING: Is a directory") << "on screen while saves fail";
@@ -228,8 +232,8 @@ TEST_F(SavesFolder, SavingThatWorksAgainAfterFailingSaysSoOnce) {
     saveScoringGame(store, counters(3, 0, 0));
     EXPECT_TRUE(saveGame(store, counters(4, 0, 0)));
     EXPECT_TRUE(saveSettings(store, Settings{}));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Saving works again.\n");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Save failed: Is a directory\nSave failed: Is a directory\n");
+    EXPECT_EQ(capturedLines(std::cout), "Saving works again.\n");
+    EXPECT_EQ(capturedLines(std::cerr), "Save failed: Is a directory\nSave failed: Is a directory\n");
     const std::vector<SaidLine> shown = takeUnshownLines(log);
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), (SaidLine{LineKind::Info, "Saving works again."})) << "on screen too";
@@ -249,8 +253,8 @@ TEST_F(SavesFolder, ASavesFolderBehindALinkIsWrittenWhereItLeads) {
             fs::create_symlink("../elsewhere.dat", real / "save.dat");
             writeFile(saveFolder / "synced" / "elsewhere.dat", formatSave(counters(3, 0, 0)));
         }
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
+        captureLines(std::cout);
+        captureLines(std::cerr);
         {
             SaveStore store = openSaveStore(saveFolder, {}, nullptr);
             EXPECT_TRUE(store.lock.isOn(real)) << "the lock is on the folder the link leads to";
@@ -265,8 +269,8 @@ TEST_F(SavesFolder, ASavesFolderBehindALinkIsWrittenWhereItLeads) {
             SaveStore second = openSaveStore(saveFolder, {}, nullptr);
             EXPECT_NE(second.notSaving, "") << "one copy a folder, through a link too";
         }
-        testing::internal::GetCapturedStdout();
-        const std::string err = testing::internal::GetCapturedStderr();
+        capturedLines(std::cout);
+        const std::string err = capturedLines(std::cerr);
         EXPECT_EQ(err, anotherCopyLine());
         EXPECT_TRUE(fs::is_symlink(saves()));
         EXPECT_EQ(readFile((linkedFile ? saveFolder / "synced" / "elsewhere.dat" : real / "save.dat")),
@@ -289,8 +293,8 @@ TEST_F(SavesFolder, AFolderTooDeepForTheTemporaryNamesSavesThroughShortOnes) {
     deep /= std::string(room - deep.native().size() - 1, 'e');
     ASSERT_EQ((deep / "saves" / longest).native().size(), static_cast<std::size_t>(PATH_MAX - 1));
     fs::create_directories(deep);
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    captureLines(std::cout);
+    captureLines(std::cerr);
     SaveStore store = openSaveStore(deep, {saveFolder / "data"}, nullptr);
     EXPECT_EQ(store.baseFolder, deep) << "every name fits";
     for (int slot = 1; slot <= 9; ++slot) {
@@ -300,8 +304,8 @@ TEST_F(SavesFolder, AFolderTooDeepForTheTemporaryNamesSavesThroughShortOnes) {
         EXPECT_EQ(readFile(getSavePath(store)), formatSave(counters(slot + 1, 0, 0)));
     }
     EXPECT_TRUE(saveSettings(store, Settings{}));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(capturedLines(std::cout), "");
+    EXPECT_EQ(capturedLines(std::cerr), "");
     EXPECT_EQ(std::distance(fs::directory_iterator(deep / "saves"), {}), 10) << "nine saves and the settings";
 }
 
@@ -315,8 +319,8 @@ TEST_F(SavesFolder, AFolderTooDeepForTheSavesNamesIsNotUsed) {
     deep /= std::string(depth - deep.native().size() - 1, 'e');
     fs::create_directories(deep);
     const fs::path data = saveFolder / "data";
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    captureLines(std::cout);
+    captureLines(std::cerr);
     {
         SaveStore store = openSaveStore(deep, {data}, nullptr);
         EXPECT_EQ(store.baseFolder, data);
@@ -324,9 +328,9 @@ TEST_F(SavesFolder, AFolderTooDeepForTheSavesNamesIsNotUsed) {
         EXPECT_TRUE(saveGame(store, counters(4, 0, 0)));
     }
     EXPECT_EQ(
-        testing::internal::GetCapturedStdout(),
+        capturedLines(std::cout),
         "The game's folder lies too deep for its saves' file names; saving in " + (data / "saves").string() + "\n");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(capturedLines(std::cerr), "");
     EXPECT_EQ(readFile(data / "saves" / "save.dat"), formatSave(counters(4, 0, 0)));
     EXPECT_FALSE(fs::exists(deep / "saves"));
 }
@@ -340,28 +344,28 @@ TEST_F(SavesFolder, HugeFilesAreRefusedUnreadAndKept) {
     };
     makeHuge(getSavePath(store));
     makeHuge(getSettingsPath(store));
-    testing::internal::CaptureStderr();
+    captureLines(std::cerr);
     Progress progress = counters(7, 0, 0);
     loadGame(store, progress);
     EXPECT_EQ(loadSettings(store), Settings{});
     EXPECT_EQ(progress, counters(7, 0, 0));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    EXPECT_EQ(capturedLines(std::cerr),
               "Save file could not be read (larger than any save file). Starting fresh.\n"
               "Could not read the settings file " +
                   getSettingsPath(store).string() +
                   " (longer than a settings file can be); using the default settings.\n");
 
-    testing::internal::CaptureStderr();
+    captureLines(std::cerr);
     EXPECT_TRUE(saveGame(store, counters(1, 0, 0)));
     EXPECT_TRUE(saveSettings(store, Settings{}));
-    testing::internal::GetCapturedStderr();
+    capturedLines(std::cerr);
     EXPECT_EQ(fs::file_size(saves() / "save.dat.rejected-1"), 1ull << 30) << "kept, never overwritten";
     EXPECT_EQ(fs::file_size(saves() / "settings.txt.rejected-1"), 1ull << 30);
 
     // A save a player padded with blank lines by hand is still a save.
     writeFile(getSavePath(store), "PULPSLING_SAVE_1\n" + std::string(1000, '\n') + "5\n0\n0\n");
-    testing::internal::CaptureStdout();
+    captureLines(std::cout);
     loadGame(store, progress);
-    testing::internal::GetCapturedStdout();
+    capturedLines(std::cout);
     EXPECT_EQ(progress.points, 5);
 }

@@ -2,6 +2,7 @@
 // written like a save and, like a save, kept rather than overwritten when it cannot be read.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <stdlib.h>
 
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include "rules/settings_format.h"
 #include "storage/settings_file.h"
+#include "tests/captured_stream.h"
 #include "tests/file_helpers.h"
 #include "tests/unprivileged.h"
 
@@ -147,9 +149,9 @@ TEST_F(SettingsFile, MissingMeansDefaultsAndASaveWritesIt) {
 
 TEST_F(SettingsFile, ADamagedFileIsReportedKeptAndTheDefaultsUsed) {
     writeFile(path, "sound=maybe\n");
-    testing::internal::CaptureStderr();
+    captureLines(std::cerr);
     EXPECT_EQ(loadSettings(store), Settings{});
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    EXPECT_EQ(capturedLines(std::cerr),
               "Could not read the settings file " + path.string() +
                   " (line 1: sound is neither on nor off); using the default settings.\n");
     EXPECT_EQ(readFile(path), "sound=maybe\n") << "reading changes nothing";
@@ -190,9 +192,9 @@ TEST_F(SettingsFile, LinesOfANewerVersionSurviveEveryWrite) {
     const std::string full = "sound=on\n" + std::string(kLargestSettingsFile - 20, '#') + "\n";
     writeFile(path, full);
     settings = loadSettings(store);
-    testing::internal::CaptureStderr();
+    captureLines(std::cerr);
     ASSERT_TRUE(saveSettings(store, settings));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    EXPECT_EQ(capturedLines(std::cerr),
               "Kept the settings file with lines this version does not know as " + path.string() + ".rejected-1\n");
     EXPECT_EQ(readFile(path.string() + ".rejected-1"), full);
     EXPECT_EQ(readFile(path), "sound=on\nvolume=100\nslot=1\nfullscreen=off\n");
@@ -202,9 +204,9 @@ TEST_F(SettingsFile, LinesOfANewerVersionSurviveEveryWrite) {
 
 TEST_F(SettingsFile, AFailedWriteNamesTheSettingsFile) {
     std::filesystem::create_directories(path / "in the way");
-    testing::internal::CaptureStderr();
+    captureLines(std::cerr);
     EXPECT_FALSE(saveSettings(store, Settings{}));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    EXPECT_EQ(capturedLines(std::cerr),
               "The settings were not saved: could not write the settings file " + path.string() + ": Is a directory\n");
 }
 

@@ -1,6 +1,7 @@
 // The shop panel: geometry and scrolling, rows and their rules, and its place in the click order.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <fstream>
 
 #include "screens/play_screen.h"
@@ -9,6 +10,7 @@
 #include "rules/shop_rules.h"
 #include "screens/shop_panel.h"
 #include "rules/skin_catalogue.h"
+#include "tests/captured_stream.h"
 #include "tests/harness.h"
 
 namespace {
@@ -198,9 +200,9 @@ protected:
         }
         const SDL_FRect r = layout.rows[row].rect;
         pressAt(r.x + r.w / 2.0f, r.y + r.h / 2.0f);
-        testing::internal::CaptureStdout();
+        captureLines(std::cout);
         playFrame(*game, now, eventSource());
-        return testing::internal::GetCapturedStdout();
+        return capturedLines(std::cout);
     }
 };
 
@@ -318,9 +320,9 @@ TEST_F(ShopInPlay, AHalfVisibleRowIsNotDrawn) {
 TEST_F(ShopInPlay, AnOpenShopTakesEveryClickAndThrowsNothing) {
     pressAt(100.0f, 400.0f);  // the field
     pressAt(330.0f, 60.0f);   // the panel, on no row
-    testing::internal::CaptureStdout();
+    captureLines(std::cout);
     playFrame(*game, 1016, eventSource());
-    testing::internal::GetCapturedStdout();
+    capturedLines(std::cout);
     EXPECT_TRUE(game->world.tomatoes.empty());
     EXPECT_TRUE(game->shop.open);
     pressAt(850.0f, 30.0f);  // CLOSE SHOP
@@ -364,7 +366,7 @@ protected:
     }
     // A finger down at `from`, through `path`, and up at its end, a frame for each step.
     std::string stroke(SDL_FPoint from, const std::vector<SDL_FPoint>& path, SDL_FingerID id = 7) {
-        testing::internal::CaptureStdout();
+        captureLines(std::cout);
         Uint64 now = 2000;
         finger(SDL_EVENT_FINGER_DOWN, from.x, from.y, id);
         playFrame(*game, now += 16, eventSource());
@@ -376,7 +378,7 @@ protected:
         }
         finger(SDL_EVENT_FINGER_UP, at.x, at.y, id);
         playFrame(*game, now += 16, eventSource());
-        return testing::internal::GetCapturedStdout();
+        return capturedLines(std::cout);
     }
     SDL_FPoint rowMiddle(int row) {
         const SDL_FRect r = layoutShop(game->shop, 960.0f, 540.0f, game->world.progress, game->sprites).rows[row].rect;
@@ -421,9 +423,9 @@ TEST_F(ShopByTouch, ATapPressesTheRowAsAClickDoes) {
     // A finger the system takes back (a gesture of its own) presses nothing.
     finger(SDL_EVENT_FINGER_DOWN, more.x, more.y);
     finger(SDL_EVENT_FINGER_CANCELED, more.x, more.y);
-    testing::internal::CaptureStdout();
+    captureLines(std::cout);
     playFrame(*game, 3000, eventSource());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(capturedLines(std::cout), "");
 }
 
 TEST_F(ShopByTouch, AFingerDragsTheScrollBar) {

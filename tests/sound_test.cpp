@@ -33,7 +33,7 @@ std::uint64_t msToSamples(unsigned ms) { return static_cast<std::uint64_t>(ms) *
 }  // namespace
 
 TEST(Mixer, RepeatsCloserThanTheirGapAreDropped) {
-    for (const Effect effect : {Effect::KidThrow, Effect::Stick, Effect::Ground, Effect::Munch}) {
+    for (const Effect effect : {Effect::HelperThrow, Effect::Stick, Effect::Ground, Effect::Munch}) {
         Mixer mixer = flatMixer(100000);
         const std::uint64_t gap = msToSamples(rulesOf(effect).gapMs);
         ASSERT_GT(gap, 1u);
@@ -61,7 +61,7 @@ TEST(Mixer, AFullBudgetGivesWayByPriority) {
         advance(mixer, msToSamples(rulesOf(Effect::Munch).gapMs));
     }
     ASSERT_EQ(static_cast<int>(mixer.voices.size()), kVoiceBudget);
-    EXPECT_FALSE(startEffect(mixer, Effect::KidThrow)) << "a kid's throw gives way to what plays";
+    EXPECT_FALSE(startEffect(mixer, Effect::HelperThrow)) << "a kid's throw gives way to what plays";
     EXPECT_FALSE(startEffect(mixer, Effect::Stick));
     EXPECT_FALSE(startEffect(mixer, Effect::Munch)) << "a munch does not cut off an equal";
     const std::uint64_t oldest = mixer.voices.front().startedAt;

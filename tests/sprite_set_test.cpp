@@ -3,6 +3,7 @@
 #include <SDL3_image/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <fstream>
 #include <iterator>
 #include <array>
@@ -15,6 +16,7 @@
 #include "drawing/skin_pictures.h"
 #include "drawing/tomato_drawing.h"
 #include "screens/held_pictures.h"
+#include "tests/captured_stream.h"
 #include "tests/harness.h"
 
 namespace {
@@ -47,10 +49,10 @@ struct LoadResult {
 };
 
 LoadResult load(FakeAssets& assets, SpriteSet& sprites) {
-    testing::internal::CaptureStderr();
+    captureLines(std::cerr);
     LoadResult result;
     result.ok = loadSpriteSet(testRenderer(), assets.table(), sprites);
-    result.err = testing::internal::GetCapturedStderr();
+    result.err = capturedLines(std::cerr);
     return result;
 }
 
@@ -115,7 +117,6 @@ TEST_F(SpriteLoading, AnimationFramesKeepTheirOrderAndAFloorOnDelays) {
     SpriteSet sprites;
     makeAnimation(testRenderer(), decoded, sprites);
     ASSERT_EQ(sprites.splatFrames.size(), 4u);
-    EXPECT_EQ(sprites.splatFrames[3].delayMs, 21);
     EXPECT_EQ(sprites.splatDelaysMs, (std::vector<int>{20, 20, 20, 21}));
     EXPECT_EQ(sprites.splatFrames[0].picture.texture, sprites.splatFrames[3].picture.texture) << "one texture";
     sprites = SpriteSet{};

@@ -47,7 +47,7 @@ TEST_F(TitleMenu, WaysToStart) {
     };
     Uint64 now = 1000;
     for (const Way& way : ways) {
-        visit.startRequested = false;
+        visit.ending = TitleEnding::NotYet;
         way.act(*this);
         frame(now += 16);
         EXPECT_EQ(last, TitleStep::Start) << way.what;
@@ -58,11 +58,11 @@ TEST_F(TitleMenu, WaysToQuitAndQuitWinsOverStart) {
     pressAt(400.0f, 400.0f);
     frame(1016);
     EXPECT_EQ(last, TitleStep::Quit) << "QUIT";
-    visit.keepRunning = true;
+    visit.ending = TitleEnding::NotYet;
     key(SDLK_ESCAPE);
     frame(1032);
     EXPECT_EQ(last, TitleStep::Quit) << "Escape";
-    visit.keepRunning = true;
+    visit.ending = TitleEnding::NotYet;
     pressAt(400.0f, 240.0f);
     quit();
     pressAt(400.0f, 240.0f);

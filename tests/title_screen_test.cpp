@@ -1,6 +1,7 @@
 // The title screen's live preview, parallax, customization and credits views, and fullscreen.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "screens/fullscreen.h"
 #include "screens/title_preview.h"
 #include "storage/save_file.h"
+#include "tests/captured_stream.h"
 #include "tests/file_helpers.h"
 #include "tests/title_fixture.h"
 
@@ -32,7 +34,7 @@ TEST_F(TitleScreen, PreviewCoversTheWindowWithRoomToDrift) {
     EXPECT_NEAR(shifted.x, -39.33f, 0.01f);
     EXPECT_NEAR(shifted.y, -40.0f, 0.01f);
     ASSERT_NE(visit.backdrop.preview.get(), nullptr);
-    ASSERT_NE(visit.titleTexture, nullptr);
+    ASSERT_NE(visit.name.texture, nullptr);
     frame(1016);
     savePng("title-screen");
 }
@@ -64,7 +66,7 @@ TEST_F(TitleScreen, ParallaxFollowsTheMouseWithoutOvershooting) {
     // Woken from a rest, however long, it eases on as after one 16 ms pass; a stall while
     // moving still jumps.
     Uint64 now = 1200;
-    while (visit.comeBackSoon) {
+    while (titleComesBackSoon(visit)) {
         frame(now += 16, 960.0f, 270.0f);
     }
     const float rested = visit.shiftX;
@@ -206,9 +208,9 @@ TEST_F(Customization, NoSavedLineWhenTheSaveFailed) {
     std::ofstream(saveFolder / "saves") << "not a folder";
     game->world.progress.points = 20;
     press(4);  // pumpkin tomato
-    testing::internal::CaptureStderr();
+    captureLines(std::cerr);
     EXPECT_EQ(frame(1016), "");
-    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("Save failed: ", 0), 0u);
+    EXPECT_EQ(capturedLines(std::cerr).rfind("Save failed: ", 0), 0u);
     EXPECT_EQ(game->world.progress.skins.tomato, TomatoSkin::Pumpkin) << "bought and equipped all the same";
 }
 
@@ -251,13 +253,13 @@ TEST_F(Customization, APressWhereBackOverlapsTheGridAppliesThenGoesBack) {
 
 TEST_F(TitleScreen, FullscreenTogglesAndTheLabelFollowsNextFrame) {
     WindowState& window = game->window;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    captureLines(std::cout);
+    captureLines(std::cerr);
     toggleFullscreen(window);
     const bool first = window.fullscreen;
     toggleFullscreen(window);
-    const std::string out = testing::internal::GetCapturedStdout();
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string out = capturedLines(std::cout);
+    const std::string err = capturedLines(std::cerr);
     if (!err.empty()) {
         // The platform refused: the state and the label stay as they were.
         EXPECT_EQ(err.rfind("Fullscreen toggle failed: ", 0), 0u) << err;
@@ -286,10 +288,10 @@ TEST_F(TitleScreen, FullscreenTogglesAndTheLabelFollowsNextFrame) {
 }
 
 TEST_F(TitleScreen, TheRememberedFullscreenIsTakenWithoutAWordAndMHeldTogglesOnce) {
-    testing::internal::CaptureStdout();
+    captureLines(std::cout);
     applyRememberedFullscreen(game->window, true);
     applyRememberedFullscreen(game->window, true);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "the player pressed nothing";
+    EXPECT_EQ(capturedLines(std::cout), "") << "the player pressed nothing";
     SDL_SetWindowFullscreen(game->window.window, false);
     game->window.fullscreen = false;
 
@@ -302,11 +304,11 @@ TEST_F(TitleScreen, TheRememberedFullscreenIsTakenWithoutAWordAndMHeldTogglesOnc
 
 TEST(Fullscreen, ARefusedRequestChangesNothing) {
     WindowState noWindow;  // no window: the platform refuses
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    captureLines(std::cout);
+    captureLines(std::cerr);
     toggleFullscreen(noWindow);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(capturedLines(std::cout), "");
+    const std::string err = capturedLines(std::cerr);
     EXPECT_EQ(err.rfind("Fullscreen toggle failed: ", 0), 0u) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
     EXPECT_FALSE(noWindow.fullscreen);
@@ -314,11 +316,11 @@ TEST(Fullscreen, ARefusedRequestChangesNothing) {
 
 TEST_F(TitleScreen, AtRestNothingIsDrawnUntilSomethingChanges) {
     frame(1016);
-    EXPECT_TRUE(visit.drew);
+    EXPECT_TRUE(titleDrew(visit));
     frame(1032);
     frame(1048);
-    EXPECT_FALSE(visit.drew) << "the same picture is not drawn again";
-    EXPECT_FALSE(visit.comeBackSoon) << "nothing on its way: the loop may sleep until an event";
+    EXPECT_FALSE(titleDrew(visit)) << "the same picture is not drawn again";
+    EXPECT_FALSE(titleComesBackSoon(visit)) << "nothing on its way: the loop may sleep until an event";
     const Rgba before = pixel(405, 500);
 
     // Whatever covers the window now stays until the window asks to be drawn again.
@@ -330,18 +332,18 @@ TEST_F(TitleScreen, AtRestNothingIsDrawnUntilSomethingChanges) {
     exposed.type = SDL_EVENT_WINDOW_EXPOSED;
     events.push_back(exposed);
     frame(1080);
-    EXPECT_TRUE(visit.drew);
+    EXPECT_TRUE(titleDrew(visit));
     EXPECT_EQ(pixel(405, 500), before);
 
     // A mouse far off sets the parallax moving: frames come back soon until it settles.
     frame(1096, 960.0f, 540.0f);
-    EXPECT_TRUE(visit.drew);
-    EXPECT_TRUE(visit.comeBackSoon);
+    EXPECT_TRUE(titleDrew(visit));
+    EXPECT_TRUE(titleComesBackSoon(visit));
     Uint64 now = 1096;
-    for (int i = 0; i < 200 && visit.comeBackSoon; ++i) {
+    for (int i = 0; i < 200 && titleComesBackSoon(visit); ++i) {
         frame(now += 16, 960.0f, 540.0f);
     }
-    EXPECT_FALSE(visit.comeBackSoon) << "the parallax settles";
+    EXPECT_FALSE(titleComesBackSoon(visit)) << "the parallax settles";
 }
 
 TEST_F(TitleScreen, LostRenderTargetsRebuildTheCachedBackdrop) {
@@ -358,7 +360,7 @@ TEST_F(TitleScreen, LostRenderTargetsRebuildTheCachedBackdrop) {
     reset.type = SDL_EVENT_RENDER_TARGETS_RESET;
     events.push_back(reset);
     frame(1032);
-    EXPECT_TRUE(visit.drew);
+    EXPECT_TRUE(titleDrew(visit));
     EXPECT_EQ(pixel(405, 500), before) << "the backdrop and its preview were drawn again";
 }
 
@@ -502,16 +504,16 @@ TEST_F(TitleScreen, EveryChangeToWhatTheTitleDrawsShowsInTheNextFrame) {
     };
     for (const Change& change : changes) {
         visit.view = change.view;
-        visit.mustRedraw = true;
-        for (int i = 0; i < 100 && (i < 2 || visit.drew); ++i) {
+        visit.picture = TitlePicture::Lost;
+        for (int i = 0; i < 100 && (i < 2 || titleDrew(visit)); ++i) {
             frame(now += 16);
         }
-        ASSERT_FALSE(visit.drew) << change.what << ": the title came to rest";
+        ASSERT_FALSE(titleDrew(visit)) << change.what << ": the title came to rest";
         const std::vector<Uint32> before = readWindow();
         change.make();
         frame(now += 16);
         const std::vector<Uint32> shown = readWindow();
-        visit.mustRedraw = true;
+        visit.picture = TitlePicture::Lost;
         frame(now += 16);
         const std::vector<Uint32> redrawn = readWindow();
         int width = 0;

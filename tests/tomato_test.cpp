@@ -1,12 +1,14 @@
 // Throwing, flight, riding on Yorl, the animation clock and scoring.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <climits>
 #include <fstream>
 
 #include "screens/play_screen.h"
 #include "rules/tomato.h"
 #include "storage/save_file.h"
+#include "tests/captured_stream.h"
 #include "tests/harness.h"
 
 namespace {
@@ -104,7 +106,7 @@ TEST_F(RealAnimation, AHitScoresAtFrame105AfterSixPointSevenSeconds) {
     int points = 0;
     Uint64 lastHitAt = 0;
     Uint64 scoredAt = 0;
-    testing::internal::CaptureStdout();
+    captureLines(std::cout);
     for (Uint64 now = 10010; now <= 20000 && scoredAt == 0; now += 10) {
         updateTomatoes(tomatoes, TomatoWorld{now, 0.01f, kBox, sprites.splatDelaysMs}, points, lastHitAt);
         if (points == 1) {
@@ -113,7 +115,7 @@ TEST_F(RealAnimation, AHitScoresAtFrame105AfterSixPointSevenSeconds) {
             EXPECT_EQ(tomatoes[0].phase, TomatoPhase::Fading);
         }
     }
-    testing::internal::GetCapturedStdout();
+    capturedLines(std::cout);
     EXPECT_EQ(scoredAt, 16700u);
     EXPECT_EQ(lastHitAt, 16700u);
 }
@@ -165,9 +167,9 @@ TEST(Scoring, HitsAreDroppedOnceTheirFadeHasEndedAndMissesStay) {
     const std::vector<int> none;
     int points = 0;
     Uint64 lastHitAt = 0;
-    testing::internal::CaptureStdout();
+    captureLines(std::cout);
     updateTomatoes(tomatoes, TomatoWorld{1000, 1.0f, kBox, none}, points, lastHitAt);
-    testing::internal::GetCapturedStdout();
+    capturedLines(std::cout);
     updateTomatoes(tomatoes, TomatoWorld{2000, 0.0f, kBox, none}, points, lastHitAt);
     EXPECT_EQ(tomatoes.size(), 2u) << "at exactly one second the fade has just ended";
     updateTomatoes(tomatoes, TomatoWorld{2001, 0.0f, kBox, none}, points, lastHitAt);
@@ -202,11 +204,11 @@ TEST_F(PlayClicks, AScoringFrameSavesTheNewTotal) {
     const float bodyX = game->world.yorl.x + 0.5f * 672.0f;
     pressAt(bodyX, 330.0f);
     pressAt(bodyX + 20.0f, 330.0f);
-    testing::internal::CaptureStdout();
+    captureLines(std::cout);
     for (Uint64 t = 1016; t < 2000; t += 16) {  // a flight of about 0.43 s
         frame(t);
     }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Tomato Points: 1\nTomato Points: 2\n");
+    EXPECT_EQ(capturedLines(std::cout), "Tomato Points: 1\nTomato Points: 2\n");
     EXPECT_EQ(savedPoints(game->saves), "2");
     EXPECT_EQ(game->world.progress.points, 2);
 }
@@ -220,7 +222,7 @@ TEST(Settling, OnlyMissesThatLandedAndFinishedTheirAnimationSettleInDrawingOrder
     std::vector<Vec2> settled;
     int points = 0;
     Uint64 lastHitAt = 0;
-    testing::internal::CaptureStdout();
+    captureLines(std::cout);
     for (Uint64 now = 16; now <= 3000; now += 16) {
         updateTomatoes(tomatoes, TomatoWorld{now, 0.016f, kBox, frames}, points, lastHitAt);
         settleMisses(tomatoes, frames.size(), settled);
@@ -228,7 +230,7 @@ TEST(Settling, OnlyMissesThatLandedAndFinishedTheirAnimationSettleInDrawingOrder
             EXPECT_TRUE(settled.empty()) << "the near miss is done, but waits for the far one thrown before it";
         }
     }
-    testing::internal::GetCapturedStdout();
+    capturedLines(std::cout);
     ASSERT_EQ(settled.size(), 2u);
     EXPECT_FLOAT_EQ(settled[0].x, 900.0f) << "thrown first, drawn first";
     EXPECT_FLOAT_EQ(settled[1].x, 100.0f);

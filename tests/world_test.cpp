@@ -13,7 +13,7 @@ namespace {
 // What the steps reported, added up.
 struct Reported {
     int points = 0;
-    int kidThrows = 0;
+    int helperThrows = 0;
     int hitsLanded = 0;
     int missesLanded = 0;
 };
@@ -33,7 +33,7 @@ World steppedWorld(unsigned seed, int seconds, Reported& reported) {
         EXPECT_EQ(world.progress.points, step.pointsBefore + step.pointsScored);
         EXPECT_EQ(field.yorlBox.x, world.yorl.x) << "the box follows his walk";
         reported.points += step.pointsScored;
-        reported.kidThrows += step.kidThrows;
+        reported.helperThrows += step.helperThrows;
         reported.hitsLanded += step.hitsLanded;
         reported.missesLanded += step.missesLanded;
     }
@@ -62,8 +62,8 @@ TEST(World, ReportsEveryThrowOnceAndEveryLandingOnce) {
     for (const Tomato& tomato : world.tomatoes) {
         stillFlying += tomato.phase == TomatoPhase::Flying ? 1 : 0;
     }
-    EXPECT_GT(reported.kidThrows, 0);
-    EXPECT_EQ(reported.kidThrows, reported.hitsLanded + reported.missesLanded + stillFlying)
+    EXPECT_GT(reported.helperThrows, 0);
+    EXPECT_EQ(reported.helperThrows, reported.hitsLanded + reported.missesLanded + stillFlying)
         << "each throw lands once, or is still on its way";
     EXPECT_GE(reported.hitsLanded, reported.points) << "only a tomato that stuck can score";
     EXPECT_EQ(reported.missesLanded,

@@ -1106,7 +1106,7 @@ def seen_on_screen(args, xserver, folder):
     game.wait_for_line("Selected save slot 2!", 3)
     # Xvfb has no window manager to hold the window to its minimum: the hint it would obey.
     hints = game._run("xprop", "-id", game.window, "WM_NORMAL_HINTS").stdout
-    check("program specified minimum size: 774 by 500" in hints, f"the window asks for its minimum size: {hints}")
+    check("program specified minimum size: 778 by 500" in hints, f"the window asks for its minimum size: {hints}")
     game.key("F11")
     game.wait_for_line("Fullscreen: ON", 3)
     quit_from_play(game)

@@ -1,14 +1,13 @@
-// The title screen: a softened, dimmed live preview of the game drifting with the mouse, the
-// title, and one of three views (main menu, customization, credits). A visit ends with a
-// decision to play or to quit.
+// The title screen's visit: a softened, dimmed live preview of the game drifting with the mouse,
+// the game's name, and one of three views (main menu, customization, credits). What a visit
+// keeps, one pass of it, and its rest: a pass that would show what the window already shows
+// draws nothing, and the loop may wait for an event. A visit ends with a decision to play or to
+// quit. Its input and focus are screens/title_input.h's, its drawing screens/title_drawing.h's.
 #pragma once
 
 #include <SDL3/SDL.h>
-#include <SDL3_ttf/SDL_ttf.h>
 
-#include <array>
-#include <iterator>
-#include <vector>
+#include <string>
 
 #include "assets/sprite_set.h"
 #include "rules/progress.h"
@@ -17,12 +16,11 @@
 #include "screens/sound_controls.h"
 #include "screens/title_backdrop.h"
 #include "screens/title_layout.h"
+#include "screens/title_name.h"
 #include "storage/save_file.h"
-#include "drawing/button.h"
 #include "drawing/draw_context.h"
 #include "drawing/event_source.h"
 #include "drawing/notice_board.h"
-#include "drawing/text.h"
 
 // What the title screen works on, lent by the game's record for one visit.
 struct TitleWorld {
@@ -52,48 +50,54 @@ struct TitleScene {
     int focused = -1;       // the button a key or a gamepad is on, while it shows, or -1
     bool pointerDown = false;
     bool gamepadHelp = false;  // the line that says what a pad's buttons do
+    bool notices = false;      // notices show (they fade frame by frame: drawn every pass)
     float shiftX = 0.0f;       // the shift the backdrop is composed with
     float shiftY = 0.0f;
     bool operator==(const TitleScene&) const = default;
 };
 
+// How the visit is to end, once a pass has decided: a quit wins over a start in the same pass.
+enum class TitleEnding { NotYet, Start, Quit };
+
+// What the window shows against what the visit last drew.
+enum class TitlePicture {
+    Lost,   // its contents were lost or are not drawn yet: the next pass draws
+    Drawn,  // the last pass drew: present it
+    Shown,  // the last pass drew nothing: the window still shows `shown`
+};
+
+// When the next pass is due.
+enum class TitleNextPass {
+    NotPlanned,  // no pass has planned one yet
+    Soon,        // something is on its way (the parallax, new labels, notices): in 16 ms
+    OnEvent,     // nothing moves: the loop may wait for an event
+};
+
 // What one visit owns; nothing of it survives the visit.
 struct TitleVisit {
     TitleBackdrop backdrop;  // holds the preview texture
-    FontHandle titleFont;
-    TextureHandle titleTexture;
-    float titleWidth = 0.0f;
-    float titleHeight = 0.0f;
-    SDL_FRect titleInk{};     // where the letters are inside the title picture
-    float titleScale = 0.0f;  // the density the title picture was rasterised at
+    TitleName name;
     MenuView view = MenuView::MainMenu;
     float shiftX = 0.0f;  // parallax, layout units
     float shiftY = 0.0f;
     Uint64 previousFrameTick = 0;
-    bool startRequested = false;
-    bool keepRunning = true;
+    TitleEnding ending = TitleEnding::NotYet;
 
-    // Rest: a frame that would show what the window already shows is not drawn or presented.
-    TitleScene shown;           // what the window shows
-    bool mustRedraw = true;     // the window's contents were lost or not drawn yet
-    bool drew = false;          // the last frame drew: present it
-    bool resting = false;       // the last frame let the loop wait for an event: no pass was due
-    bool comeBackSoon = false;  // something is on its way (the parallax, new labels): 16 ms
-    bool noticesShown = false;  // the last frame drew notices
+    TitleScene shown;  // what the window shows
+    TitlePicture picture = TitlePicture::Lost;
+    TitleNextPass next = TitleNextPass::NotPlanned;
 
-    // A key or a gamepad: the button it is on (in titleButtonRects' order), shown once one is
-    // used until the mouse moves or a finger touches.
+    // A key or a gamepad: the button it is on (in titleButtonRects' order) on the view
+    // `focusView`, shown once one is used until the mouse moves or a finger touches; -1 while
+    // hidden. On any other view it is hidden too (screens/title_input.h, liveFocus).
     int focus = -1;
-    bool focusShown = false;
-    MenuView focusView = MenuView::MainMenu;  // the view `focus` counts in
+    MenuView focusView = MenuView::MainMenu;
 };
 
-// Where the letters of the game's name stand (its picture's lower part is the font's room below
-// the line, empty in capitals); empty without the title picture.
-SDL_FRect titleLetters(const TitleVisit& visit, const TitleLayout& layout);
-
-// Where the title shows its notices: above the name's letters.
-NoticePlace titleNoticePlaceOf(const TitleVisit& visit, const TitleLayout& layout);
+// The last pass drew: the caller presents it.
+inline bool titleDrew(const TitleVisit& visit) { return visit.picture == TitlePicture::Drawn; }
+// Something on the title moves: the next pass comes soon rather than on an event.
+inline bool titleComesBackSoon(const TitleVisit& visit) { return visit.next == TitleNextPass::Soon; }
 
 // Where the parallax heads for the mouse at (mouseX, mouseY).
 void parallaxTarget(float mouseX, float mouseY, float windowWidth, float windowHeight, float& x, float& y);
@@ -108,7 +112,7 @@ TitleVisit openTitleVisit(TitleWorld& world, Uint64 now);
 enum class TitleStep { KeepGoing, Start, Quit };
 
 // One pass: events, then (unless the visit ends) parallax and drawing. The caller presents
-// when `visit.drew`; a pass that would show the same picture again draws nothing.
+// when titleDrew; a pass that would show the same picture again draws nothing.
 TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const EventSource& nextEvent, float mouseX,
                      float mouseY);
 

@@ -1,0 +1,104 @@
+#include "screens/play_layout.h"
+
+#include "drawing/density.h"
+#include "storage/hand_carried_files.h"
+
+namespace {
+
+// SAVES and SHOP say CLOSE while their panel is open.
+bool panelOpen(const Game& game, PlayTarget target) {
+    return target == PlayTarget::Saves ? game.savesPanelOpen : target == PlayTarget::Shop && game.shop.open;
+}
+
+// The save-slot panel's marks are asked of the disk when it opens and when the active slot
+// changes under it; a press on the panel forgets them too (screens/play_press.cpp).
+void markSlotsWhileOpen(Game& game) {
+    if (!game.savesPanelOpen) {
+        game.slotMarks.reset();
+    } else if (!game.slotMarks || game.slotMarks->activeSlot != game.saves.activeSlot) {
+        game.slotMarks = markSlots(game.saves);
+    }
+}
+
+std::vector<PlayControl> playControls(const Game& game, const PlayLayout& layout) {
+    const bool paused = game.world.clock.paused;
+    const bool savesOpen = game.savesPanelOpen;
+    const bool shopOpen = game.shop.open;
+    std::vector<PlayControl> controls;
+    for (const TopRowButton& button : kTopRow) {
+        const PlayTarget target = button.target;
+        const bool open = button.labelWhileOpen != nullptr && panelOpen(game, target);
+        PlayControl control{
+            {target},
+            Button{topRowRect(target, static_cast<float>(layout.w)), open ? button.labelWhileOpen : button.label}};
+        // The pause's overlay covers the row; the open save slots take every press SHOP would.
+        control.focusable = !paused;
+        control.pressable = !paused && !(target == PlayTarget::Shop && savesOpen);
+        controls.push_back(std::move(control));
+    }
+    const std::size_t panelFrom = controls.size();
+    if (savesOpen && game.slotMarks) {
+        addSavesPanelButtons(controls, layout.saves, *game.slotMarks);
+    }
+    if (shopOpen) {
+        // Under an open save-slot panel the rows are drawn but take nothing.
+        for (int k = 0; k < kShopRowCount; ++k) {
+            const std::size_t row = static_cast<std::size_t>(k);
+            const bool inView = shopRowVisible(layout.shop, k);
+            PlayControl control{{PlayTarget::ShopRow, k}, layout.shop.rows[row], layout.shop.rowEnabled[row]};
+            control.shown = inView;
+            control.focusable = !savesOpen;
+            control.pressable = inView && !savesOpen;
+            controls.push_back(std::move(control));
+        }
+    }
+    if (paused) {
+        for (std::size_t i = panelFrom; i < controls.size(); ++i) {
+            controls[i].focusable = controls[i].pressable = false;
+        }
+        addPauseButtons(controls, layout.pause);
+    }
+    if (!paused && !savesOpen && !shopOpen) {
+        // The field takes the focus, for the aim mark; a press on it is a throw (screens/play_press.h).
+        PlayControl field{
+            {PlayTarget::Field},
+            Button{SDL_FRect{0.0f, kFieldTop, static_cast<float>(layout.w), static_cast<float>(layout.h) - kFieldTop},
+                   ""}};
+        field.shown = false;
+        field.pressable = false;
+        controls.push_back(std::move(field));
+    }
+    return controls;
+}
+
+}  // namespace
+
+PlayLayout layoutPlayScreen(Game& game) {
+    PlayLayout layout;
+    const SDL_Point size = layoutSize(game.draw);
+    layout.w = size.x;
+    layout.h = size.y;
+    const float w = static_cast<float>(layout.w);
+    const float h = static_cast<float>(layout.h);
+    layout.field = layoutPlayField(layout.w, layout.h, game.world.yorl.x);
+    layout.pause = layoutPause(layout.w, layout.h);
+    layout.saves = layoutSavesPanel(w, h, filesCarriedByHand());
+    layout.shop = layoutShop(game.shop, w, h, game.world.progress, game.sprites);
+    markSlotsWhileOpen(game);
+    layout.controls = playControls(game, layout);
+    return layout;
+}
+
+void refreshPlayControls(Game& game, PlayLayout& layout) {
+    labelShopRows(layout.shop, game.world.progress, game.sprites);
+    markSlotsWhileOpen(game);
+    layout.controls = playControls(game, layout);
+}
+
+NoticePlace playNoticePlaceOf(const Game& game, const PlayLayout& layout) {
+    const float w = static_cast<float>(layout.w);
+    const float h = static_cast<float>(layout.h);
+    return game.shop.open        ? playNoticePlaceBeside(w, h, layout.shop.panel, kShopPanelHighestTop)
+           : game.savesPanelOpen ? playNoticePlaceBeside(w, h, layout.saves.panel, kShopPanelHighestTop)
+                                 : playNoticePlace(h);
+}
