@@ -412,3 +412,35 @@ TEST_F(MinimumSize, NothingOverlapsAtEveryUiSize) {
     }
     setDrawScale(game->draw, 1.0f);
 }
+
+// At other sizes than 1 a line's letters round to whole pixels another way: the HUD's widest line,
+// which sets the least width, comes out longer or shorter. Held to what fits, a larger UI keeps
+// the room for it: LARGE in windows as wide as the least layout times s (and taller), for every s from
+// 1.05 to 1.45 on a display at 100 % and from 2.05 to 2.95 at 200 % (LARGE is held there to about
+// s), the line still ends before the focus ring around the top row's first button.
+TEST_F(MinimumSize, ALargerUiKeepsRoomForTheWidestLineAtEveryScale) {
+    worstCase();
+    const std::string widest = hudLines(game->world.progress, 1, "").front().text;
+    for (const float display : {1.0f, 2.0f}) {
+        for (int step = 1; step < 10 * static_cast<int>(display); ++step) {
+            const float s = display + 0.05f * static_cast<float>(step);
+            const int pixelW = static_cast<int>(std::ceil(s * static_cast<float>(kMinimumWindowWidth)));
+            const int pixelH = static_cast<int>(std::ceil(s * static_cast<float>(kMinimumWindowHeight + 100)));
+            SDL_SetWindowSize(game->window.window, pixelW, pixelH);
+            SDL_SyncWindow(game->window.window);
+            setDrawScale(game->draw, uiScaleFor(UiSize::Large, display, pixelW, pixelH, kMinimumWindowWidth,
+                                                kMinimumWindowHeight));
+            inks.clear();
+            const PlayLayout layout = layoutPlayScreen(*game);
+            float row = static_cast<float>(layout.w);  // where the top row's first focus ring begins
+            for (const PlayControl& control : layout.controls) {
+                if (partOf(control.id.target) == PlayPart::TopRow) {
+                    row = std::min(row, focusRingSides(control.button.rect)[2].x);
+                }
+            }
+            const SDL_FRect ink = inkAt(15.0f, 12.0f, widest);
+            EXPECT_LE(ink.x + ink.w, row) << "at " << game->draw.scale << ", " << layout.w << " units wide";
+        }
+    }
+    setDrawScale(game->draw, 1.0f);
+}
