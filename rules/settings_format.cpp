@@ -59,6 +59,10 @@ bool readLine(std::string_view line, Settings& settings, std::string& why) {
         why = "fullscreen is neither on nor off";
         return false;
     }
+    if (name == "away" && !readOnOff(value, settings.awayEarnings)) {
+        why = "away is neither on nor off";
+        return false;
+    }
     return true;
 }
 
@@ -74,6 +78,7 @@ std::string formatSettings(const Settings& settings, bool* dropsReadLines) {
         {"volume", std::to_string(settings.volumePercent)},
         {"slot", std::to_string(settings.lastSlot)},
         {"fullscreen", settings.fullscreen ? "on" : "off"},
+        {"away", settings.awayEarnings ? "on" : "off"},
     };
     bool written[std::size(known)] = {};
     std::string text;
@@ -96,7 +101,9 @@ std::string formatSettings(const Settings& settings, bool* dropsReadLines) {
         text += '\n';
     }
     for (std::size_t which = 0; which < std::size(known); ++which) {
-        if (!written[which]) {
+        // Away earnings off, never chosen: the file stays as a game without the choice wrote it.
+        const bool neverChosen = known[which].first == "away" && !settings.awayEarnings;
+        if (!written[which] && !neverChosen) {
             text += std::string(known[which].first) + "=" + known[which].second + "\n";
         }
     }

@@ -20,6 +20,7 @@ void pressWhilePaused(Game& game, const PlayLayout& layout, float x, float y, Ui
         resumePlay(game, now);
     } else if (pressedWithClick(game.sound, x, y, layout.pause.mainMenuButton.rect)) {
         saveGame(game.saves, game.world.progress);
+        writeSlotRecord(recordKeepingOf(game), now);
         game.shop.scrollOffset = 0.0f;
         closePanels(game);
         flags.returnToTitle = true;
@@ -30,10 +31,12 @@ void pressWhilePaused(Game& game, const PlayLayout& layout, float x, float y, Ui
     }
 }
 
-void pressSavesPanel(Game& game, const PlayLayout& layout, float x, float y) {
+void pressSavesPanel(Game& game, const PlayLayout& layout, float x, float y, Uint64 now) {
     for (int i = 0; i < kSlotCount; ++i) {
         if (pressedWithClick(game.sound, x, y, layout.saves.slotButtons[i].rect)) {
+            writeSlotRecord(recordKeepingOf(game), now);  // the slot being left keeps its record
             if (selectSaveSlot(game.saves, i + 1, game.world.progress, game.world.helpers, game.world.frameNow)) {
+                openSlotRecord(recordKeepingOf(game), now);
                 game.savesPanelOpen = false;
             }
             return;
@@ -48,7 +51,9 @@ void pressSavesPanel(Game& game, const PlayLayout& layout, float x, float y) {
         return;
     }
     if (insideButton(x, y, layout.saves.newSaveButton.rect)) {
+        writeSlotRecord(recordKeepingOf(game), now);
         if (makeNewSave(game.saves, game.world.progress, game.world.helpers)) {
+            startFreshRecord(recordKeepingOf(game), now);
             playEffect(game.sound, Effect::NewSave);
             game.savesPanelOpen = false;
         } else {
@@ -106,6 +111,7 @@ void escape(Game& game, Uint64 now) {
 
 void throwAt(Game& game, const PlayLayout& layout, Vec2 at) {
     throwTomato(game.world.tomatoes, layout.field.throwOrigin, at, game.world.frameNow, layout.field.yorlBox);
+    notePlayerThrow(recordKeepingOf(game), !game.world.tomatoes.back().missed);
     playEffect(game.sound, Effect::PlayerThrow);
 }
 
@@ -131,6 +137,7 @@ void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMous
     }
     if (pressedWithClick(game.sound, x, y, layout.saves.saveButton.rect)) {
         if (saveGame(game.saves, game.world.progress)) {
+            writeSlotRecord(recordKeepingOf(game), now);
             sayInfo(game.saves.log, "Saved slot " + std::to_string(game.saves.activeSlot) + "!");
         } else if (!game.saves.notSaving.empty()) {
             sayError(game.saves.log, game.saves.notSaving);
@@ -138,7 +145,7 @@ void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMous
         return;
     }
     if (game.savesPanelOpen) {
-        pressSavesPanel(game, layout, x, y);
+        pressSavesPanel(game, layout, x, y, now);
         return;
     }
     if (pressedWithClick(game.sound, x, y, shopButtonRect(static_cast<float>(layout.w)))) {
@@ -148,6 +155,7 @@ void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMous
     if (game.shop.open) {
         const int row = shopRowAt(layout.shop, x, y);
         if (row >= 0) {
+            const Progress before = game.world.progress;
             const Purchase purchase =
                 buyShopRow(row, ShopPurchase{game.world.progress, game.world.helpers, game.world.frameNow,
                                              skinPicturesReady(game.sprites)});
@@ -155,6 +163,7 @@ void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMous
                 playEffect(game.sound, purchase.spentPoints ? Effect::Purchase : Effect::Press);
             }
             recordPurchase(purchase, game.saves, game.world.progress);
+            notePurchase(recordKeepingOf(game), before, now);
         }
         return;
     }

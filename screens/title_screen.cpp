@@ -12,6 +12,7 @@
 #include "drawing/skin_pictures.h"
 #include "screens/focus.h"
 #include "screens/held_pictures.h"
+#include "screens/record_keeping.h"
 #include "screens/title_preview.h"
 #include "rules/skin_catalogue.h"
 #include "storage/record_purchase.h"
@@ -90,12 +91,15 @@ void handleKey(TitleVisit& visit, TitleWorld& world, const SDL_KeyboardEvent& ke
 
 // A look pressed: bought or worn where it may be, saved, and answered with its own sound.
 void pressLook(TitleWorld& world, const TitleButton& row) {
+    const Progress before = world.progress;
     const Purchase purchase =
         applyCustomizationChoice(row.look, row.enabled, skinPicturesReady(world.sprites), world.progress);
     if (purchase.changed) {
         playEffect(world.sound, purchase.spentPoints ? Effect::Purchase : Effect::Press);
     }
     recordPurchase(purchase, world.saves, world.progress);
+    notePurchase(RecordKeeping{world.record, world.saves, world.sound, world.progress, world.settings}, before,
+                 SDL_GetTicks());
 }
 
 // What a press on a button does. Every button answers with a click, but the sound row and the

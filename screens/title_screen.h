@@ -17,6 +17,7 @@
 #include "screens/sound_controls.h"
 #include "screens/title_backdrop.h"
 #include "screens/title_layout.h"
+#include "storage/record_file.h"
 #include "storage/save_file.h"
 #include "drawing/button.h"
 #include "drawing/draw_context.h"
@@ -35,6 +36,7 @@ struct TitleWorld {
     Settings& settings;
     NoticeBoard& notices;
     const bool& gamepadConnected;  // the title then says what the pad's buttons do
+    SlotRecord& record;            // the active slot's statistics and milestones
 };
 
 // Everything the title screen's picture depends on: two frames with the same scene look the same.
