@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drawing/skin_pictures.h"
+#include "rules/kids_rate.h"
 #include "drawing/text.h"
 
 SDL_FRect shopButtonRect(float windowWidth) { return SDL_FRect{windowWidth - 150.0f, 12.0f, 135.0f, 44.0f}; }
@@ -13,6 +14,22 @@ Button shopButton(const ShopState& shop, float windowWidth) {
 }
 
 namespace {
+
+// The kid and speed rows say what they would add to the kids' Tomato Points a second, while
+// they sell: where the player decides, what a purchase brings.
+void addWhatKidsWouldEarn(std::array<Button, kShopRowCount>& rows, const Progress& progress) {
+    const bool kidsForSale = progress.helperCount < kMaxHelpers;
+    const double adds[kShopUpgradeRowCount] = {
+        progress.helperCount == 0 ? nextKidAdds(progress) : 0.0,
+        progress.helperCount >= 1 && kidsForSale ? nextKidAdds(progress) : 0.0,
+        progress.helperCount >= 1 && progress.speedUpgrades < kMaxSpeedUpgrades ? nextSpeedUpAdds(progress) : 0.0,
+    };
+    for (int row = 0; row < kShopUpgradeRowCount; ++row) {
+        if (adds[row] > 0.0) {
+            rows[row].label += " (+" + rateText(adds[row]) + "/s)";
+        }
+    }
+}
 
 // The rows moved by the player's scroll, clamped to this frame's range (rows reaching down to
 // `contentBottom`), and the scroll bar's thumb sized to the share of them in view.
@@ -72,6 +89,7 @@ void labelShopRows(ShopLayout& layout, const Progress& progress, const SpriteSet
         layout.rows[row].label = rows[row].label;
         layout.rowEnabled[row] = rows[row].enabled;
     }
+    addWhatKidsWouldEarn(layout.rows, progress);
     layout.points = TextLine{layout.panel.x + 18.0f, layout.panel.y + 31.0f,
                              "Points: " + std::to_string(progress.points), SDL_Color{25, 25, 35, 255}};
 }

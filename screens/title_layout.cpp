@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screens/credits.h"
+#include "screens/record_view.h"
 #include "screens/focus.h"
 #include "screens/sound_controls.h"
 #include "screens/title_screen.h"
@@ -47,6 +48,13 @@ void layOutCustomization(TitleLayout& layout, const TitleWorld& world, const But
     rows.push_back({TitleAction::Volume,
                     Button{SDL_FRect{b.x + b.w + 12.0f, b.y, kSoundRowWidth, b.h}, volumeButtonLabel(world.settings)}});
     rows.push_back({TitleAction::Back, back});
+    // Under the sound row: the record, under SOUND, and the away earnings' choice under BACK.
+    const float under = b.y + b.h + 8.0f;
+    rows.push_back({TitleAction::Record, Button{SDL_FRect{b.x - 12.0f - kSoundRowWidth, under, kSoundRowWidth, 38.0f},
+                                                "RECORD"}});
+    rows.push_back({TitleAction::AwayEarnings,
+                    Button{SDL_FRect{b.x, under, b.w, 38.0f},
+                           world.settings.awayEarnings ? "AWAY EARNINGS: ON" : "AWAY EARNINGS: OFF"}});
 }
 
 // Each view's own lines, and the corners' lines every view shows.
@@ -56,6 +64,8 @@ void layOutLines(TitleLayout& layout, const TitleWorld& world) {
     layout.lines[static_cast<std::size_t>(MenuView::Customization)] =
         customizationLines(layout.skins, world.progress.points);
     layout.lines[static_cast<std::size_t>(MenuView::Credits)] = creditsLines(layout.w, layout.h);
+    layout.lines[static_cast<std::size_t>(MenuView::Record)] =
+        recordLines(layout.w, layout.h, world.record.record, world.progress, world.saves.activeSlot);
     if (const std::string& notSaving = notSavingShown(world.saves); !notSaving.empty()) {
         layout.cornerLines.push_back({15.0f, layout.h - 30.0f, notSaving, SDL_Color{255, 170, 170, 255}});
     }
@@ -80,6 +90,7 @@ TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeig
     const Button back{SDL_FRect{layout.w * 0.5f - 120.0f, layout.h * 0.76f, 240.0f, 44.0f}, "BACK"};
     layOutCustomization(layout, world, back);
     rowsOf(layout, MenuView::Credits).push_back({TitleAction::Back, back});
+    rowsOf(layout, MenuView::Record).push_back({TitleAction::Back, recordBackButton(layout.w, layout.h)});
     layOutLines(layout, world);
     return layout;
 }

@@ -13,7 +13,8 @@
 #include "drawing/text.h"
 #include "screens/customization.h"
 
-enum class MenuView { MainMenu, Customization, Credits };
+enum class MenuView { MainMenu, Customization, Credits, Record };
+constexpr std::size_t kMenuViewCount = 4;
 
 struct TitleWorld;  // what the title works on (screens/title_screen.h)
 
@@ -28,7 +29,9 @@ enum class TitleAction {
     Look,   // buys or wears one row of the looks table
     Sound,  // the customization view's sound row: SOUND and VOLUME
     Volume,
-    Back,  // from a view to the main menu
+    Back,  // from a view to the main menu (from the record, to the customization view)
+    Record,        // the customization view's way to the record view
+    AwayEarnings,  // the customization view's choice: kids earn while the game is closed
 };
 
 // The main menu, top to bottom. FULLSCREEN's label says the window's state instead.
@@ -58,11 +61,11 @@ struct TitleLayout {
     SkinGrid skins;  // the customization view's heading, points line and looks
     // Each view's buttons in their own order: the speaker first, then the view's, top to bottom
     // and left to right. Indexed by MenuView.
-    std::array<std::vector<TitleButton>, 3> views;
+    std::array<std::vector<TitleButton>, kMenuViewCount> views;
     // Each view's own lines of text (the tagline; the heading and the points; the credits),
     // indexed by MenuView, and the lines every view shows in its corners: why progress is not
     // being saved, and what a plugged-in pad's buttons do.
-    std::array<std::vector<TextLine>, 3> lines;
+    std::array<std::vector<TextLine>, kMenuViewCount> lines;
     std::vector<TextLine> cornerLines;
 };
 

@@ -17,6 +17,7 @@
 #include "rules/skin_catalogue.h"
 #include "storage/record_purchase.h"
 #include "storage/saves_folder.h"
+#include "storage/settings_file.h"
 #include "drawing/text.h"
 
 namespace {
@@ -48,10 +49,15 @@ constexpr float kTitlePoints = 46.0f;
 
 SoundControls controlsOf(TitleWorld& world) { return SoundControls{world.sound, world.settings, world.saves}; }
 
+// Back from a view: to the customization view from the record reached from it, else to the menu.
+void backFromView(TitleVisit& visit) {
+    visit.view = visit.view == MenuView::Record ? MenuView::Customization : MenuView::MainMenu;
+}
+
 // Escape: back from a view; from the main menu, quit.
 void goBack(TitleVisit& visit) {
     if (visit.view != MenuView::MainMenu) {
-        visit.view = MenuView::MainMenu;
+        backFromView(visit);
     } else {
         visit.keepRunning = false;
     }
@@ -60,7 +66,7 @@ void goBack(TitleVisit& visit) {
 // Return: back from a view; from the main menu, start.
 void startOrBack(TitleVisit& visit) {
     if (visit.view != MenuView::MainMenu) {
-        visit.view = MenuView::MainMenu;
+        backFromView(visit);
     } else {
         visit.startRequested = true;
     }
@@ -135,7 +141,14 @@ void pressTitleButton(TitleVisit& visit, TitleWorld& world, const TitleButton& r
             toggleFullscreen(world.window);
             break;
         case TitleAction::Back:
-            visit.view = MenuView::MainMenu;
+            backFromView(visit);
+            break;
+        case TitleAction::Record:
+            visit.view = MenuView::Record;
+            break;
+        case TitleAction::AwayEarnings:
+            world.settings.awayEarnings = !world.settings.awayEarnings;
+            saveSettings(world.saves, world.settings);
             break;
     }
 }
