@@ -59,9 +59,12 @@ bool readLine(std::string_view line, Settings& settings, std::string& why) {
         why = "fullscreen is neither on nor off";
         return false;
     }
-    if (name == "away" && !readOnOff(value, settings.awayEarnings)) {
-        why = "away is neither on nor off";
-        return false;
+    if (name == "away") {
+        if (!readOnOff(value, settings.awayEarnings)) {
+            why = "away is neither on nor off";
+            return false;
+        }
+        settings.awayChosen = true;
     }
     return true;
 }
@@ -102,7 +105,7 @@ std::string formatSettings(const Settings& settings, bool* dropsReadLines) {
     }
     for (std::size_t which = 0; which < std::size(known); ++which) {
         // Away earnings off, never chosen: the file stays as a game without the choice wrote it.
-        const bool neverChosen = known[which].first == "away" && !settings.awayEarnings;
+        const bool neverChosen = known[which].first == "away" && !settings.awayEarnings && !settings.awayChosen;
         if (!written[which] && !neverChosen) {
             text += std::string(known[which].first) + "=" + known[which].second + "\n";
         }

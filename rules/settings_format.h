@@ -29,6 +29,7 @@ struct Settings {
     // AWAY EARNINGS: a slot's kids earn while the game is closed. Off until chosen; the line is
     // written once it was chosen, so a file that never speaks of it reads as off.
     bool awayEarnings = false;
+    bool awayChosen = false;  // the file has the line, or the player chose: it is written
     // The file as it was read, for the lines this version does not write itself ("" for none).
     // Carried along, not chosen: two settings are the same when the five choices are.
     std::string readText{};

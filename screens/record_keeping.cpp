@@ -70,8 +70,13 @@ void notePlayerThrow(RecordKeeping keeping, bool hit) {
 }
 
 void noteWorldStep(RecordKeeping keeping, const WorldStep& step, Uint64 ms, Uint64 tick) {
-    countPlay(keeping.record.record.stats, step.pointsScored, ms);
-    tellMilestones(keeping);
+    Statistics& stats = keeping.record.record.stats;
+    const Sint64 minutesBefore = stats.playedMs / 60000;
+    countPlay(stats, step.pointsScored, ms);
+    // Only what the step counted can reach a milestone: most frames ask nothing.
+    if (step.pointsScored > 0 || stats.playedMs / 60000 != minutesBefore) {
+        tellMilestones(keeping);
+    }
     if (step.pointsScored > 0) {
         writeRecordInPace(keeping.saves, keeping.record, wallClockNow(), tick);
     }

@@ -148,6 +148,7 @@ void pressTitleButton(TitleVisit& visit, TitleWorld& world, const TitleButton& r
             break;
         case TitleAction::AwayEarnings:
             world.settings.awayEarnings = !world.settings.awayEarnings;
+            world.settings.awayChosen = true;
             saveSettings(world.saves, world.settings);
             break;
     }
