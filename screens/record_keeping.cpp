@@ -22,20 +22,21 @@ void tellMilestones(RecordKeeping& keeping) {
 }
 
 // With AWAY EARNINGS chosen: the points the kids earned since the slot was last saved, told and
-// saved at once. Nothing in a copy that does not save: it could never be kept.
-void addAwayEarnings(RecordKeeping& keeping, Sint64 now) {
+// saved at once (true). Nothing in a copy that does not save: it could never be kept.
+bool addAwayEarnings(RecordKeeping& keeping, Sint64 now) {
     if (!keeping.settings.awayEarnings || !keeping.saves.notSaving.empty()) {
-        return;
+        return false;
     }
     const AwayEarnings away = awayEarnings(keeping.progress, keeping.record.record.savedAt, now);
     if (away.points <= 0) {
-        return;
+        return false;
     }
     const int room = INT_MAX - keeping.progress.points;  // the points are held at the largest int
     keeping.progress.points += away.points < room ? away.points : room;
     keeping.record.record.stats.pointsAway += away.points;
     showOnScreen(keeping.saves.log, awayNotice(away, keeping.progress.helperCount));
     saveGame(keeping.saves, keeping.progress);
+    return true;
 }
 
 }  // namespace
@@ -48,9 +49,11 @@ Sint64 wallClockNow() {
 void openSlotRecord(RecordKeeping keeping, Uint64 tick) {
     const Sint64 now = wallClockNow();
     keeping.record = loadRecord(keeping.saves, keeping.progress, now);
-    addAwayEarnings(keeping, now);
-    tellMilestones(keeping);
-    writeRecord(keeping.saves, keeping.record, now, tick);
+    // Loading writes nothing of its own; the slot saved for its away earnings saves its record.
+    if (addAwayEarnings(keeping, now)) {
+        tellMilestones(keeping);
+        writeRecord(keeping.saves, keeping.record, now, tick);
+    }
 }
 
 void startFreshRecord(RecordKeeping keeping, Uint64 tick) {

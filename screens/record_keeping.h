@@ -28,7 +28,7 @@ Sint64 wallClockNow();
 
 // After the active slot was loaded (at start, a slot switch, IMPORT): its record is read, and
 // with AWAY EARNINGS chosen, what its kids earned since it was last saved is added, told and
-// saved at once. The record is written. `frameNow` schedules no kid: the caller does.
+// saved at once with its record. No kid is scheduled here: the caller does.
 void openSlotRecord(RecordKeeping keeping, Uint64 tick);
 
 // After NEW SAVE made an empty slot and moved there: a fresh record, written at once.
