@@ -136,6 +136,7 @@ void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, U
 // A file the player picked for IMPORT arrives between frames, whatever shows by then.
 void takePickedSave(Game& game) {
     if (const std::optional<PickedFile> picked = takePickedFile()) {
+        writeSlotRecord(recordKeepingOf(game), game.world.clock.lastTick);  // read back after the import
         if (importIntoActiveSlot(game.saves, *picked, game.world.progress, game.world.helpers, game.world.frameNow)) {
             openSlotRecord(recordKeepingOf(game), game.world.clock.lastTick);
             playEffect(game.sound, Effect::NewSave);
