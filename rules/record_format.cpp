@@ -95,10 +95,13 @@ std::string formatRecord(const PlayerRecord& record) {
             text += std::string(kMilestoneName) + "=" + kMilestones[i].key + "\n";
         }
     }
+    std::string kept;
     for (const std::string& line : record.keptLines) {
-        text += line + "\n";
+        kept += line + "\n";
     }
-    return text;
+    // Lines of a newer game that would make the record too large to be read back are dropped:
+    // this version's own figures come first.
+    return text.size() + kept.size() <= kLargestRecordFile ? text + kept : text;
 }
 
 std::optional<PlayerRecord> parseRecord(std::string_view text, std::string& problem) {
@@ -114,8 +117,8 @@ std::optional<PlayerRecord> parseRecord(std::string_view text, std::string& prob
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
+        while (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);  // CR LF line ends, however many CRs a copy added
         }
         if (!headerSeen) {
             if (line != kHeader) {

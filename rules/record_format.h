@@ -8,7 +8,7 @@
 //   milestone=first-hit
 //
 // A line this version does not know (a newer game's, or a milestone it has no row for) is kept
-// and written back after its own. A file without the header, a line without "=", or a known
+// and written back after its own, where they fit in kLargestRecordFile. A file without the header, a line without "=", or a known
 // name with a value that is not a whole number from 0 up makes the record damaged: the caller
 // keeps the file aside and counts afresh.
 #pragma once
