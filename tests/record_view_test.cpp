@@ -50,6 +50,30 @@ TEST_F(RecordView, OnePressFromCustomizationAndBackAgain) {
     EXPECT_EQ(visit.view, MenuView::Customization);
 }
 
+TEST_F(RecordView, KeysReachItAndLeaveIt) {
+    visit.view = MenuView::Customization;
+    const std::vector<TitleButton>& rows = titleButtons(layoutTitle(title(), 960, 540), MenuView::Customization);
+    int record = -1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        record = rows[i].action == TitleAction::Record ? static_cast<int>(i) : record;
+    }
+    ASSERT_GE(record, 0);
+    key(SDLK_TAB);  // the first key shows the focus
+    frame(now += 16);
+    visit.focus = record;
+    visit.focusView = MenuView::Customization;
+    key(SDLK_RETURN);
+    frame(now += 16);
+    EXPECT_EQ(visit.view, MenuView::Record);
+    key(SDLK_RETURN);  // the focus comes to the view's first button, its BACK
+    frame(now += 16);
+    EXPECT_EQ(visit.view, MenuView::Customization);
+    visit.view = MenuView::Record;
+    key(SDLK_ESCAPE);
+    frame(now += 16);
+    EXPECT_EQ(visit.view, MenuView::Customization);
+}
+
 TEST_F(RecordView, ShowsTheSlotsStatisticsAndMilestonesAtTheLeastSizeAndAt1080p) {
     Statistics& stats = game->record.record.stats;
     stats.thrown = 1520;
