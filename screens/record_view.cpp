@@ -17,7 +17,7 @@ constexpr SDL_Color kNextColour{255, 220, 150, 255};
 constexpr SDL_Color kReachedColour{190, 235, 170, 255};
 constexpr float kLineStep = 22.0f;
 constexpr float kColumnWidth = 372.0f;  // fits "[ ] 1,000,000 points: 1,000,000 to go"
-constexpr int kColumnLines = 13;        // what fits above BACK at the least height
+constexpr float kLineInk = 20.0f;       // a line's letters reach this far below its top
 
 // How far a milestone not yet reached has to go: "4,321 to go", "12 min to go".
 std::string toGo(const Milestone& milestone, Sint64 figure) {
@@ -108,7 +108,10 @@ std::vector<TextLine> recordLines(float windowWidth, float windowHeight, const P
         y += kLineStep;
     }
     y = top;
-    for (auto& [line, reached] : milestoneLines(record, progress, kColumnLines)) {
+    // As many milestones as fit above BACK: 13 at the least height, all of them at 1080p.
+    const float lastTop = recordBackButton(windowWidth, windowHeight).rect.y - kLineInk;
+    const std::size_t room = static_cast<std::size_t>(std::max((lastTop - top) / kLineStep, 0.0f)) + 1;
+    for (auto& [line, reached] : milestoneLines(record, progress, room)) {
         lines.push_back({right, y, std::move(line), reached ? kReachedColour : kNextColour});
         y += kLineStep;
     }

@@ -2,6 +2,8 @@
 // it; and the record kept as play goes: throws, points, purchases, NEW SAVE and the notices.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "rules/milestones.h"
 #include "screens/fullscreen.h"
 #include "screens/play_press.h"
@@ -94,6 +96,9 @@ TEST_F(RecordView, ShowsTheSlotsStatisticsAndMilestonesAtTheLeastSizeAndAt1080p)
                                   "[ ] 50 hits in a row: 12 to go", "[ ] 10,000 points: 4,590 to go"}) {
             EXPECT_TRUE(anyLineStarts(lines, start)) << start << " at " << size.x << " by " << size.y;
         }
+        const std::size_t milestoneLines = static_cast<std::size_t>(
+            std::count_if(lines.begin(), lines.end(), [](const TextLine& line) { return line.text.starts_with("["); }));
+        EXPECT_EQ(milestoneLines, size.y == 1080 ? kMilestoneCount : 13u) << "all of them where there is room";
         const SDL_FRect back = titleButton(layout, MenuView::Record, TitleAction::Back).rect;
         for (const TextLine& line : lines) {
             const SDL_FPoint ink = measureText(game->draw, line.text);
