@@ -5,6 +5,7 @@
 //   volume=100
 //   slot=1
 //   fullscreen=off
+//   away=on
 //   ui=large
 //
 // A name this version does not know is skipped (a newer game may have written it), and so is a
@@ -28,14 +29,19 @@ struct Settings {
     int volumePercent = 100;  // 0 to 100
     int lastSlot = 1;         // the save slot played last, 1 to 9
     bool fullscreen = false;
+    // AWAY EARNINGS: a slot's kids earn while the game is closed. Off until chosen; the line is
+    // written once it was chosen, so a file that never speaks of it reads as off.
+    bool awayEarnings = false;
+    bool awayChosen = false;  // the file has the line, or the player chose: it is written
     // UI SIZE: written once it is other than normal, so a file without the line reads as normal.
     UiSize uiSize = UiSize::Normal;
     // The file as it was read, for the lines this version does not write itself ("" for none).
-    // Carried along, not chosen: two settings are the same when the five choices are.
+    // Carried along, not chosen: two settings are the same when the six choices are.
     std::string readText{};
     bool operator==(const Settings& other) const {
         return soundOn == other.soundOn && volumePercent == other.volumePercent && lastSlot == other.lastSlot &&
-               fullscreen == other.fullscreen && uiSize == other.uiSize;
+               fullscreen == other.fullscreen && awayEarnings == other.awayEarnings &&
+               uiSize == other.uiSize;
     }
 };
 

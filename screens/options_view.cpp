@@ -17,6 +17,15 @@ std::string uiSizeLabel(const Settings& settings) {
 
 void nextUiSizeChoice(Settings& settings) { settings.uiSize = nextUiSize(settings.uiSize); }
 
+std::string awayEarningsLabel(const Settings& settings) {
+    return settings.awayEarnings ? "AWAY EARNINGS: ON" : "AWAY EARNINGS: OFF";
+}
+
+void toggleAwayEarnings(Settings& settings) {
+    settings.awayEarnings = !settings.awayEarnings;
+    settings.awayChosen = true;  // written from now on, off as well as on
+}
+
 std::vector<Button> optionButtons(float windowWidth, float windowHeight, const Settings& settings) {
     std::vector<Button> buttons;
     const float x = windowWidth * 0.5f - kColumnWidth * 0.5f;

@@ -19,16 +19,19 @@ bool clicks(PlayTarget target) {
     return target != PlayTarget::Speaker && target != PlayTarget::NewSave && target != PlayTarget::ShopRow;
 }
 
-void save(Game& game) {
+void save(Game& game, Uint64 now) {
     if (saveGame(game.saves, game.world.progress)) {
+        writeSlotRecord(recordKeepingOf(game), now);
         sayInfo(game.saves.log, "Saved slot " + std::to_string(game.saves.activeSlot) + "!");
     } else if (!game.saves.notSaving.empty()) {
         sayError(game.saves.log, game.saves.notSaving);
     }
 }
 
-void newSave(Game& game) {
+void newSave(Game& game, Uint64 now) {
+    writeSlotRecord(recordKeepingOf(game), now);
     if (makeNewSave(game.saves, game.world.progress, game.world.helpers)) {
+        startFreshRecord(recordKeepingOf(game), now);
         playEffect(game.sound, Effect::NewSave);
         game.savesPanelOpen = false;
     } else {
@@ -36,17 +39,20 @@ void newSave(Game& game) {
     }
 }
 
-void buyRow(Game& game, int row) {
+void buyRow(Game& game, int row, Uint64 now) {
+    const Progress before = game.world.progress;
     const Purchase purchase = buyShopRow(row, ShopPurchase{game.world.progress, game.world.helpers, game.world.frameNow,
                                                            skinPicturesReady(game.sprites)});
     if (purchase.changed) {
         playEffect(game.sound, purchase.spentPoints ? Effect::Purchase : Effect::Press);
     }
     recordPurchase(purchase, game.saves, game.world.progress);
+    notePurchase(recordKeepingOf(game), before, now);
 }
 
-void backToTitle(Game& game, FrameFlags& flags) {
+void backToTitle(Game& game, Uint64 now, FrameFlags& flags) {
     saveGame(game.saves, game.world.progress);
+    writeSlotRecord(recordKeepingOf(game), now);
     game.shop.scrollOffset = 0.0f;
     closePanels(game);
     flags.returnToTitle = true;
@@ -73,6 +79,7 @@ void escape(Game& game, Uint64 now) {
 
 void throwAt(Game& game, const PlayLayout& layout, Vec2 at) {
     throwTomato(game.world.tomatoes, layout.field.throwOrigin, at, game.world.frameNow, layout.field.yorlBox);
+    notePlayerThrow(recordKeepingOf(game), !game.world.tomatoes.back().missed);
     playEffect(game.sound, Effect::PlayerThrow);
 }
 
@@ -91,7 +98,7 @@ void pressControl(Game& game, const PlayControl& control, Uint64 now, FrameFlags
             toggleSound(soundControlsOf(game));
             break;
         case PlayTarget::Save:
-            save(game);
+            save(game, now);
             break;
         case PlayTarget::Saves:
             game.savesPanelOpen = !game.savesPanelOpen;
@@ -103,13 +110,15 @@ void pressControl(Game& game, const PlayControl& control, Uint64 now, FrameFlags
             game.shop.open = !game.shop.open;
             break;
         case PlayTarget::Slot:
+            writeSlotRecord(recordKeepingOf(game), now);  // the slot being left keeps its record
             if (selectSaveSlot(game.saves, control.id.n, game.world.progress, game.world.helpers,
                                game.world.frameNow)) {
+                openSlotRecord(recordKeepingOf(game), now);
                 game.savesPanelOpen = false;
             }
             break;
         case PlayTarget::NewSave:
-            newSave(game);
+            newSave(game, now);
             break;
         case PlayTarget::Export:
             exportActiveSlot(game.saves, game.world.progress);
@@ -118,13 +127,13 @@ void pressControl(Game& game, const PlayControl& control, Uint64 now, FrameFlags
             askForFile();  // the file arrives in a later frame: takePickedSave
             break;
         case PlayTarget::ShopRow:
-            buyRow(game, control.id.n);
+            buyRow(game, control.id.n, now);
             break;
         case PlayTarget::Resume:
             resumePlay(game, now);
             break;
         case PlayTarget::MainMenu:
-            backToTitle(game, flags);
+            backToTitle(game, now, flags);
             break;
         case PlayTarget::Quit:
             flags.quit = true;

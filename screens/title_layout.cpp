@@ -4,6 +4,7 @@
 
 #include "drawing/palette.h"
 #include "screens/credits.h"
+#include "screens/record_view.h"
 #include "screens/focus.h"
 #include "screens/options_view.h"
 #include "screens/sound_controls.h"
@@ -49,9 +50,13 @@ void layOutCustomization(TitleLayout& layout, const TitleWorld& world, const But
     rows.push_back({TitleAction::Volume,
                     Button{SDL_FRect{b.x + b.w + 12.0f, b.y, kSoundRowWidth, b.h}, volumeButtonLabel(world.settings)}});
     rows.push_back({TitleAction::Back, back});
-    // Under VOLUME: the way to the options, clear of the foot's NOT SAVING line on the left.
-    rows.push_back({TitleAction::Options,
-                    Button{SDL_FRect{b.x + b.w + 12.0f, b.y + b.h + 8.0f, kSoundRowWidth, 38.0f}, "OPTIONS"}});
+    // Under the sound row: the record, under SOUND, and the way to the options under VOLUME,
+    // clear of the foot's NOT SAVING line.
+    const float under = b.y + b.h + 8.0f;
+    rows.push_back({TitleAction::Record, Button{SDL_FRect{b.x - 12.0f - kSoundRowWidth, under, kSoundRowWidth, 38.0f},
+                                                "RECORD"}});
+    rows.push_back(
+        {TitleAction::Options, Button{SDL_FRect{b.x + b.w + 12.0f, under, kSoundRowWidth, 38.0f}, "OPTIONS"}});
 }
 
 // The choices' column, then BACK.
@@ -71,6 +76,8 @@ void layOutLines(TitleLayout& layout, const TitleWorld& world) {
     layout.lines[static_cast<std::size_t>(MenuView::Customization)] =
         customizationLines(layout.skins, world.progress.points);
     layout.lines[static_cast<std::size_t>(MenuView::Credits)] = creditsLines(layout.w, layout.h);
+    layout.lines[static_cast<std::size_t>(MenuView::Record)] =
+        recordLines(layout.w, layout.h, world.record.record, world.progress, world.saves.activeSlot);
     layout.lines[static_cast<std::size_t>(MenuView::Options)] = optionsLines(layout.w, layout.h);
     if (const std::string& notSaving = notSavingShown(world.saves); !notSaving.empty()) {
         layout.cornerLines.push_back({15.0f, layout.h - 30.0f, notSaving, kTitleNotSaving});
@@ -96,6 +103,7 @@ TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeig
     const Button back{SDL_FRect{layout.w * 0.5f - 120.0f, layout.h * 0.76f, 240.0f, 44.0f}, "BACK"};
     layOutCustomization(layout, world, back);
     rowsOf(layout, MenuView::Credits).push_back({TitleAction::Back, back});
+    rowsOf(layout, MenuView::Record).push_back({TitleAction::Back, recordBackButton(layout.w, layout.h)});
     layOutOptions(layout, world, back);
     layOutLines(layout, world);
     return layout;

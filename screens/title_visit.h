@@ -17,6 +17,7 @@
 #include "screens/title_backdrop.h"
 #include "screens/title_layout.h"
 #include "screens/title_name.h"
+#include "storage/record_file.h"
 #include "storage/save_file.h"
 #include "drawing/draw_context.h"
 #include "drawing/event_source.h"
@@ -33,6 +34,7 @@ struct TitleWorld {
     Settings& settings;
     NoticeBoard& notices;
     const bool& gamepadConnected;  // the title then says what the pad's buttons do
+    SlotRecord& record;            // the active slot's statistics and milestones
 };
 
 // Everything the title screen's picture depends on: two frames with the same scene look the same.
