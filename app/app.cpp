@@ -176,6 +176,7 @@ SDL_AppResult finishStartUp(App& app, Uint64 frameStartedNs) {
     loadGame(game.saves, game.world.progress);
     app.savesOpen = true;
     const Uint64 now = SDL_GetTicks();
+    openSlotRecord(recordKeepingOf(game), now);
     game.world.clock.lastTick = now;
     game.world.yorl.phaseStartedAt = now;
 
@@ -313,7 +314,7 @@ void openGame(App& app) {
     applyRememberedFullscreen(game.window, game.settings.fullscreen);
     SDL_ShowWindow(app.window.get());
     SDL_SyncWindow(app.window.get());
-    followDisplayScale(app.window.get(), game.draw);
+    followDisplayScale(app.window.get(), game.draw, game.settings.uiSize);
     app.decoding.splatDensity = splatDensityFor(game.draw.scale);  // the animation as this display draws it
     for (const std::string& problem : startSound(game.sound)) {
         sayError(&game.log, problem);
@@ -371,7 +372,7 @@ SDL_AppResult takeEvent(App& app, const SDL_Event& event) {
         case SDL_EVENT_MOUSE_BUTTON_DOWN:
         case SDL_EVENT_MOUSE_BUTTON_UP:
         case SDL_EVENT_MOUSE_WHEEL:
-            followDisplayScale(app.window.get(), app.game->draw);
+            followDisplayScale(app.window.get(), app.game->draw, app.game->settings.uiSize);
             SDL_ConvertEventToRenderCoordinates(app.renderer.get(), &taken);
             break;
         default:
@@ -383,7 +384,7 @@ SDL_AppResult takeEvent(App& app, const SDL_Event& event) {
 
 SDL_AppResult advanceApp(App& app) {
     const Uint64 frameStartedNs = SDL_GetTicksNS();
-    followDisplayScale(app.window.get(), app.game->draw);
+    followDisplayScale(app.window.get(), app.game->draw, app.game->settings.uiSize);
     const SDL_AppResult result = stepStage(app, frameStartedNs);
     // The first frame is drawn and the loop runs: a quit request is a quit event from here on.
     app.quitWhileStarting.reset();
@@ -396,6 +397,7 @@ SDL_AppResult advanceApp(App& app) {
 void endApp(App& app, SDL_AppResult result) {
     if (result == SDL_APP_SUCCESS && app.savesOpen) {
         saveGame(app.game->saves, app.game->world.progress);
+        writeSlotRecord(recordKeepingOf(*app.game), SDL_GetTicks());
     }
     endWithinAFewSeconds(result == SDL_APP_SUCCESS ? 0 : 1);
     if (result == SDL_APP_SUCCESS && app.game && app.renderer) {

@@ -3,14 +3,21 @@
 #include <string>
 
 #include "drawing/palette.h"
+#include "rules/kids_rate.h"
 
 std::vector<TextLine> hudLines(const Progress& progress, int activeSlot, std::string_view notSaving) {
     std::vector<TextLine> lines{{15.0f, 12.0f, "TOMATO POINTS: " + std::to_string(progress.points), kHeading},
                                 {15.0f, 35.0f, "HELPERS: " + std::to_string(progress.helperCount), kHudHelpersText},
                                 {15.0f, 58.0f, "SAVE SLOT: " + std::to_string(activeSlot), kHudSlotText}};
+    // The NOT SAVING line keeps its place under the three, the kids' rate comes under it: the
+    // shorter line is the one that clears the save slots' heading at the least height.
+    float below = 81.0f;
     if (!notSaving.empty()) {
-        lines.push_back({15.0f, 81.0f, std::string(notSaving), kAlarm});
+        lines.push_back({15.0f, below, std::string(notSaving), kAlarm});
+        below += 23.0f;
     }
+    lines.push_back({15.0f, below, kKidsEarnPrefix + rateText(kidsPointsPerSecond(progress)) + " TP A SECOND",
+                     SDL_Color{70, 110, 70, 255}});
     return lines;
 }
 

@@ -8,9 +8,10 @@
 #include "drawing/draw_context.h"
 #include "drawing/text.h"
 
-// The points, the kids and the slot, one line each, and under them, while progress is not
-// being saved, `notSaving`: why (this copy does not save, or its writes fail), which the player
-// must see.
+// The points, the kids, the slot and what the kids earn, one line each, and under them, while
+// progress is not being saved, `notSaving`: why (this copy does not save, or its writes fail),
+// which the player must see.
+inline constexpr const char* kKidsEarnPrefix = "KIDS EARN: ";
 std::vector<TextLine> hudLines(const Progress& progress, int activeSlot, std::string_view notSaving);
 
 // The HUD's lines. `pointsPulse` (0 to 1) lights the points line up as a point arrives.

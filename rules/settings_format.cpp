@@ -59,6 +59,17 @@ bool readLine(std::string_view line, Settings& settings, std::string& why) {
         why = "fullscreen is neither on nor off";
         return false;
     }
+    if (name == "away") {
+        if (!readOnOff(value, settings.awayEarnings)) {
+            why = "away is neither on nor off";
+            return false;
+        }
+        settings.awayChosen = true;
+    }
+    if (name == "ui" && !readUiSize(value, settings.uiSize)) {
+        why = "ui is neither normal, large nor fit";
+        return false;
+    }
     return true;
 }
 
@@ -74,6 +85,8 @@ std::string formatSettings(const Settings& settings, bool* dropsReadLines) {
         {"volume", std::to_string(settings.volumePercent)},
         {"slot", std::to_string(settings.lastSlot)},
         {"fullscreen", settings.fullscreen ? "on" : "off"},
+        {"away", settings.awayEarnings ? "on" : "off"},
+        {"ui", uiSizeName(settings.uiSize).word},
     };
     bool written[std::size(known)] = {};
     std::string text;
@@ -96,7 +109,11 @@ std::string formatSettings(const Settings& settings, bool* dropsReadLines) {
         text += '\n';
     }
     for (std::size_t which = 0; which < std::size(known); ++which) {
-        if (!written[which]) {
+        // A choice never made leaves the file as a game without the choice wrote it: away
+        // earnings off and never chosen, the normal UI size.
+        const bool neverChosen = known[which].first == "away" && !settings.awayEarnings && !settings.awayChosen;
+        const bool meansTheDefault = known[which].first == "ui" && settings.uiSize == UiSize::Normal;
+        if (!written[which] && !neverChosen && !meansTheDefault) {
             text += std::string(known[which].first) + "=" + known[which].second + "\n";
         }
     }

@@ -5,6 +5,8 @@
 //   volume=100
 //   slot=1
 //   fullscreen=off
+//   away=on
+//   ui=large
 //
 // A name this version does not know is skipped (a newer game may have written it), and so is a
 // comment, a line that starts with "#"; both are written back as they were, in their places,
@@ -17,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "rules/ui_size.h"
+
 // Far more than any version writes; a larger file is refused without being read.
 constexpr std::size_t kLargestSettingsFile = 4096;
 
@@ -25,12 +29,19 @@ struct Settings {
     int volumePercent = 100;  // 0 to 100
     int lastSlot = 1;         // the save slot played last, 1 to 9
     bool fullscreen = false;
+    // AWAY EARNINGS: a slot's kids earn while the game is closed. Off until chosen; the line is
+    // written once it was chosen, so a file that never speaks of it reads as off.
+    bool awayEarnings = false;
+    bool awayChosen = false;  // the file has the line, or the player chose: it is written
+    // UI SIZE: written once it is other than normal, so a file without the line reads as normal.
+    UiSize uiSize = UiSize::Normal;
     // The file as it was read, for the lines this version does not write itself ("" for none).
-    // Carried along, not chosen: two settings are the same when the four choices are.
+    // Carried along, not chosen: two settings are the same when the six choices are.
     std::string readText{};
     bool operator==(const Settings& other) const {
         return soundOn == other.soundOn && volumePercent == other.volumePercent && lastSlot == other.lastSlot &&
-               fullscreen == other.fullscreen;
+               fullscreen == other.fullscreen && awayEarnings == other.awayEarnings &&
+               uiSize == other.uiSize;
     }
 };
 

@@ -5,7 +5,10 @@
 #include "rules/skin_catalogue.h"
 #include "screens/focus.h"
 #include "screens/held_keys.h"
+#include "screens/options_view.h"
+#include "screens/record_keeping.h"
 #include "storage/record_purchase.h"
+#include "storage/settings_file.h"
 
 namespace {
 
@@ -35,10 +38,17 @@ void endVisit(TitleVisit& visit, TitleEnding ending) {
     }
 }
 
+// Back from a view: to the customization view from the record or the options reached from it,
+// else to the menu.
+void backFromView(TitleVisit& visit) {
+    const bool fromCustomization = visit.view == MenuView::Record || visit.view == MenuView::Options;
+    visit.view = fromCustomization ? MenuView::Customization : MenuView::MainMenu;
+}
+
 // Escape: back from a view; from the main menu, quit.
 void goBack(TitleVisit& visit) {
     if (visit.view != MenuView::MainMenu) {
-        visit.view = MenuView::MainMenu;
+        backFromView(visit);
     } else {
         endVisit(visit, TitleEnding::Quit);
     }
@@ -47,7 +57,7 @@ void goBack(TitleVisit& visit) {
 // Return: back from a view; from the main menu, start.
 void startOrBack(TitleVisit& visit) {
     if (visit.view != MenuView::MainMenu) {
-        visit.view = MenuView::MainMenu;
+        backFromView(visit);
     } else {
         endVisit(visit, TitleEnding::Start);
     }
@@ -76,12 +86,15 @@ void handleKey(TitleVisit& visit, TitleWorld& world, const SDL_KeyboardEvent& ke
 
 // A look pressed: bought or worn where it may be, saved, and answered with its own sound.
 void pressLook(TitleWorld& world, const TitleButton& row) {
+    const Progress before = world.progress;
     const Purchase purchase =
         applyCustomizationChoice(row.look, row.enabled, skinPicturesReady(world.sprites), world.progress);
     if (purchase.changed) {
         playEffect(world.sound, purchase.spentPoints ? Effect::Purchase : Effect::Press);
     }
     recordPurchase(purchase, world.saves, world.progress);
+    notePurchase(RecordKeeping{world.record, world.saves, world.sound, world.progress, world.settings}, before,
+                 SDL_GetTicks());
 }
 
 // What a press on a button does. Every button answers with a click, but the sound row and the
@@ -117,7 +130,17 @@ void pressTitleButton(TitleVisit& visit, TitleWorld& world, const TitleButton& r
             toggleFullscreen(world.window);
             break;
         case TitleAction::Back:
-            visit.view = MenuView::MainMenu;
+            backFromView(visit);
+            break;
+        case TitleAction::Record:
+            visit.view = MenuView::Record;
+            break;
+        case TitleAction::Options:
+            visit.view = MenuView::Options;
+            break;
+        case TitleAction::Option:
+            kOptionRows[static_cast<std::size_t>(row.option)].next(world.settings);
+            saveSettings(world.saves, world.settings);
             break;
     }
 }
