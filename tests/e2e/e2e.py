@@ -24,8 +24,8 @@ import threading
 import time
 
 import hearing
-from places import (CUSTOMIZATION, EMPTY_FIELD, HIRE_KID_ROW, MAIN_MENU, MENU, NEW_SAVE, PLAY, QUIT, RECORD, SAVE, SAVES, SHOP,
-                    SLOT, TITLE_BUTTONS, TITLE_QUIT)
+from places import (CUSTOMIZATION, EMPTY_FIELD, HIRE_KID_ROW, MAIN_MENU, MENU, NEW_SAVE, PLAY, QUIT, RECORD, SAVE,
+                    SAVES, SHOP, SLOT, TITLE_BUTTONS, TITLE_QUIT)
 from xserver import XServer
 
 FRESH_SAVE = "PULPSLING_SAVE_1\n" + "0\n" * 11
