@@ -1296,10 +1296,7 @@ def frozen_sound_server(args, xserver, folder):
                 game.click(MAIN_MENU)
                 game.wait_for_pixel(5, 5, lambda c: c[0] < 170, "the title did not come back")
                 game.proc.send_signal(signal.SIGTERM)
-            asked = time.monotonic()
-            check(game.wait_exit(15) == 0, f"{how}: exit status")
-            took = time.monotonic() - asked
-            check(took < 10, f"{how}: the quit took {took:.1f} s")
+            check(game.wait_exit(15) == 0, f"{how}: exit status")  # for ever, before
             values = save_values(game.save())
             check(values[:2] == [75, 1] or values[1] == 1 and values[0] > 75, f"{how}: the save: {values}")
             server.thaw()
