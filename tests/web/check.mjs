@@ -1518,7 +1518,8 @@ async function checkWithoutStorage(site, work, screens) {
   const portal = fs.mkdtempSync(path.join(os.tmpdir(), 'pulpsling-sandbox-'));
   fs.cpSync(site, path.join(portal, 'game'), {recursive: true});
   fs.writeFileSync(path.join(portal, 'index.html'),
-                   '<!doctype html><body style="margin:0"><iframe sandbox="allow-scripts" src="game/index.html" ' +
+                   '<!doctype html><link rel="icon" href="game/icon-192.png"><body style="margin:0">' +
+                   '<iframe sandbox="allow-scripts" src="game/index.html" ' +
                    'style="border:0;width:960px;height:540px;display:block"></iframe></body>');
   const framed = await serve(portal);
   try {
