@@ -1361,7 +1361,8 @@ async function checkTabsWithoutWebLocks(site, work, screens) {
     await sleep(300);
     await second.click(SAVES);
     await second.click(SAVE);
-    await sleep(3000);  // the first tab's copies go on meanwhile
+    // The first tab's copies go on meanwhile; the second's kids score, not saved.
+    await second.waitForLine((t) => t.startsWith('Tomato Points: '), 'the second tab\'s kids scoring', 15000);
     const wrongly = second.texts().filter((t) => /^(Saved slot|Created new save)/.test(t));
     const files = await storedSaves(first.page);
     for (const line of wrongly) {
@@ -1455,11 +1456,11 @@ async function checkStorageFull(browser, site, work, screens) {
   const {server, url} = await serve(site);
   try {
     const tab = await new Tab(browser, url, 'storage-full', screens).open();
+    const cdp = await tab.page.createCDPSession();
+    await cdp.send('Storage.overrideQuotaForOrigin', {origin: new URL(url).origin, quotaSize: 4000});
     await tab.load(null);
     await tab.playImported(path.join(work, 'full.dat'), HUNDRED_KIDS);
     await tab.click(SAVES);
-    const cdp = await tab.page.createCDPSession();
-    await cdp.send('Storage.overrideQuotaForOrigin', {origin: new URL(url).origin, quotaSize: 4000});
     await tab.waitForLine((t) => t === 'Save failed: the browser\'s storage is full', 'a copy failing', 20000);
     const from = tab.lines.length;
     await tab.click(SAVE);
@@ -1517,7 +1518,8 @@ async function checkWithoutStorage(site, work, screens) {
   const portal = fs.mkdtempSync(path.join(os.tmpdir(), 'pulpsling-sandbox-'));
   fs.cpSync(site, path.join(portal, 'game'), {recursive: true});
   fs.writeFileSync(path.join(portal, 'index.html'),
-                   '<!doctype html><body style="margin:0"><iframe sandbox="allow-scripts" src="game/index.html" ' +
+                   '<!doctype html><link rel="icon" href="game/icon-192.png"><body style="margin:0">' +
+                   '<iframe sandbox="allow-scripts" src="game/index.html" ' +
                    'style="border:0;width:960px;height:540px;display:block"></iframe></body>');
   const framed = await serve(portal);
   try {
