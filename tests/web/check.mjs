@@ -53,7 +53,7 @@ const PLAY = [480, 248];
 const SAVE = [530, 34], SAVES = [640, 34], MENU = [750, 34], SHOP = [880, 34];
 const HIRE_KID_ROW = [480, 132];
 const MAIN_MENU = [480, 268], TITLE_QUIT = [480, 404], FULLSCREEN = [480, 456];
-const EXPORT = [397, 379], IMPORT = [562, 379];  // the saves panel's last row
+const EXPORT = [397, 404], IMPORT = [562, 404];  // the saves panel's last row
 const TITLE_BUTTONS = [248, 300, 352, 404, 456].map((y) => [480, y]);
 const YORL_ORANGE = [239, 137, 74];  // his shirt
 const HUNDRED_KIDS = 'PULPSLING_SAVE_1\n0\n100\n6\n' + '0\n'.repeat(8);
@@ -556,6 +556,14 @@ async function checkRelease(site, reference, screens, work) {
     await tab.click(SAVES);
     await sleep(300);
     await tab.shot('saves-panel');
+    // The panel keeps the desktop's top, half the height less 142, and grows downward by the row
+    // of EXPORT and IMPORT.
+    const framed = await tab.picture();
+    const FRAME = Buffer.from([240, 125, 155]);
+    check(crop(framed, 480, 128, 1, 1).equals(FRAME) && !crop(framed, 480, 127, 1, 1).equals(FRAME) &&
+          crop(framed, 480, 461, 1, 1).equals(FRAME),
+          `the saves panel's edges stand at y 128 and 461: ${[127, 128, 461].map((y) => [...crop(framed, 480, y, 1, 1)])}`);
+    console.log("check-web: the saves panel stands at the desktop's top and grows downward");
     const exported = await exportSave(tab, downloads, 'save.dat');
     const values = saveValues(exported);
     check(values[0] >= loadedPoints, `the exported save holds the points: ${values}`);
@@ -869,8 +877,8 @@ async function checkSmallScreen(browser, url, width, height, screens) {
         rect.w >= width - 1 && rect.h >= height - 1,
         `${name}: the canvas fills the screen: ${JSON.stringify(rect)}`);
   // Layout units to device pixels, as the game scales them: one scale for both axes, the least
-  // layout (774 by 500) fitted where the screen is smaller.
-  const unit = Math.min(f, (rect.w * f) / 774, (rect.h * f) / 500);
+  // layout (778 by 500) fitted where the screen is smaller.
+  const unit = Math.min(f, (rect.w * f) / 778, (rect.h * f) / 500);
   const toCss = (px) => px / f;
   const centreX = Math.round((rect.x + rect.w / 2) * f);
   const top = Math.round(rect.y * f), bottom = Math.round((rect.y + rect.h) * f) - 1;
