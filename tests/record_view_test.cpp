@@ -55,7 +55,8 @@ TEST_F(RecordView, OnePressFromCustomizationAndBackAgain) {
 
 TEST_F(RecordView, KeysReachItAndLeaveIt) {
     visit.view = MenuView::Customization;
-    const std::vector<TitleButton>& rows = titleButtons(layoutTitle(title(), 960, 540), MenuView::Customization);
+    const TitleLayout layout = layoutTitle(title(), 960, 540);
+    const std::vector<TitleButton>& rows = titleButtons(layout, MenuView::Customization);
     int record = -1;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         record = rows[i].action == TitleAction::Record ? static_cast<int>(i) : record;
