@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "drawing/focus_ring.h"
 #include "rules/kids_rate.h"
 #include "rules/milestones.h"
 
@@ -108,8 +109,10 @@ std::vector<TextLine> recordLines(float windowWidth, float windowHeight, const P
         y += kLineStep;
     }
     y = top;
-    // As many milestones as fit above BACK: 13 at the least height, all of them at 1080p.
-    const float lastTop = recordBackButton(windowWidth, windowHeight).rect.y - kLineInk;
+    // As many milestones as fit above BACK and the focus ring a key may draw around it: 13 at
+    // the least height, all of them at 1080p.
+    const float ringTop = focusRingSides(recordBackButton(windowWidth, windowHeight).rect)[0].y;
+    const float lastTop = ringTop - kLineInk;
     const std::size_t room = static_cast<std::size_t>(std::max((lastTop - top) / kLineStep, 0.0f)) + 1;
     for (auto& [line, reached] : milestoneLines(record, progress, room)) {
         lines.push_back({right, y, std::move(line), reached ? kReachedColour : kNextColour});
