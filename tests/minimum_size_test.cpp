@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "app/ui_scale.h"
 #include "app/window_size.h"
+#include "drawing/density.h"
 #include "drawing/focus_ring.h"
 #include "drawing/hud.h"
 #include "drawing/notice_board.h"
@@ -65,7 +68,7 @@ protected:
     bool mustStayInSight(const DrawnItem& item) const {
         static const char* const starts[] = {
             "TOMATO POINTS: ",  "HELPERS: ", "SAVE SLOT: ",   "Points: ", "TOMATO SHOP",
-            "CHOOSE SAVE SLOT", "PAUSED",    "CUSTOMIZATION", "CREDITS",  "MUNCHQUAKE"};
+            "CHOOSE SAVE SLOT", "PAUSED",    "CUSTOMIZATION", "CREDITS",  "MUNCHQUAKE", "OPTIONS"};
         for (const char* start : starts) {
             if (item.what.rfind(start, 0) == 0 && item.line) {
                 return true;
@@ -155,8 +158,11 @@ protected:
     }
 
     // What overlaps on any screen at `w` by `h`, one line per pair; empty when nothing does.
+    // At a UI size above the normal, the window has the draw scale's pixels for each unit.
     std::string overlapsAt(int w, int h) {
-        SDL_SetWindowSize(game->window.window, w, h);
+        const float scale = game->draw.scale;
+        SDL_SetWindowSize(game->window.window, static_cast<int>(std::lround(static_cast<float>(w) * scale)),
+                          static_cast<int>(std::lround(static_cast<float>(h) * scale)));
         SDL_SyncWindow(game->window.window);
         std::ostringstream found;
         // The one overlap allowed: the open shop's panel may cover the HUD's lines.
@@ -204,7 +210,8 @@ protected:
             }
         };
         const Uint64 now = 2000;
-        for (const MenuView view : {MenuView::MainMenu, MenuView::Customization, MenuView::Credits}) {
+        for (const MenuView view :
+             {MenuView::MainMenu, MenuView::Customization, MenuView::Credits, MenuView::Options}) {
             const TitleLayout layout = layoutTitle(title(), w, h);
             std::vector<DrawnItem> items;
             addTitleLetters(items, titleLetters(visit, layout));
@@ -223,6 +230,7 @@ protected:
             }
             check(view == MenuView::MainMenu        ? "title"
                   : view == MenuView::Customization ? "customization"
+                  : view == MenuView::Options       ? "options"
                                                     : "credits",
                   items);
         }
@@ -355,4 +363,43 @@ TEST_F(MinimumSize, NoticesCoverNoHeadingHudLineNotSavingLineOrOpenPanel) {
             }
         }
     }
+}
+
+// Every UI size lays out in units the checks above hold clear, from the least up, and draws it at
+// more pixels a unit: the letters' ink is measured at that scale, and each screen drawn at it
+// draws no text the checks did not meet. The windows include ones where LARGE is held to what
+// fits (1161 by 900 at 100 %) and a 150 % display.
+TEST_F(MinimumSize, NothingOverlapsAtEveryUiSize) {
+    worstCase();
+    alsoDraw = true;
+    struct Window {
+        float displayScale;
+        int pixelW, pixelH;
+    };
+    const Window windows[] = {{1.0f, kMinimumWindowWidth, kMinimumWindowHeight},
+                              {1.0f, 1000, 560},
+                              {1.0f, 1161, 900},
+                              {1.0f, 1280, 720},
+                              {1.0f, 1920, 1080},
+                              {1.0f, 1920, 1200},
+                              {1.5f, 1200, 780},
+                              {2.0f, 2560, 1440}};
+    for (const UiSizeName& ui : kUiSizes) {
+        for (const Window& window : windows) {
+            SDL_SetWindowSize(game->window.window, window.pixelW, window.pixelH);
+            SDL_SyncWindow(game->window.window);
+            setDrawScale(game->draw, uiScaleFor(ui.size, window.displayScale, window.pixelW, window.pixelH,
+                                                kMinimumWindowWidth, kMinimumWindowHeight));
+            inks.clear();
+            frame(2000);  // the title's name rasterised at the scale
+            const SDL_Point layout = layoutSize(game->draw);
+            const std::string where = std::string(ui.word) + " in " + std::to_string(window.pixelW) + " by " +
+                                      std::to_string(window.pixelH) + " pixels at " +
+                                      std::to_string(window.displayScale);
+            EXPECT_GE(layout.x, kMinimumWindowWidth) << where;
+            EXPECT_GE(layout.y, kMinimumWindowHeight) << where;
+            EXPECT_EQ(overlapsAt(layout.x, layout.y), "") << where;
+        }
+    }
+    setDrawScale(game->draw, 1.0f);
 }
