@@ -63,6 +63,10 @@ bool readLine(std::string_view line, Settings& settings, std::string& why) {
         why = "ui is neither normal, large nor fit";
         return false;
     }
+    if (name == "hold" && !readOnOff(value, settings.holdToThrow)) {
+        why = "hold is neither on nor off";
+        return false;
+    }
     return true;
 }
 
@@ -79,6 +83,7 @@ std::string formatSettings(const Settings& settings, bool* dropsReadLines) {
         {"slot", std::to_string(settings.lastSlot)},
         {"fullscreen", settings.fullscreen ? "on" : "off"},
         {"ui", uiSizeName(settings.uiSize).word},
+        {"hold", settings.holdToThrow ? "on" : "off"},
     };
     bool written[std::size(known)] = {};
     std::string text;
@@ -101,8 +106,10 @@ std::string formatSettings(const Settings& settings, bool* dropsReadLines) {
         text += '\n';
     }
     for (std::size_t which = 0; which < std::size(known); ++which) {
-        // The normal size is what a file without the line means: it stays as the game wrote it.
-        const bool meansTheDefault = known[which].first == "ui" && settings.uiSize == UiSize::Normal;
+        // The normal size and holding off are what a file without their lines means: it stays as
+        // the game wrote it.
+        const bool meansTheDefault = (known[which].first == "ui" && settings.uiSize == UiSize::Normal) ||
+                                     (known[which].first == "hold" && !settings.holdToThrow);
         if (!written[which] && !meansTheDefault) {
             text += std::string(known[which].first) + "=" + known[which].second + "\n";
         }

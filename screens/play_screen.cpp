@@ -47,8 +47,9 @@ void takeFinger(Game& game, const PlayLayout& layout, const SDL_Event& event, Ui
             // The shop's rows come last in the order of presses: nothing before them may want it.
             const bool rowsTakePresses = !game.world.clock.paused && !game.savesPanelOpen;
             if (!beginShopTouch(game.shopTouch, game.shop, layout.shop, rowsTakePresses, event.tfinger.fingerID, at.x,
-                                at.y)) {
-                press(game, layout, at.x, at.y, false, now, flags);
+                                at.y) &&
+                press(game, layout, at.x, at.y, false, now, flags)) {
+                holdPointerThrow(game, event, Vec2{at.x, at.y});
             }
             break;
         }
@@ -97,6 +98,7 @@ void scrollShopByMouse(Game& game, const PlayLayout& layout, const SDL_Event& ev
 }
 
 void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, Uint64 now, FrameFlags& flags) {
+    followHeldThrow(game, layout, event);
     if (repeatMeansNothing(event)) {
         return;
     }
@@ -120,8 +122,9 @@ void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, U
             scrollShopByMouse(game, layout, event);
             break;
         case SDL_EVENT_MOUSE_BUTTON_DOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) {
-                press(game, layout, event.button.x, event.button.y, true, now, flags);
+            if (event.button.button == SDL_BUTTON_LEFT &&
+                press(game, layout, event.button.x, event.button.y, true, now, flags)) {
+                holdPointerThrow(game, event, Vec2{event.button.x, event.button.y});
             }
             break;
         case SDL_EVENT_FINGER_DOWN:
@@ -234,6 +237,7 @@ PlayOutcome playFrame(Game& game, Uint64 now, const EventSource& nextEvent) {
 
     takePickedSave(game);
     moveAimThisFrame(game, layout);
+    repeatHeldThrow(game, layout);
     if (!game.world.clock.paused) {
         updateWorld(game, layout);
     }

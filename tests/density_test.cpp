@@ -156,7 +156,7 @@ TEST_F(Density, AtFitIn1080pPlayIsTwiceItsNormalSizeAndAClickOnItStarts) {
     SDL_FRect play{};
     const auto playInPixels = [&](UiSize size) {
         followDisplayScale(game->window.window, game->draw, size);
-        visit.mustRedraw = true;
+        visit.picture = TitlePicture::Lost;
         frame(now += 16, 5.0f, 5.0f);
         const SDL_Point layout = layoutSize(game->draw);
         play = titleButton(layoutTitle(title(), layout.x, layout.y), MenuView::MainMenu, TitleAction::Play).rect;
