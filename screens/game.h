@@ -23,6 +23,7 @@
 #include "screens/play_focus.h"
 #include "screens/save_slots.h"
 #include "screens/sound_controls.h"
+#include "screens/still_play_frame.h"
 #include "sound/sound_player.h"
 #include "screens/title_visit.h"
 #include "storage/save_file.h"
@@ -53,6 +54,7 @@ struct Game {
     SoundPlayer sound;
     NoticeBoard notices;      // the said lines on screen
     bool frameDrawn = false;  // the last play frame drew (the window shows): present it
+    std::optional<StillPlayScene> shownStill;  // what the window shows, where nothing in it moves
     RisingPoints rising;      // the points seen arriving
     // The platform gives no frames while the game is not shown (a browser's hidden tab): the
     // world steps through what it missed when frames come again.

@@ -230,9 +230,11 @@ PlayOutcome playFrame(Game& game, Uint64 now, const EventSource& nextEvent) {
     PlayLayout layout = layoutPlayScreen(game);
     FrameFlags flags;
     SDL_Event event;
+    int eventsTaken = 0;
     while (!flags.stopTakingEvents && nextEvent(event)) {
         handleEvent(game, layout, event, now, flags);
         refreshPlayControls(game, layout);
+        ++eventsTaken;
     }
 
     takePickedSave(game);
@@ -242,8 +244,12 @@ PlayOutcome playFrame(Game& game, Uint64 now, const EventSource& nextEvent) {
         updateWorld(game, layout);
     }
     expireNotices(game.notices, now);
-    // Hidden, the world runs on (kids earn, saves are written) but nothing is drawn.
-    game.frameDrawn = !windowShowsNothing(game.window);
+    // Hidden, the world runs on (kids earn, saves are written) but nothing is drawn; shown, a
+    // frame that would look like the last one is not drawn again (screens/still_play_frame.h).
+    const bool shows = !windowShowsNothing(game.window);
+    std::optional<StillPlayScene> still = shows ? stillPlayScene(game, layout, eventsTaken) : std::nullopt;
+    game.frameDrawn = shows && !(still && game.shownStill && *still == *game.shownStill);
+    game.shownStill = std::move(still);
     if (game.frameDrawn) {
         holdPicturesToDraw(game.draw, game.sprites, game.world.progress.skins);
         drawPlayScreen(game, layout, now);
@@ -265,7 +271,10 @@ void rearmPlayClock(Game& game, Uint64 now) {
     scheduleHelpers(game.world.helpers, game.world.progress.helperCount, playTimeAt(game.world.clock, now));
 }
 
-void enterPlay(Game& game) { closePanels(game); }
+void enterPlay(Game& game) {
+    closePanels(game);
+    game.shownStill.reset();  // the title drew in between
+}
 
 void leavePlayForTitle(Game& game) {
     saveGame(game.saves, game.world.progress);
