@@ -8,11 +8,15 @@ with its window hidden. With --before, a build from before a change is measured 
 in the same run, each figure printed as before | after.
 
     scripts/measure-frames.py [--build build] [--before OLD_GAME] [--warm 30] [--count 10]
+                              [--web ZIP] [--web-before OLD_ZIP]
 
 Each build runs in an X server of its own, both at once, so that the two see the same machine.
 Frames are counted by this build's frame logger (tests/tools/present_log.c, loaded with
-LD_PRELOAD), which works for either build. Not measured here yet: the browser (see
-scripts/measure-late-game.py for the desktop's other figures).
+LD_PRELOAD), which works for either build. With --web (a browser release's zip, as
+scripts/release-web.sh makes it) the browser is measured too, at 1 and 2 pixels a point, all of
+its processes together, in Debian's headless Chromium (tests/web/measure_frames.mjs, through the
+puppeteer-core that scripts/check-web-release.sh installs); --web-before measures an older zip
+beside it.
 """
 import argparse
 import importlib.util
@@ -22,6 +26,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import zipfile
 
 spec = importlib.util.spec_from_file_location(
     "late_game", os.path.join(os.path.dirname(os.path.abspath(__file__)), "measure-late-game.py"))
@@ -42,12 +47,16 @@ def xvfb():
         return server, ":" + f.readline().strip()
 
 
+# Copying a program and starting it while another thread starts one can fail ("text file busy":
+# the other child holds the copy open until its own exec): one at a time.
+STARTING = threading.Lock()
+
+
 def run(args, display, exe, save, size, renderer, extras):
     """One game, measured: its figures as a dict."""
     folder = tempfile.mkdtemp(prefix="pulpsling-frames-")
     try:
         copy = os.path.join(folder, "pulpsling")
-        shutil.copy2(exe, copy)
         os.makedirs(os.path.join(folder, "saves"))
         if save:
             with open(os.path.join(folder, "saves", "save.dat"), "w") as f:
@@ -60,7 +69,8 @@ def run(args, display, exe, save, size, renderer, extras):
         if renderer:
             env["SDL_RENDER_DRIVER"] = renderer
         out_path = os.path.join(folder, "out.txt")
-        with open(out_path, "w") as out:
+        with STARTING, open(out_path, "w") as out:
+            shutil.copy2(exe, copy)
             game = subprocess.Popen([copy], cwd=folder, env=env, stdout=out, stderr=subprocess.DEVNULL)
         result = {}
         try:
@@ -121,12 +131,35 @@ def figures(results, key, form):
     return " | ".join(form.format(r.get(key, float("nan"))) for r in results)
 
 
+def measure_web(args):
+    """The browser's figures, each zip unzipped into a folder of its own and served from there."""
+    work = tempfile.mkdtemp(prefix="pulpsling-web-frames-")
+    try:
+        sites = []
+        for i, zip_path in enumerate(z for z in (args.web_before, args.web) if z):
+            folder = os.path.join(work, str(i))
+            with zipfile.ZipFile(zip_path) as z:
+                z.extractall(folder)
+            inner = [os.path.join(folder, name) for name in os.listdir(folder)]
+            sites.append(inner[0] if len(inner) == 1 and os.path.isdir(inner[0]) else folder)
+        modules = os.path.join(os.environ.get("XDG_CACHE_HOME", os.path.expanduser("~/.cache")), "pulpsling",
+                               "web-check-r1")
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web", "measure_frames.mjs")
+        subprocess.run(["node", script, "--warm", str(args.warm), "--count", str(args.count), *sites],
+                       env=dict(os.environ, PULPSLING_WEB_MODULES=modules), check=False)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default="build")
     parser.add_argument("--before", help="a build from before a change, measured beside this one")
     parser.add_argument("--warm", type=float, default=30.0, help="seconds of play before counting")
     parser.add_argument("--count", type=float, default=10.0, help="seconds counted")
+    parser.add_argument("--web", help="a browser release's zip, measured in headless Chromium")
+    parser.add_argument("--web-before", help="an older browser release's zip, measured beside it")
+    parser.add_argument("--no-desktop", action="store_true", help="the browser alone")
     args = parser.parse_args()
     builds = [("after", os.path.join(args.build, "pulpsling"))]
     if args.before:
@@ -135,7 +168,7 @@ def main():
     displays = [d for _, d in servers]
     print("figures: " + " | ".join(name for name, _ in builds), flush=True)
     try:
-        for scenario, save in SCENARIOS:
+        for scenario, save in SCENARIOS if not args.no_desktop else ():
             for size in SIZES:
                 for renderer, label in RENDERERS:
                     extras = scenario == "late game" and size == (960, 540) and renderer == "software"
@@ -147,6 +180,8 @@ def main():
                         print(f"title at rest             : {figures(r, 'title_cpu', '{:.1f}')} % of a core", flush=True)
                         print(f"late game hidden          : {figures(r, 'hidden_cpu', '{:.1f}')} % of a core, "
                               f"{figures(r, 'hidden_points', '{:.1f}')} points/s", flush=True)
+        if args.web:
+            measure_web(args)
     finally:
         for server, _ in servers:
             server.terminate()
