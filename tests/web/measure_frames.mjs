@@ -2,7 +2,8 @@
 // card here, so it draws in software), at 1 and 2 pixels a point, for the late game (a save of
 // 100 kids and 6 speed upgrades, brought in by IMPORT) and the first minutes (a new game):
 // frames drawn a second, the share of one core all of the browser's processes take together,
-// and the points a second the game says. Each site is a folder holding an unzipped web build.
+// the points a second the game says, and how often the page writes to the console and polls
+// for gamepads. Each site is a folder holding an unzipped web build.
 //
 //   node tests/web/measure_frames.mjs [--warm 30] [--count 10] SITE...
 //
@@ -70,8 +71,22 @@ function treeCpuSeconds(root) {
   return total;
 }
 
+// Counts the animation frames in which the page drew, the console's messages and the page's
+// polls for gamepads.
 function countPresentedFrames() {
   window.pulpslingPresented = 0;
+  window.pulpslingConsoleMessages = 0;
+  window.pulpslingGamepadPolls = 0;
+  const log = console.log;
+  console.log = function (...rest) {
+    window.pulpslingConsoleMessages++;
+    return log.apply(this, rest);
+  };
+  const getGamepads = Navigator.prototype.getGamepads;
+  Navigator.prototype.getGamepads = function (...rest) {
+    window.pulpslingGamepadPolls++;
+    return getGamepads.apply(this, rest);
+  };
   let drew = false;
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function (...rest) {
@@ -108,8 +123,10 @@ async function measure(site, scale, save, warm, count, work) {
     await page.evaluateOnNewDocument(countPresentedFrames);
     let points = 0;
     page.on('console', (message) => {
-      const found = /^Tomato Points: (\d+)$/.exec(message.text());
-      if (found) points = Number(found[1]);
+      for (const line of message.text().split('\n')) {  // the page may pass on a frame's lines at once
+        const found = /^Tomato Points: (\d+)$/.exec(line);
+        if (found) points = Number(found[1]);
+      }
     });
     await page.goto(url);
     await sleep(8000);  // the splash, then the title
@@ -126,14 +143,16 @@ async function measure(site, scale, save, warm, count, work) {
     }
     await sleep(warm * 1000);
     const pid = browser.process().pid;
-    const before = {cpu: treeCpuSeconds(pid), frames: await page.evaluate(() => window.pulpslingPresented), points,
-                    at: Date.now()};
+    const read = async () => ({cpu: treeCpuSeconds(pid), points, at: Date.now(), ...await page.evaluate(() => ({
+      frames: window.pulpslingPresented, messages: window.pulpslingConsoleMessages, polls: window.pulpslingGamepadPolls,
+    }))});
+    const before = await read();
     await sleep(count * 1000);
-    const after = {cpu: treeCpuSeconds(pid), frames: await page.evaluate(() => window.pulpslingPresented), points,
-                   at: Date.now()};
+    const after = await read();
     const seconds = (after.at - before.at) / 1000;
-    return {fps: (after.frames - before.frames) / seconds, cpu: (after.cpu - before.cpu) / seconds * 100,
-            points: (after.points - before.points) / seconds};
+    const rate = (key) => (after[key] - before[key]) / seconds;
+    return {fps: rate('frames'), cpu: rate('cpu') * 100, points: rate('points'), messages: rate('messages'),
+            polls: rate('polls')};
   } finally {
     await browser.close();
     server.close();
@@ -157,7 +176,8 @@ async function main() {
         const results = await Promise.all(sites.map((site) => measure(site, scale, save, warm, count, work)));
         const f = (key) => results.map((r) => r[key].toFixed(1)).join(' | ');
         console.log(`browser ${scenario.padEnd(13)} at ${scale} pixel${scale > 1 ? 's' : ''} a point: ` +
-                    `${f('fps')} frames/s, ${f('cpu')} % of a core, ${f('points')} points/s`);
+                    `${f('fps')} frames/s, ${f('cpu')} % of a core, ${f('points')} points/s; ` +
+                    `${f('messages')} console messages/s, ${f('polls')} gamepad polls/s`);
       }
     }
   } finally {
