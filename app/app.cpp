@@ -153,7 +153,7 @@ SDL_AppResult playStep(App& app, Uint64 frameStartedNs) {
             break;
     }
     pacePlayFrame(app.playPacing, frameStartedNs, workEndedNs, game.frameDrawn, kPlayRestMs,
-                  displayPeriodNs(displayRefreshRate(app.window.get())), app.vsync);
+                  displayPeriodNs(displayRefreshRate(app.window.get())), app.vsync, programWaitsBetweenFrames());
     return SDL_APP_CONTINUE;
 }
 

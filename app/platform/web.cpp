@@ -24,6 +24,8 @@ void reachParentConsole() {}  // the streams are the page's console
 
 bool framesStopWhileHidden() { return true; }
 
+bool programWaitsBetweenFrames() { return false; }
+
 bool windowKeepsLeastSize() { return false; }  // the page sizes the canvas
 
 namespace {
