@@ -20,7 +20,7 @@ const puppeteer = require('puppeteer-core');
 const HUNDRED_KIDS = 'PULPSLING_SAVE_1\n0\n100\n6\n' + '0\n'.repeat(8);
 const PLAY = [480, 248];
 const SAVES = [640, 34];
-const IMPORT = [562, 379];
+const IMPORT = [562, 392];  // where the saves panel's last row stands, now and before it grew downward
 const TICKS = 100;  // the kernel's clock ticks a second (/proc/<pid>/stat)
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
