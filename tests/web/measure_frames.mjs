@@ -135,10 +135,21 @@ async function measure(site, scale, save, warm, count, work) {
     if (save) {
       const file = path.join(work, 'save.dat');
       fs.writeFileSync(file, save);
-      await page.mouse.click(...SAVES);
-      await sleep(1000);
-      const [chooser] = await Promise.all([page.waitForFileChooser({timeout: 10000}), page.mouse.click(...IMPORT)]);
-      await chooser.accept([file]);
+      // On a busy machine the panel may open late: it is opened again until IMPORT answers.
+      for (let attempt = 1; ; attempt++) {
+        await page.mouse.click(...SAVES);
+        await sleep(1500);
+        try {
+          const [chooser] = await Promise.all([page.waitForFileChooser({timeout: 5000}),
+                                               page.mouse.click(...IMPORT)]);
+          await chooser.accept([file]);
+          break;
+        } catch (error) {
+          if (attempt === 4) throw error;
+          await page.keyboard.press('Escape');  // whatever is open closes; the next try opens the panel
+          await sleep(500);
+        }
+      }
       await sleep(1500);
     }
     await sleep(warm * 1000);
