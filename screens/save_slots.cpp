@@ -5,6 +5,7 @@
 
 #include "drawing/palette.h"
 #include "drawing/text.h"
+#include "storage/lasting_storage.h"
 
 namespace {
 
@@ -32,6 +33,10 @@ SavesPanelLayout layoutSavesPanel(float windowWidth, float windowHeight, bool ca
     layout.heading = TextLine{layout.panel.x + 20.0f, layout.panel.y + 12.0f, "CHOOSE SAVE SLOT", kHeading};
     layout.footer = TextLine{layout.panel.x + 20.0f, layout.panel.y + layout.panel.h - 27.0f,
                              "* = selected   + = saved", kSlotsFooterText};
+    if (carriesFiles) {
+        layout.storageNote = TextLine{layout.panel.x, layout.panel.y + layout.panel.h + 8.0f, lastingStorageNote(),
+                                      kSlotsFooterText};
+    }
     return layout;
 }
 
@@ -69,4 +74,7 @@ void drawSavesPanel(DrawContext& draw, const SavesPanelLayout& layout, std::span
     drawText(draw, layout.heading.x, layout.heading.y, layout.heading.text, layout.heading.colour);
     drawControls(draw, controls, PlayPart::SavesPanel, true);
     drawText(draw, layout.footer.x, layout.footer.y, layout.footer.text, layout.footer.colour);
+    if (!layout.storageNote.text.empty()) {
+        drawText(draw, layout.storageNote.x, layout.storageNote.y, layout.storageNote.text, layout.storageNote.colour);
+    }
 }

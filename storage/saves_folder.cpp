@@ -54,6 +54,11 @@ void stopSavingFor(SaveStore& store, FolderLockResult result) {
             store.notSaving = "Progress is not being saved: the saves this browser keeps could not be read";
             store.notSavingLabel = "NOT SAVING: the saves could not be read";
             break;
+        case FolderLockResult::StorageRefused:
+            store.notSaving = "Progress is not being saved: this browser keeps no saves for this page here; "
+                              "EXPORT keeps a copy";
+            store.notSavingLabel = "NOT SAVING: this browser keeps no saves here";
+            break;
         case FolderLockResult::Held:
         case FolderLockResult::NotSupported:
         case FolderLockResult::CannotOpen:
@@ -85,6 +90,7 @@ bool holdSavesFolder(SaveStore& store) {
         case FolderLockResult::HeldByAnother:
         case FolderLockResult::HeldByAnotherTab:
         case FolderLockResult::Unreadable:
+        case FolderLockResult::StorageRefused:
             stopSavingFor(store, result);
             return false;
     }
