@@ -51,7 +51,7 @@ enum class Shape {
     Frame,  // outlined from `a`, `b` its size
 };
 enum class Pose { Both, Idle, Throwing };
-constexpr unsigned kEvery = 7;  // in every look (the three below); else a bit for each look it is in
+// The looks a part is in, a bit for each.
 constexpr unsigned bitOf(HelperSkin skin) { return 1u << static_cast<unsigned>(skin); }
 struct Part {
     unsigned looks;
@@ -64,6 +64,7 @@ struct Part {
 
 constexpr unsigned kDino = bitOf(HelperSkin::Dino);
 constexpr unsigned kRobot = bitOf(HelperSkin::Robot);
+constexpr unsigned kEvery = bitOf(HelperSkin::Classic) | kDino | kRobot;
 constexpr Anchor kBody = Anchor::BodyTop;
 constexpr PartPoint boxSize(float w, float h) { return PartPoint{Anchor::Feet, w, h}; }
 
@@ -178,6 +179,10 @@ HelperStance stanceAt(float feetX, float feetY, float scale, bool throwing) {
 }
 
 void drawHelperBody(SDL_Renderer* renderer, const HelperStance& f, HelperSkin skin) {
+    // Every ink is opaque: blended, a part would land just the same, only slower.
+    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(renderer, &blending);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     for (const Part& part : kParts) {
         if (!partOf(part, skin) || !inPose(part, f.throwing)) {
             continue;
@@ -196,6 +201,7 @@ void drawHelperBody(SDL_Renderer* renderer, const HelperStance& f, HelperSkin sk
             SDL_RenderFillRect(renderer, &rect);
         }
     }
+    SDL_SetRenderDrawBlendMode(renderer, blending);
 }
 
 SDL_FRect poseBox(bool throwing) {

@@ -25,7 +25,7 @@
 #include "screens/sound_controls.h"
 #include "screens/still_play_frame.h"
 #include "sound/sound_player.h"
-#include "screens/title_visit.h"
+#include "screens/title_world.h"
 #include "storage/save_file.h"
 #include "screens/shop_panel.h"
 #include "screens/shop_touch.h"
