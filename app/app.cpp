@@ -4,6 +4,7 @@
 #include <SDL3_ttf/SDL_ttf.h>
 
 #include <random>
+#include <string_view>
 
 #include "app/bounded_shutdown.h"
 #include "app/display_scale.h"
@@ -32,6 +33,12 @@
 #include "storage/settings_file.h"
 
 namespace {
+
+// How often the window's display shows a new picture; 0 where it does not say.
+float displayRefreshRate(SDL_Window* window) {
+    const SDL_DisplayMode* mode = SDL_GetCurrentDisplayMode(SDL_GetDisplayForWindow(window));
+    return mode != nullptr ? mode->refresh_rate : 0.0f;
+}
 
 constexpr Uint64 kSplashPassMs = 16;
 constexpr Uint64 kTitlePassMs = 16;  // while something on the title moves
@@ -125,8 +132,14 @@ SDL_AppResult playStep(App& app, Uint64 frameStartedNs) {
     postSaidLines(game, SDL_NS_TO_MS(frameStartedNs));
     trackPointer(game.draw, app.pointer, app.window.get());
     const PlayOutcome outcome = playFrame(game, SDL_NS_TO_MS(frameStartedNs), queuedEvents(app));
+    // With vsync the present's wait for the display is a rest, not work; without, handing the
+    // picture over (the software renderer's copy to the window) is work like the drawing.
+    Uint64 workEndedNs = SDL_GetTicksNS();
     if (game.frameDrawn) {
         SDL_RenderPresent(app.renderer.get());
+        if (!app.vsync) {
+            workEndedNs = SDL_GetTicksNS();
+        }
     }
     rememberChoices(game.settings, game.window, game.saves);
     tendSound(game.sound, SDL_NS_TO_MS(frameStartedNs), true);
@@ -144,7 +157,8 @@ SDL_AppResult playStep(App& app, Uint64 frameStartedNs) {
         case PlayOutcome::KeepPlaying:
             break;
     }
-    pacePlayFrame(app.playPacing, frameStartedNs, game.frameDrawn, kPlayRestMs);
+    pacePlayFrame(app.playPacing, frameStartedNs, workEndedNs, game.frameDrawn, kPlayRestMs,
+                  displayPeriodNs(displayRefreshRate(app.window.get())), app.vsync, programWaitsBetweenFrames());
     return SDL_APP_CONTINUE;
 }
 
@@ -290,6 +304,13 @@ SDL_AppResult openWindowAndRenderer(App& app) {
         return fail("");
     }
     SDL_SetRenderDrawBlendMode(app.renderer.get(), SDL_BLENDMODE_BLEND);
+    // In step with the display where the renderer can wait for it. The software renderer cannot:
+    // asked, SDL would pretend, with a wait in each present that spins through its last
+    // millisecond (in a browser, through all of it); there, and wherever the page calls for the
+    // frames, the play screen paces itself at the display's rate (app/frame_pacing.h).
+    const char* rendererName = SDL_GetRendererName(app.renderer.get());
+    const bool software = rendererName != nullptr && std::string_view(rendererName) == SDL_SOFTWARE_RENDERER;
+    app.vsync = programWaitsBetweenFrames() && !software && SDL_SetRenderVSync(app.renderer.get(), 1);
     return SDL_APP_CONTINUE;
 }
 

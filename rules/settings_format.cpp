@@ -70,6 +70,10 @@ bool readLine(std::string_view line, Settings& settings, std::string& why) {
         why = "ui is neither normal, large nor fit";
         return false;
     }
+    if (name == "hold" && !readOnOff(value, settings.holdToThrow)) {
+        why = "hold is neither on nor off";
+        return false;
+    }
     return true;
 }
 
@@ -87,6 +91,7 @@ std::string formatSettings(const Settings& settings, bool* dropsReadLines) {
         {"fullscreen", settings.fullscreen ? "on" : "off"},
         {"away", settings.awayEarnings ? "on" : "off"},
         {"ui", uiSizeName(settings.uiSize).word},
+        {"hold", settings.holdToThrow ? "on" : "off"},
     };
     bool written[std::size(known)] = {};
     std::string text;
@@ -110,9 +115,10 @@ std::string formatSettings(const Settings& settings, bool* dropsReadLines) {
     }
     for (std::size_t which = 0; which < std::size(known); ++which) {
         // A choice never made leaves the file as a game without the choice wrote it: away
-        // earnings off and never chosen, the normal UI size.
+        // earnings off and never chosen, the normal UI size, holding off.
         const bool neverChosen = known[which].first == "away" && !settings.awayEarnings && !settings.awayChosen;
-        const bool meansTheDefault = known[which].first == "ui" && settings.uiSize == UiSize::Normal;
+        const bool meansTheDefault = (known[which].first == "ui" && settings.uiSize == UiSize::Normal) ||
+                                     (known[which].first == "hold" && !settings.holdToThrow);
         if (!written[which] && !neverChosen && !meansTheDefault) {
             text += std::string(known[which].first) + "=" + known[which].second + "\n";
         }

@@ -7,6 +7,7 @@
 //   fullscreen=off
 //   away=on
 //   ui=large
+//   hold=on
 //
 // A name this version does not know is skipped (a newer game may have written it), and so is a
 // comment, a line that starts with "#"; both are written back as they were, in their places,
@@ -35,13 +36,16 @@ struct Settings {
     bool awayChosen = false;  // the file has the line, or the player chose: it is written
     // UI SIZE: written once it is other than normal, so a file without the line reads as normal.
     UiSize uiSize = UiSize::Normal;
+    // HOLD TO THROW: a held mouse button or finger keeps throwing. Off until chosen; like the
+    // size, written once chosen, so a file without the line reads as off.
+    bool holdToThrow = false;
     // The file as it was read, for the lines this version does not write itself ("" for none).
-    // Carried along, not chosen: two settings are the same when the six choices are.
+    // Carried along, not chosen: two settings are the same when the choices are.
     std::string readText{};
     bool operator==(const Settings& other) const {
         return soundOn == other.soundOn && volumePercent == other.volumePercent && lastSlot == other.lastSlot &&
                fullscreen == other.fullscreen && awayEarnings == other.awayEarnings &&
-               uiSize == other.uiSize;
+               uiSize == other.uiSize && holdToThrow == other.holdToThrow;
     }
 };
 

@@ -28,4 +28,5 @@ void closePanels(Game& game) {
     game.shop.scrollDragging = false;
     game.shopTouch = ShopTouch{};
     game.savesPanelOpen = false;
+    letGoOfThrow(game.heldThrow);
 }

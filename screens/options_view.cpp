@@ -26,6 +26,12 @@ void toggleAwayEarnings(Settings& settings) {
     settings.awayChosen = true;  // written from now on, off as well as on
 }
 
+std::string holdToThrowLabel(const Settings& settings) {
+    return settings.holdToThrow ? "HOLD TO THROW: ON" : "HOLD TO THROW: OFF";
+}
+
+void nextHoldToThrowChoice(Settings& settings) { settings.holdToThrow = !settings.holdToThrow; }
+
 std::vector<Button> optionButtons(float windowWidth, float windowHeight, const Settings& settings) {
     std::vector<Button> buttons;
     const float x = windowWidth * 0.5f - kColumnWidth * 0.5f;

@@ -21,10 +21,13 @@ std::string uiSizeLabel(const Settings& settings);  // "UI SIZE: NORMAL"
 void nextUiSizeChoice(Settings& settings);
 std::string awayEarningsLabel(const Settings& settings);  // "AWAY EARNINGS: OFF"
 void toggleAwayEarnings(Settings& settings);
+std::string holdToThrowLabel(const Settings& settings);  // "HOLD TO THROW: OFF"
+void nextHoldToThrowChoice(Settings& settings);
 
 // The view's choices, top to bottom. The column has room for four at the least window size.
 inline constexpr OptionRow kOptionRows[] = {
     {uiSizeLabel, nextUiSizeChoice},
+    {holdToThrowLabel, nextHoldToThrowChoice},
     {awayEarningsLabel, toggleAwayEarnings},
 };
 inline constexpr std::size_t kOptionRowsRoom = 4;

@@ -53,7 +53,7 @@ const PLAY = [480, 248];
 const SAVE = [530, 34], SAVES = [640, 34], MENU = [750, 34], SHOP = [880, 34];
 const HIRE_KID_ROW = [480, 132];
 const MAIN_MENU = [480, 268], TITLE_QUIT = [480, 404], FULLSCREEN = [480, 456];
-const EXPORT = [397, 404], IMPORT = [562, 404];  // the saves panel's last row
+const EXPORT = [397, 404], IMPORT = [562, 404];  // the saves panel's last row, below NEW SAVE
 const TITLE_BUTTONS = [248, 300, 352, 404, 456].map((y) => [480, y]);
 const YORL_ORANGE = [239, 137, 74];  // his shirt
 const HUNDRED_KIDS = 'PULPSLING_SAVE_1\n0\n100\n6\n' + '0\n'.repeat(8);
@@ -265,7 +265,7 @@ class Tab {
     this.name = name;
     this.screens = screens;
     this.factor = 1;   // device pixels per CSS pixel
-    this.lines = [];   // every console message: {type, text}
+    this.lines = [];   // every console line: {type, text}
     this.errors = [];  // console errors and uncaught exceptions
     // In a page drawn through WebGL, a click right after a screenshot taken through DevTools
     // reaches the game at half its place (seen at 2 pixels a point; with the pointer moved there
@@ -285,7 +285,8 @@ class Tab {
     this.factor = viewport.deviceScaleFactor || 1;
     await this.page.evaluateOnNewDocument(countPresentedFrames);
     this.page.on('console', (message) => {
-      this.lines.push({type: message.type(), text: message.text()});
+      // The page passes on a frame's lines in one message: a line each here.
+      for (const text of message.text().split('\n')) this.lines.push({type: message.type(), text});
       if (message.type() === 'error') this.errors.push(message.text());
     });
     this.page.on('pageerror', (error) => this.errors.push(String(error)));
@@ -1305,7 +1306,16 @@ async function endAndReopen(url, profile, end, seconds, save) {
       await tab.page.keyboard.press('Enter');
     }
     await tab.waitForLine((t) => t.startsWith('Tomato Points: '), 'the kids scoring', 20000);
-    await sleep(seconds * 1000);
+    // The kids start together and throw in volleys at first, with quiet between (the storage
+    // catches up then); after `seconds`, the end comes while points pour in: a point in each
+    // of the last four quarters of a second.
+    const from = Date.now();
+    const seen = [];
+    while (Date.now() - from < seconds * 1000 || seen.slice(-5).some((points, i, all) => i > 0 && points === all[i - 1])) {
+      check(Date.now() - from < (seconds + 30) * 1000, `${tab.name}: the points never poured in`);
+      seen.push(tab.lastPoints());
+      await sleep(250);
+    }
     switch (end) {
       case 'SIGKILL':
       case 'SIGTERM':
@@ -1557,7 +1567,7 @@ async function checkKilled(site, work) {
   const tabs = [];
   try {
     for (let round = 0; round < 3; round++) {
-      const result = await endAndReopen(url, profile, 'SIGKILL', 4, round === 0 ? path.join(work, 'killed.dat') : null);
+      const result = await endAndReopen(url, profile, 'SIGKILL', 8, round === 0 ? path.join(work, 'killed.dat') : null);
       tabs.push(result);
       console.log(`check-web: the browser killed (SIGKILL) in the late game: ${result.announced} points announced, ` +
                   `${result.stored} loaded at the next start`);
