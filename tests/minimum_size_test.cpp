@@ -360,6 +360,8 @@ TEST_F(MinimumSize, NothingOverlapsFromTheMinimumUp) {
             EXPECT_EQ(overlapsAt(w, h), "") << "at " << w << " by " << h;
         }
     }
+    // Where the record view's last milestone line once met the focus ring around BACK.
+    EXPECT_EQ(overlapsAt(kMinimumWindowWidth, 522), "");
     alsoDraw = true;
     EXPECT_EQ(overlapsAt(kMinimumWindowWidth, kMinimumWindowHeight), "");
     EXPECT_EQ(overlapsAt(1920, 1080), "");
