@@ -1,5 +1,9 @@
 #include "screens/game.h"
 
+#include <iterator>
+
+#include "storage/lasting_storage.h"
+
 TitleWorld titleWorldOf(Game& game) {
     return TitleWorld{game.draw,  game.window,   game.sprites, game.world.progress,  game.saves,
                       game.sound, game.settings, game.notices, game.gamepadConnected, game.record};
@@ -18,8 +22,21 @@ void lendLog(Game& game) {
 }
 
 void postSaidLines(Game& game, Uint64 now) {
-    for (const SaidLine& line : takeUnshownLines(game.log)) {
-        postNotice(game.notices, line, now);
+    std::vector<SaidLine> lines = std::move(game.linesWaiting);
+    game.linesWaiting.clear();
+    for (SaidLine& line : takeUnshownLines(game.log)) {
+        lines.push_back(std::move(line));
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const LineOnScreen shown = lineOnScreen(lines[i]);
+        if (shown == LineOnScreen::Wait) {  // it and the lines after it, in their order
+            game.linesWaiting.assign(std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(i)),
+                                     std::make_move_iterator(lines.end()));
+            return;
+        }
+        if (shown == LineOnScreen::Show) {
+            postNotice(game.notices, lines[i], now);
+        }
     }
 }
 

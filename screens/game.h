@@ -55,6 +55,9 @@ struct Game {
     Settings settings;          // the player's own, from the settings file
     SoundPlayer sound;
     NoticeBoard notices;      // the said lines on screen
+    // Lines said that wait to show until lasting storage has kept the write they announce
+    // (storage/lasting_storage.h, lineOnScreen), with the lines said after them.
+    std::vector<SaidLine> linesWaiting;
     bool frameDrawn = false;  // the last play frame drew (the window shows): present it
     std::optional<StillPlayScene> shownStill;  // what the window shows, where nothing in it moves
     RisingPoints rising;      // the points seen arriving

@@ -32,6 +32,13 @@ std::string keepWrittenFiles(Log* log, Keep when);
 // loaded into `progress` (its kids scheduled from `frameNow`).
 void followLastingStorage(SaveStore& store, Progress& progress, std::vector<Helper>& helpers, Uint64 frameNow);
 
+// Whether a line said may show on screen yet. A line that says a write succeeded ("Saved slot
+// 1!") waits, where written files reach lasting storage only later, until the copy that holds
+// the write has completed, and never shows after a copy that failed: the screen says what the
+// streams say. Every other line shows at once, and on a desktop every line does.
+enum class LineOnScreen { Show, Wait, Drop };
+LineOnScreen lineOnScreen(const SaidLine& line);
+
 // A quiet line for the saves panel where the storage may not keep the saves for good (a browser
 // that would not promise to keep the site's data); "" where nothing needs saying.
 std::string lastingStorageNote();

@@ -64,13 +64,26 @@ Module.pulpslingSaves = (() => {
   let strictNext = false;
   const print = Module.print || ((line) => console.log(line));
   const printErr = Module.printErr || ((line) => console.warn(line));
+  // What became of each success line, in the order printed, for the screen to show the same
+  // (onScreen below): {decided, shown}.
+  const successes = [];
   function say(line, error) {
+    const success = !error && SUCCESS.test(line) ? {decided: false, shown: false} : null;
+    if (success) successes.push(success);
     if (owed > completed) {
-      held.push({copy: owed, line, error});
+      held.push({copy: owed, line, error, success});
     } else {
       (error ? printErr : print)(line);
+      if (success) Object.assign(success, {decided: true, shown: true});
     }
   }
+  // For a line the game shows on screen: 1 it shows, 2 it waits for its copy, 0 never (its copy
+  // failed). The game asks of its lines in the order it printed them.
+  saves.onScreen = (line) => {
+    if (!SUCCESS.test(line) || !successes.length) return 1;
+    if (!successes[0].decided) return 2;
+    return successes.shift().shown ? 1 : 0;
+  };
   Module.print = (line) => say(line, false);
   Module.printErr = (line) => say(line, true);
 
@@ -79,10 +92,12 @@ Module.pulpslingSaves = (() => {
   // are (its points were never stored: this tab no longer saves, and says so).
   function release(upTo, failed, lost = false) {
     while (held.length && held[0].copy <= upTo) {
-      const {line, error} = held.shift();
-      if (!(failed && !error && (lost || SUCCESS.test(line)))) {
+      const {line, error, success} = held.shift();
+      const shown = !(failed && !error && (lost || SUCCESS.test(line)));
+      if (shown) {
         (error ? printErr : print)(line);
       }
+      if (success) Object.assign(success, {decided: true, shown});
     }
   }
 

@@ -7,7 +7,9 @@ std::string keepWrittenFiles(Log*, Keep) { return ""; }
 
 void followLastingStorage(SaveStore&, Progress&, std::vector<Helper>&, Uint64) {}
 
-std::string lastingStorageNote() { return ""; }  // the player's own disk  // nothing is copied later, and one copy holds the folder
+LineOnScreen lineOnScreen(const SaidLine&) { return LineOnScreen::Show; }  // written is kept
+
+std::string lastingStorageNote() { return ""; }  // the player's own disk
 
 bool filesCarriedByHand() { return false; }
 

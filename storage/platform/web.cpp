@@ -77,6 +77,8 @@ EM_JS(int, pageSavingNews, (), { return Module.pulpslingSaves.takeNews(); });
 EM_JS(int, pageHoldsUnstoredFiles, (), { return Module.pulpslingSaves.unstored() ? 1 : 0; });
 // What the other tab stored, put in the folder; this tab saves from now on.
 EM_JS(void, pageTakeOverSaving, (), { Module.pulpslingSaves.takeOver(); });
+// 1: the line shows; 2: it waits for its copy; 0: its copy failed, so it never shows.
+EM_JS(int, pageLineOnScreen, (const char* line), { return Module.pulpslingSaves.onScreen(UTF8ToString(line)); });
 // clang-format on
 EM_JS_DEPS(pulpsling_lasting, "$stringToNewUTF8");
 
@@ -150,6 +152,22 @@ void followLastingStorage(SaveStore& store, Progress& progress, std::vector<Help
         store.activeSlotBehind = true;
     } else if (failing.empty() && store.writesFailing) {
         noteWriteOutcome(store, true);
+    }
+}
+
+// The page holds a success line printed while a copy is owed until the copy ends, and the
+// screen asks it about that line in the same order: what the console writes, the screen shows.
+LineOnScreen lineOnScreen(const SaidLine& line) {
+    if (line.kind != LineKind::Info) {
+        return LineOnScreen::Show;
+    }
+    switch (pageLineOnScreen(line.text.c_str())) {
+        case 2:
+            return LineOnScreen::Wait;
+        case 0:
+            return LineOnScreen::Drop;
+        default:
+            return LineOnScreen::Show;
     }
 }
 

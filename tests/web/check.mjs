@@ -53,6 +53,7 @@ const PLAY = [480, 248];
 const SAVE = [530, 34], SAVES = [640, 34], MENU = [750, 34], SHOP = [880, 34];
 const HIRE_KID_ROW = [480, 132];
 const MAIN_MENU = [480, 268], TITLE_QUIT = [480, 404], FULLSCREEN = [480, 456];
+const NEW_SAVE = [480, 354];
 const EXPORT = [397, 404], IMPORT = [562, 404];  // the saves panel's last row, below NEW SAVE
 const TITLE_BUTTONS = [248, 300, 352, 404, 456].map((y) => [480, y]);
 const YORL_ORANGE = [239, 137, 74];  // his shirt
@@ -1375,7 +1376,7 @@ async function checkTabsWithoutWebLocks(site, work, screens) {
     await second.waitForPlay();
     await second.click(SAVES);
     await sleep(300);
-    await second.click([480, 330]);  // NEW SAVE
+    await second.click(NEW_SAVE);
     await sleep(300);
     await second.click(SAVES);
     await second.click(SAVE);
@@ -1485,7 +1486,7 @@ async function checkStorageFull(browser, site, work, screens) {
     await sleep(300);
     await tab.click(SAVES);
     await sleep(300);
-    await tab.click([480, 330]);  // NEW SAVE
+    await tab.click(NEW_SAVE);
     await sleep(2000);
     await tab.shot('not-saving');
     const said = tab.texts().slice(from);
