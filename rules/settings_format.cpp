@@ -59,6 +59,10 @@ bool readLine(std::string_view line, Settings& settings, std::string& why) {
         why = "fullscreen is neither on nor off";
         return false;
     }
+    if (name == "ui" && !readUiSize(value, settings.uiSize)) {
+        why = "ui is neither normal, large nor fit";
+        return false;
+    }
     return true;
 }
 
@@ -74,6 +78,7 @@ std::string formatSettings(const Settings& settings, bool* dropsReadLines) {
         {"volume", std::to_string(settings.volumePercent)},
         {"slot", std::to_string(settings.lastSlot)},
         {"fullscreen", settings.fullscreen ? "on" : "off"},
+        {"ui", uiSizeName(settings.uiSize).word},
     };
     bool written[std::size(known)] = {};
     std::string text;
@@ -96,7 +101,9 @@ std::string formatSettings(const Settings& settings, bool* dropsReadLines) {
         text += '\n';
     }
     for (std::size_t which = 0; which < std::size(known); ++which) {
-        if (!written[which]) {
+        // The normal size is what a file without the line means: it stays as the game wrote it.
+        const bool meansTheDefault = known[which].first == "ui" && settings.uiSize == UiSize::Normal;
+        if (!written[which] && !meansTheDefault) {
             text += std::string(known[which].first) + "=" + known[which].second + "\n";
         }
     }

@@ -5,6 +5,7 @@
 //   volume=100
 //   slot=1
 //   fullscreen=off
+//   ui=large
 //
 // A name this version does not know is skipped (a newer game may have written it), and so is a
 // comment, a line that starts with "#"; both are written back as they were, in their places,
@@ -17,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "rules/ui_size.h"
+
 // Far more than any version writes; a larger file is refused without being read.
 constexpr std::size_t kLargestSettingsFile = 4096;
 
@@ -25,12 +28,14 @@ struct Settings {
     int volumePercent = 100;  // 0 to 100
     int lastSlot = 1;         // the save slot played last, 1 to 9
     bool fullscreen = false;
+    // UI SIZE: written once it is other than normal, so a file without the line reads as normal.
+    UiSize uiSize = UiSize::Normal;
     // The file as it was read, for the lines this version does not write itself ("" for none).
-    // Carried along, not chosen: two settings are the same when the four choices are.
+    // Carried along, not chosen: two settings are the same when the five choices are.
     std::string readText{};
     bool operator==(const Settings& other) const {
         return soundOn == other.soundOn && volumePercent == other.volumePercent && lastSlot == other.lastSlot &&
-               fullscreen == other.fullscreen;
+               fullscreen == other.fullscreen && uiSize == other.uiSize;
     }
 };
 

@@ -5,7 +5,9 @@
 #include "rules/skin_catalogue.h"
 #include "screens/focus.h"
 #include "screens/held_keys.h"
+#include "screens/options_view.h"
 #include "storage/record_purchase.h"
+#include "storage/settings_file.h"
 
 namespace {
 
@@ -35,10 +37,15 @@ void endVisit(TitleVisit& visit, TitleEnding ending) {
     }
 }
 
+// Back from a view: to the customization view from the options reached from it, else to the menu.
+void backFromView(TitleVisit& visit) {
+    visit.view = visit.view == MenuView::Options ? MenuView::Customization : MenuView::MainMenu;
+}
+
 // Escape: back from a view; from the main menu, quit.
 void goBack(TitleVisit& visit) {
     if (visit.view != MenuView::MainMenu) {
-        visit.view = MenuView::MainMenu;
+        backFromView(visit);
     } else {
         endVisit(visit, TitleEnding::Quit);
     }
@@ -47,7 +54,7 @@ void goBack(TitleVisit& visit) {
 // Return: back from a view; from the main menu, start.
 void startOrBack(TitleVisit& visit) {
     if (visit.view != MenuView::MainMenu) {
-        visit.view = MenuView::MainMenu;
+        backFromView(visit);
     } else {
         endVisit(visit, TitleEnding::Start);
     }
@@ -117,7 +124,14 @@ void pressTitleButton(TitleVisit& visit, TitleWorld& world, const TitleButton& r
             toggleFullscreen(world.window);
             break;
         case TitleAction::Back:
-            visit.view = MenuView::MainMenu;
+            backFromView(visit);
+            break;
+        case TitleAction::Options:
+            visit.view = MenuView::Options;
+            break;
+        case TitleAction::Option:
+            kOptionRows[static_cast<std::size_t>(row.option)].next(world.settings);
+            saveSettings(world.saves, world.settings);
             break;
     }
 }

@@ -5,6 +5,7 @@
 #include "drawing/palette.h"
 #include "screens/credits.h"
 #include "screens/focus.h"
+#include "screens/options_view.h"
 #include "screens/sound_controls.h"
 #include "screens/title_visit.h"
 #include "storage/saves_folder.h"
@@ -48,6 +49,18 @@ void layOutCustomization(TitleLayout& layout, const TitleWorld& world, const But
     rows.push_back({TitleAction::Volume,
                     Button{SDL_FRect{b.x + b.w + 12.0f, b.y, kSoundRowWidth, b.h}, volumeButtonLabel(world.settings)}});
     rows.push_back({TitleAction::Back, back});
+    // Under BACK: the way to the options.
+    rows.push_back({TitleAction::Options, Button{SDL_FRect{b.x, b.y + b.h + 8.0f, b.w, 38.0f}, "OPTIONS"}});
+}
+
+// The choices' column, then BACK.
+void layOutOptions(TitleLayout& layout, const TitleWorld& world, const Button& back) {
+    std::vector<TitleButton>& rows = rowsOf(layout, MenuView::Options);
+    const std::vector<Button> choices = optionButtons(layout.w, layout.h, world.settings);
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        rows.push_back({TitleAction::Option, choices[i], true, -1, static_cast<int>(i)});
+    }
+    rows.push_back({TitleAction::Back, back});
 }
 
 // Each view's own lines, and the corners' lines every view shows.
@@ -57,6 +70,7 @@ void layOutLines(TitleLayout& layout, const TitleWorld& world) {
     layout.lines[static_cast<std::size_t>(MenuView::Customization)] =
         customizationLines(layout.skins, world.progress.points);
     layout.lines[static_cast<std::size_t>(MenuView::Credits)] = creditsLines(layout.w, layout.h);
+    layout.lines[static_cast<std::size_t>(MenuView::Options)] = optionsLines(layout.w, layout.h);
     if (const std::string& notSaving = notSavingShown(world.saves); !notSaving.empty()) {
         layout.cornerLines.push_back({15.0f, layout.h - 30.0f, notSaving, kTitleNotSaving});
     }
@@ -81,6 +95,7 @@ TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeig
     const Button back{SDL_FRect{layout.w * 0.5f - 120.0f, layout.h * 0.76f, 240.0f, 44.0f}, "BACK"};
     layOutCustomization(layout, world, back);
     rowsOf(layout, MenuView::Credits).push_back({TitleAction::Back, back});
+    layOutOptions(layout, world, back);
     layOutLines(layout, world);
     return layout;
 }

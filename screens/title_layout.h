@@ -13,7 +13,8 @@
 #include "drawing/text.h"
 #include "screens/customization.h"
 
-enum class MenuView { MainMenu, Customization, Credits };
+enum class MenuView { MainMenu, Customization, Credits, Options };
+constexpr std::size_t kMenuViewCount = 4;
 
 struct TitleWorld;  // what the title works on (screens/title_visit.h)
 
@@ -28,7 +29,9 @@ enum class TitleAction {
     Look,   // buys or wears one row of the looks table
     Sound,  // the customization view's sound row: SOUND and VOLUME
     Volume,
-    Back,  // from a view to the main menu
+    Back,     // from a view to the main menu (from the options, to the customization view)
+    Options,  // the customization view's way to the options view
+    Option,   // steps one row of the options table
 };
 
 // The main menu, top to bottom. FULLSCREEN's label says the window's state instead.
@@ -50,6 +53,7 @@ struct TitleButton {
     Button button;
     bool enabled = true;  // a look the player cannot afford or wear yet says why instead
     int look = -1;        // a Look's row in the looks table
+    int option = -1;      // an Option's row in the options table
 };
 
 struct TitleLayout {
@@ -58,11 +62,12 @@ struct TitleLayout {
     SkinGrid skins;  // the customization view's heading, points line and looks
     // Each view's buttons in their own order: the speaker first, then the view's, top to bottom
     // and left to right. Indexed by MenuView.
-    std::array<std::vector<TitleButton>, 3> views;
-    // Each view's own lines of text (the tagline; the heading and the points; the credits),
+    std::array<std::vector<TitleButton>, kMenuViewCount> views;
+    // Each view's own lines of text (the tagline; the heading and the points; the credits; the
+    // options' heading),
     // indexed by MenuView, and the lines every view shows in its corners: why progress is not
     // being saved, and what a plugged-in pad's buttons do.
-    std::array<std::vector<TextLine>, 3> lines;
+    std::array<std::vector<TextLine>, kMenuViewCount> lines;
     std::vector<TextLine> cornerLines;
 };
 

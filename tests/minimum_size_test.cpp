@@ -65,7 +65,7 @@ protected:
     bool mustStayInSight(const DrawnItem& item) const {
         static const char* const starts[] = {
             "TOMATO POINTS: ",  "HELPERS: ", "SAVE SLOT: ",   "Points: ", "TOMATO SHOP",
-            "CHOOSE SAVE SLOT", "PAUSED",    "CUSTOMIZATION", "CREDITS",  "MUNCHQUAKE"};
+            "CHOOSE SAVE SLOT", "PAUSED",    "CUSTOMIZATION", "CREDITS",  "MUNCHQUAKE", "OPTIONS"};
         for (const char* start : starts) {
             if (item.what.rfind(start, 0) == 0 && item.line) {
                 return true;
@@ -204,7 +204,8 @@ protected:
             }
         };
         const Uint64 now = 2000;
-        for (const MenuView view : {MenuView::MainMenu, MenuView::Customization, MenuView::Credits}) {
+        for (const MenuView view :
+             {MenuView::MainMenu, MenuView::Customization, MenuView::Credits, MenuView::Options}) {
             const TitleLayout layout = layoutTitle(title(), w, h);
             std::vector<DrawnItem> items;
             addTitleLetters(items, titleLetters(visit, layout));
@@ -223,6 +224,7 @@ protected:
             }
             check(view == MenuView::MainMenu        ? "title"
                   : view == MenuView::Customization ? "customization"
+                  : view == MenuView::Options       ? "options"
                                                     : "credits",
                   items);
         }

@@ -269,7 +269,7 @@ TEST_F(PadTitle, TheFocusMovesOverEveryViewAndReturnPressesIt) {
         int to;
     };
     const int looks = static_cast<int>(layoutTitle(title(), 960, 540).skins.skinButtons.size());
-    const int sound = looks + 1, volume = looks + 2, back = looks + 3;
+    const int sound = looks + 1, volume = looks + 2, back = looks + 3, options = looks + 4;
     const Case cases[] = {
         {MenuView::MainMenu, 1, SDLK_DOWN, false, 2},  // PLAY to CUSTOMIZATION
         {MenuView::MainMenu, 2, SDLK_UP, false, 1},
@@ -280,6 +280,9 @@ TEST_F(PadTitle, TheFocusMovesOverEveryViewAndReturnPressesIt) {
         {MenuView::Customization, back, SDLK_LEFT, false, sound},
         {MenuView::Customization, back, SDLK_RIGHT, false, volume},
         {MenuView::Customization, 1, SDLK_RIGHT, false, 2},  // along the row of looks
+        {MenuView::Customization, back, SDLK_DOWN, false, options},
+        {MenuView::Options, 1, SDLK_DOWN, false, 2},  // UI SIZE down to BACK
+        {MenuView::Options, 2, SDLK_UP, false, 1},
         {MenuView::Credits, 1, SDLK_UP, false, 0},
     };
     for (const Case& c : cases) {

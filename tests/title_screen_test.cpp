@@ -406,6 +406,51 @@ TEST_F(TitleScreen, TheSpeakerMAndTheSoundRowTurnSoundOffAndOnAndKeepTheChoice) 
     savePng("title-customization-sound-row");
 }
 
+// OPTIONS on the customization view opens the options; UI SIZE steps through the sizes and is
+// kept; BACK, Escape and Return come back to the customization view.
+TEST_F(TitleScreen, TheOptionsViewStepsTheUiSizeAndGoesBackToCustomization) {
+    const std::filesystem::path settingsFile = saveFolder / "saves" / "settings.txt";
+    const auto press = [&](MenuView view, TitleAction action) {
+        const SDL_FRect r = titleButton(layoutTitle(title(), 960, 540), view, action).rect;
+        pressAt(r.x + 5.0f, r.y + 5.0f);
+    };
+    Uint64 now = 1016;
+    press(MenuView::MainMenu, TitleAction::Customization);
+    frame(now += 16);
+    press(MenuView::Customization, TitleAction::Options);
+    frame(now += 16);
+    ASSERT_EQ(visit.view, MenuView::Options);
+    EXPECT_EQ(titleButton(layoutTitle(title(), 960, 540), MenuView::Options, TitleAction::Option).label,
+              "UI SIZE: NORMAL");
+    const struct {
+        const char* label;
+        const char* file;
+    } steps[] = {{"UI SIZE: LARGE", "sound=on\nvolume=100\nslot=1\nfullscreen=off\nui=large\n"},
+                 {"UI SIZE: FIT", "sound=on\nvolume=100\nslot=1\nfullscreen=off\nui=fit\n"},
+                 {"UI SIZE: NORMAL", "sound=on\nvolume=100\nslot=1\nfullscreen=off\n"}};
+    for (const auto& step : steps) {
+        press(MenuView::Options, TitleAction::Option);
+        frame(now += 16);
+        EXPECT_EQ(titleButton(layoutTitle(title(), 960, 540), MenuView::Options, TitleAction::Option).label,
+                  step.label);
+        EXPECT_EQ(readFile(settingsFile), step.file);
+        EXPECT_EQ(visit.view, MenuView::Options) << "a choice is not BACK";
+    }
+    frame(now += 16);
+    savePng("title-options");
+    press(MenuView::Options, TitleAction::Back);
+    frame(now += 16);
+    EXPECT_EQ(visit.view, MenuView::Customization);
+    for (const SDL_Keycode k : {SDLK_ESCAPE, SDLK_RETURN}) {
+        press(MenuView::Customization, TitleAction::Options);
+        frame(now += 16);
+        key(k);
+        frame(now += 16);
+        EXPECT_EQ(visit.view, MenuView::Customization) << SDL_GetKeyName(k);
+    }
+    EXPECT_EQ(last, TitleStep::KeepGoing);
+}
+
 // The title skips frames that would show what the window shows already. Whatever the title
 // draws from, a change to it must show in the very next frame: after each change below, the
 // window is what a full redraw makes, and the change was one a player could see.
@@ -444,6 +489,7 @@ TEST_F(TitleScreen, EveryChangeToWhatTheTitleDrawsShowsInTheNextFrame) {
         {"a look bought", MenuView::Customization, [&] { world.progress.skins.bought.fill(true); }},
         {"the volume lowered", MenuView::Customization, [&] { world.settings.volumePercent = 25; }},
         {"the sound turned on", MenuView::Customization, [&] { world.settings.soundOn = true; }},
+        {"the UI size chosen", MenuView::Options, [&] { world.settings.uiSize = UiSize::Large; }},
         {"back to the main menu", MenuView::Credits, [&] { visit.view = MenuView::MainMenu; }},
         {"the window made smaller", MenuView::Credits,
          [&] {

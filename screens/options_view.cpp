@@ -1,0 +1,32 @@
+#include "screens/options_view.h"
+
+namespace {
+// The column: wide enough for the longest label a choice shows, its rows a little closer than
+// the main menu's, so that four of them stand between the heading and BACK at the least height.
+constexpr float kColumnWidth = 340.0f;
+constexpr float kRowHeight = 40.0f;
+constexpr float kRowStep = 46.0f;
+constexpr float kTop = 0.34f;  // of the window's height; BACK stands at 0.76
+}  // namespace
+
+static_assert(std::size(kOptionRows) <= kOptionRowsRoom, "the column holds four choices at the least height");
+
+std::string uiSizeLabel(const Settings& settings) {
+    return std::string("UI SIZE: ") + uiSizeName(settings.uiSize).label;
+}
+
+void nextUiSizeChoice(Settings& settings) { settings.uiSize = nextUiSize(settings.uiSize); }
+
+std::vector<Button> optionButtons(float windowWidth, float windowHeight, const Settings& settings) {
+    std::vector<Button> buttons;
+    const float x = windowWidth * 0.5f - kColumnWidth * 0.5f;
+    for (std::size_t i = 0; i < std::size(kOptionRows); ++i) {
+        const float y = windowHeight * kTop + kRowStep * static_cast<float>(i);
+        buttons.push_back(Button{SDL_FRect{x, y, kColumnWidth, kRowHeight}, kOptionRows[i].label(settings)});
+    }
+    return buttons;
+}
+
+std::vector<TextLine> optionsLines(float windowWidth, float windowHeight) {
+    return {{windowWidth * 0.5f - 45.0f, windowHeight * 0.25f, "OPTIONS", SDL_Color{255, 239, 185, 255}}};
+}
