@@ -4,12 +4,16 @@
 
 #include "drawing/palette.h"
 
-std::vector<TextLine> hudLines(const Progress& progress, int activeSlot, std::string_view notSaving) {
-    std::vector<TextLine> lines{{15.0f, 12.0f, "TOMATO POINTS: " + std::to_string(progress.points), kHeading},
-                                {15.0f, 35.0f, "HELPERS: " + std::to_string(progress.helperCount), kHudHelpersText},
-                                {15.0f, 58.0f, "SAVE SLOT: " + std::to_string(activeSlot), kHudSlotText}};
+std::vector<TextLine> hudLines(const Progress& progress, int activeSlot, const Message& notSaving,
+                               Language language) {
+    const auto say = [language](TextId id, std::string_view field, int value) {
+        return fillPattern(textPattern(language, id), {{field, std::to_string(value)}}, language);
+    };
+    std::vector<TextLine> lines{{15.0f, 12.0f, say(TextId::TomatoPointsLine, "points", progress.points), kHeading},
+                                {15.0f, 35.0f, say(TextId::HudHelpers, "count", progress.helperCount), kHudHelpersText},
+                                {15.0f, 58.0f, say(TextId::HudSaveSlot, "slot", activeSlot), kHudSlotText}};
     if (!notSaving.empty()) {
-        lines.push_back({15.0f, 81.0f, std::string(notSaving), kAlarm});
+        lines.push_back({15.0f, 81.0f, words(notSaving, language), kAlarm});
     }
     return lines;
 }

@@ -26,6 +26,20 @@ bool readWholeNumber(std::string_view value, int lowest, int highest, int& numbe
     return true;
 }
 
+bool readLanguage(std::string_view value, std::optional<Language>& language) {
+    if (value == "auto") {
+        language.reset();
+        return true;
+    }
+    for (const LanguageName& name : kLanguages) {
+        if (value == name.code) {
+            language = name.language;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool readOnOff(std::string_view value, bool& on) {
     if (value != "on" && value != "off") {
         return false;
@@ -59,6 +73,10 @@ bool readLine(std::string_view line, Settings& settings, std::string& why) {
         why = "fullscreen is neither on nor off";
         return false;
     }
+    if (name == "language" && !readLanguage(value, settings.language)) {
+        why = "language is neither auto nor one of the game's languages";
+        return false;
+    }
     if (name == "ui" && !readUiSize(value, settings.uiSize)) {
         why = "ui is neither normal, large nor fit";
         return false;
@@ -68,9 +86,20 @@ bool readLine(std::string_view line, Settings& settings, std::string& why) {
 
 }  // namespace
 
+std::optional<Language> nextLanguageChoice(std::optional<Language> language) {
+    if (!language) {
+        return kLanguages[0].language;
+    }
+    const auto next = static_cast<std::size_t>(*language) + 1;
+    if (next == kLanguageCount) {
+        return std::nullopt;
+    }
+    return kLanguages[next].language;
+}
+
 int nextVolumeStep(int percent) { return kVolumeSteps[(nearestStep(percent) + 1) % std::size(kVolumeSteps)].percent; }
 
-const char* volumeLabel(int percent) { return kVolumeSteps[nearestStep(percent)].label; }
+TextId volumeLabel(int percent) { return kVolumeSteps[nearestStep(percent)].label; }
 
 std::string formatSettings(const Settings& settings, bool* dropsReadLines) {
     const std::pair<std::string_view, std::string> known[] = {
@@ -79,6 +108,7 @@ std::string formatSettings(const Settings& settings, bool* dropsReadLines) {
         {"slot", std::to_string(settings.lastSlot)},
         {"fullscreen", settings.fullscreen ? "on" : "off"},
         {"ui", uiSizeName(settings.uiSize).word},
+        {"language", settings.language ? languageName(*settings.language).code : "auto"},
     };
     bool written[std::size(known)] = {};
     std::string text;
@@ -102,7 +132,8 @@ std::string formatSettings(const Settings& settings, bool* dropsReadLines) {
     }
     for (std::size_t which = 0; which < std::size(known); ++which) {
         // The normal size is what a file without the line means: it stays as the game wrote it.
-        const bool meansTheDefault = known[which].first == "ui" && settings.uiSize == UiSize::Normal;
+        const bool meansTheDefault = (known[which].first == "ui" && settings.uiSize == UiSize::Normal) ||
+                                     (known[which].first == "language" && !settings.language);
         if (!written[which] && !meansTheDefault) {
             text += std::string(known[which].first) + "=" + known[which].second + "\n";
         }

@@ -14,7 +14,10 @@ void lendLog(Game& game) {
 }
 
 void postSaidLines(Game& game, Uint64 now) {
-    for (const SaidLine& line : takeUnshownLines(game.log)) {
+    for (SaidLine& line : takeUnshownLines(game.log)) {
+        if (!line.message.empty()) {
+            line.text = words(line.message, game.draw.language);  // the stream had it in English
+        }
         postNotice(game.notices, line, now);
     }
 }

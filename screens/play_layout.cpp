@@ -5,19 +5,23 @@
 
 namespace {
 
-const char* topRowLabel(const Game& game, PlayTarget target) {
+TextId topRowText(const Game& game, PlayTarget target) {
     switch (target) {
         case PlayTarget::Save:
-            return "SAVE";
+            return TextId::Save;
         case PlayTarget::Saves:
-            return game.savesPanelOpen ? "CLOSE" : "SAVES";
+            return game.savesPanelOpen ? TextId::Close : TextId::Saves;
         case PlayTarget::Menu:
-            return "MENU";
+            return TextId::Menu;
         case PlayTarget::Shop:
-            return game.shop.open ? "CLOSE SHOP" : "SHOP";
+            return game.shop.open ? TextId::CloseShop : TextId::Shop;
         default:
-            return "";  // the speaker is a picture
+            return TextId::None;  // the speaker is a picture
     }
+}
+
+std::string topRowLabel(const Game& game, PlayTarget target) {
+    return words(topRowText(game, target), game.draw.language);
 }
 
 // The save-slot panel's marks are asked of the disk when it opens and when the active slot
@@ -45,7 +49,7 @@ std::vector<PlayControl> playControls(const Game& game, const PlayLayout& layout
     }
     const std::size_t panelFrom = controls.size();
     if (savesOpen && game.slotMarks) {
-        addSavesPanelButtons(controls, layout.saves, *game.slotMarks);
+        addSavesPanelButtons(controls, layout.saves, *game.slotMarks, game.draw.language);
     }
     if (shopOpen) {
         // Under an open save-slot panel the rows are drawn but take nothing.
@@ -63,7 +67,7 @@ std::vector<PlayControl> playControls(const Game& game, const PlayLayout& layout
         for (std::size_t i = panelFrom; i < controls.size(); ++i) {
             controls[i].focusable = controls[i].pressable = false;
         }
-        addPauseButtons(controls, layout.pause);
+        addPauseButtons(controls, layout.pause, game.draw.language);
     }
     if (!paused && !savesOpen && !shopOpen) {
         // The field takes the focus, for the aim mark; a press on it is a throw (screens/play_press.h).
@@ -88,16 +92,16 @@ PlayLayout layoutPlayScreen(Game& game) {
     const float w = static_cast<float>(layout.w);
     const float h = static_cast<float>(layout.h);
     layout.field = layoutPlayField(layout.w, layout.h, game.world.yorl.x);
-    layout.pause = layoutPause(layout.w, layout.h);
-    layout.saves = layoutSavesPanel(w, h, filesCarriedByHand());
-    layout.shop = layoutShop(game.shop, w, h, game.world.progress, game.sprites);
+    layout.pause = layoutPause(layout.w, layout.h, game.draw.language);
+    layout.saves = layoutSavesPanel(w, h, filesCarriedByHand(), game.draw.language);
+    layout.shop = layoutShop(game.shop, w, h, game.world.progress, game.sprites, game.draw.language);
     markSlotsWhileOpen(game);
     layout.controls = playControls(game, layout);
     return layout;
 }
 
 void refreshPlayControls(Game& game, PlayLayout& layout) {
-    labelShopRows(layout.shop, game.world.progress, game.sprites);
+    labelShopRows(layout.shop, game.world.progress, game.sprites, game.draw.language);
     markSlotsWhileOpen(game);
     layout.controls = playControls(game, layout);
 }

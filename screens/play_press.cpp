@@ -21,9 +21,9 @@ bool clicks(PlayTarget target) {
 
 void save(Game& game) {
     if (saveGame(game.saves, game.world.progress)) {
-        sayInfo(game.saves.log, "Saved slot " + std::to_string(game.saves.activeSlot) + "!");
+        sayInfo(game.saves.log, Message{TextId::SavedSlot, {{"slot", std::to_string(game.saves.activeSlot)}}});
     } else if (!game.saves.notSaving.empty()) {
-        sayError(game.saves.log, game.saves.notSaving);
+        sayNotSaving(game.saves);
     }
 }
 

@@ -12,9 +12,11 @@ SaveStore openSaveStore(const std::filesystem::path& programFolder,
     store.log = log;
     const std::filesystem::path folder = savesFolderOf(store);
     if (!location.writable) {
-        store.notSaving = "Progress is not being saved: no folder can be written for saves.";
-        store.notSavingLabel = "NOT SAVING: no folder can be written";
-        sayError(store.log, store.notSaving);
+        store.notSavingText = Message{TextId::NotSavingNoFolder};
+        store.notSavingLabelText = Message{TextId::NotSavingNoFolderLabel};
+        store.notSaving = words(store.notSavingText, Language::English);
+        store.notSavingLabel = words(store.notSavingLabelText, Language::English);
+        sayNotSaving(store);
         return store;
     }
     if (!location.besideProgram) {

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "rules/save_format.h"
 #include "storage/file_io.h"
+#include "storage/saves_folder.h"
 
 namespace {
 
@@ -48,14 +49,14 @@ bool exportActiveSlot(SaveStore& store, const Progress& progress) {
         sayError(store.log, "Export failed: the download could not be offered.");
         return false;
     }
-    sayInfo(store.log, "Exported slot " + std::to_string(store.activeSlot) + " as " + name);
+    sayInfo(store.log, Message{TextId::ExportedSlot, {{"slot", std::to_string(store.activeSlot)}, {"name", name}}});
     return true;
 }
 
 bool importIntoActiveSlot(SaveStore& store, const PickedFile& file, Progress& progress, std::vector<Helper>& helpers,
                           Uint64 frameNow) {
     if (!store.notSaving.empty()) {
-        sayError(store.log, store.notSaving);
+        sayNotSaving(store);
         return false;
     }
     if (file.tooLarge || file.bytes.size() > kLargestPickedFile) {
@@ -78,7 +79,8 @@ bool importIntoActiveSlot(SaveStore& store, const PickedFile& file, Progress& pr
     }
     progress = parsed.progress;
     scheduleHelpers(helpers, progress.helperCount, frameNow);
-    sayInfo(store.log, "Imported " + shownName(file) + " into slot " + std::to_string(store.activeSlot) + ".");
+    sayInfo(store.log,
+            Message{TextId::ImportedInto, {{"name", shownName(file)}, {"slot", std::to_string(store.activeSlot)}}});
     sayInfo(store.log, loadedLine(progress));
     return true;
 }
