@@ -1,6 +1,7 @@
 // What the player sees once the game has ended. On a desktop the window closes with the
-// program; a browser tab stays open on the last picture, so there the canvas says that the game
-// has ended and the tab can be closed. The browser only: app/platform/web.cpp.
+// program, and nothing is drawn (app/platform/desktop.cpp); a browser tab stays open on the last
+// picture, so there the canvas says that the game has ended and the tab can be closed
+// (app/platform/web.cpp).
 #pragma once
 
 #include "drawing/draw_context.h"

@@ -1,4 +1,6 @@
-// Where the game's lines go when it was started from a console. Windows only: app/platform/windows.cpp.
+// Where the game's lines go when it was started from a console. Only Windows has anything to do
+// (app/platform/windows.cpp); on Linux and in the browser the streams already go where the game
+// was started, and their platform files say so.
 #pragma once
 
 // Called first thing. On Windows the game is a windowed program, so double-clicking it opens no

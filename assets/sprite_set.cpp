@@ -66,7 +66,7 @@ void makeAnimation(SDL_Renderer* renderer, DecodedAnimation& d, SpriteSet& sprit
     d.frameSheet.reset();
     for (size_t i = 0; i < d.frames.size(); ++i) {
         DecodedPicture& frame = d.frames[i];
-        GifFrame made{frame.layout, d.delaysMs[i]};
+        GifFrame made{frame.layout};
         made.picture.texture = frame.surface ? ownedTexture(renderer, frame.surface.get(), owners) : sheet;
         frame.surface.reset();
         if (made.picture.texture == nullptr) {

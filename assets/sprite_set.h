@@ -20,9 +20,10 @@
 #include "assets/sprite_decoding.h"
 #include "base/looks.h"
 
+// A frame of the tomato's animation; how long each shows is `SpriteSet::splatDelaysMs`, which
+// the rules read to time a splat.
 struct GifFrame {
-    Picture picture;   // every frame shares the animation's one texture
-    int delayMs = 20;  // never below 20
+    Picture picture;  // every frame shares the animation's one texture
 };
 
 // A look's own pictures: Yorl idle and eating, or a tomato in the air and burst.
@@ -39,7 +40,7 @@ struct SpriteSet {
     // The textures of each look's pair, held while the look is worn (see keepWornLookPictures).
     std::array<std::array<TextureHandle, 2>, kLookCount> lookTextures;
     std::vector<GifFrame> splatFrames;
-    std::vector<int> splatDelaysMs;  // the frames' delays again, for the rules that time them
+    std::vector<int> splatDelaysMs;  // each frame's delay, never below 20 ms, for the rules that time them
     // The density the animation was last held at: its canvas is this many times 146 pixels a
     // side, or the plain one where that one could not be made.
     int splatDensity = 1;

@@ -1,6 +1,6 @@
 // Helper kids have no pictures: each is drawn from filled rectangles and one-pixel lines, in
-// the classic, dino or robot look. Used full size on the play screen and small in the title
-// screen's preview.
+// the classic, dino or robot look (the table of its parts, drawing/helper_parts.h), with a soft
+// shadow. Used full size on the play screen and small in the title screen's preview.
 #pragma once
 
 #include <span>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "drawing/palette.h"
+
 namespace {
 
 constexpr int kShadeSize = 256;  // each opacity's square
@@ -15,7 +17,7 @@ TextureHandle makeShadowShade(SDL_Renderer* renderer) {
     }
     for (int band = 0; band < 4; ++band) {
         const SDL_Rect square{band * kShadeSize, 0, kShadeSize, kShadeSize};
-        SDL_FillSurfaceRect(pixels.get(), &square, SDL_MapSurfaceRGBA(pixels.get(), 0, 0, 0, kShadowAlpha[band]));
+        SDL_FillSurfaceRect(pixels.get(), &square, SDL_MapSurfaceRGBA(pixels.get(), kShadow.r, kShadow.g, kShadow.b, kShadowAlpha[band]));
     }
     TextureHandle shade{SDL_CreateTextureFromSurface(renderer, pixels.get())};
     if (shade != nullptr) {

@@ -2,29 +2,13 @@
 
 #include "drawing/speaker_button.h"
 
-namespace {
-
-struct TopRowPlace {
-    PlayTarget target;
-    float fromRight;  // the left edge's distance from the window's right edge
-    float width;
-};
-constexpr TopRowPlace kTopRowPlaces[] = {{PlayTarget::Speaker, 534.0f, kSpeakerButtonSize},
-                                         {PlayTarget::Save, 480.0f, 100.0f},
-                                         {PlayTarget::Saves, 370.0f, 100.0f},
-                                         {PlayTarget::Menu, 260.0f, 100.0f},
-                                         {PlayTarget::Shop, 150.0f, 135.0f}};
-
-}  // namespace
-
 PlayPart partOf(PlayTarget target) {
-    switch (target) {
-        case PlayTarget::Speaker:
-        case PlayTarget::Save:
-        case PlayTarget::Saves:
-        case PlayTarget::Menu:
-        case PlayTarget::Shop:
+    for (const TopRowButton& button : kTopRow) {
+        if (button.target == target) {
             return PlayPart::TopRow;
+        }
+    }
+    switch (target) {
         case PlayTarget::Slot:
         case PlayTarget::NewSave:
         case PlayTarget::Export:
@@ -36,16 +20,16 @@ PlayPart partOf(PlayTarget target) {
         case PlayTarget::MainMenu:
         case PlayTarget::Quit:
             return PlayPart::Pause;
-        case PlayTarget::Field:
+        default:
             break;
     }
     return PlayPart::Field;
 }
 
 SDL_FRect topRowRect(PlayTarget target, float windowWidth) {
-    for (const TopRowPlace& place : kTopRowPlaces) {
-        if (place.target == target) {
-            return SDL_FRect{windowWidth - place.fromRight, 12.0f, place.width, 44.0f};
+    for (const TopRowButton& button : kTopRow) {
+        if (button.target == target) {
+            return SDL_FRect{windowWidth - button.fromRight, 12.0f, button.width, 44.0f};
         }
     }
     return SDL_FRect{};

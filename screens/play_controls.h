@@ -12,6 +12,7 @@
 
 #include "drawing/button.h"
 #include "drawing/draw_context.h"
+#include "drawing/speaker_button.h"
 
 // Which control, and so what a press on it does (screens/play_press.cpp).
 enum class PlayTarget {
@@ -54,13 +55,24 @@ struct PlayControl {
     bool pressable = true;  // a press on it acts: not under the overlay, nor where a panel takes presses
 };
 
-// The top row, right to left from the window's right edge: SHOP, MENU, SAVES, SAVE and the
-// speaker, each 44 high at 12 from the top. The one place these buttons are placed.
-SDL_FRect topRowRect(PlayTarget target, float windowWidth);
+// The top row in reading order, left to right, each button 44 high at 12 from the top and
+// placed from the window's right edge; the speaker's label is its picture, and SAVES and SHOP
+// say CLOSE while their panel is open. The one place these buttons are placed and named.
+struct TopRowButton {
+    PlayTarget target;
+    float fromRight;  // the left edge's distance from the window's right edge
+    float width;
+    TextId label;           // none for the speaker, a picture
+    TextId labelWhileOpen;  // none for a button that opens no panel
+};
+inline constexpr TopRowButton kTopRow[] = {
+    {PlayTarget::Speaker, 534.0f, kSpeakerButtonSize, TextId::None, TextId::None},
+    {PlayTarget::Save, 480.0f, 100.0f, TextId::Save, TextId::None},
+    {PlayTarget::Saves, 370.0f, 100.0f, TextId::Saves, TextId::Close},
+    {PlayTarget::Menu, 260.0f, 100.0f, TextId::Menu, TextId::None},
+    {PlayTarget::Shop, 150.0f, 135.0f, TextId::Shop, TextId::CloseShop}};
 
-// The top row in reading order, left to right.
-inline constexpr PlayTarget kTopRow[] = {PlayTarget::Speaker, PlayTarget::Save, PlayTarget::Saves, PlayTarget::Menu,
-                                         PlayTarget::Shop};
+SDL_FRect topRowRect(PlayTarget target, float windowWidth);
 
 // The control of that id, or none.
 const PlayControl* findControl(std::span<const PlayControl> controls, PlayFocusId id);

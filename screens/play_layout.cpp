@@ -5,23 +5,9 @@
 
 namespace {
 
-TextId topRowText(const Game& game, PlayTarget target) {
-    switch (target) {
-        case PlayTarget::Save:
-            return TextId::Save;
-        case PlayTarget::Saves:
-            return game.savesPanelOpen ? TextId::Close : TextId::Saves;
-        case PlayTarget::Menu:
-            return TextId::Menu;
-        case PlayTarget::Shop:
-            return game.shop.open ? TextId::CloseShop : TextId::Shop;
-        default:
-            return TextId::None;  // the speaker is a picture
-    }
-}
-
-std::string topRowLabel(const Game& game, PlayTarget target) {
-    return words(topRowText(game, target), game.draw.language);
+// SAVES and SHOP say CLOSE while their panel is open.
+bool panelOpen(const Game& game, PlayTarget target) {
+    return target == PlayTarget::Saves ? game.savesPanelOpen : target == PlayTarget::Shop && game.shop.open;
 }
 
 // The save-slot panel's marks are asked of the disk when it opens and when the active slot
@@ -34,34 +20,45 @@ void markSlotsWhileOpen(Game& game) {
     }
 }
 
+// The pause's overlay covers the row; the open save slots take every press SHOP would.
+void addTopRow(std::vector<PlayControl>& controls, const Game& game, float windowWidth) {
+    const bool paused = game.world.clock.paused;
+    for (const TopRowButton& button : kTopRow) {
+        const PlayTarget target = button.target;
+        const bool open = button.labelWhileOpen != TextId::None && panelOpen(game, target);
+        PlayControl control{{target}, Button{topRowRect(target, windowWidth),
+                                             words(open ? button.labelWhileOpen : button.label, game.draw.language)}};
+        control.focusable = !paused;
+        control.pressable = !paused && !(target == PlayTarget::Shop && game.savesPanelOpen);
+        controls.push_back(std::move(control));
+    }
+}
+
+// The rows in the list's view are drawn; under an open save-slot panel they take nothing.
+void addShopRows(std::vector<PlayControl>& controls, const ShopLayout& shop, bool savesOpen) {
+    for (int k = 0; k < kShopRowCount; ++k) {
+        const std::size_t row = static_cast<std::size_t>(k);
+        const bool inView = shopRowVisible(shop, k);
+        PlayControl control{{PlayTarget::ShopRow, k}, shop.rows[row], shop.rowEnabled[row]};
+        control.shown = inView;
+        control.focusable = !savesOpen;
+        control.pressable = inView && !savesOpen;
+        controls.push_back(std::move(control));
+    }
+}
+
 std::vector<PlayControl> playControls(const Game& game, const PlayLayout& layout) {
     const bool paused = game.world.clock.paused;
     const bool savesOpen = game.savesPanelOpen;
     const bool shopOpen = game.shop.open;
     std::vector<PlayControl> controls;
-    for (const PlayTarget target : kTopRow) {
-        PlayControl control{{target},
-                            Button{topRowRect(target, static_cast<float>(layout.w)), topRowLabel(game, target)}};
-        // The pause's overlay covers the row; the open save slots take every press SHOP would.
-        control.focusable = !paused;
-        control.pressable = !paused && !(target == PlayTarget::Shop && savesOpen);
-        controls.push_back(std::move(control));
-    }
+    addTopRow(controls, game, static_cast<float>(layout.w));
     const std::size_t panelFrom = controls.size();
     if (savesOpen && game.slotMarks) {
         addSavesPanelButtons(controls, layout.saves, *game.slotMarks, game.draw.language);
     }
     if (shopOpen) {
-        // Under an open save-slot panel the rows are drawn but take nothing.
-        for (int k = 0; k < kShopRowCount; ++k) {
-            const std::size_t row = static_cast<std::size_t>(k);
-            const bool inView = shopRowVisible(layout.shop, k);
-            PlayControl control{{PlayTarget::ShopRow, k}, layout.shop.rows[row], layout.shop.rowEnabled[row]};
-            control.shown = inView;
-            control.focusable = !savesOpen;
-            control.pressable = inView && !savesOpen;
-            controls.push_back(std::move(control));
-        }
+        addShopRows(controls, layout.shop, savesOpen);
     }
     if (paused) {
         for (std::size_t i = panelFrom; i < controls.size(); ++i) {
@@ -71,10 +68,9 @@ std::vector<PlayControl> playControls(const Game& game, const PlayLayout& layout
     }
     if (!paused && !savesOpen && !shopOpen) {
         // The field takes the focus, for the aim mark; a press on it is a throw (screens/play_press.h).
-        PlayControl field{
-            {PlayTarget::Field},
-            Button{SDL_FRect{0.0f, kFieldTop, static_cast<float>(layout.w), static_cast<float>(layout.h) - kFieldTop},
-                   ""}};
+        const float w = static_cast<float>(layout.w);
+        const float h = static_cast<float>(layout.h);
+        PlayControl field{{PlayTarget::Field}, Button{SDL_FRect{0.0f, kFieldTop, w, h - kFieldTop}, ""}};
         field.shown = false;
         field.pressable = false;
         controls.push_back(std::move(field));

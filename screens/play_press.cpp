@@ -53,6 +53,53 @@ void backToTitle(Game& game, FrameFlags& flags) {
     flags.stopTakingEvents = true;  // what is still queued is for the title screen
 }
 
+void pressTopRow(Game& game, PlayTarget target, Uint64 now) {
+    switch (target) {
+        case PlayTarget::Speaker:
+            toggleSound(soundControlsOf(game));
+            break;
+        case PlayTarget::Save:
+            save(game);
+            break;
+        case PlayTarget::Saves:
+            game.savesPanelOpen = !game.savesPanelOpen;
+            break;
+        case PlayTarget::Menu:
+            pauseGame(game, now);
+            break;
+        case PlayTarget::Shop:
+            game.shop.open = !game.shop.open;
+            break;
+        default:
+            break;
+    }
+}
+
+void pressSavesPanel(Game& game, PlayFocusId id) {
+    if (id.target == PlayTarget::Slot) {
+        if (selectSaveSlot(game.saves, id.n, game.world.progress, game.world.helpers, game.world.frameNow)) {
+            game.savesPanelOpen = false;
+        }
+    } else if (id.target == PlayTarget::NewSave) {
+        newSave(game);
+    } else if (id.target == PlayTarget::Export) {
+        exportActiveSlot(game.saves, game.world.progress);
+    } else if (id.target == PlayTarget::Import) {
+        askForFile();  // the file arrives in a later frame: takePickedSave
+    }
+}
+
+void pressPause(Game& game, PlayTarget target, Uint64 now, FrameFlags& flags) {
+    if (target == PlayTarget::Resume) {
+        resumePlay(game, now);
+    } else if (target == PlayTarget::MainMenu) {
+        backToTitle(game, flags);
+    } else if (target == PlayTarget::Quit) {
+        flags.quit = true;
+        flags.stopTakingEvents = true;
+    }
+}
+
 }  // namespace
 
 void resumePlay(Game& game, Uint64 now) {
@@ -83,54 +130,21 @@ void pressControl(Game& game, const PlayControl& control, Uint64 now, FrameFlags
     if (clicks(control.id.target)) {
         playEffect(game.sound, Effect::Press);
     }
-    if (partOf(control.id.target) == PlayPart::SavesPanel) {
-        game.slotMarks.reset();  // what the press changed on the disk is asked again
-    }
-    switch (control.id.target) {
-        case PlayTarget::Speaker:
-            toggleSound(soundControlsOf(game));
+    switch (partOf(control.id.target)) {
+        case PlayPart::TopRow:
+            pressTopRow(game, control.id.target, now);
             break;
-        case PlayTarget::Save:
-            save(game);
+        case PlayPart::SavesPanel:
+            game.slotMarks.reset();  // what the press changed on the disk is asked again
+            pressSavesPanel(game, control.id);
             break;
-        case PlayTarget::Saves:
-            game.savesPanelOpen = !game.savesPanelOpen;
-            break;
-        case PlayTarget::Menu:
-            pauseGame(game, now);
-            break;
-        case PlayTarget::Shop:
-            game.shop.open = !game.shop.open;
-            break;
-        case PlayTarget::Slot:
-            if (selectSaveSlot(game.saves, control.id.n, game.world.progress, game.world.helpers,
-                               game.world.frameNow)) {
-                game.savesPanelOpen = false;
-            }
-            break;
-        case PlayTarget::NewSave:
-            newSave(game);
-            break;
-        case PlayTarget::Export:
-            exportActiveSlot(game.saves, game.world.progress);
-            break;
-        case PlayTarget::Import:
-            askForFile();  // the file arrives in a later frame: takePickedSave
-            break;
-        case PlayTarget::ShopRow:
+        case PlayPart::Shop:
             buyRow(game, control.id.n);
             break;
-        case PlayTarget::Resume:
-            resumePlay(game, now);
+        case PlayPart::Pause:
+            pressPause(game, control.id.target, now, flags);
             break;
-        case PlayTarget::MainMenu:
-            backToTitle(game, flags);
-            break;
-        case PlayTarget::Quit:
-            flags.quit = true;
-            flags.stopTakingEvents = true;
-            break;
-        case PlayTarget::Field:
+        case PlayPart::Field:
             break;  // the aim mark's throw is the pad's own (screens/play_keys_and_pad.cpp)
     }
 }

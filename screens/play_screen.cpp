@@ -96,6 +96,14 @@ void scrollShopByMouse(Game& game, const PlayLayout& layout, const SDL_Event& ev
     }
 }
 
+// A pointer's or a finger's move, and the wheel, change no control: they scroll the shop, whose
+// rows keep this frame's places, or hide the focus. The many of them a frame may bring are not
+// followed by the controls made again.
+bool mayChangeControls(const SDL_Event& event) {
+    return event.type != SDL_EVENT_MOUSE_MOTION && event.type != SDL_EVENT_FINGER_MOTION &&
+           event.type != SDL_EVENT_MOUSE_WHEEL;
+}
+
 void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, Uint64 now, FrameFlags& flags) {
     if (repeatMeansNothing(event)) {
         return;
@@ -229,7 +237,9 @@ PlayOutcome playFrame(Game& game, Uint64 now, const EventSource& nextEvent) {
     SDL_Event event;
     while (!flags.stopTakingEvents && nextEvent(event)) {
         handleEvent(game, layout, event, now, flags);
-        refreshPlayControls(game, layout);
+        if (mayChangeControls(event)) {
+            refreshPlayControls(game, layout);  // the next event meets what this one did
+        }
     }
 
     takePickedSave(game);

@@ -138,8 +138,9 @@ void pressTitleButton(TitleVisit& visit, TitleWorld& world, const TitleButton& r
     }
 }
 
-// The first button under (x, y) takes the press. At the least height BACK comes over the looks'
-// last row: a press there wears the look and goes back too, so a look lets the press go on.
+// The first button under (x, y) takes the press. In a window below the least height (a tiling
+// window manager may hand the game one) BACK comes over the looks' last row: a press there
+// wears the look and goes back too, so a look lets the press go on.
 void handlePress(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout, float x, float y) {
     bool lookPressed = false;
     for (const TitleButton& row : titleButtons(layout, visit.view)) {
@@ -156,8 +157,8 @@ void handlePress(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout
 
 // A key's or a gamepad's command on the title. Until one has shown the focus, Return and Space
 // keep their old meaning (start play; back from a view), B and Start go back or start, and the
-// first arrow or Tab only shows the focus, on the view's first button; then a press is a click
-// on the focused button.
+// first arrow or Tab only shows the focus, on the view's first button; then a press does what a
+// click on the focused button does.
 void padCommand(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout, PadCommand command) {
     if (command == PadCommand::Back) {
         goBack(visit);
@@ -182,8 +183,8 @@ void padCommand(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout,
     if (focusStepOf(command, step)) {
         visit.focus = stepFocus(rects, focused, step);
     } else if (command == PadCommand::Press) {
-        const SDL_FRect& r = rects[static_cast<std::size_t>(focused)];
-        handlePress(visit, world, layout, r.x + r.w * 0.5f, r.y + r.h * 0.5f);
+        // The focused button's own press, by its row: never what else its middle may lie under.
+        pressTitleButton(visit, world, titleButtons(layout, visit.view)[static_cast<std::size_t>(focused)]);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/window_size.h"
+#include "screens/play_layout.h"
 #include "screens/play_screen.h"
 #include "storage/open_saves.h"
 #include "storage/save_file.h"
@@ -383,4 +384,26 @@ TEST_F(SaveSlots, ThePanelWithExportAndImportKeepsItsTopAndGrowsDownward) {
     EXPECT_EQ(pixel(480, top), (Rgba{240, 125, 155, 255})) << "the panel's edge";
     EXPECT_EQ(pixel(480, top - 1), (Rgba{255, 255, 255, 255})) << "nothing above it";
     EXPECT_EQ(pixel(480, top + 334 - 1), (Rgba{240, 125, 155, 255})) << "its bottom edge, 334 below";
+}
+
+// The panel's marks are asked of the disk as it opens, not on every frame it shows: a slot
+// saved behind the game's back is marked once the panel opens again.
+TEST_F(SaveSlots, TheDiskIsAskedAboutTheSlotsWhenThePanelOpens) {
+    const auto slotLabel = [&](int slot) {
+        const PlayLayout layout = layoutPlayScreen(*game);
+        const PlayControl* control = findControl(layout.controls, {PlayTarget::Slot, slot});
+        return control != nullptr ? control->button.label : std::string("(no slot button)");
+    };
+    EXPECT_EQ(slotLabel(2), "(no slot button)") << "closed, the panel has no buttons";
+    pressAt(kSavesX, kTopY);
+    frame(1016);
+    EXPECT_EQ(slotLabel(2), "SLOT 2");
+    writeSave(game->saves, 2, "5\n0\n0\n");
+    frame(1032);
+    EXPECT_EQ(slotLabel(2), "SLOT 2") << "not asked again while it stays open";
+    pressAt(kSavesX, kTopY);  // CLOSE
+    frame(1048);
+    pressAt(kSavesX, kTopY);
+    frame(1064);
+    EXPECT_EQ(slotLabel(2), "SLOT 2 +") << "asked again as it opens";
 }

@@ -118,7 +118,6 @@ TEST_F(SpriteLoading, AnimationFramesKeepTheirOrderAndAFloorOnDelays) {
     SpriteSet sprites;
     makeAnimation(testRenderer(), decoded, sprites);
     ASSERT_EQ(sprites.splatFrames.size(), 4u);
-    EXPECT_EQ(sprites.splatFrames[3].delayMs, 21);
     EXPECT_EQ(sprites.splatDelaysMs, (std::vector<int>{20, 20, 20, 21}));
     EXPECT_EQ(sprites.splatFrames[0].picture.texture, sprites.splatFrames[3].picture.texture) << "one texture";
     sprites = SpriteSet{};
