@@ -180,8 +180,8 @@ struct TextField {
 // TextId::None a line in the words of whatever wrote it (a system's error), shown as it is.
 struct Message {
     TextId id = TextId::None;
-    std::vector<TextField> fields;
-    std::string plain;
+    std::vector<TextField> fields{};
+    std::string plain{};
     bool empty() const { return id == TextId::None && plain.empty(); }
 };
 
