@@ -127,6 +127,9 @@ enum class TextId {
     NotSavingOtherTabLabel,
     NotSavingUnreadable,
     NotSavingUnreadableLabel,
+    // The browser's canvas once the game has ended
+    FarewellThanks,
+    FarewellCloseTab,
     Count
 };
 inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::Count);

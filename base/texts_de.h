@@ -113,5 +113,7 @@ inline constexpr TextRow kGermanTexts[] = {
     {TextId::NotSavingOtherTabLabel, "SPEICHERT NICHT: in einem anderen Tab offen"},
     {TextId::NotSavingUnreadable, "Der Fortschritt wird nicht gespeichert: die Spielstände dieses Browsers sind unlesbar"},
     {TextId::NotSavingUnreadableLabel, "SPEICHERT NICHT: Spielstände unlesbar"},
+    {TextId::FarewellThanks, "Danke fürs Spielen von Pulpsling!"},
+    {TextId::FarewellCloseTab, "Du kannst diesen Tab jetzt schließen."},
 };
 // clang-format on

@@ -113,5 +113,7 @@ inline constexpr TextRow kEnglishTexts[] = {
     {TextId::NotSavingOtherTabLabel, "NOT SAVING: the game is open in another tab"},
     {TextId::NotSavingUnreadable, "Progress is not being saved: the saves this browser keeps could not be read"},
     {TextId::NotSavingUnreadableLabel, "NOT SAVING: the saves could not be read"},
+    {TextId::FarewellThanks, "Thanks for playing Pulpsling!"},
+    {TextId::FarewellCloseTab, "You can close this tab now."},
 };
 // clang-format on

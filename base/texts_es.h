@@ -49,7 +49,7 @@ inline constexpr TextRow kSpanishTexts[] = {
     {TextId::Export, "EXPORTAR"},
     {TextId::Import, "IMPORTAR"},
     {TextId::TomatoShop, "TIENDA DE TOMATES"},
-    {TextId::ShopFooter, "¡Ayudantes, Yorl y tomates tienen aspectos propios!"},
+    {TextId::ShopFooter, "¡Ayudantes, Yorl y tomates tienen looks propios!"},
     {TextId::ShopPoints, "Puntos: {points}"},
     {TextId::HireKid, "FICHAR NIÑO - {price}"},
     {TextId::MoreKids, "MÁS NIÑOS - {price}"},
@@ -113,5 +113,7 @@ inline constexpr TextRow kSpanishTexts[] = {
     {TextId::NotSavingOtherTabLabel, "SIN GUARDAR: el juego está abierto en otra pestaña"},
     {TextId::NotSavingUnreadable, "El progreso no se guarda: no se pudieron leer las partidas de este navegador"},
     {TextId::NotSavingUnreadableLabel, "SIN GUARDAR: no se pudieron leer las partidas"},
+    {TextId::FarewellThanks, "¡Gracias por jugar a Pulpsling!"},
+    {TextId::FarewellCloseTab, "Ya puedes cerrar esta pestaña."},
 };
 // clang-format on

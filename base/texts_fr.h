@@ -113,5 +113,7 @@ inline constexpr TextRow kFrenchTexts[] = {
     {TextId::NotSavingOtherTabLabel, "PAS DE SAUVEGARDE : le jeu est ouvert dans un autre onglet"},
     {TextId::NotSavingUnreadable, "La progression n'est pas sauvegardée : les sauvegardes de ce navigateur sont illisibles"},
     {TextId::NotSavingUnreadableLabel, "PAS DE SAUVEGARDE : sauvegardes illisibles"},
+    {TextId::FarewellThanks, "Merci d'avoir joué à Pulpsling !"},
+    {TextId::FarewellCloseTab, "Tu peux fermer cet onglet maintenant."},
 };
 // clang-format on

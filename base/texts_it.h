@@ -113,5 +113,7 @@ inline constexpr TextRow kItalianTexts[] = {
     {TextId::NotSavingOtherTabLabel, "NON SALVA: il gioco è aperto in un'altra scheda"},
     {TextId::NotSavingUnreadable, "I progressi non vengono salvati: impossibile leggere i salvataggi di questo browser"},
     {TextId::NotSavingUnreadableLabel, "NON SALVA: salvataggi illeggibili"},
+    {TextId::FarewellThanks, "Grazie per aver giocato a Pulpsling!"},
+    {TextId::FarewellCloseTab, "Ora puoi chiudere questa scheda."},
 };
 // clang-format on

@@ -113,5 +113,7 @@ inline constexpr TextRow kPolishTexts[] = {
     {TextId::NotSavingOtherTabLabel, "BEZ ZAPISU: gra jest otwarta w innej karcie"},
     {TextId::NotSavingUnreadable, "Postęp nie jest zapisywany: nie udało się odczytać zapisów tej przeglądarki"},
     {TextId::NotSavingUnreadableLabel, "BEZ ZAPISU: nie udało się odczytać zapisów"},
+    {TextId::FarewellThanks, "Dzięki za grę w Pulpsling!"},
+    {TextId::FarewellCloseTab, "Możesz już zamknąć tę kartę."},
 };
 // clang-format on

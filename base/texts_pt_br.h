@@ -113,5 +113,7 @@ inline constexpr TextRow kPortugueseBrazilTexts[] = {
     {TextId::NotSavingOtherTabLabel, "SEM SALVAR: o jogo está aberto em outra aba"},
     {TextId::NotSavingUnreadable, "O progresso não está sendo salvo: não foi possível ler os saves deste navegador"},
     {TextId::NotSavingUnreadableLabel, "SEM SALVAR: não foi possível ler os saves"},
+    {TextId::FarewellThanks, "Valeu por jogar Pulpsling!"},
+    {TextId::FarewellCloseTab, "Você já pode fechar esta aba."},
 };
 // clang-format on

@@ -30,7 +30,7 @@ inline constexpr TextRow kRussianTexts[] = {
     {TextId::CreditsCode, "Код: {name}"},
     {TextId::CreditsArt, "Рисунки: {name}"},
     {TextId::CreditsAll, "Всё: команда Pulpsling"},
-    {TextId::GamepadHelp, "Геймпад: A — нажать, B — назад, стик — цель, RT — бросок, Start — пауза"},
+    {TextId::GamepadHelp, "Геймпад: A выбор, B назад, стик цель, RT бросок, Start пауза"},
     {TextId::Paused, "ПАУЗА"},
     {TextId::Resume, "ДАЛЬШЕ"},
     {TextId::MainMenu, "ГЛАВНОЕ МЕНЮ"},
@@ -49,7 +49,7 @@ inline constexpr TextRow kRussianTexts[] = {
     {TextId::Export, "ЭКСПОРТ"},
     {TextId::Import, "ИМПОРТ"},
     {TextId::TomatoShop, "ТОМАТНЫЙ МАГАЗИН"},
-    {TextId::ShopFooter, "У помощников, Йорла и помидоров свои облики!"},
+    {TextId::ShopFooter, "Свои облики у детей, Йорла и помидоров!"},
     {TextId::ShopPoints, "Очки: {points}"},
     {TextId::HireKid, "НАНЯТЬ РЕБЁНКА - {price}"},
     {TextId::MoreKids, "ЕЩЁ ДЕТЕЙ - {price}"},
@@ -113,5 +113,7 @@ inline constexpr TextRow kRussianTexts[] = {
     {TextId::NotSavingOtherTabLabel, "НЕ СОХРАНЯЕТСЯ: игра открыта в другой вкладке"},
     {TextId::NotSavingUnreadable, "Прогресс не сохраняется: не удалось прочитать сохранения этого браузера"},
     {TextId::NotSavingUnreadableLabel, "НЕ СОХРАНЯЕТСЯ: сохранения не читаются"},
+    {TextId::FarewellThanks, "Спасибо за игру в Pulpsling!"},
+    {TextId::FarewellCloseTab, "Теперь эту вкладку можно закрыть."},
 };
 // clang-format on

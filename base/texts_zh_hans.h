@@ -113,5 +113,7 @@ inline constexpr TextRow kChineseSimplifiedTexts[] = {
     {TextId::NotSavingOtherTabLabel, "未保存：游戏已在另一个标签页中打开"},
     {TextId::NotSavingUnreadable, "进度没有保存：无法读取这个浏览器里的存档"},
     {TextId::NotSavingUnreadableLabel, "未保存：无法读取存档"},
+    {TextId::FarewellThanks, "谢谢你玩 Pulpsling！"},
+    {TextId::FarewellCloseTab, "现在可以关闭这个标签页了。"},
 };
 // clang-format on
