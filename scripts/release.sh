@@ -19,6 +19,7 @@
 #   release.sh [--compare-with EXE]
 set -euo pipefail
 . "$(dirname "$0")/lib/release-start.sh" release "$@"
+. scripts/lib/letters-font.sh
 
 # Bump RECIPE when the build root or the static libraries are made differently, so that old
 # caches are not reused.
@@ -44,7 +45,8 @@ host_tools() {
   [ "$(id -u)" -eq 0 ] || die "making the release needs root (debootstrap and chroot)"
   command -v apt-get >/dev/null || die "making the release needs a Debian or Ubuntu system"
   # The last four run the finished release for its check.
-  install_packages debootstrap debian-archive-keyring git binutils xvfb xdotool imagemagick python3
+  install_packages debootstrap debian-archive-keyring git binutils xvfb xdotool imagemagick python3 \
+    python3-fonttools fonts-noto-cjk
 }
 
 # A Debian 11 system in a folder, with the compilers and the static and development libraries.
@@ -118,6 +120,7 @@ build_game() {
     die "the font's licence is missing: /usr/share/doc/fonts-comic-neue/copyright (install fonts-comic-neue)"
   copy_work_tree "$REPO" "$ROOT/build/game-src"
   cp "$font" "$ROOT/build/ComicNeue-Regular.otf"
+  cut_letters_font "$font" "$ROOT/build/letters.otf"
   say "building the game against Debian 11's C library"
   local configure=(
     cmake -S /build/game-src -B /build/game -G Ninja -Wno-dev
@@ -130,6 +133,7 @@ build_game() {
     -DFREETYPE_LIBRARY_RELEASE=/usr/lib/x86_64-linux-gnu/libfreetype.a
     -DPULPSLING_BUILD_TESTS=OFF
     -DPULPSLING_FONT_FILE=/build/ComicNeue-Regular.otf
+    -DPULPSLING_LETTERS_CUT_FILE=/build/letters.otf
     -DCMAKE_EXE_LINKER_FLAGS="-static-libstdc++ -static-libgcc -s"
     # FreeType's static library needs these after it on the link line.
     "-DCMAKE_CXX_STANDARD_LIBRARIES=-l:libpng16.a -l:libz.a -l:libbrotlidec.a -l:libbrotlicommon.a -lm"
@@ -152,6 +156,7 @@ package() {
   cp "$REPO/scripts/release/README.txt" "$stage/README.txt"
   cp "$ROOT$STATIC_PREFIX"/licences/*.txt "$stage/licences/"
   cp /usr/share/doc/fonts-comic-neue/copyright "$stage/licences/Comic-Neue-font.txt"
+  cp "$LETTERS_LICENCE" "$stage/licences/Noto-Sans-CJK-font.txt"
   chmod 755 "$stage/pulpsling"
   mkdir -p "$REPO/dist"
   tar -C "$CACHE/stage" --owner=0 --group=0 --numeric-owner -czf "$REPO/dist/$NAME.tar.gz.new" "$NAME"
