@@ -309,7 +309,7 @@ void openGame(App& app) {
     applyRememberedFullscreen(game.window, game.settings.fullscreen);
     SDL_ShowWindow(app.window.get());
     SDL_SyncWindow(app.window.get());
-    followDisplayScale(app.window.get(), game.draw);
+    followDisplayScale(app.window.get(), game.draw, game.settings.uiSize);
     app.decoding.splatDensity = splatDensityFor(game.draw.scale);  // the animation as this display draws it
     for (const std::string& problem : startSound(game.sound)) {
         sayError(&game.log, problem);
@@ -364,7 +364,7 @@ SDL_AppResult takeEvent(App& app, const SDL_Event& event) {
         case SDL_EVENT_MOUSE_BUTTON_DOWN:
         case SDL_EVENT_MOUSE_BUTTON_UP:
         case SDL_EVENT_MOUSE_WHEEL:
-            followDisplayScale(app.window.get(), app.game->draw);
+            followDisplayScale(app.window.get(), app.game->draw, app.game->settings.uiSize);
             SDL_ConvertEventToRenderCoordinates(app.renderer.get(), &taken);
             break;
         default:
@@ -376,7 +376,7 @@ SDL_AppResult takeEvent(App& app, const SDL_Event& event) {
 
 SDL_AppResult advanceApp(App& app) {
     const Uint64 frameStartedNs = SDL_GetTicksNS();
-    followDisplayScale(app.window.get(), app.game->draw);
+    followDisplayScale(app.window.get(), app.game->draw, app.game->settings.uiSize);
     const SDL_AppResult result = stepStage(app, frameStartedNs);
     // The first frame is drawn and the loop runs: a quit request is a quit event from here on.
     app.quitWhileStarting.reset();

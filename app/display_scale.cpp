@@ -1,5 +1,6 @@
 #include "app/display_scale.h"
 
+#include "app/ui_scale.h"
 #include "app/window_size.h"
 #include "drawing/density.h"
 
@@ -16,12 +17,12 @@ void setLayoutMinimumSize(SDL_Window* window) {
     SDL_SetWindowMinimumSize(window, least.w, least.h);
 }
 
-void followDisplayScale(SDL_Window* window, DrawContext& draw) {
+void followDisplayScale(SDL_Window* window, DrawContext& draw, UiSize uiSize) {
     int pixelW = 0;
     int pixelH = 0;
     SDL_GetWindowSizeInPixels(window, &pixelW, &pixelH);
     const float scale =
-        drawScaleFor(SDL_GetWindowDisplayScale(window), pixelW, pixelH, kMinimumWindowWidth, kMinimumWindowHeight);
+        uiScaleFor(uiSize, SDL_GetWindowDisplayScale(window), pixelW, pixelH, kMinimumWindowWidth, kMinimumWindowHeight);
     if (scale != draw.scale) {
         setDrawScale(draw, scale);
         setLayoutMinimumSize(window);

@@ -50,8 +50,9 @@ void layOutCustomization(TitleLayout& layout, const TitleWorld& world, const But
     rows.push_back({TitleAction::Volume,
                     Button{SDL_FRect{b.x + b.w + 12.0f, b.y, kSoundRowWidth, b.h}, volumeButtonLabel(world.draw, world.settings)}});
     rows.push_back({TitleAction::Back, back});
-    // Under BACK: the way to the options.
-    rows.push_back({TitleAction::Options, Button{SDL_FRect{b.x, b.y + b.h + 8.0f, b.w, 38.0f}, textFor(world.draw, TextId::Options)}});
+    // Under VOLUME: the way to the options, clear of the foot's NOT SAVING line on the left.
+    rows.push_back({TitleAction::Options,
+                    Button{SDL_FRect{b.x + b.w + 12.0f, b.y + b.h + 8.0f, kSoundRowWidth, 38.0f}, textFor(world.draw, TextId::Options)}});
 }
 
 // The choices' column, then BACK.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/display_scale.h"
 #include "english_words.h"
 #include "drawing/density.h"
 #include "drawing/speaker_button.h"
@@ -144,6 +145,56 @@ TEST_F(Density, AClickInWindowPixelsLandsOnTheSameButtonAtEveryScale) {
         frame(1016);
         EXPECT_EQ(last, TitleStep::Start) << "at " << scale;
     }
+}
+
+// UI SIZE FIT in a 1920 by 1080 window: the window holds the layout the game opens at, 960 by 540
+// units, at 2 pixels a unit, so PLAY covers twice its normal pixels each way, its label is as
+// sharp as at the normal size, and a click on it in the window's pixels starts play.
+TEST_F(Density, AtFitIn1080pPlayIsTwiceItsNormalSizeAndAClickOnItStarts) {
+    SDL_SetWindowSize(game->window.window, 1920, 1080);
+    SDL_SyncWindow(game->window.window);
+    Uint64 now = 1016;
+    SDL_FRect play{};
+    const auto playInPixels = [&](UiSize size) {
+        followDisplayScale(game->window.window, game->draw, size);
+        visit.picture = TitlePicture::Lost;
+        frame(now += 16, 5.0f, 5.0f);
+        const SDL_Point layout = layoutSize(game->draw);
+        play = titleButton(layoutTitle(title(), layout.x, layout.y), MenuView::MainMenu, TitleAction::Play).rect;
+        const float s = game->draw.scale;
+        const Edges across = outlineAlongRow(static_cast<int>((play.y + play.h * 0.5f) * s), play.x * s - 4.0f,
+                                             (play.x + play.w) * s + 4.0f);
+        const Edges down = outlineAlongColumn(static_cast<int>((play.x + play.w * 0.5f) * s), play.y * s - 4.0f,
+                                              (play.y + play.h) * s + 4.0f);
+        return SDL_FPoint{across.last + 1.0f - across.first, down.last + 1.0f - down.first};
+    };
+    const SDL_FPoint normal = playInPixels(UiSize::Normal);
+    EXPECT_EQ(game->draw.scale, 1.0f);
+    EXPECT_NEAR(normal.x, 280.0f, 1.0f);
+    EXPECT_NEAR(normal.y, 44.0f, 1.0f);
+    const SDL_FPoint fit = playInPixels(UiSize::Fit);
+    savePng("ui-fit-1080p");
+    EXPECT_EQ(game->draw.scale, 2.0f);
+    EXPECT_EQ(layoutSize(game->draw).x, 960);
+    EXPECT_EQ(layoutSize(game->draw).y, 540);
+    EXPECT_NEAR(fit.x, 2.0f * normal.x, 1.0f);
+    EXPECT_NEAR(fit.y, 2.0f * normal.y, 1.0f);
+    EXPECT_EQ(TTF_GetFontSize(game->draw.font), 2.0f * kInterfaceFontPoints) << "text rasterised at the scale";
+
+    for (const SDL_EventType type : {SDL_EVENT_MOUSE_BUTTON_DOWN, SDL_EVENT_MOUSE_BUTTON_UP}) {
+        SDL_Event click{};
+        click.type = type;
+        click.button.windowID = SDL_GetWindowID(game->window.window);
+        click.button.button = SDL_BUTTON_LEFT;
+        click.button.down = type == SDL_EVENT_MOUSE_BUTTON_DOWN;
+        click.button.x = (play.x + play.w - 8.0f) * 2.0f;  // PLAY's lower right part, in window pixels
+        click.button.y = (play.y + play.h - 6.0f) * 2.0f;
+        ASSERT_TRUE(SDL_ConvertEventToRenderCoordinates(game->draw.renderer, &click));
+        events.push_back(click);
+    }
+    frame(now += 16);
+    EXPECT_EQ(last, TitleStep::Start);
+    SDL_SetWindowMinimumSize(game->window.window, 0, 0);  // the shared window's next tests size it freely
 }
 
 TEST_F(Density, TextIsRasterisedAtTheScaleNotEnlarged) {

@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "app/ui_scale.h"
 #include "app/window_size.h"
+#include "drawing/density.h"
 #include "drawing/focus_ring.h"
 #include "drawing/hud.h"
 #include "drawing/notice_board.h"
@@ -85,13 +88,17 @@ protected:
 
     // Where the font's letters of `text` lie, drawn with its top left at (x, y): the font's room
     // above and below them may lie over other things, the letters may not.
+    // With `inkAtOne`, as the font draws them at 1 pixel a unit, whatever the scale drawn at.
     SDL_FRect inkAt(float x, float y, const std::string& text) {
         auto found = inks.find(text);
         if (found == inks.end()) {
+            const float scale = inkAtOne ? 1.0f : game->draw.scale;
+            TTF_SetFontSize(game->draw.font, kInterfaceFontPoints * scale);
             const SurfaceHandle surface{
                 TTF_RenderText_Blended(game->draw.font, text.data(), text.size(), SDL_Color{255, 255, 255, 255})};
+            TTF_SetFontSize(game->draw.font, kInterfaceFontPoints * game->draw.scale);
             EXPECT_NE(surface, nullptr) << text;
-            const float unit = 1.0f / game->draw.scale;
+            const float unit = 1.0f / scale;
             const SDL_FRect ink = surface ? inkBounds(surface.get()) : SDL_FRect{};
             found = inks.emplace(text, SDL_FRect{ink.x * unit, ink.y * unit, ink.w * unit, ink.h * unit}).first;
         }
@@ -100,6 +107,7 @@ protected:
     }
     std::map<std::string, SDL_FRect> inks;
     std::ostringstream overflows;  // labels that reach out of their buttons, as they are found
+    bool inkAtOne = false;
 
     void addLines(std::vector<DrawnItem>& items, const std::vector<TextLine>& lines) {
         for (const TextLine& line : lines) {
@@ -164,8 +172,11 @@ protected:
     }
 
     // What overlaps on any screen at `w` by `h`, one line per pair; empty when nothing does.
+    // At a UI size above the normal, the window has the draw scale's pixels for each unit.
     std::string overlapsAt(int w, int h) {
-        SDL_SetWindowSize(game->window.window, w, h);
+        const float scale = game->draw.scale;
+        SDL_SetWindowSize(game->window.window, static_cast<int>(std::lround(static_cast<float>(w) * scale)),
+                          static_cast<int>(std::lround(static_cast<float>(h) * scale)));
         SDL_SyncWindow(game->window.window);
         std::ostringstream found;
         overflows.str("");
@@ -397,4 +408,79 @@ TEST_F(MinimumSize, EveryLanguageFitsFromTheLeastSizeUp) {
         game->settings = Settings{};
     }
     game->draw.language = Language::English;
+}
+
+// Every UI size lays out in units the checks above hold clear: the layout at each size is one
+// from the least up, its letters measured as the least layout's are (at 1 pixel a unit: at
+// other sizes each letter's advance rounds to whole pixels another way, which is the display
+// density's and is met with room to spare by the sizes above normal, app/ui_scale.cpp), and
+// each screen drawn at the size draws no text the checks did not meet. The windows include ones
+// where LARGE is held to what fits (1161 by 900, 1200 by 780 at 150 %, 2000 by 1300 at 250 %).
+TEST_F(MinimumSize, NothingOverlapsAtEveryUiSize) {
+    worstCase();
+    alsoDraw = true;
+    inkAtOne = true;
+    struct Window {
+        float displayScale;
+        int pixelW, pixelH;
+    };
+    const Window windows[] = {{1.0f, kMinimumWindowWidth, kMinimumWindowHeight},
+                              {1.0f, 1161, 900},
+                              {1.0f, 1280, 720},
+                              {1.0f, 1920, 1080},
+                              {1.0f, 1920, 1200},
+                              {1.25f, 1600, 900},
+                              {1.5f, 1200, 780},
+                              {2.0f, 2560, 1440},
+                              {2.5f, 2000, 1300}};
+    for (const UiSizeName& ui : kUiSizes) {
+        for (const Window& window : windows) {
+            SDL_SetWindowSize(game->window.window, window.pixelW, window.pixelH);
+            SDL_SyncWindow(game->window.window);
+            setDrawScale(game->draw, uiScaleFor(ui.size, window.displayScale, window.pixelW, window.pixelH,
+                                                kMinimumWindowWidth, kMinimumWindowHeight));
+            frame(2000);  // the title's name rasterised at the scale
+            const SDL_Point layout = layoutSize(game->draw);
+            const std::string where = std::string(ui.word) + " in " + std::to_string(window.pixelW) + " by " +
+                                      std::to_string(window.pixelH) + " pixels at " +
+                                      std::to_string(window.displayScale) + ": " + std::to_string(layout.x) +
+                                      " by " + std::to_string(layout.y) + " units";
+            EXPECT_GE(layout.x, kMinimumWindowWidth) << where;
+            EXPECT_GE(layout.y, kMinimumWindowHeight) << where;
+            EXPECT_EQ(overlapsAt(layout.x, layout.y), "") << where;
+        }
+    }
+    setDrawScale(game->draw, 1.0f);
+}
+
+// At other sizes than 1 a line's letters round to whole pixels another way: the HUD's widest line,
+// which sets the least width, comes out longer or shorter. Held to what fits, a larger UI keeps
+// the room for it: LARGE in windows as wide as the least layout times s (and taller), for every s from
+// 1.05 to 1.45 on a display at 100 % and from 2.05 to 2.95 at 200 % (LARGE is held there to about
+// s), the line still ends before the focus ring around the top row's first button.
+TEST_F(MinimumSize, ALargerUiKeepsRoomForTheWidestLineAtEveryScale) {
+    worstCase();
+    const std::string widest = hudLines(game->world.progress, 1, Message{}).front().text;
+    for (const float display : {1.0f, 2.0f}) {
+        for (int step = 1; step < 10 * static_cast<int>(display); ++step) {
+            const float s = display + 0.05f * static_cast<float>(step);
+            const int pixelW = static_cast<int>(std::ceil(s * static_cast<float>(kMinimumWindowWidth)));
+            const int pixelH = static_cast<int>(std::ceil(s * static_cast<float>(kMinimumWindowHeight + 100)));
+            SDL_SetWindowSize(game->window.window, pixelW, pixelH);
+            SDL_SyncWindow(game->window.window);
+            setDrawScale(game->draw, uiScaleFor(UiSize::Large, display, pixelW, pixelH, kMinimumWindowWidth,
+                                                kMinimumWindowHeight));
+            inks.clear();
+            const PlayLayout layout = layoutPlayScreen(*game);
+            float row = static_cast<float>(layout.w);  // where the top row's first focus ring begins
+            for (const PlayControl& control : layout.controls) {
+                if (partOf(control.id.target) == PlayPart::TopRow) {
+                    row = std::min(row, focusRingSides(control.button.rect)[2].x);
+                }
+            }
+            const SDL_FRect ink = inkAt(15.0f, 12.0f, widest);
+            EXPECT_LE(ink.x + ink.w, row) << "at " << game->draw.scale << ", " << layout.w << " units wide";
+        }
+    }
+    setDrawScale(game->draw, 1.0f);
 }

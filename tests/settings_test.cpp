@@ -64,6 +64,8 @@ TEST(SettingsFormat, RefusesWhatItCannotRead) {
         {"slot=0\n", "line 1: slot is not a save slot from 1 to 9"},
         {"slot=10\n", "line 1: slot is not a save slot from 1 to 9"},
         {"fullscreen=1\n", "line 1: fullscreen is neither on nor off"},
+        {"ui=huge\n", "line 1: ui is neither normal, large nor fit"},
+        {"ui=\n", "line 1: ui is neither normal, large nor fit"},
     };
     for (const auto& c : cases) {
         std::string problem;
@@ -98,6 +100,35 @@ TEST(SettingsFormat, WritingKeepsEveryLineItDoesNotOwnInItsPlace) {
     }
     std::string problem;
     EXPECT_EQ(parseSettings("# a comment, with no equals sign\n", problem), Settings{}) << "a comment is no fault";
+}
+
+// UI SIZE: a file without the line is the normal size, and a game that never chose another
+// writes no line; a line read is kept in its place, normal again included.
+TEST(SettingsFormat, TheUiSizeIsALineOnlyOnceItIsChosen) {
+    const struct {
+        const char* read;
+        UiSize size;
+        const char* written;
+    } cases[] = {
+        {"", UiSize::Normal, "sound=on\nvolume=100\nslot=1\nfullscreen=off\n"},
+        {"", UiSize::Large, "sound=on\nvolume=100\nslot=1\nfullscreen=off\nui=large\n"},
+        {"", UiSize::Fit, "sound=on\nvolume=100\nslot=1\nfullscreen=off\nui=fit\n"},
+        {"ui=fit\nsound=on\n", UiSize::Normal, "ui=normal\nsound=on\nvolume=100\nslot=1\nfullscreen=off\n"},
+        {"ui=normal\n", UiSize::Large, "ui=large\nsound=on\nvolume=100\nslot=1\nfullscreen=off\n"},
+    };
+    for (const auto& c : cases) {
+        std::string problem;
+        const std::optional<Settings> read = parseSettings(c.read, problem);
+        ASSERT_TRUE(read) << c.read << ": " << problem;
+        Settings now = *read;
+        now.uiSize = c.size;
+        EXPECT_EQ(formatSettings(now), c.written) << c.read;
+        EXPECT_EQ(parseSettings(formatSettings(now), problem)->uiSize, c.size) << "reads back as written";
+    }
+    std::string problem;
+    EXPECT_EQ(parseSettings("ui=large\n", problem)->uiSize, UiSize::Large);
+    EXPECT_EQ(parseSettings("sound=off\n", problem)->uiSize, UiSize::Normal) << "no line: normal";
+    EXPECT_NE(parseSettings("ui=fit\n", problem), Settings{}) << "a change of size is a change to keep";
 }
 
 TEST(SettingsFormat, VolumeStepsGoRoundFromTheNearest) {

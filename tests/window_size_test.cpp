@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "app/ui_scale.h"
 #include "app/window_size.h"
 
 TEST(WindowSize, OpensAtTheDisplaysScaleWithinTheDesktop) {
@@ -63,5 +64,35 @@ TEST(WindowSize, TheLeastSizeIsTheLeastLayoutAtTheScaleAndFitsTheDesktop) {
     for (const Case& c : cases) {
         EXPECT_EQ(minimumWindowSize(c.units, c.usableW, c.usableH, 774, 500), c.expected)
             << c.units << " on " << c.usableW << " by " << c.usableH;
+    }
+}
+
+TEST(WindowSize, EachUiSizeDrawsLargerWhereTheLeastLayoutStillFits) {
+    struct Case {
+        UiSize size;
+        float displayScale;
+        int pixelW, pixelH;
+        float expected;
+    };
+    const Case cases[] = {
+        {UiSize::Normal, 1.0f, 1920, 1080, 1.0f},
+        {UiSize::Normal, 2.0f, 1920, 1080, 2.0f},
+        {UiSize::Large, 1.0f, 1920, 1080, 1.5f},
+        {UiSize::Large, 2.0f, 3840, 2160, 3.0f},
+        {UiSize::Large, 1.0f, 1000, 600, 600.0f / 501},  // held to what fits: 835 by 501 units
+        {UiSize::Large, 1.0f, 774, 500, 1.0f},          // the least window: the normal size
+        {UiSize::Fit, 1.0f, 1920, 1080, 2.0f},          // 960 by 540 units
+        {UiSize::Fit, 1.0f, 2560, 1080, 2.0f},          // a wide screen: the height decides
+        {UiSize::Fit, 1.0f, 1920, 1200, 2.0f},
+        {UiSize::Fit, 1.0f, 1280, 1024, 1280.0f / 960}, // a square one: the width
+        {UiSize::Fit, 2.0f, 1920, 1080, 2.0f},          // a 200 % display's 960 by 540: as normal
+        {UiSize::Fit, 1.0f, 800, 520, 1.0f},            // smaller than 960 by 540: never below normal
+        {UiSize::Fit, 3.0f, 1170, 657, 657.0f / 500},   // a phone upright: the least layout's
+        {UiSize::Large, 1.0f, 0, 0, 1.0f},              // minimised
+        {UiSize::Fit, 1.0f, 0, 0, 1.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(uiScaleFor(c.size, c.displayScale, c.pixelW, c.pixelH, 774, 500), c.expected)
+            << uiSizeName(c.size).word << " at " << c.displayScale << " in " << c.pixelW << " by " << c.pixelH;
     }
 }

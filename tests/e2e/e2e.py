@@ -1490,6 +1490,73 @@ def dense_display(args, xserver, folder):
     check(game.lines("err") == [], f"nothing on stderr: {game.lines('err')}")
 
 
+def longest_run(raw, colour):
+    """The longest run of pixels of `colour` in raw RGB bytes."""
+    longest = run = 0
+    for i in range(0, len(raw) - 2, 3):
+        run = run + 1 if raw[i:i + 3] == colour else 0
+        longest = max(longest, run)
+    return longest
+
+
+def play_button_size(game, rect, scale):
+    """How many pixels across and down PLAY's face is, read along a row and a column just inside
+    its outline, from its place in layout units and the pixels a unit has."""
+    x, y, w, h = (round(v * scale) for v in rect)
+    margin = round(5 * scale)
+    pink = bytes((255, 224, 235))
+    across = longest_run(game.crop(x - margin, y + margin, w + 2 * margin, 1), pink)
+    down = longest_run(game.crop(x + margin, y - margin, 1, h + 2 * margin), pink)
+    return across, down
+
+
+def ui_fit(args, xserver, folder):
+    """UI SIZE FIT in a 1920 by 1080 window (fullscreen on a 1080p screen, under a window manager):
+    the window holds the 960 by 540 layout the game opens at, drawn at 2 pixels a unit, so PLAY is
+    twice the size it is at the normal size in the same window, and a click on it starts play."""
+    os.makedirs(os.path.join(folder, "saves"))
+    settings = os.path.join(folder, "saves", "settings.txt")
+    sizes = {}
+    with window_manager(xserver):
+        # PLAY spans 0.5 w - 140 to 0.5 w + 140 across and 0.42 h to 0.42 h + 44 down, in units.
+        for ui, layout, scale in (("normal", (1920, 1080), 1), ("fit", (960, 540), 2)):
+            with open(settings, "w") as f:
+                f.write(f"sound=on\nvolume=100\nslot=1\nfullscreen=on\nui={ui}\n")
+            game = Game(args, xserver, folder)
+            game.wait_for_title()
+            geometry = game._run("xdotool", "getwindowgeometry", game.window).stdout
+            check("Geometry: 1920x1080" in geometry, f"the window fills the screen: {geometry}")
+            game._run("xdotool", "mousemove", "0", "0")  # off the buttons: none shaded
+            play = (layout[0] * 0.5 - 140, layout[1] * 0.42, 280, 44)
+            middle = (round((play[0] + 140) * scale), round((play[1] + 22) * scale))
+            game.wait_for_pixel(middle[0] + 100 * scale, middle[1], lambda c: c == (255, 224, 235),
+                                f"PLAY where the layout puts it at {ui}")
+            sizes[ui] = play_button_size(game, play, scale)
+            game.screenshot(f"ui-{ui}-title")
+            if ui == "normal":
+                game.key("Escape")
+                check(game.wait_exit() == 0, "exit status")
+                continue
+            game.click(middle)
+            game.wait_for_pixel(2 * 850, 2 * 20, lambda c: c == (255, 224, 235),
+                                "the play screen did not come up at twice its size")
+            game.screenshot("ui-fit-play")
+            game.click((2 * MENU[0], 2 * MENU[1]))
+            game.wait_for_pixel(2 * QUIT[0], 2 * QUIT[1], lambda c: c == (255, 224, 235),
+                                "the pause menu did not come up")
+            game.click((2 * QUIT[0], 2 * QUIT[1]))
+            check(game.wait_exit() == 0, "exit status")
+            check(game.lines("err") == [], f"nothing on stderr: {game.lines('err')}")
+    print(f"ui_fit: PLAY's face {sizes['normal']} pixels at normal, {sizes['fit']} at fit")
+    (normal_w, normal_h), (fit_w, fit_h) = sizes["normal"], sizes["fit"]
+    check(normal_w > 250 and normal_h > 35, f"PLAY measured at normal: {sizes['normal']}")
+    # The outline is a unit wide, so the face inside it is twice as large give or take a pixel.
+    check(abs(fit_w - 2 * normal_w) <= 2 and abs(fit_h - 2 * normal_h) <= 2,
+          f"PLAY twice its normal size: {sizes}")
+    with open(settings) as f:
+        check("ui=fit\n" in f.read(), "the choice kept")
+
+
 def take_wayland_screenshot(env, folder):
     """The compositor's output as a file, or None while it cannot be taken."""
     for name in os.listdir(folder):
@@ -1574,7 +1641,7 @@ SCENARIOS = {f.__name__: f for f in (first_run, language_from_system, hire_kid, 
                                      sound_settings, sound_late_game, quiet_without_audio, seen_on_screen,
                                      folder_moved, unlisted_folder, leftover_temporaries, huge_files,
                                      dense_display, wayland_dense, quit_while_starting, linked_saves,
-                                     full_disk, fullscreen_start, keys_only)}
+                                     full_disk, fullscreen_start, keys_only, ui_fit)}
 
 
 def main():
@@ -1589,7 +1656,8 @@ def main():
     parser.add_argument("--reference", help="the developer build, for the release's pixel comparison")
     args = parser.parse_args()
     # Room for a window at 200 % within the 90 % of the desktop the game allows itself.
-    xserver = XServer({"dense_display": "2560x1440", "fullscreen_start": "1920x1080"}.get(args.scenario, "960x540"))
+    xserver = XServer({"dense_display": "2560x1440", "fullscreen_start": "1920x1080",
+                       "ui_fit": "1920x1080"}.get(args.scenario, "960x540"))
     folder = tempfile.mkdtemp(prefix="pulpsling-e2e-")
     try:
         SCENARIOS[args.scenario](args, xserver, folder)
