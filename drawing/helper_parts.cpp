@@ -51,7 +51,7 @@ enum class Shape {
     Frame,  // outlined from `a`, `b` its size
 };
 enum class Pose { Both, Idle, Throwing };
-constexpr unsigned kEvery = 7;  // in every look (the three below); else a bit for each look it is in
+// The looks a part is in, a bit for each.
 constexpr unsigned bitOf(HelperSkin skin) { return 1u << static_cast<unsigned>(skin); }
 struct Part {
     unsigned looks;
@@ -64,6 +64,7 @@ struct Part {
 
 constexpr unsigned kDino = bitOf(HelperSkin::Dino);
 constexpr unsigned kRobot = bitOf(HelperSkin::Robot);
+constexpr unsigned kEvery = bitOf(HelperSkin::Classic) | kDino | kRobot;
 constexpr Anchor kBody = Anchor::BodyTop;
 constexpr PartPoint boxSize(float w, float h) { return PartPoint{Anchor::Feet, w, h}; }
 

@@ -23,7 +23,7 @@
 #include "screens/save_slots.h"
 #include "screens/sound_controls.h"
 #include "sound/sound_player.h"
-#include "screens/title_visit.h"
+#include "screens/title_world.h"
 #include "storage/save_file.h"
 #include "screens/shop_panel.h"
 #include "screens/shop_touch.h"

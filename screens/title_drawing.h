@@ -4,7 +4,7 @@
 #pragma once
 
 #include "screens/title_layout.h"
-#include "screens/title_visit.h"
+#include "screens/title_state.h"
 
 // Draws the frame; the focus ring on `focused` (liveFocus), or none for -1.
 void drawTitleFrame(TitleVisit& visit, TitleWorld& world, const TitleLayout& layout, int focused, Uint64 now);

@@ -4,7 +4,7 @@
 
 #include "drawing/event_source.h"
 #include "screens/title_layout.h"
-#include "screens/title_visit.h"
+#include "screens/title_state.h"
 
 // Takes the queued events; true when there were any. A quit ends the taking at once: what is
 // queued behind it stays queued.

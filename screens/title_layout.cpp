@@ -7,7 +7,7 @@
 #include "screens/focus.h"
 #include "screens/options_view.h"
 #include "screens/sound_controls.h"
-#include "screens/title_visit.h"
+#include "screens/title_world.h"
 #include "storage/saves_folder.h"
 
 namespace {

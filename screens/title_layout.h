@@ -16,7 +16,7 @@
 enum class MenuView { MainMenu, Customization, Credits, Options };
 constexpr std::size_t kMenuViewCount = 4;
 
-struct TitleWorld;  // what the title works on (screens/title_visit.h)
+struct TitleWorld;  // what the title works on (screens/title_world.h)
 
 // What a title button does.
 enum class TitleAction {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "screens/game.h"
+#include "drawing/event_source.h"
 #include "drawing/text.h"
 #include "tests/save_records.h"
 
