@@ -30,6 +30,12 @@
 
 namespace {
 
+// How often the window's display shows a new picture; 0 where it does not say.
+float displayRefreshRate(SDL_Window* window) {
+    const SDL_DisplayMode* mode = SDL_GetCurrentDisplayMode(SDL_GetDisplayForWindow(window));
+    return mode != nullptr ? mode->refresh_rate : 0.0f;
+}
+
 constexpr Uint64 kSplashPassMs = 16;
 constexpr Uint64 kTitlePassMs = 16;  // while something on the title moves
 constexpr Uint64 kPlayRestMs = 8;
@@ -122,8 +128,14 @@ SDL_AppResult playStep(App& app, Uint64 frameStartedNs) {
     postSaidLines(game, SDL_NS_TO_MS(frameStartedNs));
     trackPointer(game.draw, app.pointer, app.window.get());
     const PlayOutcome outcome = playFrame(game, SDL_NS_TO_MS(frameStartedNs), queuedEvents(app));
+    // With vsync the present's wait for the display is a rest, not work; without, handing the
+    // picture over (the software renderer's copy to the window) is work like the drawing.
+    Uint64 workEndedNs = SDL_GetTicksNS();
     if (game.frameDrawn) {
         SDL_RenderPresent(app.renderer.get());
+        if (!app.vsync) {
+            workEndedNs = SDL_GetTicksNS();
+        }
     }
     rememberChoices(game.settings, game.window, game.saves);
     tendSound(game.sound, SDL_NS_TO_MS(frameStartedNs), true);
@@ -141,7 +153,8 @@ SDL_AppResult playStep(App& app, Uint64 frameStartedNs) {
         case PlayOutcome::KeepPlaying:
             break;
     }
-    pacePlayFrame(app.playPacing, frameStartedNs, game.frameDrawn, kPlayRestMs);
+    pacePlayFrame(app.playPacing, frameStartedNs, workEndedNs, game.frameDrawn, kPlayRestMs,
+                  displayPeriodNs(displayRefreshRate(app.window.get())), app.vsync);
     return SDL_APP_CONTINUE;
 }
 
@@ -282,6 +295,9 @@ SDL_AppResult openWindowAndRenderer(App& app) {
         return fail("");
     }
     SDL_SetRenderDrawBlendMode(app.renderer.get(), SDL_BLENDMODE_BLEND);
+    // In step with the display where the renderer can wait for it; where it cannot (the software
+    // renderer), the play screen paces itself at the display's rate (app/frame_pacing.h).
+    app.vsync = SDL_SetRenderVSync(app.renderer.get(), 1);
     return SDL_APP_CONTINUE;
 }
 

@@ -67,6 +67,7 @@ struct App {
     std::deque<SDL_Event> events;             // handed over by SDL, taken by the screen that shows
     Pointer pointer;
     PlayPacing playPacing;
+    bool vsync = false;  // the renderer's present waits for the display
 };
 
 // SDL_AppInit: the libraries, font, window and renderer; the splash starts. Failures are said

@@ -25,18 +25,32 @@ constexpr Uint64 kLongestShownPeriodNs = SDL_MS_TO_NS(250);
 
 }  // namespace
 
-void pacePlayFrame(PlayPacing& pacing, Uint64 frameStartedNs, bool drawn, Uint64 restMs) {
+Uint64 displayPeriodNs(float refreshHz) {
+    const double hz = refreshHz > 0.0f ? static_cast<double>(refreshHz) : 60.0;
+    return static_cast<Uint64>(static_cast<double>(SDL_NS_PER_SECOND) / hz);
+}
+
+Uint64 drawnFramePeriodNs(Uint64 workNs, Uint64 restNs, Uint64 displayPeriod, bool vsync) {
+    const Uint64 workAndRest = workNs + restNs;
+    return vsync ? workAndRest : std::max(workAndRest, displayPeriod);
+}
+
+void pacePlayFrame(PlayPacing& pacing, Uint64 frameStartedNs, Uint64 workEndedNs, bool drawn, Uint64 restMs,
+                   Uint64 displayPeriod, bool vsync) {
     const Uint64 sincePreviousNs = pacing.lastFrameNs != 0 ? frameStartedNs - pacing.lastFrameNs : 0;
     pacing.lastFrameNs = frameStartedNs;
+    const Uint64 workNs = workEndedNs > frameStartedNs ? workEndedNs - frameStartedNs : 0;
+    // SDL spaces the next frames by the period asked for now: a frame's work stands for the next's.
+    const Uint64 drawnPeriod = drawnFramePeriodNs(workNs, SDL_MS_TO_NS(restMs), displayPeriod, vsync);
     if (drawn) {
         if (sincePreviousNs > 0 && sincePreviousNs < kLongestShownPeriodNs) {
             pacing.shownPeriodNs =
                 pacing.shownPeriodNs == 0 ? sincePreviousNs : (pacing.shownPeriodNs * 7 + sincePreviousNs) / 8;
         }
-        restAfterFrame(frameStartedNs, restMs);
+        keepFramePeriod(drawnPeriod);
     } else if (pacing.shownPeriodNs != 0) {
         keepFramePeriod(pacing.shownPeriodNs);
     } else {
-        restAfterFrame(frameStartedNs, restMs);
+        keepFramePeriod(drawnPeriod);
     }
 }

@@ -35,7 +35,9 @@ enum class TextId {
     UiSizeLarge,
     UiSizeFit,
     LanguageLine,  // {language}
-    LanguageAuto,  // {language}: the system's, followed
+    LanguageAuto,  // the system's, followed
+    HoldToThrowOn,
+    HoldToThrowOff,
     CreditsCode,   // {name}
     CreditsArt,    // {name}
     CreditsAll,

@@ -27,6 +27,8 @@ inline constexpr TextRow kGermanTexts[] = {
     {TextId::UiSizeFit, "PASSEND"},
     {TextId::LanguageLine, "SPRACHE: {language}"},
     {TextId::LanguageAuto, "SPRACHE: AUTO"},
+    {TextId::HoldToThrowOn, "HALTEN ZUM WERFEN: AN"},
+    {TextId::HoldToThrowOff, "HALTEN ZUM WERFEN: AUS"},
     {TextId::CreditsCode, "Code: {name}"},
     {TextId::CreditsArt, "Grafik: {name}"},
     {TextId::CreditsAll, "Alles: die Pulpsling-Crew"},

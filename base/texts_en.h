@@ -27,6 +27,8 @@ inline constexpr TextRow kEnglishTexts[] = {
     {TextId::UiSizeFit, "FIT"},
     {TextId::LanguageLine, "LANGUAGE: {language}"},
     {TextId::LanguageAuto, "LANGUAGE: AUTO"},
+    {TextId::HoldToThrowOn, "HOLD TO THROW: ON"},
+    {TextId::HoldToThrowOff, "HOLD TO THROW: OFF"},
     {TextId::CreditsCode, "Code: {name}"},
     {TextId::CreditsArt, "Art: {name}"},
     {TextId::CreditsAll, "All: The Pulpsling Crew"},

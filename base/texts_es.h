@@ -27,6 +27,8 @@ inline constexpr TextRow kSpanishTexts[] = {
     {TextId::UiSizeFit, "AJUSTAR"},
     {TextId::LanguageLine, "IDIOMA: {language}"},
     {TextId::LanguageAuto, "IDIOMA: AUTO"},
+    {TextId::HoldToThrowOn, "MANTENER PARA LANZAR: SÍ"},
+    {TextId::HoldToThrowOff, "MANTENER PARA LANZAR: NO"},
     {TextId::CreditsCode, "Código: {name}"},
     {TextId::CreditsArt, "Arte: {name}"},
     {TextId::CreditsAll, "Todo: el equipo Pulpsling"},

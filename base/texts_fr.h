@@ -27,6 +27,8 @@ inline constexpr TextRow kFrenchTexts[] = {
     {TextId::UiSizeFit, "AJUSTÉE"},
     {TextId::LanguageLine, "LANGUE : {language}"},
     {TextId::LanguageAuto, "LANGUE : AUTO"},
+    {TextId::HoldToThrowOn, "MAINTENIR POUR LANCER : OUI"},
+    {TextId::HoldToThrowOff, "MAINTENIR POUR LANCER : NON"},
     {TextId::CreditsCode, "Code : {name}"},
     {TextId::CreditsArt, "Dessins : {name}"},
     {TextId::CreditsAll, "Tout : l'équipe Pulpsling"},

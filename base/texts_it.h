@@ -27,6 +27,8 @@ inline constexpr TextRow kItalianTexts[] = {
     {TextId::UiSizeFit, "ADATTA"},
     {TextId::LanguageLine, "LINGUA: {language}"},
     {TextId::LanguageAuto, "LINGUA: AUTO"},
+    {TextId::HoldToThrowOn, "TIENI PREMUTO PER LANCIARE: SÌ"},
+    {TextId::HoldToThrowOff, "TIENI PREMUTO PER LANCIARE: NO"},
     {TextId::CreditsCode, "Codice: {name}"},
     {TextId::CreditsArt, "Grafica: {name}"},
     {TextId::CreditsAll, "Tutto: la squadra Pulpsling"},

@@ -27,6 +27,8 @@ inline constexpr TextRow kPolishTexts[] = {
     {TextId::UiSizeFit, "DOPASUJ"},
     {TextId::LanguageLine, "JĘZYK: {language}"},
     {TextId::LanguageAuto, "JĘZYK: AUTO"},
+    {TextId::HoldToThrowOn, "PRZYTRZYMAJ, BY RZUCAĆ: TAK"},
+    {TextId::HoldToThrowOff, "PRZYTRZYMAJ, BY RZUCAĆ: NIE"},
     {TextId::CreditsCode, "Kod: {name}"},
     {TextId::CreditsArt, "Grafika: {name}"},
     {TextId::CreditsAll, "Wszystko: ekipa Pulpsling"},

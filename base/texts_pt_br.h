@@ -27,6 +27,8 @@ inline constexpr TextRow kPortugueseBrazilTexts[] = {
     {TextId::UiSizeFit, "AJUSTAR"},
     {TextId::LanguageLine, "IDIOMA: {language}"},
     {TextId::LanguageAuto, "IDIOMA: AUTO"},
+    {TextId::HoldToThrowOn, "SEGURAR PARA JOGAR: SIM"},
+    {TextId::HoldToThrowOff, "SEGURAR PARA JOGAR: NÃO"},
     {TextId::CreditsCode, "Código: {name}"},
     {TextId::CreditsArt, "Arte: {name}"},
     {TextId::CreditsAll, "Tudo: a turma do Pulpsling"},

@@ -27,6 +27,8 @@ inline constexpr TextRow kRussianTexts[] = {
     {TextId::UiSizeFit, "ПО ОКНУ"},
     {TextId::LanguageLine, "ЯЗЫК: {language}"},
     {TextId::LanguageAuto, "ЯЗЫК: АВТО"},
+    {TextId::HoldToThrowOn, "БРОСОК С УДЕРЖАНИЕМ: ВКЛ"},
+    {TextId::HoldToThrowOff, "БРОСОК С УДЕРЖАНИЕМ: ВЫКЛ"},
     {TextId::CreditsCode, "Код: {name}"},
     {TextId::CreditsArt, "Рисунки: {name}"},
     {TextId::CreditsAll, "Всё: команда Pulpsling"},

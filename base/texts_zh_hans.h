@@ -27,6 +27,8 @@ inline constexpr TextRow kChineseSimplifiedTexts[] = {
     {TextId::UiSizeFit, "适应窗口"},
     {TextId::LanguageLine, "语言：{language}"},
     {TextId::LanguageAuto, "语言：自动"},
+    {TextId::HoldToThrowOn, "按住连续投掷：开"},
+    {TextId::HoldToThrowOff, "按住连续投掷：关"},
     {TextId::CreditsCode, "程序：{name}"},
     {TextId::CreditsArt, "美术：{name}"},
     {TextId::CreditsAll, "全体：Pulpsling 团队"},

@@ -81,6 +81,10 @@ bool readLine(std::string_view line, Settings& settings, std::string& why) {
         why = "ui is neither normal, large nor fit";
         return false;
     }
+    if (name == "hold" && !readOnOff(value, settings.holdToThrow)) {
+        why = "hold is neither on nor off";
+        return false;
+    }
     return true;
 }
 
@@ -109,6 +113,7 @@ std::string formatSettings(const Settings& settings, bool* dropsReadLines) {
         {"fullscreen", settings.fullscreen ? "on" : "off"},
         {"ui", uiSizeName(settings.uiSize).word},
         {"language", settings.language ? languageName(*settings.language).code : "auto"},
+        {"hold", settings.holdToThrow ? "on" : "off"},
     };
     bool written[std::size(known)] = {};
     std::string text;
@@ -131,8 +136,10 @@ std::string formatSettings(const Settings& settings, bool* dropsReadLines) {
         text += '\n';
     }
     for (std::size_t which = 0; which < std::size(known); ++which) {
-        // The normal size is what a file without the line means: it stays as the game wrote it.
+        // The normal size, holding off and following the system's language are what a file
+        // without their lines means: it stays as the game wrote it.
         const bool meansTheDefault = (known[which].first == "ui" && settings.uiSize == UiSize::Normal) ||
+                                     (known[which].first == "hold" && !settings.holdToThrow) ||
                                      (known[which].first == "language" && !settings.language);
         if (!written[which] && !meansTheDefault) {
             text += std::string(known[which].first) + "=" + known[which].second + "\n";

@@ -6,6 +6,7 @@
 //   slot=1
 //   fullscreen=off
 //   ui=large
+//   hold=on
 //   language=de
 //
 // A name this version does not know is skipped (a newer game may have written it), and so is a
@@ -32,16 +33,19 @@ struct Settings {
     bool fullscreen = false;
     // UI SIZE: written once it is other than normal, so a file without the line reads as normal.
     UiSize uiSize = UiSize::Normal;
+    // HOLD TO THROW: a held mouse button or finger keeps throwing. Off until chosen; like the
+    // size, written once chosen, so a file without the line reads as off.
+    bool holdToThrow = false;
     // LANGUAGE: one of the game's languages ("language=de"), or none to follow the system's
     // ("language=auto", which a file without the line means too).
     std::optional<Language> language{};
     // The file as it was read, for the lines this version does not write itself ("" for none).
-    // Carried along, not chosen: two settings are the same when the six choices are.
+    // Carried along, not chosen: two settings are the same when the seven choices are.
     std::string readText{};
     bool operator==(const Settings& other) const {
         return soundOn == other.soundOn && volumePercent == other.volumePercent && lastSlot == other.lastSlot &&
                fullscreen == other.fullscreen && uiSize == other.uiSize &&
-               language == other.language;
+               holdToThrow == other.holdToThrow && language == other.language;
     }
 };
 

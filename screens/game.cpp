@@ -27,4 +27,5 @@ void closePanels(Game& game) {
     game.shop.scrollDragging = false;
     game.shopTouch = ShopTouch{};
     game.savesPanelOpen = false;
+    letGoOfThrow(game.heldThrow);
 }

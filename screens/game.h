@@ -19,9 +19,11 @@
 #include "rules/yorl.h"
 #include "rules/settings_format.h"
 #include "screens/fullscreen.h"
+#include "screens/held_throw.h"
 #include "screens/play_focus.h"
 #include "screens/save_slots.h"
 #include "screens/sound_controls.h"
+#include "screens/still_play_frame.h"
 #include "sound/sound_player.h"
 #include "screens/title_world.h"
 #include "storage/save_file.h"
@@ -45,12 +47,14 @@ struct Game {
     bool savesPanelOpen = false;
     std::optional<SlotMarks> slotMarks;  // the open save-slot panel's marks, as the disk last said
     PadPlay pad;                // a key or a gamepad in play: the focus and the aim mark
+    HeldThrow heldThrow;        // a press that threw, held: it keeps throwing
     bool gamepadConnected = false;  // a pad is plugged in: the title says what its buttons do
     FieldDrawing fieldDrawing;  // what the field's drawing keeps between frames
     Settings settings;          // the player's own, from the settings file
     SoundPlayer sound;
     NoticeBoard notices;      // the said lines on screen
     bool frameDrawn = false;  // the last play frame drew (the window shows): present it
+    std::optional<StillPlayScene> shownStill;  // what the window shows, where nothing in it moves
     RisingPoints rising;      // the points seen arriving
     // The platform gives no frames while the game is not shown (a browser's hidden tab): the
     // world steps through what it missed when frames come again.
@@ -63,8 +67,8 @@ void lendLog(Game& game);
 // Puts what the game said since the last frame on the notice board, as of `now` (ms).
 void postSaidLines(Game& game, Uint64 now);
 
-// Closes the shop and the save-slot panel and ends a drag of the shop's scroll bar or a finger
-// on the shop: on pausing, leaving play and entering it.
+// Closes the shop and the save-slot panel and ends a drag of the shop's scroll bar, a finger
+// on the shop and a held throw: on pausing, leaving play and entering it.
 void closePanels(Game& game);
 
 // The parts of the record the title screen works on.

@@ -17,6 +17,12 @@ std::string uiSizeLabel(const DrawContext& draw, const Settings& settings) {
 
 void nextUiSizeChoice(Settings& settings) { settings.uiSize = nextUiSize(settings.uiSize); }
 
+std::string holdToThrowLabel(const DrawContext& draw, const Settings& settings) {
+    return textFor(draw, settings.holdToThrow ? TextId::HoldToThrowOn : TextId::HoldToThrowOff);
+}
+
+void nextHoldToThrowChoice(Settings& settings) { settings.holdToThrow = !settings.holdToThrow; }
+
 std::string languageLabel(const DrawContext& draw, const Settings& settings) {
     if (!settings.language) {
         return textFor(draw, TextId::LanguageAuto);

@@ -20,6 +20,8 @@ struct OptionRow {
 
 std::string uiSizeLabel(const DrawContext& draw, const Settings& settings);  // "UI SIZE: NORMAL"
 void nextUiSizeChoice(Settings& settings);
+std::string holdToThrowLabel(const DrawContext& draw, const Settings& settings);  // "HOLD TO THROW: OFF"
+void nextHoldToThrowChoice(Settings& settings);
 // "LANGUAGE: DEUTSCH", each language named in itself; "LANGUAGE: AUTO" follows the system's.
 std::string languageLabel(const DrawContext& draw, const Settings& settings);
 void nextLanguage(Settings& settings);
@@ -27,6 +29,7 @@ void nextLanguage(Settings& settings);
 // The view's choices, top to bottom. The column has room for four at the least window size.
 inline constexpr OptionRow kOptionRows[] = {
     {uiSizeLabel, nextUiSizeChoice},
+    {holdToThrowLabel, nextHoldToThrowChoice},
     {languageLabel, nextLanguage},
 };
 inline constexpr std::size_t kOptionRowsRoom = 4;

@@ -4,16 +4,17 @@
 
 #include "drawing/focus_ring.h"
 #include "screens/focus.h"
+#include "screens/held_throw.h"
 
 namespace {
 
 // A key's or a gamepad's command: the first only shows where the focus is; then the arrows and
 // the D-pad move it (on the field, they move the aim mark), a press is a click on the focused
-// button or a throw at the mark, Back is Escape, and Start pauses or resumes.
-void padCommand(Game& game, const PlayLayout& layout, PadCommand command, Uint64 now, FrameFlags& flags) {
+// button or a throw at the mark, Back is Escape, and Start pauses or resumes. True for a throw.
+bool padCommand(Game& game, const PlayLayout& layout, PadCommand command, Uint64 now, FrameFlags& flags) {
     if (command == PadCommand::Back) {
         escape(game, now);
-        return;
+        return false;
     }
     if (command == PadCommand::Pause) {
         if (game.world.clock.paused) {
@@ -21,24 +22,24 @@ void padCommand(Game& game, const PlayLayout& layout, PadCommand command, Uint64
         } else {
             pauseGame(game, now);
         }
-        return;
+        return false;
     }
     const std::vector<PlayFocusTarget> targets = playFocusTargets(layout.controls);
     const int at = focusedTarget(game.pad, targets);
     if (at < 0) {
-        return;
+        return false;
     }
     game.pad.on = targets[static_cast<std::size_t>(at)].id;
     if (!game.pad.shown) {
         game.pad.shown = true;
         game.pad.aimPlaced = false;  // coming to the field, the mark starts on Yorl
-        return;
+        return false;
     }
     const bool onField = game.pad.on.target == PlayTarget::Field;
     FocusStep step{};
     if (focusStepOf(command, step)) {
         if (onField && step != FocusStep::Next && step != FocusStep::Previous) {
-            return;  // the held arrow or D-pad moves the aim mark, frame by frame
+            return false;  // the held arrow or D-pad moves the aim mark, frame by frame
         }
         std::vector<SDL_FRect> rects;
         for (const PlayFocusTarget& target : targets) {
@@ -52,25 +53,28 @@ void padCommand(Game& game, const PlayLayout& layout, PadCommand command, Uint64
         if (next.id.target == PlayTarget::ShopRow) {
             scrollRowIntoView(game.shop, layout.shop, next.id.n);
         }
-        return;
+        return false;
     }
     if (command != PadCommand::Press) {
-        return;
+        return false;
     }
     if (onField) {
         moveAim(game.pad, layout.field, 0.0f);  // placed on Yorl first, if it came to the field this frame
         throwAt(game, layout, game.pad.aim);
-        return;
+        return true;
     }
     // The focused control's press, on this moment's layout (a row may have scrolled into view).
     const PlayLayout current = layoutPlayScreen(game);
     if (const PlayControl* control = findControl(current.controls, game.pad.on)) {
         pressControl(game, *control, now, flags);
     }
+    return false;
 }
 
-// A gamepad's stick and trigger: the left stick aims, the right trigger throws once per pull.
-void padAxis(Game& game, const PlayLayout& layout, const SDL_GamepadAxisEvent& axis) {
+// A gamepad's stick and trigger: the left stick aims, the right trigger throws on its pull and, held, keeps
+// throwing (screens/held_throw.h).
+void padAxis(Game& game, const PlayLayout& layout, const SDL_Event& event) {
+    const SDL_GamepadAxisEvent& axis = event.gaxis;
     const float value = static_cast<float>(axis.value) / 32767.0f;
     switch (static_cast<SDL_GamepadAxis>(axis.axis)) {
         case SDL_GAMEPAD_AXIS_LEFTX:
@@ -86,6 +90,7 @@ void padAxis(Game& game, const PlayLayout& layout, const SDL_GamepadAxisEvent& a
             if (pulled && game.pad.shown && game.pad.on.target == PlayTarget::Field && !game.world.clock.paused &&
                 !game.shop.open && !game.savesPanelOpen) {
                 throwAt(game, layout, game.pad.aim);
+                holdKeyOrPadThrow(game, event);
             }
             break;
         }
@@ -111,7 +116,7 @@ bool takePadEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, 
             return true;
         case SDL_EVENT_GAMEPAD_AXIS_MOTION:
             game.pad.padInUse = event.gaxis.which;
-            padAxis(game, layout, event.gaxis);
+            padAxis(game, layout, event);
             return true;
         case SDL_EVENT_GAMEPAD_REMOVED:
             // The pad in use gone in the middle of play: the game waits for the player.
@@ -135,7 +140,9 @@ bool takePadEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, 
     if (command == PadCommand::None) {
         return event.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN;
     }
-    padCommand(game, layout, command, now, flags);
+    if (padCommand(game, layout, command, now, flags)) {
+        holdKeyOrPadThrow(game, event);  // Space, Return or A held keeps throwing at the mark
+    }
     return true;
 }
 

@@ -149,16 +149,17 @@ void pressControl(Game& game, const PlayControl& control, Uint64 now, FrameFlags
     }
 }
 
-void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMouse, Uint64 now, FrameFlags& flags) {
+bool press(Game& game, const PlayLayout& layout, float x, float y, bool fromMouse, Uint64 now, FrameFlags& flags) {
     if (fromMouse && pressShopScrollBar(game.shop, layout.shop, x, y)) {
-        return;
+        return false;
     }
     if (const PlayControl* control = controlAt(layout.controls, x, y)) {
         pressControl(game, *control, now, flags);
-        return;
+        return false;
     }
     if (game.world.clock.paused || game.savesPanelOpen || game.shop.open) {
-        return;  // the overlay or the open panel takes the press
+        return false;  // the overlay or the open panel takes the press
     }
     throwAt(game, layout, Vec2{x, y});
+    return true;
 }

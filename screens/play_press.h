@@ -27,5 +27,5 @@ void pressControl(Game& game, const PlayControl& control, Uint64 now, FrameFlags
 
 // A left press (`fromMouse`) or a touch at (x, y): the shop's scroll bar (the mouse's alone),
 // then the control under it; where none is, an open panel or the pause takes it, or else it is
-// a throw.
-void press(Game& game, const PlayLayout& layout, float x, float y, bool fromMouse, Uint64 now, FrameFlags& flags);
+// a throw: true then.
+bool press(Game& game, const PlayLayout& layout, float x, float y, bool fromMouse, Uint64 now, FrameFlags& flags);

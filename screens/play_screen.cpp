@@ -47,8 +47,9 @@ void takeFinger(Game& game, const PlayLayout& layout, const SDL_Event& event, Ui
             // The shop's rows come last in the order of presses: nothing before them may want it.
             const bool rowsTakePresses = !game.world.clock.paused && !game.savesPanelOpen;
             if (!beginShopTouch(game.shopTouch, game.shop, layout.shop, rowsTakePresses, event.tfinger.fingerID, at.x,
-                                at.y)) {
-                press(game, layout, at.x, at.y, false, now, flags);
+                                at.y) &&
+                press(game, layout, at.x, at.y, false, now, flags)) {
+                holdPointerThrow(game, event, Vec2{at.x, at.y});
             }
             break;
         }
@@ -105,6 +106,7 @@ bool mayChangeControls(const SDL_Event& event) {
 }
 
 void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, Uint64 now, FrameFlags& flags) {
+    followHeldThrow(game, layout, event);
     if (repeatMeansNothing(event)) {
         return;
     }
@@ -128,8 +130,9 @@ void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, U
             scrollShopByMouse(game, layout, event);
             break;
         case SDL_EVENT_MOUSE_BUTTON_DOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) {
-                press(game, layout, event.button.x, event.button.y, true, now, flags);
+            if (event.button.button == SDL_BUTTON_LEFT &&
+                press(game, layout, event.button.x, event.button.y, true, now, flags)) {
+                holdPointerThrow(game, event, Vec2{event.button.x, event.button.y});
             }
             break;
         case SDL_EVENT_FINGER_DOWN:
@@ -235,21 +238,28 @@ PlayOutcome playFrame(Game& game, Uint64 now, const EventSource& nextEvent) {
     PlayLayout layout = layoutPlayScreen(game);
     FrameFlags flags;
     SDL_Event event;
+    int eventsTaken = 0;
     while (!flags.stopTakingEvents && nextEvent(event)) {
         handleEvent(game, layout, event, now, flags);
         if (mayChangeControls(event)) {
             refreshPlayControls(game, layout);  // the next event meets what this one did
         }
+        ++eventsTaken;
     }
 
     takePickedSave(game);
     moveAimThisFrame(game, layout);
+    repeatHeldThrow(game, layout);
     if (!game.world.clock.paused) {
         updateWorld(game, layout);
     }
     expireNotices(game.notices, now);
-    // Hidden, the world runs on (kids earn, saves are written) but nothing is drawn.
-    game.frameDrawn = !windowShowsNothing(game.window);
+    // Hidden, the world runs on (kids earn, saves are written) but nothing is drawn; shown, a
+    // frame that would look like the last one is not drawn again (screens/still_play_frame.h).
+    const bool shows = !windowShowsNothing(game.window);
+    std::optional<StillPlayScene> still = shows ? stillPlayScene(game, layout, eventsTaken) : std::nullopt;
+    game.frameDrawn = shows && !(still && game.shownStill && *still == *game.shownStill);
+    game.shownStill = std::move(still);
     if (game.frameDrawn) {
         holdPicturesToDraw(game.draw, game.sprites, game.world.progress.skins);
         drawPlayScreen(game, layout, now);
@@ -271,7 +281,10 @@ void rearmPlayClock(Game& game, Uint64 now) {
     scheduleHelpers(game.world.helpers, game.world.progress.helperCount, playTimeAt(game.world.clock, now));
 }
 
-void enterPlay(Game& game) { closePanels(game); }
+void enterPlay(Game& game) {
+    closePanels(game);
+    game.shownStill.reset();  // the title drew in between
+}
 
 void leavePlayForTitle(Game& game) {
     saveGame(game.saves, game.world.progress);

@@ -259,7 +259,8 @@ TEST_F(InEveryLanguage, TheTitleTheShopAndANoticeDrawInGermanRussianAndChinese) 
         game->draw.language = language;
         const PlayLayout shop = layoutPlayScreen(*game);
         EXPECT_EQ(shop.shop.heading.text, words(TextId::TomatoShop, language));
-        expectDrawnIn(language, "shop", [&] { playFrame(*game, 1000, eventSource()); }, shop.shop.panel);
+        Uint64 now = 1000;
+        expectDrawnIn(language, "shop", [&] { playFrame(*game, now += 16, eventSource()); }, shop.shop.panel);
         game->shop.open = false;
 
         // A line the game says: English on its stream, in the player's language on screen.
@@ -277,7 +278,7 @@ TEST_F(InEveryLanguage, TheTitleTheShopAndANoticeDrawInGermanRussianAndChinese) 
             for (Notice& notice : game->notices.notices) {
                 notice.line.text = words(notice.line.message, game->draw.language);
             }
-            playFrame(*game, 1016, eventSource());
+            playFrame(*game, now += 16, eventSource());
         }, SDL_FRect{0.0f, 300.0f, 960.0f, 240.0f});
         game->notices = NoticeBoard{};
     }
@@ -287,7 +288,9 @@ TEST_F(InEveryLanguage, ALanguageChosenShowsAtOnceAndIsKept) {
     TitleLayout layout = layoutTitle(title(), 960, 540);
     visit.view = MenuView::Options;
     const std::vector<TitleButton>& rows = titleButtons(layout, MenuView::Options);
-    const auto languageRow = std::ranges::find_if(rows, [](const TitleButton& row) { return row.option == 1; });
+    const auto languageRow = std::ranges::find_if(rows, [](const TitleButton& row) {
+        return row.action == TitleAction::Option && kOptionRows[static_cast<std::size_t>(row.option)].label == languageLabel;
+    });
     ASSERT_NE(languageRow, rows.end());
     EXPECT_EQ(languageRow->button.label, "LANGUAGE: AUTO");
     const SDL_FRect r = languageRow->button.rect;

@@ -66,6 +66,7 @@ TEST(SettingsFormat, RefusesWhatItCannotRead) {
         {"fullscreen=1\n", "line 1: fullscreen is neither on nor off"},
         {"ui=huge\n", "line 1: ui is neither normal, large nor fit"},
         {"ui=\n", "line 1: ui is neither normal, large nor fit"},
+        {"hold=yes\n", "line 1: hold is neither on nor off"},
     };
     for (const auto& c : cases) {
         std::string problem;
@@ -129,6 +130,29 @@ TEST(SettingsFormat, TheUiSizeIsALineOnlyOnceItIsChosen) {
     EXPECT_EQ(parseSettings("ui=large\n", problem)->uiSize, UiSize::Large);
     EXPECT_EQ(parseSettings("sound=off\n", problem)->uiSize, UiSize::Normal) << "no line: normal";
     EXPECT_NE(parseSettings("ui=fit\n", problem), Settings{}) << "a change of size is a change to keep";
+}
+
+// HOLD TO THROW: off without the line, written once chosen, and kept in its place once read.
+TEST(SettingsFormat, HoldToThrowIsALineOnlyOnceItIsChosen) {
+    const struct {
+        const char* read;
+        bool hold;
+        const char* written;
+    } cases[] = {
+        {"", false, "sound=on\nvolume=100\nslot=1\nfullscreen=off\n"},
+        {"", true, "sound=on\nvolume=100\nslot=1\nfullscreen=off\nhold=on\n"},
+        {"hold=on\nsound=on\n", false, "hold=off\nsound=on\nvolume=100\nslot=1\nfullscreen=off\n"},
+    };
+    for (const auto& c : cases) {
+        std::string problem;
+        Settings now = *parseSettings(c.read, problem);
+        now.holdToThrow = c.hold;
+        EXPECT_EQ(formatSettings(now), c.written) << c.read;
+        EXPECT_EQ(parseSettings(formatSettings(now), problem)->holdToThrow, c.hold) << "reads back as written";
+    }
+    std::string problem;
+    EXPECT_FALSE(parseSettings("sound=off\n", problem)->holdToThrow) << "no line: off";
+    EXPECT_NE(parseSettings("hold=on\n", problem), Settings{}) << "a change of holding is a change to keep";
 }
 
 TEST(SettingsFormat, VolumeStepsGoRoundFromTheNearest) {

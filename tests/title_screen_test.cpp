@@ -451,6 +451,40 @@ TEST_F(TitleScreen, TheOptionsViewStepsTheUiSizeAndGoesBackToCustomization) {
     EXPECT_EQ(last, TitleStep::KeepGoing);
 }
 
+// HOLD TO THROW, the options' second row: off until chosen, a press turns it on and the settings
+// file keeps it as a line, a second press turns it off (off is what a file without it means).
+TEST_F(TitleScreen, HoldToThrowIsAnOptionKeptInTheSettingsFile) {
+    const std::filesystem::path settingsFile = saveFolder / "saves" / "settings.txt";
+    const auto holdRow = [&] {
+        const TitleLayout layout = layoutTitle(title(), 960, 540);
+        for (const TitleButton& row : titleButtons(layout, MenuView::Options)) {
+            if (row.action == TitleAction::Option && row.option == 1) {
+                return row.button;
+            }
+        }
+        return Button{};
+    };
+    visit.view = MenuView::Options;
+    Uint64 now = 1016;
+    frame(now += 16);
+    EXPECT_EQ(holdRow().label, "HOLD TO THROW: OFF");
+    const struct {
+        const char* label;
+        bool on;
+        const char* file;
+    } steps[] = {{"HOLD TO THROW: ON", true, "sound=on\nvolume=100\nslot=1\nfullscreen=off\nhold=on\n"},
+                 {"HOLD TO THROW: OFF", false, "sound=on\nvolume=100\nslot=1\nfullscreen=off\n"}};
+    for (const auto& step : steps) {
+        const SDL_FRect r = holdRow().rect;
+        pressAt(r.x + 5.0f, r.y + 5.0f);
+        frame(now += 16);
+        EXPECT_EQ(holdRow().label, step.label);
+        EXPECT_EQ(game->settings.holdToThrow, step.on);
+        EXPECT_EQ(readFile(settingsFile), step.file);
+    }
+    EXPECT_EQ(visit.view, MenuView::Options) << "a choice is not BACK";
+}
+
 // The title skips frames that would show what the window shows already. Whatever the title
 // draws from, a change to it must show in the very next frame: after each change below, the
 // window is what a full redraw makes, and the change was one a player could see.
