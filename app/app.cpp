@@ -5,13 +5,16 @@
 
 #include <random>
 
+#include "app/bounded_shutdown.h"
 #include "app/display_scale.h"
 #include "app/farewell.h"
 #include "app/frame_pacing.h"
+#include "app/hang_up.h"
 #include "app/page_frames.h"
 #include "app/pointer.h"
 #include "app/render_driver.h"
 #include "app/freed_memory.h"
+#include "app/standard_streams.h"
 #include "app/system_console.h"
 #include "app/video_driver.h"
 #include "app/window_size.h"
@@ -194,7 +197,8 @@ SDL_AppResult finishStartUp(App& app, Uint64 frameStartedNs) {
     if (!app.title) {
         app.title = openTitleVisit(world, now);
     }
-    app.title->previousFrameTick = now;  // the parallax starts from here
+    sayHeldTitleLines(*app.title, world);  // the title is set up now, after the load
+    app.title->previousFrameTick = now;    // the parallax starts from here
     app.stage = Stage::Title;
     return titleStep(app, frameStartedNs);
 }
@@ -214,7 +218,7 @@ SDL_AppResult splashStep(App& app, Uint64 frameStartedNs) {
         decodeSpriteStep(app);
     } else if (app.spritesReady && !app.title) {
         TitleWorld world = titleWorldOf(*app.game);
-        app.title = openTitleVisit(world, SDL_GetTicks());
+        app.title = openTitleVisitAhead(world, SDL_GetTicks());
         rehearseTitleFrame(*app.title, world, SDL_GetTicks());
     }
     // Never past the end: the title's first frame follows the splash's last at once.
@@ -236,7 +240,9 @@ SDL_AppResult stepStage(App& app, Uint64 frameStartedNs) {
 
 // SDL with its video, gamepads and fonts, and the game's font.
 SDL_AppResult startLibraries(App& app) {
+    openClosedStandardStreams();
     reachParentConsole();
+    quitOnHangUp();
     keepRunningWhenOutputCloses();
     quietAudioLibraries();  // it sets the environment: before SDL, the renderer or any thread
     // Touches are handled as touches; without this SDL also turns each one into a mouse
@@ -362,6 +368,9 @@ SDL_AppResult startApp(App& app) {
 
 SDL_AppResult takeEvent(App& app, const SDL_Event& event) {
     const bool padPluggedIn = followGamepads(app.gamepads, event);
+    if (event.type == SDL_EVENT_AUDIO_DEVICE_REMOVED && !event.adevice.recording && app.game != nullptr) {
+        playbackDeviceRemoved(app.game->sound);
+    }
     if (app.game != nullptr) {
         app.game->gamepadConnected = !app.gamepads.open.empty();
         if (padPluggedIn && app.stage != Stage::Splash) {
@@ -406,6 +415,7 @@ void endApp(App& app, SDL_AppResult result) {
     if (result == SDL_APP_SUCCESS && app.savesOpen) {
         saveGame(app.game->saves, app.game->world.progress);
     }
+    endWithinAFewSeconds(result == SDL_APP_SUCCESS ? 0 : 1);
     if (result == SDL_APP_SUCCESS && app.game && app.renderer) {
         const SDL_Point size = layoutSize(app.game->draw);
         showFarewell(app.game->draw, size.x, size.y);

@@ -55,7 +55,7 @@ struct App {
     Gamepads gamepads;           // closed before SDL goes
     std::unique_ptr<Game> game;  // the world and the shell around it; on the heap, it is not small
     Splash splash;
-    std::optional<TitleVisit> title;  // while the title shows; opened during the splash
+    std::optional<TitleVisit> title;  // while the title shows; opened ahead during the splash
 
     Stage stage = Stage::Splash;
     SpriteDecoding decoding;  // a picture a splash frame, then the textures

@@ -20,4 +20,3 @@ struct Gamepads {
 // Opens a pad just added, closes one just removed; other events change nothing. True when a pad
 // was opened.
 bool followGamepads(Gamepads& pads, const SDL_Event& event);
-

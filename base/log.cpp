@@ -5,11 +5,14 @@
 
 namespace {
 // The line and its end go out in one write, so that two lines never mix, whoever writes them.
+// A write that fails (a full disk, an output gone) loses that line only: the stream's failure
+// is forgotten, so the next line is tried again, and the game never stops for it.
 void writeLine(std::ostream& out, std::string_view line) {
     std::string whole(line);
     whole += '\n';
     out.write(whole.data(), static_cast<std::streamsize>(whole.size()));
     out.flush();
+    out.clear();
 }
 
 void keep(Log* log, LineKind kind, std::string_view line, const Message& message = {}) {

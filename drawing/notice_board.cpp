@@ -60,19 +60,26 @@ std::string fitted(const DrawContext& draw, const std::string& text, float wides
     return shownAt(high);
 }
 
-// The words of `text` in lines no wider than `widest`, each as full as it goes; a word wider
-// than that alone is fitted on a line of its own.
-std::vector<std::string> wrapped(const DrawContext& draw, const std::string& text, float widest) {
-    std::vector<std::string> lines;
-    std::string line;
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> words;
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t space = text.find(' ', at);
-        const std::string word = text.substr(at, space == std::string::npos ? std::string::npos : space - at);
+        std::string word = text.substr(at, space == std::string::npos ? std::string::npos : space - at);
         at = space == std::string::npos ? text.size() : space + 1;
-        if (word.empty()) {
-            continue;
+        if (!word.empty()) {
+            words.push_back(std::move(word));
         }
+    }
+    return words;
+}
+
+// The words in lines no wider than `widest`, each as full as it goes; a word wider than that
+// alone is fitted on a line of its own.
+std::vector<std::string> filled(const DrawContext& draw, const std::vector<std::string>& words, float widest) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (const std::string& word : words) {
         const std::string longer = line.empty() ? word : line + " " + word;
         if (line.empty() || measureText(draw, longer).x <= widest) {
             line = longer;
@@ -82,6 +89,57 @@ std::vector<std::string> wrapped(const DrawContext& draw, const std::string& tex
         }
     }
     lines.push_back(fitted(draw, line, widest));
+    return lines;
+}
+
+// How many lines the words fill at `widest`, each as full as it goes, reckoned from each word's
+// width with the space after it and without (measuring every candidate line would cost a
+// frame its time; what a space's neighbours change of it is a fraction of a unit).
+std::size_t linesFilled(const std::vector<SDL_FPoint>& wordWidths, float widest) {
+    std::size_t lines = 1;
+    float line = 0.0f;  // the line's words, each with its space
+    for (std::size_t i = 0; i < wordWidths.size(); ++i) {
+        const SDL_FPoint& word = wordWidths[i];  // x: alone, y: with the space after it
+        if (line > 0.0f && line + word.x > widest) {
+            ++lines;
+            line = 0.0f;
+        }
+        line += word.y;
+    }
+    return lines;
+}
+
+// The words of `text` in as few lines no wider than `widest` as they fill, and those lines as
+// even as they go: filled to the narrowest width that needs no more of them, so a last word
+// does not stand alone where the line before could give it company. That width is reckoned by
+// halving, to a unit, between the widest word and `widest`; the lines are then measured as
+// they are drawn, and widened a unit at a time while the reckoning fell short.
+std::vector<std::string> wrapped(const DrawContext& draw, const std::string& text, float widest) {
+    const std::vector<std::string> words = wordsOf(text);
+    std::vector<std::string> lines = filled(draw, words, widest);
+    if (lines.size() < 2) {
+        return lines;
+    }
+    std::vector<SDL_FPoint> wordWidths;
+    float low = 0.0f;
+    for (const std::string& word : words) {
+        wordWidths.push_back(SDL_FPoint{measureText(draw, word).x, measureText(draw, word + " ").x});
+        low = std::max(low, wordWidths.back().x);
+    }
+    if (low > widest) {
+        return lines;  // a word is cut to fit: the lines stay as they are
+    }
+    float high = widest;  // a width that needs no more lines
+    while (high - low > 1.0f) {
+        const float middle = (low + high) * 0.5f;
+        (linesFilled(wordWidths, middle) <= lines.size() ? high : low) = middle;
+    }
+    for (int tries = 0; tries < 4 && high < widest; ++tries, high = std::min(high + 1.0f, widest)) {
+        std::vector<std::string> even = filled(draw, words, high);
+        if (even.size() <= lines.size()) {
+            return even;
+        }
+    }
     return lines;
 }
 

@@ -11,20 +11,29 @@
 
 namespace {
 
+// A line the visit says: at once, or held until the visit begins (sayHeldTitleLines).
+void sayTitleError(TitleVisit& visit, TitleWorld& world, const std::string& text) {
+    if (visit.holdingLines) {
+        visit.heldLines.push_back(text);
+    } else {
+        sayError(world.draw.log, text);
+    }
+}
+
 // The live scene behind the menu: drawn small, at the display's density, and enlarged softly.
 void makePreview(TitleVisit& visit, TitleWorld& world) {
     visit.backdrop.preview.reset();
     forgetTitleBackdrop(visit.backdrop);
     TextureHandle preview = makeLayer(world.draw, SDL_PIXELFORMAT_RGBA8888, kPreviewWidth, kPreviewHeight);
     if (preview == nullptr) {
-        sayError(world.draw.log, std::string("Title preview unavailable: ") + SDL_GetError());
+        sayTitleError(visit, world, std::string("Title preview unavailable: ") + SDL_GetError());
         return;
     }
     SDL_SetTextureBlendMode(preview.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(preview.get(), SDL_SCALEMODE_LINEAR);
     visit.backdrop.preview = std::move(preview);
     if (!refreshPreview(world.draw, visit.backdrop, world.sprites, world.progress.skins)) {
-        sayError(world.draw.log, std::string("Could not create title preview: ") + SDL_GetError());
+        sayTitleError(visit, world, std::string("Could not create title preview: ") + SDL_GetError());
         visit.backdrop.preview.reset();
     }
 }

@@ -78,4 +78,7 @@ struct TitleVisit {
     // hidden. On any other view it is hidden too (screens/title_input.h, liveFocus).
     int focus = -1;
     MenuView focusView = MenuView::MainMenu;
+
+    bool holdingLines = false;           // made ahead: its lines wait (openTitleVisitAhead)
+    std::vector<std::string> heldLines;  // in the order they happened
 };

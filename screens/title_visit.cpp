@@ -60,10 +60,25 @@ void updateParallax(TitleVisit& visit, float mouseX, float mouseY, float windowW
 }
 
 TitleVisit openTitleVisit(TitleWorld& world, Uint64 now) {
+    TitleVisit visit = openTitleVisitAhead(world, now);
+    sayHeldTitleLines(visit, world);
+    return visit;
+}
+
+TitleVisit openTitleVisitAhead(TitleWorld& world, Uint64 now) {
     TitleVisit visit;
+    visit.holdingLines = true;
     drawForDensity(visit, world);
     visit.previousFrameTick = now;
     return visit;
+}
+
+void sayHeldTitleLines(TitleVisit& visit, TitleWorld& world) {
+    visit.holdingLines = false;
+    for (const std::string& line : visit.heldLines) {
+        sayError(world.draw.log, line);
+    }
+    visit.heldLines.clear();
 }
 
 TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const EventSource& nextEvent, float mouseX,

@@ -26,6 +26,12 @@ void updateParallax(TitleVisit& visit, float mouseX, float mouseY, float windowW
 // Its textures and font go with the visit.
 TitleVisit openTitleVisit(TitleWorld& world, Uint64 now);
 
+// The same, made ahead while the splash still shows, so that the title follows it at once; what
+// went wrong is held until sayHeldTitleLines, when the title is set up after the save is loaded
+// (and never said, should the game end before that).
+TitleVisit openTitleVisitAhead(TitleWorld& world, Uint64 now);
+void sayHeldTitleLines(TitleVisit& visit, TitleWorld& world);
+
 enum class TitleStep { KeepGoing, Start, Quit };
 
 // One pass: events, then (unless the visit ends) parallax and drawing. The caller presents

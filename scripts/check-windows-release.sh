@@ -26,7 +26,28 @@ die() { echo "check-windows-release: FAILED: $*" >&2; exit 1; }
 size=$(stat -c %s "$ZIP")
 [ "$size" -le "$MOST_BYTES" ] || die "the zip is $size bytes, more than $MOST_BYTES"
 work=$(mktemp -d /tmp/pulpsling-windows-check.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+wine_run="$work/wine-run"  # tests/e2e/windows_release.py's files, Wine's prefix among them
+# On success and on failure alike: Wine's server and every process of the prefix ended, and
+# waited for, before the prefix goes (Wine's device processes outlived a run by hours once).
+# The harness does the same; this holds where it was itself cut short.
+end_wine_and_remove() {
+  local prefix="$wine_run/home/wine"
+  if [ -d "$prefix" ]; then
+    local as_player=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+    HOME="$wine_run/home" WINEPREFIX="$prefix" timeout 60 "${as_player[@]}" wineserver -k 2>/dev/null || true
+    HOME="$wine_run/home" WINEPREFIX="$prefix" timeout 60 "${as_player[@]}" wineserver -w 2>/dev/null || true
+    local environ pid
+    for environ in /proc/[0-9]*/environ; do
+      pid=${environ#/proc/}
+      pid=${pid%/environ}
+      if tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "WINEPREFIX=$prefix"; then
+        kill -KILL "$pid" 2>/dev/null || true
+      fi
+    done
+  fi
+  rm -rf "$work"
+}
+trap end_wine_and_remove EXIT
 chmod 755 "$work"
 unpacked="$work/Spiele für Yorl – トマト"
 mkdir "$unpacked"
@@ -58,5 +79,5 @@ reference_args=()
 [ -n "$REFERENCE" ] && reference_args=(--reference "$(realpath "$REFERENCE")")
 screens="$REPO/build/e2e-screens"
 mkdir -p "$screens"
-python3 tests/e2e/windows_release.py --exe "$exe" --screens "$screens" "${reference_args[@]}"
+python3 tests/e2e/windows_release.py --exe "$exe" --screens "$screens" --folder "$wine_run" "${reference_args[@]}"
 say "passed: $(basename "$ZIP")"

@@ -17,9 +17,11 @@ ticks=$(getconf CLK_TCK)
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
-Xvfb :77 -screen 0 960x540x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-sleep 1
-export DISPLAY=:77 SDL_VIDEODRIVER=x11
+# The harness's own X server and places (tests/e2e/xserver.py, tests/e2e/places.py).
+coproc XSERVER { exec python3 tests/e2e/xserver.py 960x540; }
+read -r display <&"${XSERVER[0]}"
+export DISPLAY="$display" SDL_VIDEODRIVER=x11
+read -r play_x play_y < <(python3 -c 'import sys; sys.path.insert(0, "tests/e2e"); from places import PLAY; print(*PLAY)')
 
 cpu_seconds() {  # utime + stime of a process, in seconds
   awk -v t="$ticks" '{ printf "%.3f", ($14 + $15) / t }' "/proc/$1/stat"
@@ -55,7 +57,7 @@ for renderer in software default; do
   sleep 6  # the splash, then the title screen
   measure "$game" "game, title screen ($renderer)"
   echo "game, longest wait between frames as the splash ends: $(splash_to_title "$work/presents.txt") ms ($renderer)"
-  xdotool mousemove 480 248 click 1
+  xdotool mousemove "$play_x" "$play_y" click 1
   sleep 1
   measure "$game" "game, play screen ($renderer)"
   kill "$game"

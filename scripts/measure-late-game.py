@@ -27,14 +27,17 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
-PLAY = (480, 248)  # on the title, at 960 by 540
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from places import PLAY, top_row  # noqa: E402  (the harness's own list of places)
+from xserver import XServer  # noqa: E402
 
 
 def saves_button(width):
-    return (width - 320, 34)
+    return top_row(width)[1]
 HUNDRED_KIDS = "PULPSLING_SAVE_1\n0\n100\n6\n" + "0\n" * 8
 
 
@@ -218,14 +221,9 @@ def main():
     builds = [("", args.exe or os.path.join(args.build, "pulpsling"))]
     if args.before:
         builds.insert(0, ("before ", args.before))
-    read_end, write_end = os.pipe()
     small = args.scale == 1 and sizes == [(960, 540)]
-    screen = "960x540x24" if small else "2560x1440x24"
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
-                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as f:
-        display = ":" + f.readline().strip()
+    xserver = XServer("960x540" if small else "2560x1440")
+    display = xserver.display
     try:
         for size in sizes:
             for renderer, label in (("software", "software renderer"), ("", "default renderer")):
@@ -245,8 +243,7 @@ def main():
             r = measure_wine(args, display)
             print(f"{'Windows, Wine':18} {r['fps']:6.1f} frames/s, {r['points_per_s']:6.1f} points/s", flush=True)
     finally:
-        xvfb.terminate()
-        xvfb.wait()
+        xserver.stop()
 
 
 if __name__ == "__main__":

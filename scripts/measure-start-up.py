@@ -20,8 +20,12 @@ import os
 import shutil
 import statistics
 import subprocess
+import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from xserver import XServer  # noqa: E402  (the harness's own way to start one)
 
 
 def corner(env, window):
@@ -105,13 +109,8 @@ def main():
     parser.add_argument("--scale", type=float, default=1.0)
     parser.add_argument("--lang", action="append", default=[])
     args = parser.parse_args()
-    read_end, write_end = os.pipe()
-    screen = f"{round(1280 * args.scale)}x{round(800 * args.scale)}x24"
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
-                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as f:
-        display = ":" + f.readline().strip()
+    xserver = XServer(f"{round(1280 * args.scale)}x{round(800 * args.scale)}")
+    display = xserver.display
     folder = tempfile.mkdtemp(prefix="pulpsling-start-")
     env = dict(os.environ, DISPLAY=display)
     env.pop("SDL_RENDER_DRIVER", None)
@@ -148,8 +147,7 @@ def main():
                 subprocess.run(["wineserver", "-k"], env=wine_env, capture_output=True, timeout=60)
                 server.wait(timeout=30)
     finally:
-        xvfb.terminate()
-        xvfb.wait()
+        xserver.stop()
         shutil.rmtree(folder, ignore_errors=True)
 
 

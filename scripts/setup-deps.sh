@@ -11,7 +11,8 @@
 # (empty when the libraries are found elsewhere).
 #
 # With --with-test-tools it also installs what the test suites run with: an X server and
-# input tool for the end-to-end tests, ImageMagick for their screenshots, clang for the
+# input tool for the end-to-end tests, a sound server (PulseAudio) for them to stop and
+# start again, ImageMagick for their screenshots, clang for the
 # sanitizer and fuzzing builds, ccache to compile a fresh clone of an unchanged tree at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,6 +41,7 @@ BUILD_PACKAGES=(
 
 TEST_PACKAGES=(
   xvfb xdotool x11-utils iproute2 imagemagick python3 weston libdecor-0-plugin-1-cairo openbox
+  pulseaudio pulseaudio-utils
   clang libclang-rt-14-dev
   ccache
 )

@@ -45,17 +45,37 @@ void beginOpening(SoundPlayer& player) {
 }
 
 // Closes the device and stops SDL's audio altogether: some back-ends keep a thread watching for
-// new devices, which would cost the resting game its few wake-ups a second.
-void closeDevice(SoundPlayer& player) {
-    player.stream.reset();
-    if (player.audioStarted) {
+// new devices, which would cost the resting game its few wake-ups a second. Off the frame, as
+// the opening is: closing waits for SDL's audio thread, which waits for the sound server.
+void closeOnItsThread(DeviceOpening& closing, SharedMixer&) {
+    SDL_DestroyAudioStream(closing.stream);
+    closing.stream = nullptr;
+    if (closing.audioStarted) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        player.audioStarted = false;
     }
+    closing.finished.store(true, std::memory_order_release);
 }
 
-// Takes the device from a finished opening; a failed one leaves the game silent for good.
-void finishOpening(SoundPlayer& player, bool wait) {
+void beginClosing(SoundPlayer& player) {
+    player.closing = std::make_unique<DeviceOpening>();
+    player.closing->stream = player.stream.release();
+    player.closing->audioStarted = player.audioStarted;
+    player.audioStarted = false;
+    startOpening(*player.closing, closeOnItsThread, *player.shared);
+}
+
+// True once no closing is under way (one that finished is let go).
+bool closed(SoundPlayer& player, bool wait) {
+    if (player.closing && (wait || player.closing->finished.load(std::memory_order_acquire))) {
+        endOpening(*player.closing);
+        player.closing.reset();
+    }
+    return !player.closing;
+}
+
+// Takes the device from a finished opening. A failed first one leaves the game silent for good;
+// after a device was lost, it is tried again a little later.
+void finishOpening(SoundPlayer& player, bool wait, Uint64 nowMs) {
     if (!player.opening || (!wait && !player.opening->finished.load(std::memory_order_acquire))) {
         return;
     }
@@ -64,8 +84,13 @@ void finishOpening(SoundPlayer& player, bool wait) {
     player.audioStarted = player.opening->audioStarted;
     player.opening.reset();
     if (player.stream == nullptr) {
-        player.unavailable = true;
-        closeDevice(player);
+        player.unavailable = !player.lost;
+        player.retryAt = nowMs + kDeviceRetryMs;
+        if (player.audioStarted) {
+            beginClosing(player);
+        }
+    } else {
+        player.lost = false;
     }
 }
 
@@ -77,8 +102,14 @@ bool silent(SoundPlayer& player) {
 }  // namespace
 
 SoundPlayer::~SoundPlayer() {
-    finishOpening(*this, true);
-    closeDevice(*this);  // the device stops calling the mixer before the mixer goes
+    // The device stops calling the mixer before the mixer goes. (A sound server that does not
+    // answer holds this up; the program's end is bounded by other means, app/bounded_shutdown.h.)
+    finishOpening(*this, true, 0);
+    closed(*this, true);
+    if (stream != nullptr || audioStarted) {
+        beginClosing(*this);
+    }
+    closed(*this, true);
 }
 
 std::vector<std::string> startSound(SoundPlayer& player) {
@@ -115,7 +146,8 @@ void setVolume(SoundPlayer& player, int percent) {
 }
 
 bool tendSound(SoundPlayer& player, Uint64 nowMs, bool keepOpen) {
-    finishOpening(player, false);
+    finishOpening(player, false, nowMs);
+    const bool idle = closed(player, false) && !player.opening;  // nothing under way on the thread
     if (player.unavailable) {
         return false;
     }
@@ -123,14 +155,27 @@ bool tendSound(SoundPlayer& player, Uint64 nowMs, bool keepOpen) {
     if (!quiet || keepOpen) {
         player.lastHeardAt = nowMs;
     }
+    if (player.lost && player.stream != nullptr) {
+        // Opened again on a new start of SDL's audio, which finds the sound server as it is now.
+        player.retryAt = nowMs;
+        beginClosing(player);
+        return true;
+    }
     const bool lingering = player.stream != nullptr && nowMs - player.lastHeardAt < kDeviceLingerMs;
     // Sound turned off ends every voice, so it needs no device; play keeps the device open all
     // the same (it then writes silence), so that turning sound on is heard at once.
     const bool wanted = (player.on && !quiet) || keepOpen || lingering;
-    if (wanted && player.stream == nullptr && !player.opening) {
+    if (wanted && player.stream == nullptr && idle && nowMs >= player.retryAt) {
         beginOpening(player);
     } else if (!wanted && player.stream != nullptr && quiet) {
-        closeDevice(player);  // nothing runs for sound until it is needed
+        beginClosing(player);  // nothing runs for sound until it is needed
     }
-    return player.opening != nullptr || player.stream != nullptr;
+    return player.opening != nullptr || player.stream != nullptr || player.closing != nullptr ||
+           (player.lost && wanted);
+}
+
+void playbackDeviceRemoved(SoundPlayer& player) {
+    if (player.stream != nullptr) {
+        player.lost = true;
+    }
 }

@@ -1,10 +1,12 @@
 // The game's sound: the mixer, and the audio device it plays through.
 //
-// The device is opened on a thread of its own (device_opening.h; at once in a browser), so a
-// slow sound server never holds up a frame,
+// The device is opened and closed on a thread of its own (device_opening.h; at once in a
+// browser), so a slow sound server, or one that does not answer at all, never holds up a frame,
 // and it is closed again whenever the game rests with nothing to play, so an idle game costs no
 // processor time for sound either. Where there is no audio at all the player stays silent and
-// says nothing. One SoundPlayer per program; the screens only ask it to play effects.
+// says nothing. A device lost (the sound server gone or restarted) is closed and opened again,
+// and tried again until it opens. One SoundPlayer per program; the screens only ask it to play
+// effects.
 #pragma once
 
 #include <SDL3/SDL.h>
@@ -34,8 +36,11 @@ struct SoundPlayer {
     std::unique_ptr<SharedMixer> shared = std::make_unique<SharedMixer>();
     AudioStreamHandle stream;                // while the device is open
     std::unique_ptr<DeviceOpening> opening;  // while the device is being opened
+    std::unique_ptr<DeviceOpening> closing;  // while it is being closed (its stream, and SDL's audio)
     bool audioStarted = false;               // SDL's audio subsystem is started (while the device is open)
     bool unavailable = false;                // no device could be opened: silent for good, and quiet about it
+    bool lost = false;                       // the device was lost: it is opened again, until it opens
+    Uint64 retryAt = 0;                      // when a lost device is tried again (ms)
     bool on = true;                          // the player's choice
     int volumePercent = 100;
     Uint64 lastHeardAt = 0;  // the last tend (ms) at which something played
@@ -61,8 +66,18 @@ void setVolume(SoundPlayer& player, int percent);  // 0 to 100
 // How long the device stays open after the last sound when nothing asks to keep it open.
 constexpr Uint64 kDeviceLingerMs = 2000;
 
-// Once a frame, at `nowMs`: opens the device when an effect waits for it or the screen expects
-// to play soon (`keepOpen`: play, the splash), and otherwise closes it once nothing has played
-// for kDeviceLingerMs. True while the caller should come back soon rather than rest until the
-// next event: the device is open or opening, and must be closed in time.
+// How often a lost device is tried again while it does not open.
+constexpr Uint64 kDeviceRetryMs = 1000;
+
+// Once a frame, at `nowMs`: opens the device when an effect waits for it or the
+// screen expects to play soon (`keepOpen`: play, the splash), and otherwise closes it once
+// nothing has played for kDeviceLingerMs; a device lost is closed and opened again. True while
+// the caller should come back soon rather than rest until the next event: the device is open,
+// opening or closing, or to be tried again.
 bool tendSound(SoundPlayer& player, Uint64 nowMs, bool keepOpen);
+
+// SDL says a playback device is gone (SDL_EVENT_AUDIO_DEVICE_REMOVED, which names the device
+// itself, not the game's opening of it): while one is open, the next tendSound opens the
+// system's default device again. SDL would go on feeding the stream of a device lost with its
+// sound server into nothing; where another device was lost, opening again costs a moment.
+void playbackDeviceRemoved(SoundPlayer& player);

@@ -1,5 +1,6 @@
 // Cost of one play frame with many live tomatoes: the whole frame (events, update, draw with
-// the software renderer at 960 by 540) and the tomato update alone.
+// the software renderer at 960 by 540) and the tomato update alone; and the laying out of the
+// notices in the column beside an open panel, wrapped every frame while they show.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "assets/embedded_assets.h"
 #include "drawing/density.h"
 #include "drawing/field_drawing.h"
+#include "drawing/notice_board.h"
 #include "rules/play_field.h"
 #include "rules/tomato.h"
 #include "tests/bench_support.h"
@@ -147,8 +149,9 @@ void BM_CrowdedField(benchmark::State& state) {
     std::mt19937 rng(77);
     playCrowdedField(game, 960, 540, 10000, 12, rng);
     const PlayField field = layoutPlayField(960, 540, game.world.yorl.x);
-    const FieldScene scene{game.sprites,           game.world.progress.skins, field, 22000, game.world.tomatoes,
-                           game.world.settledMisses, game.world.yorl,          game.world.helpers, 100};
+    const FieldScene scene{game.sprites,    game.world.progress.skins, field,
+                           22000,           game.world.tomatoes,       game.world.settledMisses,
+                           game.world.yorl, game.world.helpers,        100};
     FieldDrawing kept;
     drawField(game.draw, kept, scene, FieldDrawingWay::Fast);  // lays the misses down once
     for (auto _ : state) {
@@ -163,3 +166,20 @@ void BM_CrowdedField(benchmark::State& state) {
 BENCHMARK(BM_CrowdedField)->Arg(100)->Arg(150)->Arg(200)->Arg(234)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+void BM_NoticesBesideAPanel(benchmark::State& state) {
+    Game game;
+    useBenchWindow(game);
+    NoticeBoard board;
+    for (const char* line : {"A kid costs 25 TP; you need 1 more.", "Witch Yorl costs 100 TP; you need 100 more.",
+                             "Progress is not being saved: another copy of the game is using "
+                             "/home/player/.local/share/pulpsling/saves"}) {
+        postNotice(board, SaidLine{LineKind::Info, line}, 1000);
+    }
+    // The column right of the shop in a 960 by 540 window.
+    const NoticePlace column{70.0f, false, 520.0f, 665.0f, 285.0f};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(layoutNotices(game.draw, board, 960.0f, column, 1500));
+    }
+}
+BENCHMARK(BM_NoticesBesideAPanel)->Unit(benchmark::kMicrosecond);

@@ -220,3 +220,41 @@ TEST_F(Answers, ButtonsAnswerThePointer) {
     EXPECT_LT(pressed.g, plain.g) << "a shade darker while pressed";
     EXPECT_EQ(fillAt(away, false, false), fillAt(over, true, false)) << "a disabled button does not change";
 }
+
+// A notice in a column (beside an open panel) wraps at its spaces, as evenly as its lines go:
+// no short last word alone on a line where the line before could give it company, no more
+// lines than filling each as full as it goes would take, and a notice that fits stays whole.
+TEST_F(Screen, NoticesWrapEvenlyInAColumn) {
+    struct Case {
+        const char* text;
+        const char* fits;  // the column is just as wide as this needs
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"A kid costs 25 TP; you need 1 more.",
+         "A kid costs 25 TP; you need 1",
+         {"A kid costs 25 TP;", "you need 1 more."}},
+        {"A kid costs 25 TP; you need 1 more.",
+         "A kid costs 25 TP; you need 1 more.",
+         {"A kid costs 25 TP; you need 1 more."}},
+        {"Witch Yorl costs 100 TP; you need 1 more.",
+         "Witch Yorl costs 100",
+         {"Witch Yorl costs", "100 TP; you", "need 1 more."}},
+        {"Skeleton Yorl sprites are missing!", "Skeleton Yorl sprites are", {"Skeleton Yorl", "sprites are missing!"}},
+        {"Saved slot 1!", "Saved", {"Saved", "slot 1!"}},
+    };
+    for (const Case& c : cases) {
+        NoticeBoard board;
+        postNotice(board, info(c.text), 1000);
+        const float width = measureText(game->draw, c.fits).x + 2.0f * 12.0f + 0.5f;
+        const NoticePlace column{70.0f, false, 530.0f, 10.0f, width};
+        const std::vector<NoticeShown> notices = layoutNotices(game->draw, board, 960.0f, column, 1000);
+        ASSERT_EQ(notices.size(), 1u) << c.text;
+        std::vector<std::string> lines;
+        for (const TextLine& line : notices[0].lines) {
+            lines.push_back(line.text);
+            EXPECT_LE(measureText(game->draw, line.text).x, width - 24.0f) << line.text;
+        }
+        EXPECT_EQ(lines, c.lines) << c.text << " in a column for \"" << c.fits << "\"";
+    }
+}

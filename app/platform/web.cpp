@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/bounded_shutdown.h"
 #include "app/farewell.h"
 #include "app/freed_memory.h"
+#include "app/hang_up.h"
 #include "app/page_frames.h"
 #include "app/quit_while_starting.h"
+#include "app/standard_streams.h"
 #include "app/render_driver.h"
 #include "app/system_console.h"
 #include "app/video_driver.h"
@@ -21,6 +24,12 @@ void returnFreedMemory() {}  // the module's memory is the page's
 const char* videoDriverForThisSystem() { return nullptr; }  // there is one
 
 void reachParentConsole() {}  // the streams are the page's console
+
+void openClosedStandardStreams() {}  // the streams are the page's console, never closed
+
+void endWithinAFewSeconds(int) {}  // the page's own end ends it
+
+void quitOnHangUp() {}  // no such signal: the page ends the game
 
 bool framesStopWhileHidden() { return true; }
 

@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "app/freed_memory.h"
+#include "app/hang_up.h"
 #include "app/quit_while_starting.h"
+#include "app/standard_streams.h"
 #include "app/system_console.h"
 #include "app/video_driver.h"
 
@@ -37,6 +39,12 @@ void reachParentConsole() {
         std::freopen("CONOUT$", "w", stderr);
     }
 }
+
+// A file or a connection is a handle here, never one of the streams' numbers: a stream that
+// goes nowhere stays so, and its lines are dropped (reachParentConsole may point it somewhere).
+void openClosedStandardStreams() {}
+
+void quitOnHangUp() {}  // no such signal: a closed console ends the program its own way
 
 // No signal ends a start here: the window's own close is the quit, read with the first frame.
 struct QuitWhileStarting {};

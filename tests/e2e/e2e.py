@@ -24,19 +24,12 @@ import threading
 import time
 
 import hearing
+from places import (CUSTOMIZATION, EMPTY_FIELD, HIRE_KID_ROW, MAIN_MENU, MENU, NEW_SAVE, PLAY, QUIT, SAVE, SAVES, SHOP,
+                    SLOT, TITLE_BUTTONS, TITLE_QUIT)
+from xserver import XServer
 
 FRESH_SAVE = "PULPSLING_SAVE_1\n" + "0\n" * 11
 
-# Where things are in the 960 by 540 window.
-PLAY = (480, 248)
-CUSTOMIZATION = (480, 300)
-SAVE, SAVES, MENU, SHOP = (530, 34), (640, 34), (750, 34), (880, 34)
-RESUME, MAIN_MENU, QUIT = (480, 216), (480, 268), (480, 320)
-TITLE_QUIT = (480, 404)
-HIRE_KID_ROW = (480, 132)
-NEW_SAVE = (480, 354)
-SLOT = {1: (370, 198), 2: (478, 198)}
-EMPTY_FIELD = [(920, 120), (900, 100), (940, 110)]
 
 
 class Failure(Exception):
@@ -52,19 +45,76 @@ def check(condition, message):
         raise Failure(message)
 
 
-class XServer:
-    def __init__(self, size="960x540"):
-        read_end, write_end = os.pipe()
+class SoundServer:
+    """A PulseAudio server of the test's own, in `folder`, playing into a sink of nothing whose
+    monitor the test can record; it can be stopped (SIGSTOP), let go on, and started again on
+    the same socket, as a player's session restarts its sound server."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.socket = os.path.join(folder, "native")
+        self.env = {"PULSE_SERVER": "unix:" + self.socket, "SDL_AUDIO_DRIVER": "pulseaudio"}
+        self.proc = None
+        self.start()
+
+    def start(self):
+        env = dict(os.environ, HOME=self.folder, PULSE_RUNTIME_PATH=self.folder, XDG_RUNTIME_DIR=self.folder,
+                   PULSE_STATE_PATH=self.folder)
+        with contextlib.suppress(FileNotFoundError):
+            os.remove(self.socket)
         self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size}x24", "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as f:
-            number = f.readline().strip()
-        check(number, "Xvfb did not start")
-        self.display = ":" + number
+            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+             "--log-target=stderr", "--log-level=error", "-L", "module-null-sink sink_name=heard",
+             "-L", f"module-native-protocol-unix socket={self.socket} auth-anonymous=1"],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 15
+        while not self.answers():
+            check(time.monotonic() < deadline and self.proc.poll() is None, "the sound server did not start")
+            time.sleep(0.05)
+
+    def _pactl(self, *words):
+        return subprocess.run(["pactl", "-s", "unix:" + self.socket, *words], capture_output=True, text=True,
+                              timeout=10)
+
+    def answers(self):
+        return os.path.exists(self.socket) and self._pactl("info").returncode == 0
+
+    def streams(self):
+        """How many streams play into the server."""
+        return len(self._pactl("list", "short", "sink-inputs").stdout.split("\n")) - 1
+
+    def wait_for_stream(self, timeout):
+        deadline = time.monotonic() + timeout
+        while self.streams() < 1:
+            check(time.monotonic() < deadline, f"no stream played into the sound server within {timeout} s")
+            time.sleep(0.1)
+
+    def wait_to_hear(self, make_sound, timeout):
+        """Records what the server plays while `make_sound()` runs, until a sample is loud."""
+        recorder = subprocess.Popen(["parec", "-s", "unix:" + self.socket, "-d", "heard.monitor", "--raw",
+                                     "--format=s16le", "--channels=1", "--rate=8000", "--latency-msec=20"],
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        try:
+            make_sound()
+            deadline = time.monotonic() + timeout
+            while time.monotonic() < deadline:
+                block = recorder.stdout.read(1600)
+                samples = [int.from_bytes(block[i:i + 2], "little", signed=True) for i in range(0, len(block) - 1, 2)]
+                if samples and max(abs(v) for v in samples) > 300:
+                    return
+            raise Failure(f"nothing heard from the sound server within {timeout} s")
+        finally:
+            recorder.kill()
+            recorder.wait()
+
+    def freeze(self):
+        self.proc.send_signal(signal.SIGSTOP)
+
+    def thaw(self):
+        self.proc.send_signal(signal.SIGCONT)
 
     def stop(self):
+        self.thaw()
         self.proc.terminate()
         self.proc.wait(timeout=10)
 
@@ -74,10 +124,12 @@ class Game:
     arrives."""
 
     def __init__(self, args, xserver, folder, exe=None, user=None, home=None, env=None, close_stdout=False,
-                 launcher=(), find_window=True):
+                 launcher=(), find_window=True, one_stream=False, closed=()):
         """Runs a copy of args.exe in `folder`, or `exe` where it lies; as `user` if given, with
         `env` added to its environment; with `close_stdout`, nothing ever reads its output;
-        through `launcher` (["wine"]) if given."""
+        through `launcher` (["wine"]) if given; with `one_stream`, standard error goes into
+        standard output's pipe, so that lines of the two keep the order they were written in;
+        started with the descriptors `closed` (0, 1, 2) closed, as `pulpsling >&-` starts it."""
         self.args = args
         self.folder = folder
         # As a player's desktop session would: an X display and no Wayland session, and the
@@ -102,11 +154,14 @@ class Game:
         command = [*launcher, exe]
         if user:
             command = ["setpriv", f"--reuid={user}", f"--regid={user_group(user)}", "--clear-groups", *command]
+        if closed:
+            # The shell closes them and becomes the game, keeping its process number.
+            command = ["sh", "-c", 'exec "$@" ' + " ".join(f"{fd}<&-" for fd in closed), "sh", *command]
         self.proc = subprocess.Popen(command, cwd=folder, env=self.env, stdout=subprocess.PIPE,
-                                     stderr=subprocess.PIPE, text=True)
+                                     stderr=subprocess.STDOUT if one_stream else subprocess.PIPE, text=True)
         self.out, self.err = [], []
         self.lock = threading.Lock()
-        streams = [(self.proc.stdout, self.out), (self.proc.stderr, self.err)]
+        streams = [(self.proc.stdout, self.out)] + ([] if one_stream else [(self.proc.stderr, self.err)])
         if close_stdout:
             self.proc.stdout.close()  # as `pulpsling | head -n 0` would
             streams = streams[1:]
@@ -439,6 +494,44 @@ def close_during_splash(args, xserver, folder):
     saves = os.path.join(folder, "saves")
     check(not os.path.exists(saves) or os.listdir(saves) == [], "no save file")
     check(game.lines() == [] and game.lines("err") == [], f"{game.lines()} {game.lines('err')}")
+
+
+def title_lines_in_order(args, xserver, folder):
+    """The title's own lines (here its preview refused, by tests/tools/preview_fault.c) are said
+    when the title is set up, after the save's line, although the title is made ahead during the
+    splash; and none at all when the window is closed during the splash."""
+    check(args.preview_fault, "needs --preview-fault")
+    loaded = "Save loaded! Points: 5, helpers: 0, speed upgrades: 0"
+    refused = "Title preview unavailable: refused by the test"
+
+    def start(case):
+        seed(case, "PULPSLING_SAVE_1\n5\n0\n0\n" + "0\n" * 8)
+        note = os.path.join(case, "refused")
+        env = {"LD_PRELOAD": args.preview_fault, "PULPSLING_REFUSED_NOTE": note}
+        return Game(args, xserver, case, env=env, one_stream=True), note
+
+    game, _ = start(os.path.join(folder, "played"))
+    game.wait_for_title()
+    game.wait_for_line(re.escape(refused), 10)
+    game.key("Escape")
+    check(game.wait_exit() == 0, "exit status")
+    check(game.lines() == [loaded, refused], f"the save's line, then the title's: {game.lines()}")
+
+    # Closed once the title was made ahead (the preview refused), while the splash still shows;
+    # where the splash had ended by then (the save's line said), once more.
+    for attempt in range(5):
+        game, note = start(os.path.join(folder, f"closed-{attempt}"))
+        deadline = time.monotonic() + 20
+        while not os.path.exists(note):
+            check(time.monotonic() < deadline and game.proc.poll() is None, "the preview was never made")
+            time.sleep(0.02)
+        game.close_window()
+        check(game.wait_exit() == 0, "exit status")
+        if loaded in game.lines():
+            continue
+        check(game.lines() == [], f"nothing said when closed during the splash: {game.lines()}")
+        return
+    raise Failure("the window could not be closed during the splash in five tries")
 
 
 def connected_to_display(pid, xserver):
@@ -1088,6 +1181,122 @@ def closed_output(args, xserver, folder):
     check(game.lines("err") == [], f"stderr: {game.lines('err')}")
 
 
+def wait_for_save(game, test, what, timeout):
+    """Waits until the save file's values pass `test`; returns them."""
+    deadline = time.monotonic() + timeout
+    values = None
+    while time.monotonic() < deadline:
+        with contextlib.suppress(OSError, Failure, ValueError):
+            values = save_values(game.save())
+            if test(values):
+                return values
+        time.sleep(0.1)
+    raise Failure(f"{what}: the save holds {values}")
+
+
+def closed_streams(args, xserver, folder):
+    """Started with standard output closed (`pulpsling >&-`, as a launcher may), the game plays,
+    scores and quits on SIGTERM with status 0: its lines go nowhere, not into the display's
+    connection. With standard input and error closed and a damaged save, the same at the title,
+    the damaged file kept."""
+    played = os.path.join(folder, "no-output")
+    seed(played, "PULPSLING_SAVE_1\n100\n0\n0\n" + "0\n" * 8)
+    game = Game(args, xserver, played, closed=(1,))
+    game.wait_for_title()
+    game.click(PLAY)
+    game.wait_for_play()
+    game.click(SHOP)
+    game.click(HIRE_KID_ROW)
+    wait_for_save(game, lambda v: v[1] == 1, "the kid hired", 10)
+    game.click(SHOP)
+    scored = wait_for_save(game, lambda v: v[0] >= 77, "the kid's points", 30)
+    check(game.proc.poll() is None, f"the game ended: status {game.proc.poll()}")
+    game.proc.send_signal(signal.SIGTERM)
+    check(game.wait_exit() == 0, "exit status")
+    values = save_values(game.save())
+    check(values[0] >= scored[0] and values[1] == 1, f"saved on the way out: {values}")
+    check(game.lines("err") == [], f"stderr: {game.lines('err')}")
+
+    damaged = os.path.join(folder, "no-errors")
+    seed(damaged, "PULPSLING_SAVE_1\n")
+    game = Game(args, xserver, damaged, closed=(0, 2))
+    game.wait_for_title()
+    check(game.proc.poll() is None, f"the game ended: status {game.proc.poll()}")
+    game.proc.send_signal(signal.SIGTERM)
+    check(game.wait_exit() == 0, "exit status")
+    check(game.save() == FRESH_SAVE, f"a fresh save on the way out: {game.save()!r}")
+    check(os.path.exists(os.path.join(damaged, "saves", "save.dat.rejected-1")), "the damaged file kept")
+
+
+def frozen_sound_server(args, xserver, folder):
+    """With the sound server stopped (SIGSTOP) in the middle of play, the game plays and saves
+    on, and a quit ends it within seconds, the save whole, although SDL's audio thread waits on
+    the server for ever; then on the title (SIGTERM) the same."""
+    server = SoundServer(os.path.join(folder, "sound"))
+    try:
+        for how in ("MENU, QUIT", "SIGTERM on the title"):
+            played = os.path.join(folder, how.split()[0].strip(","))
+            seed(played, "PULPSLING_SAVE_1\n100\n0\n0\n" + "0\n" * 8)
+            game = Game(args, xserver, played, env=server.env)
+            game.wait_for_title()
+            game.click(PLAY)
+            game.wait_for_play()
+            server.wait_for_stream(10)
+            server.freeze()
+            game.click(SHOP)
+            game.click(HIRE_KID_ROW)
+            game.wait_for_line("You hired your first kid!", 5)
+            check(save_values(game.save())[:2] == [75, 1], f"saved while the server stands: {game.save()!r}")
+            game.click(SHOP)
+            if how == "MENU, QUIT":
+                game.click(MENU)
+                game.click(QUIT)
+            else:
+                game.click(MENU)
+                game.click(MAIN_MENU)
+                game.wait_for_pixel(5, 5, lambda c: c[0] < 170, "the title did not come back")
+                game.proc.send_signal(signal.SIGTERM)
+            check(game.wait_exit(15) == 0, f"{how}: exit status")  # for ever, before
+            values = save_values(game.save())
+            check(values[:2] == [75, 1] or values[1] == 1 and values[0] > 75, f"{how}: the save: {values}")
+            server.thaw()
+    finally:
+        server.stop()
+
+
+def restarted_sound_server(args, xserver, folder):
+    """The sound server restarted in the middle of play (a session's sound restarted): the game
+    opens its device again, and is heard again, without leaving play."""
+    server = SoundServer(os.path.join(folder, "sound"))
+    try:
+        game = Game(args, xserver, folder, env=server.env)
+        game.wait_for_title()
+        game.click(PLAY)
+        game.wait_for_play()
+        server.wait_for_stream(10)
+        server.wait_to_hear(lambda: game.click(EMPTY_FIELD[0]), 10)
+        server.stop()
+        server.start()
+        server.wait_for_stream(15)
+        server.wait_to_hear(lambda: game.click(EMPTY_FIELD[1]), 10)
+        check(game.proc.poll() is None, "still playing")
+        quit_from_play(game)
+        check(game.lines("err") == [], f"stderr: {game.lines('err')}")
+    finally:
+        server.stop()
+
+
+def hang_up(args, xserver, folder):
+    """The terminal the game was started from closed (SIGHUP): a quit, as SIGTERM is."""
+    seed(folder, "PULPSLING_SAVE_1\n5\n0\n0\n" + "0\n" * 8)
+    game = Game(args, xserver, folder)
+    game.wait_for_title()
+    game.proc.send_signal(signal.SIGHUP)
+    check(game.wait_exit() == 0, "exit status")
+    check(save_values(game.save())[0] == 5, f"saved on the way out: {game.save()!r}")
+    check(game.lines("err") == [], f"stderr: {game.lines('err')}")
+
+
 def seen_on_screen(args, xserver, folder):
     """What the game says shows on screen for a player with no terminal, the slot and the
     fullscreen state come back at the next start, and the window cannot be made too small."""
@@ -1309,9 +1518,6 @@ def quiet_without_audio(args, xserver, folder):
 
 
 # The title's five buttons, inside their borders: opaque, so what they show is the text alone.
-TITLE_BUTTONS = [(480, y) for y in (248, 300, 352, 404, 456)]
-
-
 def title_buttons(game):
     return [game.crop(x - 136, y - 18, 272, 36) for x, y in TITLE_BUTTONS]
 
@@ -1641,10 +1847,38 @@ SCENARIOS = {f.__name__: f for f in (first_run, language_from_system, hire_kid, 
                                      sound_settings, sound_late_game, quiet_without_audio, seen_on_screen,
                                      folder_moved, unlisted_folder, leftover_temporaries, huge_files,
                                      dense_display, wayland_dense, quit_while_starting, linked_saves,
-                                     full_disk, fullscreen_start, keys_only, ui_fit)}
+                                     full_disk, fullscreen_start, keys_only, ui_fit, title_lines_in_order,
+                                     closed_streams, frozen_sound_server, restarted_sound_server, hang_up)}
+
+
+# What a scenario needs beyond Xvfb, xdotool and ImageMagick; tests/CMakeLists.txt registers
+# each scenario of SCENARIOS once (e2e.py --list), where its tools are found.
+NEEDS = {"wayland_title": ("weston", "weston-screenshooter"), "wayland_dense": ("weston", "weston-screenshooter"),
+         "frozen_sound_server": ("pulseaudio", "pactl", "parec"),
+         "restarted_sound_server": ("pulseaudio", "pactl", "parec")}
+RUN_ELSEWHERE = {"release": "scripts/check-release.sh"}
+
+
+def listed():
+    """One line a scenario CTest runs: its name, then the programs it needs."""
+    return [" ".join([name, *NEEDS.get(name, ())]) for name in sorted(SCENARIOS) if name not in RUN_ELSEWHERE]
+
+
+def check_registered(registered):
+    """Fails, naming them, when scenarios would not run: not registered (their tools missing)."""
+    missing = [line for line in listed() if line.split()[0] not in registered]
+    for line in missing:
+        name, *tools = line.split()
+        print(f"the scenario {name} is not registered: it needs {', '.join(tools) or 'nothing more'}")
+    return 1 if missing else 0
 
 
 def main():
+    if sys.argv[1:2] == ["--list"]:
+        print("\n".join(listed()))
+        return 0
+    if sys.argv[1:2] == ["--check-registered"]:
+        return check_registered(set(sys.argv[2].split(";")) if len(sys.argv) > 2 else set())
     parser = argparse.ArgumentParser()
     parser.add_argument("scenario", choices=sorted(SCENARIOS))
     parser.add_argument("--exe", required=True)
@@ -1652,6 +1886,7 @@ def main():
     parser.add_argument("--flush-fault", help="tests/tools/folder_flush_fault.c, built")
     parser.add_argument("--timed-click", help="tests/e2e/timed_click.c, built")
     parser.add_argument("--hold-display", help="tests/e2e/hold_display.c, built")
+    parser.add_argument("--preview-fault", help="tests/tools/preview_fault.c, built")
     parser.add_argument("--screens")
     parser.add_argument("--reference", help="the developer build, for the release's pixel comparison")
     args = parser.parse_args()

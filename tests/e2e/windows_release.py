@@ -19,22 +19,30 @@ lies (a folder whose name is not plain ASCII):
   8. a game that last ran fullscreen starts fullscreen, its splash filling the screen from its
      first frame (under a window manager, as on a desktop).
 
-    windows_release.py --exe PULPSLING_EXE [--reference LINUX_EXE] [--screens DIR]
+    windows_release.py --exe PULPSLING_EXE [--reference LINUX_EXE] [--screens DIR] [--folder DIR]
+
+Its files, Wine's prefix among them, go into a fresh folder (--folder: that one, which the caller
+removes). Whatever happens, Wine's server and every process of the prefix are ended before the
+prefix is removed (Wine.end): Wine's device processes outlived a run by hours once.
 
 Wine's sound goes to ALSA's null device: the game's sound opens and plays, and no complaint of a
 missing sound card reaches standard error.
 """
 import argparse
+import contextlib
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
 import time
 
-from e2e import (FRESH_SAVE, MENU, PLAY, QUIT as PAUSE_QUIT, SAVE, TITLE_BUTTONS, Failure, Game, XServer, check, chown_tree,
-                 save_values, seed, title_buttons, user_group, white_share, window_manager)
+from e2e import (FRESH_SAVE, Failure, Game, check, chown_tree, save_values, seed, title_buttons, user_group, white_share,
+                 window_manager)
+from places import MENU, PLAY, QUIT as PAUSE_QUIT, SAVE, TITLE_BUTTONS
+from xserver import XServer
 
 USER = "nobody"
 YORL_ORANGE = (239, 137, 74)  # his shirt
@@ -63,8 +71,48 @@ class Wine:
                         "wineserver", "-w"], env=env, capture_output=True, timeout=120)
         print(f"windows_release: Wine's prefix made in {time.monotonic() - started:.1f} s")
 
+    def end(self):
+        """Ends Wine's server and with it every process of the prefix (`wineserver -k`), waits
+        for it to go, and ends by its number any process of the prefix still there (one whose
+        environment names this prefix: started by this run, of no one else)."""
+        prefix = self.env["WINEPREFIX"]
+        if not os.path.isdir(prefix):
+            return
+        env = dict(os.environ, HOME=self.home, **self.env)
+        as_player = ["setpriv", f"--reuid={USER}", f"--regid={user_group(USER)}", "--clear-groups"]
+        for word in ("-k", "-w"):
+            try:
+                subprocess.run([*as_player, "wineserver", word], env=env, capture_output=True, timeout=60)
+            except subprocess.TimeoutExpired:
+                pass
+        deadline = time.monotonic() + 30
+        while True:
+            left = processes_of_prefix(prefix)
+            if not left:
+                return
+            for pid in left:
+                with contextlib.suppress(ProcessLookupError):
+                    os.kill(pid, signal.SIGKILL)
+            if time.monotonic() > deadline:
+                raise Failure(f"processes of Wine's prefix would not end: {left}")
+            time.sleep(0.1)
+
     def appdata_saves(self):
         return os.path.join(self.home, "wine", "drive_c", "users", USER, "AppData", "Roaming", "Pulpsling", "saves")
+
+
+def processes_of_prefix(prefix):
+    """The processes whose environment names `prefix` as their Wine prefix."""
+    wanted = ("WINEPREFIX=" + prefix).encode()
+    found = []
+    for name in os.listdir("/proc"):
+        if not name.isdigit() or int(name) == os.getpid():
+            continue
+        with contextlib.suppress(OSError):
+            with open(f"/proc/{name}/environ", "rb") as f:
+                if wanted in f.read().split(b"\0"):
+                    found.append(int(name))
+    return found
 
 
 def windows_path(path):
@@ -122,12 +170,10 @@ def score_a_point(game):
     raise Failure(f"no point after 12 throws at Yorl: {game.lines()}")
 
 
-def windows_release(args, xserver, folder):
+def windows_release(args, xserver, folder, wine):
     exe = os.path.abspath(args.exe)
     program_folder = os.path.dirname(exe)
     saves_beside = os.path.join(program_folder, "saves")
-    os.chmod(folder, 0o755)
-    wine = Wine(folder)
     wine.boot(xserver.display)
     chown_tree(program_folder, USER)
 
@@ -281,7 +327,6 @@ def windows_release(args, xserver, folder):
     with open(os.path.join(saves_beside, "save.dat")) as f:
         check(f.read() == earned, "the save beside the program left as it was")
     check(os.listdir(saves_beside) == ["save.dat"], "nothing written beside the program")
-    return wine
 
 
 def scaled_display(args, wine):
@@ -370,20 +415,25 @@ def main():
     parser.add_argument("--reference", help="the Linux build, for the pixel comparison and the save")
     parser.add_argument("--screens")
     parser.add_argument("--timed-click")  # unused; the shared Game reads it
+    parser.add_argument("--folder", help="where the run's files go (the caller removes it)")
     args = parser.parse_args()
     xserver = XServer()
-    folder = tempfile.mkdtemp(prefix="pulpsling-wine-")
+    folder = args.folder or tempfile.mkdtemp(prefix="pulpsling-wine-")
+    os.makedirs(folder, exist_ok=True)
+    os.chmod(folder, 0o755)
+    wine = Wine(folder)
     try:
-        wine = windows_release(args, xserver, folder)
+        windows_release(args, xserver, folder, wine)
         scaled_display(args, wine)
         fullscreen_start(args, wine)
     except Failure as failure:
         print(f"FAILED windows_release: {failure}")
         return 1
     finally:
-        subprocess.run(["pkill", "-u", USER, "-f", "wineserver"], capture_output=True)
+        wine.end()
         xserver.stop()
-        shutil.rmtree(folder, ignore_errors=True)
+        if not args.folder:
+            shutil.rmtree(folder, ignore_errors=True)
     print("passed windows_release")
     return 0
 
