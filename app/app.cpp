@@ -24,6 +24,7 @@
 #include "screens/focus.h"
 #include "screens/language_choice.h"
 #include "screens/play_screen.h"
+#include "storage/lasting_storage.h"
 #include "storage/open_saves.h"
 #include "storage/save_file.h"
 #include "storage/player_folders.h"
@@ -227,6 +228,10 @@ SDL_AppResult splashStep(App& app, Uint64 frameStartedNs) {
 }
 
 SDL_AppResult stepStage(App& app, Uint64 frameStartedNs) {
+    if (app.savesOpen) {  // a browser's copies to its storage end between frames
+        World& world = app.game->world;
+        followLastingStorage(app.game->saves, world.progress, world.helpers, world.frameNow);
+    }
     switch (app.stage) {
         case Stage::Splash:
             return splashStep(app, frameStartedNs);

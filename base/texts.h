@@ -129,6 +129,11 @@ enum class TextId {
     NotSavingOtherTabLabel,
     NotSavingUnreadable,
     NotSavingUnreadableLabel,
+    NotSavingStorageRefused,
+    NotSavingStorageRefusedLabel,
+    OtherTabClosedTakesOver,
+    OtherTabClosedKeptAside,  // {slot}
+    StorageMayBeCleared,
     // The browser's canvas once the game has ended
     FarewellThanks,
     FarewellCloseTab,

@@ -115,6 +115,11 @@ inline constexpr TextRow kGermanTexts[] = {
     {TextId::NotSavingOtherTabLabel, "SPEICHERT NICHT: in einem anderen Tab offen"},
     {TextId::NotSavingUnreadable, "Der Fortschritt wird nicht gespeichert: die Spielstände dieses Browsers sind unlesbar"},
     {TextId::NotSavingUnreadableLabel, "SPEICHERT NICHT: Spielstände unlesbar"},
+    {TextId::NotSavingStorageRefused, "Der Fortschritt wird nicht gespeichert: dieser Browser behält hier keine Spielstände; EXPORT sichert eine Kopie"},
+    {TextId::NotSavingStorageRefusedLabel, "SPEICHERT NICHT: der Browser behält hier nichts"},
+    {TextId::OtherTabClosedTakesOver, "Der andere Tab des Spiels wurde geschlossen: jetzt speichert dieser Tab, ab dem, was jener gespeichert hat."},
+    {TextId::OtherTabClosedKeptAside, "Der andere Tab des Spiels wurde geschlossen: jetzt speichert dieser Tab; sein Stand von Platz {slot} wird beiseitegelegt."},
+    {TextId::StorageMayBeCleared, "Dieser Browser löscht vielleicht die Daten der Seite: EXPORT sichert eine Kopie."},
     {TextId::FarewellThanks, "Danke fürs Spielen von Pulpsling!"},
     {TextId::FarewellCloseTab, "Du kannst diesen Tab jetzt schließen."},
 };

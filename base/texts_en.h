@@ -115,6 +115,11 @@ inline constexpr TextRow kEnglishTexts[] = {
     {TextId::NotSavingOtherTabLabel, "NOT SAVING: the game is open in another tab"},
     {TextId::NotSavingUnreadable, "Progress is not being saved: the saves this browser keeps could not be read"},
     {TextId::NotSavingUnreadableLabel, "NOT SAVING: the saves could not be read"},
+    {TextId::NotSavingStorageRefused, "Progress is not being saved: this browser keeps no saves for this page here; EXPORT keeps a copy"},
+    {TextId::NotSavingStorageRefusedLabel, "NOT SAVING: this browser keeps no saves here"},
+    {TextId::OtherTabClosedTakesOver, "The game's other tab was closed: this tab saves now, from what it saved."},
+    {TextId::OtherTabClosedKeptAside, "The game's other tab was closed: this tab saves now; its save of slot {slot} is kept aside."},
+    {TextId::StorageMayBeCleared, "This browser may clear the site's data: EXPORT keeps a copy."},
     {TextId::FarewellThanks, "Thanks for playing Pulpsling!"},
     {TextId::FarewellCloseTab, "You can close this tab now."},
 };

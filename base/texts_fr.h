@@ -115,6 +115,11 @@ inline constexpr TextRow kFrenchTexts[] = {
     {TextId::NotSavingOtherTabLabel, "PAS DE SAUVEGARDE : le jeu est ouvert dans un autre onglet"},
     {TextId::NotSavingUnreadable, "La progression n'est pas sauvegardée : les sauvegardes de ce navigateur sont illisibles"},
     {TextId::NotSavingUnreadableLabel, "PAS DE SAUVEGARDE : sauvegardes illisibles"},
+    {TextId::NotSavingStorageRefused, "La progression n'est pas sauvegardée : ce navigateur ne garde aucune partie pour cette page ; EXPORTER en garde une copie"},
+    {TextId::NotSavingStorageRefusedLabel, "PAS DE SAUVEGARDE : ce navigateur ne garde rien ici"},
+    {TextId::OtherTabClosedTakesOver, "L'autre onglet du jeu a été fermé : cet onglet sauvegarde maintenant, à partir de ce qu'il avait sauvé."},
+    {TextId::OtherTabClosedKeptAside, "L'autre onglet du jeu a été fermé : cet onglet sauvegarde maintenant ; sa sauvegarde de la partie {slot} est mise de côté."},
+    {TextId::StorageMayBeCleared, "Ce navigateur peut effacer les données du site : EXPORTER en garde une copie."},
     {TextId::FarewellThanks, "Merci d'avoir joué à Pulpsling !"},
     {TextId::FarewellCloseTab, "Tu peux fermer cet onglet maintenant."},
 };

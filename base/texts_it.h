@@ -115,6 +115,11 @@ inline constexpr TextRow kItalianTexts[] = {
     {TextId::NotSavingOtherTabLabel, "NON SALVA: il gioco è aperto in un'altra scheda"},
     {TextId::NotSavingUnreadable, "I progressi non vengono salvati: impossibile leggere i salvataggi di questo browser"},
     {TextId::NotSavingUnreadableLabel, "NON SALVA: salvataggi illeggibili"},
+    {TextId::NotSavingStorageRefused, "I progressi non vengono salvati: questo browser non conserva salvataggi per questa pagina; ESPORTA ne tiene una copia"},
+    {TextId::NotSavingStorageRefusedLabel, "NON SALVA: questo browser non conserva nulla qui"},
+    {TextId::OtherTabClosedTakesOver, "L'altra scheda del gioco è stata chiusa: ora salva questa, da ciò che aveva salvato quella."},
+    {TextId::OtherTabClosedKeptAside, "L'altra scheda del gioco è stata chiusa: ora salva questa; il suo salvataggio dello slot {slot} è tenuto da parte."},
+    {TextId::StorageMayBeCleared, "Questo browser potrebbe cancellare i dati del sito: ESPORTA ne tiene una copia."},
     {TextId::FarewellThanks, "Grazie per aver giocato a Pulpsling!"},
     {TextId::FarewellCloseTab, "Ora puoi chiudere questa scheda."},
 };

@@ -115,6 +115,11 @@ inline constexpr TextRow kPolishTexts[] = {
     {TextId::NotSavingOtherTabLabel, "BEZ ZAPISU: gra jest otwarta w innej karcie"},
     {TextId::NotSavingUnreadable, "Postęp nie jest zapisywany: nie udało się odczytać zapisów tej przeglądarki"},
     {TextId::NotSavingUnreadableLabel, "BEZ ZAPISU: nie udało się odczytać zapisów"},
+    {TextId::NotSavingStorageRefused, "Postęp nie jest zapisywany: ta przeglądarka nie przechowuje tu zapisów tej strony; EKSPORT zachowa kopię"},
+    {TextId::NotSavingStorageRefusedLabel, "BEZ ZAPISU: przeglądarka nic tu nie przechowuje"},
+    {TextId::OtherTabClosedTakesOver, "Druga karta gry została zamknięta: teraz zapisuje ta karta, od tego, co tamta zapisała."},
+    {TextId::OtherTabClosedKeptAside, "Druga karta gry została zamknięta: teraz zapisuje ta karta; jej zapis w miejscu {slot} odłożono na bok."},
+    {TextId::StorageMayBeCleared, "Ta przeglądarka może usunąć dane strony: EKSPORT zachowa kopię."},
     {TextId::FarewellThanks, "Dzięki za grę w Pulpsling!"},
     {TextId::FarewellCloseTab, "Możesz już zamknąć tę kartę."},
 };

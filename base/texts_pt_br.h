@@ -115,6 +115,11 @@ inline constexpr TextRow kPortugueseBrazilTexts[] = {
     {TextId::NotSavingOtherTabLabel, "SEM SALVAR: o jogo está aberto em outra aba"},
     {TextId::NotSavingUnreadable, "O progresso não está sendo salvo: não foi possível ler os saves deste navegador"},
     {TextId::NotSavingUnreadableLabel, "SEM SALVAR: não foi possível ler os saves"},
+    {TextId::NotSavingStorageRefused, "O progresso não está sendo salvo: este navegador não guarda saves desta página; EXPORTAR guarda uma cópia"},
+    {TextId::NotSavingStorageRefusedLabel, "SEM SALVAR: este navegador não guarda saves aqui"},
+    {TextId::OtherTabClosedTakesOver, "A outra aba do jogo foi fechada: agora esta aba salva, a partir do que aquela salvou."},
+    {TextId::OtherTabClosedKeptAside, "A outra aba do jogo foi fechada: agora esta aba salva; o save dela do slot {slot} fica guardado à parte."},
+    {TextId::StorageMayBeCleared, "Este navegador pode apagar os dados do site: EXPORTAR guarda uma cópia."},
     {TextId::FarewellThanks, "Valeu por jogar Pulpsling!"},
     {TextId::FarewellCloseTab, "Você já pode fechar esta aba."},
 };

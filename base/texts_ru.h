@@ -115,6 +115,11 @@ inline constexpr TextRow kRussianTexts[] = {
     {TextId::NotSavingOtherTabLabel, "НЕ СОХРАНЯЕТСЯ: игра открыта в другой вкладке"},
     {TextId::NotSavingUnreadable, "Прогресс не сохраняется: не удалось прочитать сохранения этого браузера"},
     {TextId::NotSavingUnreadableLabel, "НЕ СОХРАНЯЕТСЯ: сохранения не читаются"},
+    {TextId::NotSavingStorageRefused, "Прогресс не сохраняется: этот браузер не хранит здесь сохранения этой страницы; ЭКСПОРТ сохранит копию"},
+    {TextId::NotSavingStorageRefusedLabel, "НЕ СОХРАНЯЕТСЯ: браузер здесь ничего не хранит"},
+    {TextId::OtherTabClosedTakesOver, "Другая вкладка игры закрыта: теперь сохраняет эта вкладка, начиная с того, что сохранила та."},
+    {TextId::OtherTabClosedKeptAside, "Другая вкладка игры закрыта: теперь сохраняет эта вкладка; её сохранение слота {slot} отложено в сторону."},
+    {TextId::StorageMayBeCleared, "Этот браузер может стереть данные сайта: ЭКСПОРТ сохранит копию."},
     {TextId::FarewellThanks, "Спасибо за игру в Pulpsling!"},
     {TextId::FarewellCloseTab, "Теперь эту вкладку можно закрыть."},
 };

@@ -115,6 +115,11 @@ inline constexpr TextRow kChineseSimplifiedTexts[] = {
     {TextId::NotSavingOtherTabLabel, "未保存：游戏已在另一个标签页中打开"},
     {TextId::NotSavingUnreadable, "进度没有保存：无法读取这个浏览器里的存档"},
     {TextId::NotSavingUnreadableLabel, "未保存：无法读取存档"},
+    {TextId::NotSavingStorageRefused, "进度没有保存：这个浏览器不会在这里保存本页的存档；导出可以留一份副本"},
+    {TextId::NotSavingStorageRefusedLabel, "未保存：这个浏览器不在这里保存存档"},
+    {TextId::OtherTabClosedTakesOver, "游戏的另一个标签页已关闭：现在由这个标签页保存，从那边保存的进度继续。"},
+    {TextId::OtherTabClosedKeptAside, "游戏的另一个标签页已关闭：现在由这个标签页保存；它在存档 {slot} 的进度已另外保留。"},
+    {TextId::StorageMayBeCleared, "这个浏览器可能会清除本站数据：导出可以留一份副本。"},
     {TextId::FarewellThanks, "谢谢你玩 Pulpsling！"},
     {TextId::FarewellCloseTab, "现在可以关闭这个标签页了。"},
 };

@@ -1,7 +1,9 @@
 #include "screens/play_layout.h"
 
 #include "drawing/density.h"
+#include "drawing/palette.h"
 #include "storage/hand_carried_files.h"
+#include "storage/lasting_storage.h"
 
 namespace {
 
@@ -90,6 +92,12 @@ PlayLayout layoutPlayScreen(Game& game) {
     layout.field = layoutPlayField(layout.w, layout.h, game.world.yorl.x);
     layout.pause = layoutPause(layout.w, layout.h, game.draw.language);
     layout.saves = layoutSavesPanel(w, h, filesCarriedByHand(), game.draw.language);
+    if (layout.saves.carriesFiles && game.savesPanelOpen) {
+        // Asked of the page only while the panel shows.
+        const SDL_FRect& panel = layout.saves.panel;
+        layout.saves.storageNote = TextLine{panel.x, panel.y + panel.h + 8.0f,
+                                            words(lastingStorageNote(), game.draw.language), kSlotsFooterText};
+    }
     layout.shop = layoutShop(game.shop, w, h, game.world.progress, game.sprites, game.draw.language);
     markSlotsWhileOpen(game);
     layout.controls = playControls(game, layout);

@@ -5,6 +5,8 @@
 
 #include "drawing/palette.h"
 #include "drawing/text.h"
+#include "storage/hand_carried_files.h"
+#include "storage/lasting_storage.h"
 
 namespace {
 
@@ -70,4 +72,7 @@ void drawSavesPanel(DrawContext& draw, const SavesPanelLayout& layout, std::span
     drawText(draw, layout.heading.x, layout.heading.y, layout.heading.text, layout.heading.colour);
     drawControls(draw, controls, PlayPart::SavesPanel, true);
     drawText(draw, layout.footer.x, layout.footer.y, layout.footer.text, layout.footer.colour);
+    if (!layout.storageNote.text.empty()) {
+        drawText(draw, layout.storageNote.x, layout.storageNote.y, layout.storageNote.text, layout.storageNote.colour);
+    }
 }

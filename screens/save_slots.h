@@ -22,6 +22,7 @@ struct SavesPanelLayout {
     TextLine footer;   // what the slots' marks mean
     // Where the player carries saves by hand (a browser): EXPORT and IMPORT, under NEW SAVE.
     bool carriesFiles = false;
+    TextLine storageNote;  // under the panel, where the storage may not keep the saves for good
 };
 
 // Which slots the panel marks: the active one, and those that hold a save. Asked of the disk

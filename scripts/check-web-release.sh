@@ -6,15 +6,31 @@
 # registry into the cache; it downloads no browser).
 #
 #   check-web-release.sh ZIP [DESKTOP_EXE]
+#   check-web-release.sh ZIP --measure [--before OLD_ZIP] MODE...
 #
 # With DESKTOP_EXE (the Linux developer build) the title's buttons are also compared with that
-# build's (tests/web/desktop_title.py, in Xvfb). Needs Chromium, Node.js and npm (installed from
-# the distribution's packages where missing), Xvfb, xdotool and ImageMagick.
+# build's (tests/web/desktop_title.py, in Xvfb). With --measure it checks nothing and runs the
+# check's measuring MODE instead (tests/web/check.mjs: "--late-game 20 --scales 1,2" for the
+# late game's frames, points and IndexedDB transactions a second, "--ends 20" for the points
+# each kind of end loses), on OLD_ZIP first when given, each line marked "before" or "after".
+# Needs Chromium, Node.js and npm (installed from the distribution's packages where missing),
+# Xvfb, xdotool and ImageMagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 REPO=$(pwd)
 ZIP=$(realpath "$1")
 REFERENCE="${2:-}"
+MEASURE=()
+BEFORE=""
+if [ "$REFERENCE" = "--measure" ]; then
+  REFERENCE=""
+  shift 2
+  if [ "${1:-}" = "--before" ]; then
+    BEFORE=$(realpath "$2")
+    shift 2
+  fi
+  MEASURE=("$@")
+fi
 MOST_GZIPPED_BYTES=$((4 * 1000 * 1000))
 # Bump when tests/web/package.json's packages change in a way the lock file does not show.
 CHECK_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/pulpsling/web-check-r1"
@@ -62,6 +78,16 @@ fi
 # The check runs from a folder of its own beside the installed modules.
 cp tests/web/check.mjs tests/web/languages.mjs "$work/"
 ln -s "$CHECK_CACHE/node_modules" "$work/node_modules"
+
+if [ ${#MEASURE[@]} -gt 0 ]; then
+  if [ -n "$BEFORE" ]; then
+    unzip -q "$BEFORE" -d "$work/before"
+    before_site=$(find "$work/before" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+    node "$work/check.mjs" --site "$before_site" "${MEASURE[@]}" | sed 's/^/before: /'
+  fi
+  node "$work/check.mjs" --site "$site" "${MEASURE[@]}" | sed 's/^/after: /'
+  exit 0
+fi
 
 reference_args=()
 if [ -n "$REFERENCE" ]; then

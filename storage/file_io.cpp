@@ -108,7 +108,12 @@ FileWrite replaceFile(Log* log, const std::filesystem::path& path, const std::st
             return flushed;  // in place, but perhaps not yet on the disk
         }
     }
-    keepWrittenFiles(log, flush == Flush::Yes ? Keep::Now : Keep::Soon);
+    // Where the file reaches lasting storage only later (a browser), a storage that refuses the
+    // files fails the write: it is in place in memory only.
+    const std::string refused = keepWrittenFiles(log, flush == Flush::Yes ? Keep::Now : Keep::Soon);
+    if (!refused.empty()) {
+        return FileWrite{WriteStep::Prepare, refused};
+    }
     return FileWrite{};
 }
 

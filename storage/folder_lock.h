@@ -19,6 +19,8 @@ enum class FolderLockResult {
     NotSupported,      // the file system keeps no locks: nothing to hold, saving goes on
     CannotOpen,        // the folder could not be made or opened (`why` says why): nothing is held
     Unreadable,        // the saves a browser keeps could not be read into the folder: no saving
+    StorageRefused,    // a browser keeps no storage for the page here (site data blocked, a
+                       // frame sandboxed without same-origin): no saving, EXPORT still works
 };
 
 // The folder stays open, and locked, for as long as this object lives.

@@ -64,6 +64,10 @@ void stopSavingFor(SaveStore& store, FolderLockResult result) {
             store.notSavingText = Message{TextId::NotSavingUnreadable};
             store.notSavingLabelText = Message{TextId::NotSavingUnreadableLabel};
             break;
+        case FolderLockResult::StorageRefused:
+            store.notSavingText = Message{TextId::NotSavingStorageRefused};
+            store.notSavingLabelText = Message{TextId::NotSavingStorageRefusedLabel};
+            break;
         case FolderLockResult::Held:
         case FolderLockResult::NotSupported:
         case FolderLockResult::CannotOpen:
@@ -97,6 +101,7 @@ bool holdSavesFolder(SaveStore& store) {
         case FolderLockResult::HeldByAnother:
         case FolderLockResult::HeldByAnotherTab:
         case FolderLockResult::Unreadable:
+        case FolderLockResult::StorageRefused:
             stopSavingFor(store, result);
             return false;
     }

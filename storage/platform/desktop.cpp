@@ -3,7 +3,11 @@
 #include "storage/hand_carried_files.h"
 #include "storage/lasting_storage.h"
 
-void keepWrittenFiles(Log*, Keep) {}
+std::string keepWrittenFiles(Log*, Keep) { return ""; }
+
+void followLastingStorage(SaveStore&, Progress&, std::vector<Helper>&, Uint64) {}
+
+Message lastingStorageNote() { return {}; }  // the player's own disk  // nothing is copied later, and one copy holds the folder
 
 bool filesCarriedByHand() { return false; }
 

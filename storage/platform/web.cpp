@@ -1,29 +1,30 @@
-// The browser: the saves folder is IndexedDB's, mirrored in the page's memory (app/web/saves.js
-// mounts it before the game starts); one tab saves at a time; files are carried in and out by
-// hand; the page's side of all this is app/web/saves.js. (The file system's steps are in
-// posix.cpp, shared with Linux.)
+// The browser: the saves folder lives in the page's memory, read from IndexedDB before the game
+// starts and copied back file by file after every write (app/web/saves.js, the page's side of
+// all this); one tab saves at a time; files are carried in and out by hand. (The file system's
+// steps are in posix.cpp, shared with Linux.)
 #include <emscripten.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "rules/save_format.h"
 #include "storage/file_io.h"
 #include "storage/folder_lock.h"
 #include "storage/hand_carried_files.h"
 #include "storage/lasting_storage.h"
 #include "storage/player_folders.h"
+#include "storage/save_file.h"
+#include "storage/saves_folder.h"
 
-// --- The saves folder's lock. Each tab is a copy of the game with the saves mirrored in its
-// own memory, and the copy that writes last would win. Before the game starts, the page asks
-// the browser for a lock that one tab of this site holds at a time (Web Locks) and keeps it
-// until the tab closes; the answer is read here.
+// --- The saves folder's lock. Each tab is a copy of the game with the saves in its own memory,
+// and the copy that writes last would win. Before the game starts, the page takes the lock that
+// one tab of this site holds at a time (a Web Lock, or the page's own lease where the browser
+// has none) and keeps it until the tab closes; the answer is read here.
 
-// 1: this tab holds the lock; 0: another tab does; -1: the browser keeps no locks; -2: the
-// stored saves could not be read into the folder, so nothing may be written over them.
+// 1: this tab holds the lock; 0: another tab does; -2: the stored saves could not be read into
+// the folder, so nothing may be written over them; -3: the browser keeps no storage for the page.
 // clang-format off
-EM_JS(int, pageHoldsSavesLock, (), {
-    return Module.pulpslingSaves.unreadable ? -2 : Module.pulpslingSaves.lock;
-});
+EM_JS(int, pageHoldsSavesLock, (), { return Module.pulpslingSaves.lock; });
 // clang-format on
 
 FolderLock::~FolderLock() = default;
@@ -38,6 +39,8 @@ FolderLockResult FolderLock::take(const std::filesystem::path& folder, std::stri
             return FolderLockResult::HeldByAnotherTab;
         case -2:
             return FolderLockResult::Unreadable;
+        case -3:
+            return FolderLockResult::StorageRefused;
         default:
             return FolderLockResult::NotSupported;
     }
@@ -46,33 +49,112 @@ FolderLockResult FolderLock::take(const std::filesystem::path& folder, std::stri
 // The folder lives in the page's memory, where nothing else can move it.
 bool FolderLock::isOn(const std::filesystem::path&) const { return held_ != kNone; }
 
-// The page copies the folder to the browser's storage as a whole (lasting_storage.h).
+// The page copies each written file to the browser's storage (lasting_storage.h).
 bool FolderLock::flush(std::string&) const { return true; }
 
 // --- The player's folders. The program's folder is the page's own file system, where the page
-// mounts the browser's lasting storage as "saves". There is nowhere else to try.
+// keeps the saves in "saves". There is nowhere else to try.
 std::vector<std::filesystem::path> playerDataFolders() { return {}; }
 
-// --- Lasting storage. The page copies the folder out to IndexedDB, at most about once a second
-// when asked for soon, and at once when asked for now or when the page is hidden.
+// --- Lasting storage. The page copies what changed to IndexedDB after every write, one copy in
+// flight and the next as soon as it ends, and holds the lines printed meanwhile until the copy
+// that holds their save has completed.
 
 // clang-format off
-EM_JS(void, askPageToKeepSaves, (int now), { Module.pulpslingSaves.keep(now !== 0); });
-// Why the last copy failed, once; null when none did.
-EM_JS(char*, pageCopyProblem, (), {
-    const problem = Module.pulpslingSaves.takeProblem();
-    return problem === null ? 0 : stringToNewUTF8(problem);
+// Why the copies fail, or null while they work.
+EM_JS(char*, pageAskToKeep, (int now), {
+    const failing = Module.pulpslingSaves.keep(now !== 0);
+    return failing === null ? 0 : stringToNewUTF8(failing);
 });
+EM_JS(char*, pageCopiesFailing, (), {
+    const failing = Module.pulpslingSaves.failing;
+    return failing === null ? 0 : stringToNewUTF8(failing);
+});
+EM_JS(int, pagePersistRefused, (), { return Module.pulpslingSaves.persistRefused ? 1 : 0; });
+// 1: this tab may take over the saving (another tab saved and went); 2: another tab took it.
+EM_JS(int, pageSavingNews, (), { return Module.pulpslingSaves.takeNews(); });
+// Whether this tab wrote what the storage does not hold (a tab whose lease another took over).
+EM_JS(int, pageHoldsUnstoredFiles, (), { return Module.pulpslingSaves.unstored() ? 1 : 0; });
+// What the other tab stored, put in the folder; this tab saves from now on.
+EM_JS(void, pageTakeOverSaving, (), { Module.pulpslingSaves.takeOver(); });
 // clang-format on
 EM_JS_DEPS(pulpsling_lasting, "$stringToNewUTF8");
 
-void keepWrittenFiles(Log* log, Keep when) {
-    // Said where the player sees it: a call with no log leaves it to the next one with a log.
-    if (char* problem = log != nullptr ? pageCopyProblem() : nullptr) {
-        sayError(log, std::string("Could not keep the saves in the browser's storage: ") + problem);
-        std::free(problem);
+namespace {
+
+std::string takeText(char* text) {
+    std::string taken = text != nullptr ? text : "";
+    std::free(text);
+    return taken;
+}
+
+// Whether `progress` is still what the folder held for the active slot when this tab last read
+// it: this tab has not played on since.
+bool unchangedSinceRead(const SaveStore& store, const Progress& progress) {
+    const FileRead file = readRegularFile(getSavePath(store), kLargestSaveFile);
+    if (file.status == ReadStatus::Missing) {
+        return progress == Progress{};
     }
-    askPageToKeepSaves(when == Keep::Now ? 1 : 0);
+    const ParsedSave parsed = file.status == ReadStatus::Read ? parseSave(file.bytes) : ParsedSave{};
+    return parsed.verdict == SaveVerdict::Loaded && parsed.progress == progress;
+}
+
+// The tab that saved went: this one reads what it stored and saves from now on. What the player
+// played here is never lost to it, nor what the other tab stored.
+void takeOverSaving(SaveStore& store, Progress& progress, std::vector<Helper>& helpers, Uint64 frameNow) {
+    const bool playedHere = pageHoldsUnstoredFiles() != 0 || !unchangedSinceRead(store, progress);
+    pageTakeOverSaving();
+    store.notSaving.clear();
+    store.notSavingLabel.clear();
+    store.lock.take(savesFolderOf(store));
+    if (!playedHere) {
+        showOnScreen(store.log, Message{TextId::OtherTabClosedTakesOver});
+        progress = Progress{};
+        loadGame(store, progress);
+        scheduleHelpers(helpers, progress.helperCount, frameNow);
+        return;
+    }
+    showOnScreen(store.log, Message{TextId::OtherTabClosedKeptAside, {{"slot", std::to_string(store.activeSlot)}}});
+    std::error_code error;
+    if (std::filesystem::exists(getSavePath(store), error)) {
+        store.keepSlot = store.activeSlot;
+        store.keepReason = KeepReason::Repaired;
+    }
+    store.activeSlotBehind = !saveGame(store, progress);
+}
+
+}  // namespace
+
+std::string keepWrittenFiles(Log*, Keep when) { return takeText(pageAskToKeep(when == Keep::Now ? 1 : 0)); }
+
+void followLastingStorage(SaveStore& store, Progress& progress, std::vector<Helper>& helpers, Uint64 frameNow) {
+    switch (pageSavingNews()) {
+        case 1:
+            takeOverSaving(store, progress, helpers, frameNow);
+            break;
+        case 2:
+            store.lock = FolderLock{};
+            stopSavingFor(store, FolderLockResult::HeldByAnotherTab);
+            return;
+        default:
+            break;
+    }
+    if (!store.notSaving.empty()) {
+        return;
+    }
+    const std::string failing = takeText(pageCopiesFailing());
+    if (!failing.empty() && !store.writesFailing) {
+        sayError(store.log, "Save failed: " + failing);
+        noteWriteOutcome(store, false, failing);
+        store.activeSlotBehind = true;
+    } else if (failing.empty() && store.writesFailing) {
+        noteWriteOutcome(store, true);
+    }
+}
+
+// Asked for when the first save is written; an installed app is usually granted it.
+Message lastingStorageNote() {
+    return pagePersistRefused() != 0 ? Message{TextId::StorageMayBeCleared} : Message{};
 }
 
 // --- Files carried by hand: a download through a link the page clicks, and a file picked

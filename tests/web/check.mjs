@@ -3,7 +3,9 @@
 // downloaded).
 //
 //   node check.mjs --site DIR [--reference BUTTONS.rgb] [--screens DIR]
-//   node check.mjs --site DIR --late-game SECONDS [--profile FILE] [--pad on]
+//   node check.mjs --site DIR --late-game SECONDS [--profile FILE] [--pad on] [--scales 1,2]
+//   node check.mjs --site DIR --ends SECONDS
+//   node check.mjs --site DIR --saves killed,no-locks,take-over,full,no-storage
 //
 // The check: only the page's three files are fetched; the title comes up with its five buttons
 // pixel-identical to the desktop build's drawn in software, as the page draws (BUTTONS.rgb, from
@@ -17,9 +19,18 @@
 // loading says how far it has come; served from a sub-folder, or where service workers are
 // refused, it plays; a swipe scrolls the shop and a tap buys; a pad plays; the page installs,
 // plays offline after one visit, opens offline as an installed app in a window of its own (where
-// FULLSCREEN and F11 work too) and takes a new version whole; and the console holds no error.
+// FULLSCREEN and F11 work too) and takes a new version whole; the saves hold: the browser killed
+// in the late game loses no announced point, tabs at an origin without Web Locks never delete or
+// overwrite each other's saves, a waiting tab takes over when the saving one closes (its last
+// save kept aside), a full storage prints no success line, and where storage is refused (site
+// data blocked, a sandboxed frame) the page plays and says it cannot save; and the console holds
+// no error.
 // With --late-game it measures the late game (100 kids at full speed) for 10 s after SECONDS of
-// play instead, and prints frames and points per second.
+// play instead, and prints frames and points per second and the IndexedDB transactions that
+// write each second (--scales keeps to those pixels a point of the 960 by 540 page). With --ends
+// it plays the late game SECONDS and ends it each way a page ends (the browser killed or asked
+// to end, the tab crashed, the last window closed), and prints the points announced against
+// those the next start loaded.
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -35,7 +46,8 @@ for (let i = 2; i < process.argv.length; i += 2) {
   args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 }
 if (!args.site) {
-  throw new Error('usage: check.mjs --site DIR [--reference BUTTONS.rgb] [--screens DIR] [--late-game SECONDS [--profile FILE] [--pad on]]');
+  throw new Error('usage: check.mjs --site DIR [--reference BUTTONS.rgb] [--screens DIR] ' +
+                  '[--late-game SECONDS [--profile FILE] [--pad on] [--scales 1,2]] [--ends SECONDS]');
 }
 
 // Where things are in the 960 by 540 page (as on the desktop).
@@ -193,8 +205,11 @@ function serve(folder, port = 0) {
       response.end();
       return;
     }
+    // Open to every origin, as a portal's host serves a game to a frame sandboxed without
+    // same-origin (whose origin is opaque).
     response.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-                             'Content-Length': fs.statSync(file).size, 'Cache-Control': 'no-store'});
+                             'Content-Length': fs.statSync(file).size, 'Cache-Control': 'no-store',
+                             'Access-Control-Allow-Origin': '*'});
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => {
@@ -233,6 +248,16 @@ function countPresentedFrames() {
     requestAnimationFrame(tick);
   };
   requestAnimationFrame(tick);
+  // The transactions that write to IndexedDB, counted as they complete.
+  window.pulpslingStoreWrites = 0;
+  if (window.IDBDatabase) {
+    const transaction = IDBDatabase.prototype.transaction;
+    IDBDatabase.prototype.transaction = function (names, mode, ...rest) {
+      const made = transaction.call(this, names, mode, ...rest);
+      if (mode === 'readwrite') made.addEventListener('complete', () => window.pulpslingStoreWrites++);
+      return made;
+    };
+  }
 }
 
 class Tab {
@@ -458,7 +483,7 @@ function saveValues(text) {
   return lines.slice(1, 12).map(Number);
 }
 
-async function launch(profile) {
+async function launch(profile, extraArgs = []) {
   return puppeteer.launch({
     executablePath: process.env.PULPSLING_CHROMIUM || '/usr/bin/chromium',
     headless: true,
@@ -466,7 +491,7 @@ async function launch(profile) {
     userDataDir: profile,
     args: ['--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--autoplay-policy=no-user-gesture-required', '--window-size=960,540'],
+           '--autoplay-policy=no-user-gesture-required', '--window-size=960,540', ...extraArgs],
   });
 }
 
@@ -569,12 +594,12 @@ async function checkRelease(site, reference, screens, work) {
     await second.page.close();
     console.log('check-web: a second tab says it is not saving');
 
-    // A browser whose storage cannot be read (blocked, broken): the game plays but saves
+    // A browser whose storage opens but cannot be read (broken): the game plays but saves
     // nothing, rather than write over what it could not read.
-    const blocked = new Tab(browser, url, 'storage-blocked', screens);
+    const blocked = new Tab(browser, url, 'storage-unreadable', screens);
     await blocked.open();
     await blocked.page.evaluateOnNewDocument(() => {
-      Object.defineProperty(window, 'indexedDB', {get: () => ({open: () => { throw new Error('blocked'); }})});
+      IDBObjectStore.prototype.getAll = () => { throw new DOMException('broken', 'UnknownError'); };
     });
     await blocked.load(null);
     await blocked.waitForLine((t) => t === 'Progress is not being saved: the saves this browser keeps could not be read',
@@ -666,13 +691,14 @@ async function checkRelease(site, reference, screens, work) {
     const shopTouch = await checkShopByTouch(await fresh(), url, work, screens);
     const pad = await checkGamepad(await fresh(), url, screens);
     const app = await checkOfflineApp(site, work, screens);
+    const saving = await checkSavesHold(site, work, screens);
     await checkBrowserLanguage(await fresh(), url, screens, {Tab, check, differingPixels, english: title.buttons});
 
     const errors = [...tab.errors, ...peek.errors, ...second.errors, ...blocked.errors, ...reloaded.errors,
                     ...behind.errors, ...dense.flatMap((t) => t.errors), ...webGl.errors,
                     ...small.flatMap((t) => t.errors),
                     ...loading.errors, ...hosted.flatMap((t) => t.errors), ...shopTouch.errors, ...pad.errors,
-                    ...app.flatMap((t) => t.errors)];
+                    ...app.flatMap((t) => t.errors), ...saving.flatMap((t) => t.errors)];
     check(errors.length === 0, `the console holds no error: ${JSON.stringify(errors)}`);
     console.log('check-web: no error in the console');
   } finally {
@@ -1202,6 +1228,384 @@ async function checkLoadingProgress(browser, url) {
   return tab;
 }
 
+// --- Saves that hold --------------------------------------------------------------------------
+// A tab in a window of its own, so that the tabs before it stay in view (a tab behind another in
+// the same window is hidden, and gets no frames).
+async function openInNewWindow(browser, url, name, screens) {
+  const cdp = await browser.target().createCDPSession();
+  const {targetId} = await cdp.send('Target.createTarget', {url: 'about:blank', newWindow: true});
+  await cdp.detach();
+  const target = await browser.waitForTarget((t) => t._targetId === targetId);
+  return new Tab(browser, url, name, screens).adopt(await target.page());
+}
+
+// What the browser's storage holds for the page's origin, read from a page there: {name: text}.
+async function storedSaves(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('/saves');
+    opening.onerror = () => reject(String(opening.error));
+    opening.onsuccess = () => {
+      const db = opening.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) {
+        db.close();
+        resolve({});
+        return;
+      }
+      const store = db.transaction('FILE_DATA').objectStore('FILE_DATA');
+      const keys = store.getAllKeys(), values = store.getAll();
+      values.onerror = () => reject(String(values.error));
+      values.onsuccess = () => {
+        const files = {};
+        keys.result.forEach((key, i) => {
+          const value = values.result[i];
+          if (value && value.contents) files[key.replace(/^\/saves\//, '')] = new TextDecoder().decode(value.contents);
+        });
+        db.close();
+        resolve(files);
+      };
+    };
+  }));
+}
+
+function storedPoints(files, name) {
+  return files[name] === undefined ? null : saveValues(files[name])[0];
+}
+
+function loadedPoints(tab) {
+  const line = tab.texts().find((t) => t.startsWith('Save loaded! Points: '));
+  return line ? Number(line.match(/Points: (\d+)/)[1]) : 0;
+}
+
+async function exited(process) {
+  if (process.exitCode !== null || process.signalCode !== null) return;
+  await new Promise((resolve) => process.once('exit', resolve));
+}
+
+// The late game (the kids at `url` already hired, or `save` imported first) played for about
+// `seconds` in a browser on `profile`, then ended as `end` says: the browser killed outright
+// (SIGKILL) or asked to end (SIGTERM, as a logout does), the tab crashed, or the last window
+// closed. Then the browser is started again: its "Save loaded!" against the last point the
+// game announced.
+const ENDS = ['SIGKILL', 'tab crash', 'SIGTERM', 'last window closed'];
+async function endAndReopen(url, profile, end, seconds, save) {
+  let browser = await launch(profile);
+  const process = browser.process();
+  const tab = await new Tab(browser, url, `end-${end.replace(/ /g, '-')}`, null).open();
+  try {
+    await tab.load(null);
+    if (save) {
+      await tab.playImported(save, HUNDRED_KIDS);
+      await tab.click(SAVES);
+    } else {
+      await tab.page.keyboard.press('Enter');
+    }
+    await tab.waitForLine((t) => t.startsWith('Tomato Points: '), 'the kids scoring', 20000);
+    await sleep(seconds * 1000);
+    switch (end) {
+      case 'SIGKILL':
+      case 'SIGTERM':
+        process.kill(end);
+        break;
+      case 'tab crash': {
+        const cdp = await tab.page.createCDPSession();
+        cdp.send('Page.crash').catch(() => {});
+        await sleep(1000);
+        await browser.close().catch(() => {});
+        break;
+      }
+      case 'last window closed':
+        await browser.close();
+        break;
+    }
+    await exited(process);
+  } catch (error) {
+    process.kill('SIGKILL');
+    throw error;
+  }
+  await browser.disconnect().catch(() => {});
+  const announced = tab.lastPoints();  // every line that reached the console, the last included
+  browser = await launch(profile);
+  try {
+    const next = await new Tab(browser, url, 'after-end', null).open();
+    await next.load(null);
+    await next.waitForLine((t) => t.startsWith('Save loaded! Points: '), '"Save loaded!" after the end');
+    return {announced, stored: loadedPoints(next), errors: [...tab.errors, ...next.errors]};
+  } finally {
+    await browser.close();
+  }
+}
+
+// Tabs at an origin where the browser keeps no Web Locks (plain http at a host name that is not
+// localhost): a second tab does not save while the first does, and neither deletes nor
+// overwrites the other's saves; when the first closes, the second takes over, keeping the
+// first's last save aside before its own progress replaces it.
+async function checkTabsWithoutWebLocks(site, work, screens) {
+  const {server, url: local} = await serve(site);
+  const url = local.replace('127.0.0.1', 'pulpsling.test');
+  const browser = await launch(path.join(work, 'profile-no-locks'), ['--host-resolver-rules=MAP pulpsling.test 127.0.0.1']);
+  try {
+    const first = await new Tab(browser, url, 'no-locks-first', screens).open();
+    await first.load(null);
+    check(await first.page.evaluate(() => !isSecureContext && !navigator.locks),
+          'the origin at a host name over plain http has no Web Locks');
+    await first.playImported(path.join(work, 'no-locks.dat'), HUNDRED_KIDS);
+    await first.click(SAVES);
+    await first.waitForLine((t) => t.startsWith('Tomato Points: '), 'the kids scoring', 15000);
+    const second = await openInNewWindow(browser, url, 'no-locks-second', screens);
+    await second.load(null);
+    await second.waitForLine((t) => t === 'Progress is not being saved: the game is already open in another tab',
+                             'the second tab saying it does not save');
+    // The second tab plays on, and asks for a new slot and a save: neither may land.
+    await second.click(PLAY);
+    await second.waitForPlay();
+    await second.click(SAVES);
+    await sleep(300);
+    await second.click([480, 330]);  // NEW SAVE
+    await sleep(300);
+    await second.click(SAVES);
+    await second.click(SAVE);
+    // The first tab's copies go on meanwhile; the second's kids score, not saved.
+    await second.waitForLine((t) => t.startsWith('Tomato Points: '), 'the second tab\'s kids scoring', 15000);
+    const wrongly = second.texts().filter((t) => /^(Saved slot|Created new save)/.test(t));
+    const files = await storedSaves(first.page);
+    for (const line of wrongly) {
+      const slot = Number(line.match(/slot (\d+)/)[1]);
+      check(files[slot === 1 ? 'save.dat' : `save-slot-${slot}.dat`] !== undefined,
+            `the second tab said "${line}" and its slot is no longer stored: ${Object.keys(files)}`);
+    }
+    check(storedPoints(files, 'save.dat') >= first.lastPoints(),
+          `the first tab's slot holds what it announced: ${storedPoints(files, 'save.dat')} stored, ` +
+          `${first.lastPoints()} announced`);
+    console.log(`check-web: without Web Locks the second tab does not save (${wrongly.length} success lines) and ` +
+                `the first tab's slot holds its ${first.lastPoints()} announced points`);
+
+    // The first tab closes: the second, which played on meanwhile, takes over and keeps aside
+    // the first's last save.
+    const firstLast = first.lastPoints();
+    await first.page.close();
+    await second.waitForLine((t) => t === 'Kept the original save file as /saves/save.dat.rejected-1',
+                             'the second tab keeping aside the first tab\'s last save', 15000);
+    await second.click(SAVE);
+    await second.waitForLine((t) => t === 'Saved slot 1!', '"Saved slot 1!" once the second tab saves');
+    const after = await storedSaves(second.page);
+    check(storedPoints(after, 'save.dat.rejected-1') >= firstLast,
+          `the first tab's last save is kept aside: ${storedPoints(after, 'save.dat.rejected-1')} points, ` +
+          `${firstLast} announced`);
+    check(storedPoints(after, 'save.dat') >= second.lastPoints(), 'the second tab\'s slot holds what it announced');
+    await second.page.close();
+    console.log(`check-web: without Web Locks, when the first tab closed the second took over and kept the first's ` +
+                `last save aside (${storedPoints(after, 'save.dat.rejected-1')} points)`);
+    return [first, second];
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+// With Web Locks: a second tab that played on takes over when the first closes, the first's
+// last save kept aside; a third that did not play takes on what was stored.
+async function checkTakeOver(browser, site, work, screens) {
+  const {server, url} = await serve(site);
+  try {
+    const first = await new Tab(browser, url, 'take-over-first', screens).open();
+    await first.load(null);
+    await first.playImported(path.join(work, 'take-over.dat'), HUNDRED_KIDS);
+    await first.click(SAVES);
+    await first.waitForLine((t) => t.startsWith('Tomato Points: '), 'the kids scoring', 15000);
+    const second = await openInNewWindow(browser, url, 'take-over-second', screens);
+    await second.load(null);
+    await second.page.keyboard.press('Enter');
+    await second.waitForLine((t) => t.startsWith('Tomato Points: '), 'the second tab\'s kids scoring', 15000);
+    const third = await openInNewWindow(browser, url, 'take-over-third', screens);
+    await third.load(null);
+    await sleep(1000);
+    await first.click(SAVE);
+    await first.waitForLine((t) => t === 'Saved slot 1!', '"Saved slot 1!"');
+    const firstLast = first.lastPoints();
+    await first.page.close();
+    await second.waitForLine((t) => t === 'Kept the original save file as /saves/save.dat.rejected-1',
+                             'the second tab keeping aside the first tab\'s last save', 15000);
+    const after = await storedSaves(second.page);
+    check(storedPoints(after, 'save.dat.rejected-1') >= firstLast,
+          `the first tab's last save is kept aside: ${storedPoints(after, 'save.dat.rejected-1')}, ${firstLast} announced`);
+    await second.click(SAVE);
+    await second.waitForLine((t) => t === 'Saved slot 1!', '"Saved slot 1!" once the second tab saves');
+    const secondLast = second.lastPoints();
+    await second.page.close();
+    // The third tab sat on the title: it takes on the second's progress as stored. A title at
+    // rest draws no frame until something happens: the pointer moves over it now and then.
+    const loads = () => third.texts().filter((t) => t.startsWith('Save loaded!')).length;
+    const waiting = Date.now() + 15000;
+    while (loads() < 2) {
+      check(Date.now() < waiting, `the third tab did not take on what the second stored: ${third.texts()}`);
+      await third.page.mouse.move(5 + (Date.now() % 7), 5);
+      await sleep(200);
+    }
+    const taken = Number(third.texts().filter((t) => t.startsWith('Save loaded!')).pop().match(/Points: (\d+)/)[1]);
+    check(taken >= secondLast, `the third tab took on the second's save: ${taken}, ${secondLast} announced`);
+    await third.page.close();
+    console.log(`check-web: a waiting tab took over when the saving tab closed, the closed tab's last save kept ` +
+                `aside (${storedPoints(after, 'save.dat.rejected-1')} points); a third, on the title, took on the ` +
+                `second's ${taken}`);
+    return [first, second, third];
+  } finally {
+    server.close();
+  }
+}
+
+// The origin's storage limited to 4,000 bytes: once copies fail, SAVE and NEW SAVE print no
+// success line, and the game says it is not saving.
+async function checkStorageFull(browser, site, work, screens) {
+  const {server, url} = await serve(site);
+  try {
+    const tab = await new Tab(browser, url, 'storage-full', screens).open();
+    const cdp = await tab.page.createCDPSession();
+    await cdp.send('Storage.overrideQuotaForOrigin', {origin: new URL(url).origin, quotaSize: 4000});
+    await tab.load(null);
+    await tab.playImported(path.join(work, 'full.dat'), HUNDRED_KIDS);
+    await tab.click(SAVES);
+    await tab.waitForLine((t) => t === 'Save failed: the browser\'s storage is full', 'a copy failing', 20000);
+    const from = tab.lines.length;
+    await tab.click(SAVE);
+    await sleep(300);
+    await tab.click(SAVES);
+    await sleep(300);
+    await tab.click([480, 330]);  // NEW SAVE
+    await sleep(2000);
+    await tab.shot('not-saving');
+    const said = tab.texts().slice(from);
+    const success = said.filter((t) => /^(Saved slot|Created new save)/.test(t));
+    check(success.length === 0, `no success line while the storage is full: ${JSON.stringify(success)}`);
+    check(said.includes('Save failed: the browser\'s storage is full'), 'SAVE says it failed');
+    // Room again: copies work, and the game says so.
+    await cdp.send('Storage.overrideQuotaForOrigin', {origin: new URL(url).origin});
+    await tab.click(SAVES);
+    await tab.waitForLine((t) => t === 'Saving works again.', '"Saving works again."', 15000);
+    await cdp.detach();
+    await tab.page.close();
+    console.log('check-web: with the storage full, SAVE and NEW SAVE print no success line and say they failed; ' +
+                'with room again "Saving works again."');
+    return [tab];
+  } finally {
+    server.close();
+  }
+}
+
+// Where the browser keeps no storage for the page, it plays, says it cannot save, and EXPORT
+// still hands over the slot: site data blocked for every site, and a frame sandboxed without
+// same-origin (as a portal may embed it).
+async function playsWithoutStorage(tab, downloads) {
+  await tab.load(null);
+  await tab.waitForLine((t) => t.startsWith('Progress is not being saved: this browser keeps no saves'),
+                        'saying it cannot keep saves here');
+  await tab.click(PLAY);
+  await tab.waitForPlay();
+  await tab.scoreAPoint();
+  if (downloads) {
+    await tab.click(SAVES);
+    await sleep(300);
+    const exported = saveValues(await exportSave(tab, downloads, 'save.dat'));
+    check(exported[0] >= 1, `EXPORT keeps the points where nothing is stored: ${exported}`);
+  }
+}
+
+async function checkWithoutStorage(site, work, screens) {
+  const {server, url} = await serve(site);
+  const profile = path.join(work, 'profile-blocked');
+  fs.mkdirSync(path.join(profile, 'Default'), {recursive: true});
+  fs.writeFileSync(path.join(profile, 'Default', 'Preferences'),
+                   JSON.stringify({profile: {default_content_setting_values: {cookies: 2}}}));
+  const browser = await launch(profile);
+  const downloads = path.join(work, 'downloads-blocked');
+  fs.mkdirSync(downloads);
+  const portal = fs.mkdtempSync(path.join(os.tmpdir(), 'pulpsling-sandbox-'));
+  fs.cpSync(site, path.join(portal, 'game'), {recursive: true});
+  fs.writeFileSync(path.join(portal, 'index.html'),
+                   '<!doctype html><link rel="icon" href="game/icon-192.png"><body style="margin:0">' +
+                   '<iframe sandbox="allow-scripts" src="game/index.html" ' +
+                   'style="border:0;width:960px;height:540px;display:block"></iframe></body>');
+  const framed = await serve(portal);
+  try {
+    const cdp = await browser.target().createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+    const blocked = await new Tab(browser, url, 'site-data-blocked', screens).open();
+    await playsWithoutStorage(blocked, downloads);
+    await blocked.page.close();
+    console.log('check-web: with site data blocked the page plays, says it cannot keep saves, and EXPORT works');
+    const sandboxed = await new Tab(browser, framed.url, 'sandboxed-frame', screens).open();
+    await playsWithoutStorage(sandboxed, null);
+    await sandboxed.page.close();
+    console.log('check-web: in a frame sandboxed without same-origin the page plays and says it cannot keep saves');
+    return [blocked, sandboxed];
+  } finally {
+    await browser.close();
+    server.close();
+    framed.server.close();
+    fs.rmSync(portal, {recursive: true, force: true});
+  }
+}
+
+// The browser killed outright three times in the late game: no announced point lost.
+async function checkKilled(site, work) {
+  const {server, url} = await serve(site);
+  const profile = path.join(work, 'profile-killed');
+  const tabs = [];
+  try {
+    for (let round = 0; round < 3; round++) {
+      const result = await endAndReopen(url, profile, 'SIGKILL', 4, round === 0 ? path.join(work, 'killed.dat') : null);
+      tabs.push(result);
+      console.log(`check-web: the browser killed (SIGKILL) in the late game: ${result.announced} points announced, ` +
+                  `${result.stored} loaded at the next start`);
+      check(result.stored >= result.announced,
+            `the browser killed lost ${result.announced - result.stored} announced points`);
+    }
+    return tabs;
+  } finally {
+    server.close();
+  }
+}
+
+// Each part of checkSavesHold alone, each in a browser of its own, told passed or failed in
+// turn (to run against an older zip): --saves killed,no-locks,take-over,full,no-storage.
+const SAVES_PARTS = {
+  'killed': (site, work) => checkKilled(site, work),
+  'no-locks': (site, work, screens) => checkTabsWithoutWebLocks(site, work, screens),
+  'take-over': (site, work, screens, browser) => checkTakeOver(browser, site, work, screens),
+  'full': (site, work, screens, browser) => checkStorageFull(browser, site, work, screens),
+  'no-storage': (site, work, screens) => checkWithoutStorage(site, work, screens),
+};
+async function checkSavesParts(site, work, screens, names) {
+  let failed = 0;
+  for (const name of names) {
+    const folder = fs.mkdtempSync(path.join(work, `${name}-`));
+    const browser = await launch(path.join(folder, 'profile-part'));
+    try {
+      await SAVES_PARTS[name](site, folder, screens, browser);
+      console.log(`check-web: ${name}: passed`);
+    } catch (error) {
+      failed++;
+      console.log(`check-web: ${name}: FAILED: ${String(error.message || error).slice(0, 600)}`);
+    } finally {
+      await browser.close().catch(() => {});
+    }
+  }
+  if (failed) process.exitCode = 1;
+}
+
+async function checkSavesHold(site, work, screens) {
+  const killed = await checkKilled(site, work);
+  const withoutLocks = await checkTabsWithoutWebLocks(site, work, screens);
+  const browser = await launch(path.join(work, 'profile-saves'));
+  try {
+    const takeOver = await checkTakeOver(browser, site, work, screens);
+    const full = await checkStorageFull(browser, site, work, screens);
+    const without = await checkWithoutStorage(site, work, screens);
+    return [...killed, ...withoutLocks, ...takeOver, ...full, ...without];
+  } finally {
+    await browser.close();
+  }
+}
+
 // The measuring mode (not part of the check): the late game imported into slot 1, then played
 // from the title (Return) in a page of each size and density in turn; after SECONDS of play,
 // frames and points over ten seconds. With --profile FILE, Chromium's CPU profile of those ten
@@ -1214,7 +1618,7 @@ const MEASURED = [
   {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true},
 ];
 
-async function lateGame(site, seconds, work, profile, withPad) {
+async function lateGame(site, seconds, work, profile, withPad, sizes) {
   const {server, url} = await serve(site);
   const browser = await launch(path.join(work, 'profile'));
   try {
@@ -1229,7 +1633,8 @@ async function lateGame(site, seconds, work, profile, withPad) {
     await importing.importFile(save);
     await importing.waitForLine((t) => t.startsWith('Imported late.dat'), 'taking the late game');
     await importing.page.close();
-    for (const viewport of MEASURED) {
+    const factors = sizes ? sizes.split(',').map(Number) : null;
+    for (const viewport of MEASURED.filter((v) => !factors || (!v.isMobile && factors.includes(v.deviceScaleFactor)))) {
       const tab = await new Tab(browser, url, 'late-game', null).open({hasTouch: true, ...viewport});
       await tab.load(null);
       await tab.page.keyboard.press('Enter');
@@ -1241,9 +1646,10 @@ async function lateGame(site, seconds, work, profile, withPad) {
         await session.send('Profiler.enable');
         await session.send('Profiler.start');
       }
-      const frames0 = await tab.presented(), points0 = tab.lastPoints(), t0 = Date.now();
+      const writes = () => tab.page.evaluate(() => window.pulpslingStoreWrites);
+      const frames0 = await tab.presented(), points0 = tab.lastPoints(), writes0 = await writes(), t0 = Date.now();
       await sleep(10000);
-      const frames1 = await tab.presented(), points1 = tab.lastPoints(), t1 = Date.now();
+      const frames1 = await tab.presented(), points1 = tab.lastPoints(), writes1 = await writes(), t1 = Date.now();
       const s = (t1 - t0) / 1000;
       const size = `${viewport.width}x${viewport.height}@${viewport.deviceScaleFactor}`;
       const canvas = await tab.page.evaluate(() => {
@@ -1251,7 +1657,8 @@ async function lateGame(site, seconds, work, profile, withPad) {
         return `${c.width}x${c.height}`;
       });
       console.log(JSON.stringify({page: size, canvas, fps: +((frames1 - frames0) / s).toFixed(1),
-                                  points_per_s: +((points1 - points0) / s).toFixed(1)}));
+                                  points_per_s: +((points1 - points0) / s).toFixed(1),
+                                  store_writes_per_s: +((writes1 - writes0) / s).toFixed(1)}));
       if (session) {
         const {profile: taken} = await session.send('Profiler.stop');
         fs.writeFileSync(`${profile}.${size}.cpuprofile`, JSON.stringify(taken));
@@ -1261,6 +1668,21 @@ async function lateGame(site, seconds, work, profile, withPad) {
     }
   } finally {
     await browser.close();
+    server.close();
+  }
+}
+
+// The measuring mode for ends: the late game played SECONDS, then each kind of end in turn,
+// each on a browser profile of its own; what was announced against what the next start loaded.
+async function measureEnds(site, seconds, work) {
+  const {server, url} = await serve(site);
+  try {
+    for (const end of ENDS) {
+      const profile = path.join(work, `profile-${end.replace(/ /g, '-')}`);
+      const {announced, stored} = await endAndReopen(url, profile, end, seconds, path.join(work, 'ends.dat'));
+      console.log(JSON.stringify({end, announced, stored, lost: Math.max(0, announced - stored)}));
+    }
+  } finally {
     server.close();
   }
 }
@@ -1287,7 +1709,12 @@ try {
   const site = path.resolve(args.site);
   if (args['late-game']) {
     await lateGame(site, Number(args['late-game']), work, args.profile ? path.resolve(args.profile) : null,
-                   args.pad === 'on');
+                   args.pad === 'on', args.scales);
+  } else if (args.saves) {
+    if (args.screens) fs.mkdirSync(args.screens, {recursive: true});
+    await checkSavesParts(site, work, args.screens, args.saves.split(','));
+  } else if (args.ends) {
+    await measureEnds(site, Number(args.ends), work);
   } else {
     let reference = null;
     if (args.reference) {
