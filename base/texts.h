@@ -134,6 +134,18 @@ enum class TextId {
     OtherTabClosedTakesOver,
     OtherTabClosedKeptAside,  // {slot}
     StorageMayBeCleared,
+    ExportNotSaved,           // {slot}
+    ExportNotRead,            // {path}
+    ExportNotOffered,
+    ImportTooLarge,           // {name}
+    ImportNotASave,           // {name}
+    ImportNotWhole,           // {name}
+    ImportBadValues,          // {name}, {repairs} (in English: the save file's own words)
+    ImportNotWritten,         // {name}, {slot}
+    SavingElsewhereTooDeep,   // {folder}
+    SavingElsewhereUnlisted,  // {path}, {folder}
+    SavingElsewhereReadOnly,  // {folder}
+    SettingsUnreadable,       // {path}, {problem} (in English: the file's own words)
     // The browser's canvas once the game has ended
     FarewellThanks,
     FarewellCloseTab,

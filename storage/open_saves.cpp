@@ -20,13 +20,12 @@ SaveStore openSaveStore(const std::filesystem::path& programFolder,
         return store;
     }
     if (!location.besideProgram) {
-        sayInfo(store.log,
-                location.programFolderTooDeep
-                    ? "The game's folder lies too deep for its saves' file names; saving in " + shownPath(folder)
-                : location.programSavesUnlisted
-                    ? "The saves folder " + shownPath(programFolder / "saves") + " cannot be read; saving in " +
-                          shownPath(folder)
-                    : "The game's folder cannot be written; saving in " + shownPath(folder));
+        const TextField in{"folder", shownPath(folder)};
+        sayInfo(store.log, location.programFolderTooDeep ? Message{TextId::SavingElsewhereTooDeep, {in}}
+                           : location.programSavesUnlisted
+                               ? Message{TextId::SavingElsewhereUnlisted,
+                                         {{"path", shownPath(programFolder / "saves")}, in}}
+                               : Message{TextId::SavingElsewhereReadOnly, {in}});
         store.readOnlyBase = programFolder;  // its saves are still read, never written
     }
     const FolderLockResult result = store.lock.take(folder);
