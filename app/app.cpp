@@ -191,6 +191,7 @@ SDL_AppResult finishStartUp(App& app, Uint64 frameStartedNs) {
     loadGame(game.saves, game.world.progress);
     app.savesOpen = true;
     const Uint64 now = SDL_GetTicks();
+    openSlotRecord(recordKeepingOf(game), now);
     game.world.clock.lastTick = now;
     game.world.yorl.phaseStartedAt = now;
 
@@ -419,6 +420,7 @@ SDL_AppResult advanceApp(App& app) {
 void endApp(App& app, SDL_AppResult result) {
     if (result == SDL_APP_SUCCESS && app.savesOpen) {
         saveGame(app.game->saves, app.game->world.progress);
+        writeSlotRecord(recordKeepingOf(*app.game), SDL_GetTicks());
     }
     endWithinAFewSeconds(result == SDL_APP_SUCCESS ? 0 : 1);
     if (result == SDL_APP_SUCCESS && app.game && app.renderer) {

@@ -38,6 +38,9 @@ enum class TextId {
     LanguageAuto,  // the system's, followed
     HoldToThrowOn,
     HoldToThrowOff,
+    AwayEarningsOn,
+    AwayEarningsOff,
+    Record,
     CreditsCode,   // {name}
     CreditsArt,    // {name}
     CreditsAll,
@@ -54,6 +57,7 @@ enum class TextId {
     Shop,
     HudHelpers,   // {count}
     HudSaveSlot,  // {slot}
+    KidsEarn,     // {rate}
     ChooseSaveSlot,
     SlotsFooter,
     SlotLabel,  // {slot}

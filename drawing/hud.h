@@ -8,9 +8,9 @@
 #include "drawing/draw_context.h"
 #include "drawing/text.h"
 
-// The points, the kids and the slot, one line each, and under them, while progress is not
-// being saved, `notSaving`: why (this copy does not save, or its writes fail), which the player
-// must see.
+// The points, the kids, the slot and what the kids earn, one line each, and under them, while
+// progress is not being saved, `notSaving`: why (this copy does not save, or its writes fail),
+// which the player must see.
 std::vector<TextLine> hudLines(const Progress& progress, int activeSlot, const Message& notSaving,
                                Language language = Language::English);
 

@@ -77,6 +77,13 @@ bool readLine(std::string_view line, Settings& settings, std::string& why) {
         why = "language is neither auto nor one of the game's languages";
         return false;
     }
+    if (name == "away") {
+        if (!readOnOff(value, settings.awayEarnings)) {
+            why = "away is neither on nor off";
+            return false;
+        }
+        settings.awayChosen = true;
+    }
     if (name == "ui" && !readUiSize(value, settings.uiSize)) {
         why = "ui is neither normal, large nor fit";
         return false;
@@ -111,6 +118,7 @@ std::string formatSettings(const Settings& settings, bool* dropsReadLines) {
         {"volume", std::to_string(settings.volumePercent)},
         {"slot", std::to_string(settings.lastSlot)},
         {"fullscreen", settings.fullscreen ? "on" : "off"},
+        {"away", settings.awayEarnings ? "on" : "off"},
         {"ui", uiSizeName(settings.uiSize).word},
         {"language", settings.language ? languageName(*settings.language).code : "auto"},
         {"hold", settings.holdToThrow ? "on" : "off"},
@@ -136,12 +144,13 @@ std::string formatSettings(const Settings& settings, bool* dropsReadLines) {
         text += '\n';
     }
     for (std::size_t which = 0; which < std::size(known); ++which) {
-        // The normal size, holding off and following the system's language are what a file
-        // without their lines means: it stays as the game wrote it.
+        // A choice never made leaves the file as a game without the choice wrote it: away
+        // earnings off and never chosen, the normal UI size, holding off, the system's language.
+        const bool neverChosen = known[which].first == "away" && !settings.awayEarnings && !settings.awayChosen;
         const bool meansTheDefault = (known[which].first == "ui" && settings.uiSize == UiSize::Normal) ||
                                      (known[which].first == "hold" && !settings.holdToThrow) ||
                                      (known[which].first == "language" && !settings.language);
-        if (!written[which] && !meansTheDefault) {
+        if (!written[which] && !neverChosen && !meansTheDefault) {
             text += std::string(known[which].first) + "=" + known[which].second + "\n";
         }
     }

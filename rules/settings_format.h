@@ -5,6 +5,7 @@
 //   volume=100
 //   slot=1
 //   fullscreen=off
+//   away=on
 //   ui=large
 //   hold=on
 //   language=de
@@ -31,6 +32,10 @@ struct Settings {
     int volumePercent = 100;  // 0 to 100
     int lastSlot = 1;         // the save slot played last, 1 to 9
     bool fullscreen = false;
+    // AWAY EARNINGS: a slot's kids earn while the game is closed. Off until chosen; the line is
+    // written once it was chosen, so a file that never speaks of it reads as off.
+    bool awayEarnings = false;
+    bool awayChosen = false;  // the file has the line, or the player chose: it is written
     // UI SIZE: written once it is other than normal, so a file without the line reads as normal.
     UiSize uiSize = UiSize::Normal;
     // HOLD TO THROW: a held mouse button or finger keeps throwing. Off until chosen; like the
@@ -40,11 +45,11 @@ struct Settings {
     // ("language=auto", which a file without the line means too).
     std::optional<Language> language{};
     // The file as it was read, for the lines this version does not write itself ("" for none).
-    // Carried along, not chosen: two settings are the same when the seven choices are.
+    // Carried along, not chosen: two settings are the same when the eight choices are.
     std::string readText{};
     bool operator==(const Settings& other) const {
         return soundOn == other.soundOn && volumePercent == other.volumePercent && lastSlot == other.lastSlot &&
-               fullscreen == other.fullscreen && uiSize == other.uiSize &&
+               fullscreen == other.fullscreen && awayEarnings == other.awayEarnings && uiSize == other.uiSize &&
                holdToThrow == other.holdToThrow && language == other.language;
     }
 };

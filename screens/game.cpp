@@ -2,7 +2,11 @@
 
 TitleWorld titleWorldOf(Game& game) {
     return TitleWorld{game.draw,  game.window,   game.sprites, game.world.progress,  game.saves,
-                      game.sound, game.settings, game.notices, game.gamepadConnected};
+                      game.sound, game.settings, game.notices, game.gamepadConnected, game.record};
+}
+
+RecordKeeping recordKeepingOf(Game& game) {
+    return RecordKeeping{game.record, game.saves, game.sound, game.world.progress, game.settings};
 }
 
 SoundControls soundControlsOf(Game& game) { return SoundControls{game.sound, game.settings, game.saves}; }

@@ -21,6 +21,7 @@
 #include "screens/fullscreen.h"
 #include "screens/held_throw.h"
 #include "screens/play_focus.h"
+#include "screens/record_keeping.h"
 #include "screens/save_slots.h"
 #include "screens/sound_controls.h"
 #include "screens/still_play_frame.h"
@@ -42,6 +43,7 @@ struct Game {
     DrawContext draw;
     SpriteSet sprites;  // its textures go before the renderer that made them
     SaveStore saves;
+    SlotRecord record;  // the active slot's statistics and milestones (record_keeping.h)
     ShopState shop;
     ShopTouch shopTouch;  // a finger on the open shop, until it is told apart as a tap or a swipe
     bool savesPanelOpen = false;
@@ -73,6 +75,9 @@ void closePanels(Game& game);
 
 // The parts of the record the title screen works on.
 TitleWorld titleWorldOf(Game& game);
+
+// The parts keeping the active slot's record works on.
+RecordKeeping recordKeepingOf(Game& game);
 
 // The parts the sound's controls work on.
 SoundControls soundControlsOf(Game& game);

@@ -17,6 +17,15 @@ std::string uiSizeLabel(const DrawContext& draw, const Settings& settings) {
 
 void nextUiSizeChoice(Settings& settings) { settings.uiSize = nextUiSize(settings.uiSize); }
 
+std::string awayEarningsLabel(const DrawContext& draw, const Settings& settings) {
+    return textFor(draw, settings.awayEarnings ? TextId::AwayEarningsOn : TextId::AwayEarningsOff);
+}
+
+void toggleAwayEarnings(Settings& settings) {
+    settings.awayEarnings = !settings.awayEarnings;
+    settings.awayChosen = true;  // written from now on, off as well as on
+}
+
 std::string holdToThrowLabel(const DrawContext& draw, const Settings& settings) {
     return textFor(draw, settings.holdToThrow ? TextId::HoldToThrowOn : TextId::HoldToThrowOff);
 }

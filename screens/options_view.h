@@ -20,6 +20,8 @@ struct OptionRow {
 
 std::string uiSizeLabel(const DrawContext& draw, const Settings& settings);  // "UI SIZE: NORMAL"
 void nextUiSizeChoice(Settings& settings);
+std::string awayEarningsLabel(const DrawContext& draw, const Settings& settings);  // "AWAY EARNINGS: OFF"
+void toggleAwayEarnings(Settings& settings);
 std::string holdToThrowLabel(const DrawContext& draw, const Settings& settings);  // "HOLD TO THROW: OFF"
 void nextHoldToThrowChoice(Settings& settings);
 // "LANGUAGE: DEUTSCH", each language named in itself; "LANGUAGE: AUTO" follows the system's.
@@ -30,6 +32,7 @@ void nextLanguage(Settings& settings);
 inline constexpr OptionRow kOptionRows[] = {
     {uiSizeLabel, nextUiSizeChoice},
     {holdToThrowLabel, nextHoldToThrowChoice},
+    {awayEarningsLabel, toggleAwayEarnings},
     {languageLabel, nextLanguage},
 };
 inline constexpr std::size_t kOptionRowsRoom = 4;

@@ -19,16 +19,19 @@ bool clicks(PlayTarget target) {
     return target != PlayTarget::Speaker && target != PlayTarget::NewSave && target != PlayTarget::ShopRow;
 }
 
-void save(Game& game) {
+void save(Game& game, Uint64 now) {
     if (saveGame(game.saves, game.world.progress)) {
+        writeSlotRecord(recordKeepingOf(game), now);
         sayInfo(game.saves.log, Message{TextId::SavedSlot, {{"slot", std::to_string(game.saves.activeSlot)}}});
     } else if (!game.saves.notSaving.empty()) {
         sayNotSaving(game.saves);
     }
 }
 
-void newSave(Game& game) {
+void newSave(Game& game, Uint64 now) {
+    writeSlotRecord(recordKeepingOf(game), now);
     if (makeNewSave(game.saves, game.world.progress, game.world.helpers)) {
+        startFreshRecord(recordKeepingOf(game), now);
         playEffect(game.sound, Effect::NewSave);
         game.savesPanelOpen = false;
     } else {
@@ -36,17 +39,20 @@ void newSave(Game& game) {
     }
 }
 
-void buyRow(Game& game, int row) {
+void buyRow(Game& game, int row, Uint64 now) {
+    const Progress before = game.world.progress;
     const Purchase purchase = buyShopRow(row, ShopPurchase{game.world.progress, game.world.helpers, game.world.frameNow,
                                                            skinPicturesReady(game.sprites)});
     if (purchase.changed) {
         playEffect(game.sound, purchase.spentPoints ? Effect::Purchase : Effect::Press);
     }
     recordPurchase(purchase, game.saves, game.world.progress);
+    notePurchase(recordKeepingOf(game), before, now);
 }
 
-void backToTitle(Game& game, FrameFlags& flags) {
+void backToTitle(Game& game, Uint64 now, FrameFlags& flags) {
     saveGame(game.saves, game.world.progress);
+    writeSlotRecord(recordKeepingOf(game), now);
     game.shop.scrollOffset = 0.0f;
     closePanels(game);
     flags.returnToTitle = true;
@@ -59,7 +65,7 @@ void pressTopRow(Game& game, PlayTarget target, Uint64 now) {
             toggleSound(soundControlsOf(game));
             break;
         case PlayTarget::Save:
-            save(game);
+            save(game, now);
             break;
         case PlayTarget::Saves:
             game.savesPanelOpen = !game.savesPanelOpen;
@@ -75,13 +81,15 @@ void pressTopRow(Game& game, PlayTarget target, Uint64 now) {
     }
 }
 
-void pressSavesPanel(Game& game, PlayFocusId id) {
+void pressSavesPanel(Game& game, PlayFocusId id, Uint64 now) {
     if (id.target == PlayTarget::Slot) {
+        writeSlotRecord(recordKeepingOf(game), now);  // the slot being left keeps its record
         if (selectSaveSlot(game.saves, id.n, game.world.progress, game.world.helpers, game.world.frameNow)) {
+            openSlotRecord(recordKeepingOf(game), now);
             game.savesPanelOpen = false;
         }
     } else if (id.target == PlayTarget::NewSave) {
-        newSave(game);
+        newSave(game, now);
     } else if (id.target == PlayTarget::Export) {
         exportActiveSlot(game.saves, game.world.progress);
     } else if (id.target == PlayTarget::Import) {
@@ -93,7 +101,7 @@ void pressPause(Game& game, PlayTarget target, Uint64 now, FrameFlags& flags) {
     if (target == PlayTarget::Resume) {
         resumePlay(game, now);
     } else if (target == PlayTarget::MainMenu) {
-        backToTitle(game, flags);
+        backToTitle(game, now, flags);
     } else if (target == PlayTarget::Quit) {
         flags.quit = true;
         flags.stopTakingEvents = true;
@@ -120,6 +128,7 @@ void escape(Game& game, Uint64 now) {
 
 void throwAt(Game& game, const PlayLayout& layout, Vec2 at) {
     throwTomato(game.world.tomatoes, layout.field.throwOrigin, at, game.world.frameNow, layout.field.yorlBox);
+    notePlayerThrow(recordKeepingOf(game), !game.world.tomatoes.back().missed);
     playEffect(game.sound, Effect::PlayerThrow);
 }
 
@@ -136,10 +145,10 @@ void pressControl(Game& game, const PlayControl& control, Uint64 now, FrameFlags
             break;
         case PlayPart::SavesPanel:
             game.slotMarks.reset();  // what the press changed on the disk is asked again
-            pressSavesPanel(game, control.id);
+            pressSavesPanel(game, control.id, now);
             break;
         case PlayPart::Shop:
-            buyRow(game, control.id.n);
+            buyRow(game, control.id.n, now);
             break;
         case PlayPart::Pause:
             pressPause(game, control.id.target, now, flags);

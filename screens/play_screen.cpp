@@ -1,6 +1,7 @@
 #include "screens/play_screen.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -149,7 +150,9 @@ void handleEvent(Game& game, const PlayLayout& layout, const SDL_Event& event, U
 // A file the player picked for IMPORT arrives between frames, whatever shows by then.
 void takePickedSave(Game& game) {
     if (const std::optional<PickedFile> picked = takePickedFile()) {
+        writeSlotRecord(recordKeepingOf(game), game.world.clock.lastTick);  // read back after the import
         if (importIntoActiveSlot(game.saves, *picked, game.world.progress, game.world.helpers, game.world.frameNow)) {
+            openSlotRecord(recordKeepingOf(game), game.world.clock.lastTick);
             playEffect(game.sound, Effect::NewSave);
             game.savesPanelOpen = false;
         }
@@ -180,13 +183,16 @@ void catchUpMissedFrames(Game& game, Uint64 now) {
         return;
     }
     PlayLayout layout = layoutPlayScreen(game);
-    saveThenAnnounce(game, catchUpWorld(game.world, layout.field, game.sprites.splatDelaysMs, now));
+    const WorldStep missed = catchUpWorld(game.world, layout.field, game.sprites.splatDelaysMs, now);
+    saveThenAnnounce(game, missed);
+    noteWorldStep(recordKeepingOf(game), missed, 0, now);
 }
 
 // The world's step, then what it did: the save, a line per point, the rising number.
-void updateWorld(Game& game, PlayLayout& layout) {
+void updateWorld(Game& game, PlayLayout& layout, Uint64 now) {
     const WorldStep step = stepWorld(game.world, layout.field, game.sprites.splatDelaysMs);
     saveThenAnnounce(game, step);
+    noteWorldStep(recordKeepingOf(game), step, static_cast<Uint64>(std::lround(game.world.dt * 1000.0f)), now);
     if (step.pointsScored > 0) {
         const PlayField& field = layout.field;
         const Vec2 mouth{field.yorlBox.x + field.yorlBox.w * 0.5f, field.yorlTop + field.yorlHeight * 0.3f};
@@ -251,7 +257,7 @@ PlayOutcome playFrame(Game& game, Uint64 now, const EventSource& nextEvent) {
     moveAimThisFrame(game, layout);
     repeatHeldThrow(game, layout);
     if (!game.world.clock.paused) {
-        updateWorld(game, layout);
+        updateWorld(game, layout, now);
     }
     expireNotices(game.notices, now);
     // Hidden, the world runs on (kids earn, saves are written) but nothing is drawn; shown, a
@@ -288,6 +294,7 @@ void enterPlay(Game& game) {
 
 void leavePlayForTitle(Game& game) {
     saveGame(game.saves, game.world.progress);
+    writeSlotRecord(recordKeepingOf(game), game.world.clock.lastTick);
     game.world.helpers.clear();
     game.shop.scrollOffset = 0.0f;
 }

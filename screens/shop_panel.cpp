@@ -5,9 +5,26 @@
 
 #include "drawing/palette.h"
 #include "drawing/skin_pictures.h"
+#include "rules/kids_rate.h"
 #include "drawing/text.h"
 
 namespace {
+
+// The kid and speed rows say what they would add to the kids' Tomato Points a second, while
+// they sell: where the player decides, what a purchase brings.
+void addWhatKidsWouldEarn(std::array<Button, kShopRowCount>& rows, const Progress& progress) {
+    const bool kidsForSale = progress.helperCount < kMaxHelpers;
+    const double adds[kShopUpgradeRowCount] = {
+        progress.helperCount == 0 ? nextKidAdds(progress) : 0.0,
+        progress.helperCount >= 1 && kidsForSale ? nextKidAdds(progress) : 0.0,
+        progress.helperCount >= 1 && progress.speedUpgrades < kMaxSpeedUpgrades ? nextSpeedUpAdds(progress) : 0.0,
+    };
+    for (int row = 0; row < kShopUpgradeRowCount; ++row) {
+        if (adds[row] > 0.0) {
+            rows[row].label += " (+" + rateText(adds[row]) + "/s)";
+        }
+    }
+}
 
 // The rows moved by the player's scroll, clamped to this frame's range (rows reaching down to
 // `contentBottom`), and the scroll bar's thumb sized to the share of them in view.
@@ -66,6 +83,7 @@ void labelShopRows(ShopLayout& layout, const Progress& progress, const SpriteSet
         layout.rows[row].label = words(rows[row].label, language);
         layout.rowEnabled[row] = rows[row].enabled;
     }
+    addWhatKidsWouldEarn(layout.rows, progress);
     layout.points = TextLine{layout.panel.x + 18.0f, layout.panel.y + 31.0f,
                              fillPattern(textPattern(language, TextId::ShopPoints), {{"points", std::to_string(progress.points)}}, language),
                              kShopPointsText};

@@ -7,6 +7,7 @@
 #include "screens/held_keys.h"
 #include "screens/language_choice.h"
 #include "screens/options_view.h"
+#include "screens/record_keeping.h"
 #include "storage/record_purchase.h"
 #include "storage/settings_file.h"
 
@@ -38,9 +39,11 @@ void endVisit(TitleVisit& visit, TitleEnding ending) {
     }
 }
 
-// Back from a view: to the customization view from the options reached from it, else to the menu.
+// Back from a view: to the customization view from the record or the options reached from it,
+// else to the menu.
 void backFromView(TitleVisit& visit) {
-    visit.view = visit.view == MenuView::Options ? MenuView::Customization : MenuView::MainMenu;
+    const bool fromCustomization = visit.view == MenuView::Record || visit.view == MenuView::Options;
+    visit.view = fromCustomization ? MenuView::Customization : MenuView::MainMenu;
 }
 
 // Escape: back from a view; from the main menu, quit.
@@ -84,12 +87,15 @@ void handleKey(TitleVisit& visit, TitleWorld& world, const SDL_KeyboardEvent& ke
 
 // A look pressed: bought or worn where it may be, saved, and answered with its own sound.
 void pressLook(TitleWorld& world, const TitleButton& row) {
+    const Progress before = world.progress;
     const Purchase purchase =
         applyCustomizationChoice(row.look, row.enabled, skinPicturesReady(world.sprites), world.progress);
     if (purchase.changed) {
         playEffect(world.sound, purchase.spentPoints ? Effect::Purchase : Effect::Press);
     }
     recordPurchase(purchase, world.saves, world.progress);
+    notePurchase(RecordKeeping{world.record, world.saves, world.sound, world.progress, world.settings}, before,
+                 SDL_GetTicks());
 }
 
 // What a press on a button does. Every button answers with a click, but the sound row and the
@@ -126,6 +132,9 @@ void pressTitleButton(TitleVisit& visit, TitleWorld& world, const TitleButton& r
             break;
         case TitleAction::Back:
             backFromView(visit);
+            break;
+        case TitleAction::Record:
+            visit.view = MenuView::Record;
             break;
         case TitleAction::Options:
             visit.view = MenuView::Options;

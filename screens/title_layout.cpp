@@ -4,6 +4,7 @@
 
 #include "drawing/palette.h"
 #include "screens/credits.h"
+#include "screens/record_view.h"
 #include "screens/focus.h"
 #include "screens/options_view.h"
 #include "screens/sound_controls.h"
@@ -50,9 +51,14 @@ void layOutCustomization(TitleLayout& layout, const TitleWorld& world, const But
     rows.push_back({TitleAction::Volume,
                     Button{SDL_FRect{b.x + b.w + 12.0f, b.y, kSoundRowWidth, b.h}, volumeButtonLabel(world.draw, world.settings)}});
     rows.push_back({TitleAction::Back, back});
-    // Under VOLUME: the way to the options, clear of the foot's NOT SAVING line on the left.
-    rows.push_back({TitleAction::Options,
-                    Button{SDL_FRect{b.x + b.w + 12.0f, b.y + b.h + 8.0f, kSoundRowWidth, 38.0f}, textFor(world.draw, TextId::Options)}});
+    // Under the sound row: the record, under SOUND, and the way to the options under VOLUME,
+    // clear of the foot's NOT SAVING line.
+    const float under = b.y + b.h + 8.0f;
+    rows.push_back({TitleAction::Record, Button{SDL_FRect{b.x - 12.0f - kSoundRowWidth, under, kSoundRowWidth, 38.0f},
+                                                textFor(world.draw, TextId::Record)}});
+    rows.push_back(
+        {TitleAction::Options, Button{SDL_FRect{b.x + b.w + 12.0f, under, kSoundRowWidth, 38.0f},
+                                 textFor(world.draw, TextId::Options)}});
 }
 
 // The choices' column, then BACK.
@@ -74,6 +80,8 @@ void layOutLines(TitleLayout& layout, const TitleWorld& world) {
     layout.lines[static_cast<std::size_t>(MenuView::Customization)] =
         customizationLines(world.draw, layout.skins, world.progress.points);
     layout.lines[static_cast<std::size_t>(MenuView::Credits)] = creditsLines(world.draw, layout.w, layout.h);
+    layout.lines[static_cast<std::size_t>(MenuView::Record)] =
+        recordLines(layout.w, layout.h, world.record.record, world.progress, world.saves.activeSlot);
     layout.lines[static_cast<std::size_t>(MenuView::Options)] = optionsLines(world.draw, layout.w, layout.h);
     if (const Message& notSaving = notSavingShown(world.saves); !notSaving.empty()) {
         layout.cornerLines.push_back({15.0f, layout.h - 30.0f, words(notSaving, world.draw.language), kTitleNotSaving});
@@ -100,6 +108,7 @@ TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeig
                       textFor(world.draw, TextId::Back)};
     layOutCustomization(layout, world, back);
     rowsOf(layout, MenuView::Credits).push_back({TitleAction::Back, back});
+    rowsOf(layout, MenuView::Record).push_back({TitleAction::Back, recordBackButton(layout.w, layout.h)});
     layOutOptions(layout, world, back);
     layOutLines(layout, world);
     return layout;

@@ -13,8 +13,8 @@
 #include "drawing/text.h"
 #include "screens/customization.h"
 
-enum class MenuView { MainMenu, Customization, Credits, Options };
-constexpr std::size_t kMenuViewCount = 4;
+enum class MenuView { MainMenu, Customization, Credits, Record, Options };
+constexpr std::size_t kMenuViewCount = 5;
 
 struct TitleWorld;  // what the title works on (screens/title_world.h)
 
@@ -29,7 +29,8 @@ enum class TitleAction {
     Look,   // buys or wears one row of the looks table
     Sound,  // the customization view's sound row: SOUND and VOLUME
     Volume,
-    Back,     // from a view to the main menu (from the options, to the customization view)
+    Back,     // from a view to the main menu (from the record or the options, to the customization view)
+    Record,   // the customization view's way to the record view
     Options,  // the customization view's way to the options view
     Option,   // steps one row of the options table
 };

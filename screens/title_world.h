@@ -8,6 +8,7 @@
 #include "rules/settings_format.h"
 #include "screens/fullscreen.h"
 #include "sound/sound_player.h"
+#include "storage/record_file.h"
 #include "storage/save_store.h"
 
 // What the title screen works on, lent by the game's record for one visit.
@@ -21,4 +22,5 @@ struct TitleWorld {
     Settings& settings;
     NoticeBoard& notices;
     const bool& gamepadConnected;  // the title then says what the pad's buttons do
+    SlotRecord& record;            // the active slot's statistics and milestones
 };

@@ -10,13 +10,14 @@ cd "$(dirname "$0")/.."
 build="${1:?build folder with PULPSLING_FUZZ=ON}"
 seconds="${2:-60}"
 clock=$((seconds * 3 / 2))
-targets=(fuzz_save_loader fuzz_asset_lookup fuzz_settings)
+targets=(fuzz_save_loader fuzz_asset_lookup fuzz_settings fuzz_record)
 declare -A work log pid
 for target in "${targets[@]}"; do
   case "$target" in
     fuzz_save_loader) seeds=tests/fuzz/corpus/save ;;
     fuzz_asset_lookup) seeds=tests/fuzz/corpus/names ;;
     fuzz_settings) seeds=tests/fuzz/corpus/settings ;;
+    fuzz_record) seeds=tests/fuzz/corpus/record ;;
   esac
   work[$target]=$(mktemp -d)
   cp "$seeds"/* "${work[$target]}"/

@@ -139,6 +139,11 @@ def new_save():
     return notes([523, 659, 784], 0.09, 0.01)
 
 
+def milestone():
+    # A bright fanfare, quicker and higher than the new save's chime: G, C, E, then a high G.
+    return notes([784, 1047, 1319, 1568], 0.06, 0.0, soft_square)
+
+
 EFFECTS = {
     "throw": throw,
     "stick": stick,
@@ -147,6 +152,7 @@ EFFECTS = {
     "purchase": purchase,
     "press": press,
     "new-save": new_save,
+    "milestone": milestone,
 }
 
 

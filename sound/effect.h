@@ -14,8 +14,9 @@ enum class Effect {
     Purchase,     // points bought something in the shop or the customization view
     Press,        // a button in the menus
     NewSave,      // a new save slot was made
+    Milestone,    // the player reached a milestone of their record
 };
-constexpr std::size_t kEffectCount = 8;
+constexpr std::size_t kEffectCount = 9;
 
 struct EffectRules {
     const char* asset;  // the embedded file with its samples
@@ -35,6 +36,7 @@ constexpr std::array<EffectRules, kEffectCount> kEffectRules{{
     {"sounds/purchase.wav", 0.9f, 0, 3, true},
     {"sounds/press.wav", 0.8f, 0, 3, true},
     {"sounds/new-save.wav", 0.9f, 0, 3, true},
+    {"sounds/milestone.wav", 0.9f, 0, 3, true},
 }};
 
 inline const EffectRules& rulesOf(Effect effect) { return kEffectRules[static_cast<std::size_t>(effect)]; }

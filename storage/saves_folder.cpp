@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "storage/file_io.h"
+#include "storage/record_file.h"
 #include "storage/save_store.h"
 
 std::filesystem::path savesFolderOf(const SaveStore& store) { return store.baseFolder / "saves"; }
@@ -116,6 +117,7 @@ void clearLeftoverTemporaries(SaveStore& store) {
     std::vector<std::string> ours{kSettingsFileName, ""};
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         ours.push_back(shownPath(slotFileName(slot)));
+        ours.push_back(shownPath(recordFileName(slot)));
     }
     std::error_code error;
     for (std::filesystem::directory_iterator entry(savesFolderOf(store), error), end; !error && entry != end;

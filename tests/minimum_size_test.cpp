@@ -60,6 +60,24 @@ protected:
         game->saves.notSavingLabel = "NOT SAVING: another copy of the game is open";
         game->saves.notSavingLabelText = Message{TextId::NotSavingOtherCopyLabel};
         game->gamepadConnected = true;
+        // A record of long figures, with milestones still to go and more reached than show.
+        Statistics& stats = game->record.record.stats;
+        for (Sint64* figure : {&stats.thrown, &stats.hits, &stats.misses, &stats.pointsEarned, &stats.pointsAway,
+                               &stats.pointsSpent, &stats.kidsHired, &stats.speedUpgrades, &stats.looksBought,
+                               &stats.longestHitRun}) {
+            *figure = 999'999'999'999;
+        }
+        stats.playedMs = 999'999'999'999;
+        stats.startedAt = 1'767'225'600;
+        game->record.record.reached.fill(true);
+        for (const char* key : {"points-1000000", "hour-played", "run-50", "kids-100", "speed-ups-6", "all-looks"}) {
+            for (std::size_t i = 0; i < kMilestoneCount; ++i) {
+                game->record.record.reached[i] = game->record.record.reached[i] && kMilestones[i].key != std::string(key);
+            }
+        }
+        stats.pointsEarned = stats.pointsAway = 0;  // the longest way to go
+        stats.longestHitRun = 0;
+        stats.playedMs = 0;
     }
 
     std::string notSavingLabelShown() const { return words(notSavingShown(game->saves), game->draw.language); }
@@ -70,8 +88,9 @@ protected:
     // and every panel's and view's heading with its points line.
     bool mustStayInSight(const DrawnItem& item) const {
         static const char* const starts[] = {
-            "TOMATO POINTS: ",  "HELPERS: ", "SAVE SLOT: ",   "Points: ", "TOMATO SHOP",
-            "CHOOSE SAVE SLOT", "PAUSED",    "CUSTOMIZATION", "CREDITS",  "MUNCHQUAKE", "OPTIONS"};
+            "TOMATO POINTS: ",  "HELPERS: ", "SAVE SLOT: ",   "KIDS EARN: ", "Points: ", "TOMATO SHOP",
+            "CHOOSE SAVE SLOT", "PAUSED",    "CUSTOMIZATION", "CREDITS",  "MUNCHQUAKE", "RECORD OF SLOT ", "MILESTONES: ",
+            "OPTIONS"};
         for (const char* start : starts) {
             if (item.what.rfind(start, 0) == 0 && item.line) {
                 return true;
@@ -203,7 +222,8 @@ protected:
                 for (const DrawnItem& item : items) {
                     const bool cut = std::ranges::any_of(
                         focusRingSides(button), [&](const SDL_FRect& side) { return overlap(side, item.rect); });
-                    if (item.line && !isNotice(item) && cut) {
+                    // A HUD line the open shop may cover, it may cut on the panel too.
+                    if (item.line && !isNotice(item) && cut && !allowed(item, DrawnItem{button, 0, "", false})) {
                         found << screen << ": the focus ring on the button at " << button.x << ", " << button.y
                               << " and \"" << item.what << "\"\n";
                     }
@@ -228,7 +248,7 @@ protected:
         };
         const Uint64 now = 2000;
         for (const MenuView view :
-             {MenuView::MainMenu, MenuView::Customization, MenuView::Credits, MenuView::Options}) {
+             {MenuView::MainMenu, MenuView::Customization, MenuView::Credits, MenuView::Record, MenuView::Options}) {
             const TitleLayout layout = layoutTitle(title(), w, h);
             std::vector<DrawnItem> items;
             addTitleLetters(items, titleLetters(visit, layout));
@@ -247,6 +267,7 @@ protected:
             }
             check(view == MenuView::MainMenu        ? "title"
                   : view == MenuView::Customization ? "customization"
+                  : view == MenuView::Record        ? "record"
                   : view == MenuView::Options       ? "options"
                                                     : "credits",
                   items);

@@ -50,6 +50,21 @@ TEST(SettingsFormat, ReadsWhatItWritesAndSkipsNamesItDoesNotKnow) {
         << "Windows line ends, a newer game's names, blank lines, no last line end";
 }
 
+TEST(SettingsFormat, AwayEarningsIsOffUntilChosenThenAlwaysWritten) {
+    std::string problem;
+    Settings away;
+    away.awayEarnings = true;
+    EXPECT_EQ(formatSettings(away), "sound=on\nvolume=100\nslot=1\nfullscreen=off\naway=on\n");
+    EXPECT_EQ(parseSettings("away=on\n", problem), away);
+    const std::optional<Settings> chosenOff = parseSettings("sound=on\naway=off\n", problem);
+    ASSERT_TRUE(chosenOff);
+    EXPECT_FALSE(chosenOff->awayEarnings);
+    EXPECT_EQ(formatSettings(*chosenOff), "sound=on\naway=off\nvolume=100\nslot=1\nfullscreen=off\n")
+        << "once chosen, it stays in the file";
+    EXPECT_FALSE(parseSettings("away=yes\n", problem));
+    EXPECT_EQ(problem, "line 1: away is neither on nor off");
+}
+
 TEST(SettingsFormat, RefusesWhatItCannotRead) {
     const struct {
         const char* text;

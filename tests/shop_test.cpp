@@ -145,8 +145,33 @@ TEST(ShopRows, LabelsAndEnableRules) {
     for (const Case& c : cases) {
         ShopState shop;
         const ShopLayout layout = layoutShop(shop, 960.0f, 540.0f, c.progress, sprites);
-        EXPECT_EQ(layout.rows[c.row].label, c.label) << "row " << c.row;
+        // On screen, a kid's and a speed upgrade's row also say what they would add (below).
+        EXPECT_EQ(layout.rows[c.row].label.substr(0, std::string(c.label).size()), c.label) << "row " << c.row;
         EXPECT_EQ(layout.rowEnabled[c.row], c.enabled) << c.label << " with " << c.progress.points;
+    }
+}
+
+TEST(ShopRows, KidAndSpeedRowsSayWhatTheyWouldAddToTheKidsRate) {
+    const SpriteSet sprites;
+    struct Case {
+        Progress progress;
+        const char* kid;
+        const char* moreKids;
+        const char* speedUp;
+    };
+    const Case cases[] = {
+        {counters(0, 0, 0), "HIRE KID - 25 (+0.56/s)", "MORE KIDS - 25", "SPEED UP - 40"},
+        {counters(0, 1, 0), "HIRE KID - 25", "MORE KIDS - 50 (+0.56/s)", "SPEED UP - 40 (+0.09/s)"},
+        {counters(0, 12, 1), "HIRE KID - 25", "MORE KIDS - 325 (+0.65/s)", "SPEED UP - 70 (+1.49/s)"},
+        {counters(0, 100, 0), "HIRE KID - 25", "MORE KIDS - MAX", "SPEED UP - 40 (+8.96/s)"},
+        {counters(0, 1, 6), "HIRE KID - 25", "MORE KIDS - 50 (+2.86/s)", "SPEED UP - 220"},  // as fast as it gets
+    };
+    for (const Case& c : cases) {
+        ShopState shop;
+        const ShopLayout layout = layoutShop(shop, 960.0f, 540.0f, c.progress, sprites);
+        EXPECT_EQ(layout.rows[0].label, c.kid);
+        EXPECT_EQ(layout.rows[1].label, c.moreKids);
+        EXPECT_EQ(layout.rows[2].label, c.speedUp);
     }
 }
 

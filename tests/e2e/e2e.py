@@ -24,8 +24,8 @@ import threading
 import time
 
 import hearing
-from places import (CUSTOMIZATION, EMPTY_FIELD, HIRE_KID_ROW, MAIN_MENU, MENU, NEW_SAVE, PLAY, QUIT, SAVE, SAVES, SHOP,
-                    SLOT, TITLE_BUTTONS, TITLE_QUIT)
+from places import (CUSTOMIZATION, EMPTY_FIELD, HIRE_KID_ROW, MAIN_MENU, MENU, NEW_SAVE, PLAY, QUIT, RECORD, SAVE, SAVES,
+                    SHOP, SLOT, TITLE_BUTTONS, TITLE_QUIT)
 from xserver import XServer
 
 FRESH_SAVE = "PULPSLING_SAVE_1\n" + "0\n" * 11
@@ -373,6 +373,45 @@ def hire_kid(args, xserver, folder):
     check(values[0] >= 77 and values[1] == 1, f"saved points and kid: {values}")
     check(game.lines()[0] == "Save loaded! Points: 100, helpers: 0, speed upgrades: 0", game.lines()[0])
     check(game.lines("err") == [], f"stderr: {game.lines('err')}")
+
+
+def record_values(game, name="save.record"):
+    with open(os.path.join(game.folder, "saves", name)) as f:
+        lines = f.read().split("\n")
+    check(lines[0] == "PULPSLING_RECORD", f"a record: {lines!r}")
+    return dict(line.split("=", 1) for line in lines[1:] if "=" in line and not line.startswith("milestone="))
+
+
+def record_kept(args, xserver, folder):
+    """A slot's statistics outlive the game: played, quit, started again, they count on."""
+    for run, (throws, thrown) in enumerate(((3, 3), (2, 5))):
+        game = Game(args, xserver, folder)
+        game.wait_for_title()
+        game.click(PLAY)
+        game.wait_for_play()
+        for point in EMPTY_FIELD[:throws]:
+            game.click(point)
+        quit_from_play(game)
+        record = record_values(game)
+        check(record["thrown"] == str(thrown) and record["misses"] == str(thrown) and record["hits"] == "0",
+              f"run {run + 1}: the throws counted on: {record}")
+        check(int(record["played-ms"]) > 0 and int(record["started"]) > 0, f"time played and the start: {record}")
+        check(game.lines("err") == [], f"stderr: {game.lines('err')}")
+        check(game.lines() == ([] if run == 0 else ["Save loaded! Points: 0, helpers: 0, speed upgrades: 0"]),
+              f"the streams keep their own lines: {game.lines()}")
+    started = record["started"]
+    # The record view shows them, one press from the customization view.
+    game = Game(args, xserver, folder)
+    game.wait_for_title()
+    game.click(CUSTOMIZATION)
+    game.click(RECORD)
+    time.sleep(0.5)
+    game.screenshot("record-view")
+    game.key("Escape")
+    game.key("Escape")
+    game.key("Escape")
+    check(game.wait_exit() == 0, "exit status")
+    check(record_values(game)["started"] == started, "the slot's start stays")
 
 
 def damaged_saves(args, xserver, folder):
@@ -848,7 +887,8 @@ def save_slots(args, xserver, folder):
     game.click(TITLE_QUIT)
     check(game.wait_exit() == 0, "exit status")
     names = sorted(os.listdir(os.path.join(folder, "saves")))
-    check(names == ["save-slot-2.dat", "save.dat", "settings.txt"], f"files on disk: {names}")
+    check(names == ["save-slot-2.dat", "save-slot-2.record", "save.dat", "save.record", "settings.txt"],
+          f"files on disk: {names}")
     check(game.lines("err") == [], f"stderr: {game.lines('err')}")
 
     # A slot 1 the game could not read: NEW SAVE makes slot 2 and it saves like any other.
@@ -1847,7 +1887,7 @@ SCENARIOS = {f.__name__: f for f in (first_run, language_from_system, hire_kid, 
                                      sound_settings, sound_late_game, quiet_without_audio, seen_on_screen,
                                      folder_moved, unlisted_folder, leftover_temporaries, huge_files,
                                      dense_display, wayland_dense, quit_while_starting, linked_saves,
-                                     full_disk, fullscreen_start, keys_only, ui_fit, title_lines_in_order,
+                                     full_disk, fullscreen_start, keys_only, record_kept, ui_fit, title_lines_in_order,
                                      closed_streams, frozen_sound_server, restarted_sound_server, hang_up)}
 
 

@@ -23,7 +23,7 @@ GAP_FRAMES = 441     # 10 ms of silence separates two sounds
 SOUND_FOLDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "files", "sounds")
 # The game's own gains (sound/effect.h), by the file each effect plays.
 GAINS = {"throw": 0.9, "kid-throw": 0.2, "stick": 0.7, "ground": 0.5, "munch": 0.8, "purchase": 0.9,
-         "press": 0.8, "new-save": 0.9}
+         "press": 0.8, "new-save": 0.9, "milestone": 0.9}
 
 
 def disk_audio_env(path):
@@ -39,7 +39,7 @@ def is_disk_driver_notice(line):
 def templates():
     """Each effect's samples as the game has them (22050 Hz mono, -1..1)."""
     result = {}
-    for name in ("throw", "stick", "ground", "munch", "purchase", "press", "new-save"):
+    for name in ("throw", "stick", "ground", "munch", "purchase", "press", "new-save", "milestone"):
         with wave.open(os.path.join(SOUND_FOLDER, name + ".wav")) as w:
             data = array.array("h")
             data.frombytes(w.readframes(w.getnframes()))

@@ -16,5 +16,6 @@ SAVE, SAVES, MENU, SHOP = top_row()
 RESUME, MAIN_MENU, QUIT = (480, 216), (480, 268), (480, 320)  # the pause's
 HIRE_KID_ROW = (480, 132)  # the shop's first row, scrolled to the top
 NEW_SAVE = (480, 354)
+RECORD = (260, 481)  # on the customization view, under SOUND
 SLOT = {1: (370, 198), 2: (478, 198)}  # the save slots' panel
 EMPTY_FIELD = [(920, 120), (900, 100), (940, 110)]  # where a throw lands on nobody

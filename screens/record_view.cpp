@@ -1,0 +1,119 @@
+#include "screens/record_view.h"
+
+#include <SDL3/SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "rules/kids_rate.h"
+#include "rules/milestones.h"
+
+namespace {
+
+constexpr SDL_Color kHeadingColour{255, 239, 185, 255};
+constexpr SDL_Color kLineColour{255, 245, 220, 255};
+constexpr SDL_Color kNextColour{255, 220, 150, 255};
+constexpr SDL_Color kReachedColour{190, 235, 170, 255};
+constexpr float kLineStep = 22.0f;
+constexpr float kColumnWidth = 372.0f;  // fits "[ ] 1,000,000 points: 1,000,000 to go"
+constexpr float kLineInk = 20.0f;       // a line's letters reach this far below its top
+
+// How far a milestone not yet reached has to go: "4,321 to go", "12 min to go".
+std::string toGo(const Milestone& milestone, Sint64 figure) {
+    const Sint64 left = std::max<Sint64>(milestone.threshold - figure, 0);
+    return groupedDigits(left) + (milestone.figure == Figure::MinutesPlayed ? " min to go" : " to go");
+}
+
+std::vector<std::string> statisticLines(const Statistics& stats) {
+    return {
+        "TOMATOES THROWN: " + groupedDigits(stats.thrown),
+        "HITS: " + groupedDigits(stats.hits),
+        "MISSES: " + groupedDigits(stats.misses),
+        "HIT RATE: " + std::to_string(hitRatePercent(stats)) + "%",
+        "MOST HITS IN A ROW: " + groupedDigits(stats.longestHitRun),
+        "POINTS EARNED: " + groupedDigits(stats.pointsEarned),
+        "EARNED WHILE AWAY: " + groupedDigits(stats.pointsAway),
+        "POINTS SPENT: " + groupedDigits(stats.pointsSpent),
+        "KIDS HIRED: " + groupedDigits(stats.kidsHired),
+        "SPEED UPGRADES: " + groupedDigits(stats.speedUpgrades),
+        "LOOKS BOUGHT: " + groupedDigits(stats.looksBought),
+        "TIME PLAYED: " + durationText(stats.playedMs / 1000),
+        "STARTED: " + startedText(stats.startedAt),
+    };
+}
+
+// The next milestones first, in the table's order, then the reached ones; where they do not
+// all fit, the last line says how many more were reached.
+std::vector<std::pair<std::string, bool>> milestoneLines(const PlayerRecord& record, const Progress& progress,
+                                                         std::size_t room) {
+    std::vector<std::pair<std::string, bool>> next;
+    std::vector<std::pair<std::string, bool>> reached;
+    for (std::size_t i = 0; i < kMilestoneCount; ++i) {
+        const Milestone& milestone = kMilestones[i];
+        if (record.reached[i]) {
+            reached.emplace_back(std::string("[X] ") + milestone.name, true);
+        } else {
+            const Sint64 figure = figureOf(milestone.figure, record.stats, progress);
+            next.emplace_back(std::string("[ ] ") + milestone.name + ": " + toGo(milestone, figure), false);
+        }
+    }
+    std::vector<std::pair<std::string, bool>> lines;
+    const std::size_t nextShown = std::min(next.size(), reached.empty() ? room : std::max<std::size_t>(room / 2, 1));
+    lines.insert(lines.end(), next.begin(), next.begin() + static_cast<std::ptrdiff_t>(nextShown));
+    const std::size_t left = room - lines.size();
+    if (reached.size() <= left) {
+        lines.insert(lines.end(), reached.begin(), reached.end());
+    } else if (left > 0) {
+        lines.insert(lines.end(), reached.begin(), reached.begin() + static_cast<std::ptrdiff_t>(left - 1));
+        lines.emplace_back("[X] and " + std::to_string(reached.size() - (left - 1)) + " more", true);
+    }
+    return lines;
+}
+
+}  // namespace
+
+Button recordBackButton(float windowWidth, float windowHeight) {
+    return Button{SDL_FRect{windowWidth - 15.0f - 240.0f, windowHeight - 56.0f, 240.0f, 44.0f}, "BACK"};
+}
+
+std::string startedText(Sint64 startedAt) {
+    SDL_DateTime date{};
+    if (startedAt <= 0 || !SDL_TimeToDateTime(static_cast<SDL_Time>(startedAt) * SDL_NS_PER_SECOND, &date, true)) {
+        return "not known";
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+std::vector<TextLine> recordLines(float windowWidth, float windowHeight, const PlayerRecord& record,
+                                  const Progress& progress, int slot) {
+    const float left = windowWidth * 0.5f - kColumnWidth;
+    const float right = windowWidth * 0.5f + 10.0f;
+    const float headingY = windowHeight * 0.25f;
+    const float top = headingY + 28.0f;
+    std::size_t reachedCount = 0;
+    for (const bool reached : record.reached) {
+        reachedCount += reached ? 1 : 0;
+    }
+    std::vector<TextLine> lines{
+        {left, headingY, "RECORD OF SLOT " + std::to_string(slot), kHeadingColour},
+        {right, headingY,
+         "MILESTONES: " + std::to_string(reachedCount) + " OF " + std::to_string(kMilestoneCount), kHeadingColour},
+    };
+    float y = top;
+    for (std::string& line : statisticLines(record.stats)) {
+        lines.push_back({left, y, std::move(line), kLineColour});
+        y += kLineStep;
+    }
+    y = top;
+    // As many milestones as fit above BACK: 13 at the least height, all of them at 1080p.
+    const float lastTop = recordBackButton(windowWidth, windowHeight).rect.y - kLineInk;
+    const std::size_t room = static_cast<std::size_t>(std::max((lastTop - top) / kLineStep, 0.0f)) + 1;
+    for (auto& [line, reached] : milestoneLines(record, progress, room)) {
+        lines.push_back({right, y, std::move(line), reached ? kReachedColour : kNextColour});
+        y += kLineStep;
+    }
+    return lines;
+}

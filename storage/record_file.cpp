@@ -1,0 +1,96 @@
+#include "storage/record_file.h"
+
+#include <string>
+
+#include "base/log.h"
+#include "storage/file_io.h"
+#include "storage/saves_folder.h"
+
+std::filesystem::path recordFileName(int slot) {
+    return slot == 1 ? std::filesystem::path("save.record")
+                     : std::filesystem::path("save-slot-" + std::to_string(slot) + ".record");
+}
+
+std::filesystem::path getRecordPath(const SaveStore& store, int slot) {
+    return savesFolderOf(store) / recordFileName(slot);
+}
+
+SlotRecord loadRecord(SaveStore& store, const Progress& progress, Sint64 now) {
+    SlotRecord slot;
+    std::filesystem::path path = getRecordPath(store, store.activeSlot);
+    FileRead read = readRegularFile(path, kLargestRecordFile);
+    bool ours = true;  // in the folder this copy writes to
+    if (read.status == ReadStatus::Missing && !store.readOnlyBase.empty()) {
+        path = store.readOnlyBase / "saves" / recordFileName(store.activeSlot);
+        read = readRegularFile(path, kLargestRecordFile);
+        ours = false;
+    }
+    std::string problem = read.problem;
+    switch (read.status) {
+        case ReadStatus::Missing:
+            slot.record = freshRecord(progress, now);
+            return slot;
+        case ReadStatus::TooLarge:
+            problem = "larger than any record";
+            break;
+        case ReadStatus::Unreadable:
+            break;
+        case ReadStatus::Read:
+            if (std::optional<PlayerRecord> record = parseRecord(read.bytes, problem)) {
+                slot.record = std::move(*record);
+                // Milestones its figures reached where no record was kept (an older game).
+                reachMilestones(slot.record.reached, slot.record.stats, progress);
+                return slot;
+            }
+            break;
+    }
+    showOnScreen(store.log, "The record " + shownPath(path) + " could not be read (" + problem +
+                                "); its statistics start again from the save.");
+    slot.record = freshRecord(progress, now);
+    slot.keepDamaged = ours;
+    return slot;
+}
+
+namespace {
+
+// Flushed as the saves beside it are: at once for the explicit ones, left to the system for
+// the paced ones that go with scoring.
+bool writeRecordFile(SaveStore& store, SlotRecord& slot, Sint64 now, Uint64 tick, Flush flush) {
+    slot.writtenAt = tick;
+    if (!store.notSaving.empty() || !holdSavesFolder(store)) {
+        return false;
+    }
+    const std::filesystem::path path = getRecordPath(store, store.activeSlot);
+    if (slot.keepDamaged) {
+        std::error_code ignored;
+        if (std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found) {
+            const std::filesystem::path kept = moveAside(path);
+            if (kept.empty()) {
+                showOnScreen(store.log, "Could not move the record that could not be read aside; it was not "
+                                        "overwritten.");
+                return false;
+            }
+            showOnScreen(store.log, "Kept the record that could not be read as " + shownPath(kept));
+        }
+        slot.keepDamaged = false;
+    }
+    slot.record.savedAt = now;
+    const FileWrite write = replaceFile(store.log, path, formatRecord(slot.record), flush, &store.lock);
+    if (!write.written() && !slot.failing) {
+        showOnScreen(store.log, "Could not write the record " + shownPath(path) + ": " + write.why);
+    }
+    slot.failing = !write.written();
+    return write.written();
+}
+
+}  // namespace
+
+bool writeRecord(SaveStore& store, SlotRecord& slot, Sint64 now, Uint64 tick) {
+    return writeRecordFile(store, slot, now, tick, Flush::Yes);
+}
+
+void writeRecordInPace(SaveStore& store, SlotRecord& slot, Sint64 now, Uint64 tick) {
+    if (slot.writtenAt == 0 || tick >= slot.writtenAt + kRecordPaceMs) {
+        writeRecordFile(store, slot, now, tick, Flush::No);
+    }
+}
