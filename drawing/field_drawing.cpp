@@ -97,14 +97,14 @@ void drawGround(const Painter& painter, MissLayer& layer, bool fast) {
     drawSettledMisses(painter, 0);
 }
 
-// The kids' rectangles have whole pixel edges only at a whole scale; there their bodies are
-// copied from a sheet where the pictures are (the software renderer). At other scales only the
-// software renderer says which pixels a rectangle fills.
-HelperDrawingWay leanHelperWay(const DrawContext& draw) {
-    if (draw.scale == std::floor(draw.scale)) {
-        return HelperDrawingWay::Lean;
-    }
-    return onSoftwareRenderer(draw.renderer) ? HelperDrawingWay::LeanInPixels : HelperDrawingWay::Plain;
+// The field's fast drawing of its kids. Their shadows can be cut around their bodies only where
+// the pixels a body fills are known (drawing/helper_figure.h): on the software renderer at every
+// scale, on the others at whole scales. The sheet to copy bodies from comes with the scaled
+// pictures (the software renderer), the shade with the blending shortcuts.
+HelperDrawingWay fastHelperWay(const DrawContext& draw, FieldDrawing& kept, const ScaledPictures* scaled) {
+    const bool bodyPixelsKnown = onSoftwareRenderer(draw.renderer) || draw.scale == std::floor(draw.scale);
+    return HelperDrawingWay{bodyPixelsKnown ? HelperShadow::CutInWindowPixels : HelperShadow::WholeInUnits, true,
+                            scaled != nullptr ? &kept.helpers : nullptr};
 }
 
 }  // namespace
@@ -151,8 +151,7 @@ void drawField(DrawContext& draw, FieldDrawing& kept, const FieldScene& scene, F
     } else {
         drawYorl(draw, scene.sprites, scene.skins.yorl, eating, scene.field.yorlBox);
     }
-    const HelperDrawingWay helpersWay = fast ? leanHelperWay(draw) : HelperDrawingWay::Plain;
-    drawHelpers(draw, scene.helpers, scene.helperCount, scene.frameNow, scene.field, scene.skins.helper, helpersWay,
-                helpersWay != HelperDrawingWay::Plain && scaled != nullptr ? &kept.helpers : nullptr);
+    drawHelpers(draw, scene.helpers, scene.helperCount, scene.frameNow, scene.field, scene.skins.helper,
+                fast ? fastHelperWay(draw, kept, scaled) : HelperDrawingWay{});
     drawTomatoes(painter, kept.hidden, false, cull);
 }

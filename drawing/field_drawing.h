@@ -2,7 +2,8 @@
 // kids, then the tomatoes on Yorl and in flight. The fast way draws the same picture for less:
 // the settled misses kept in a layer (drawing/miss_layer.h), the pictures scaled once
 // (drawing/scaled_pictures.h), tomatoes hidden under opaque ones left out
-// (drawing/hidden_tomatoes.h), the kids lean (drawing/helper_figure.h). The plain way draws
+// (drawing/hidden_tomatoes.h), the kids' shadows cut around their bodies and the bodies copied
+// from a sheet where that lands exactly (drawing/helper_figure.h). The plain way draws
 // everything, and the tests compare the two pixel by pixel.
 #pragma once
 

@@ -3,6 +3,7 @@
 #include <SDL3/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "drawing/density.h"
 #include "drawing/helper_parts.h"
@@ -41,7 +42,7 @@ int outside(const SDL_FRect& from, const SDL_FRect& hole, SDL_FRect* pieces) {
 
 // Fills what of `rect` lies outside both holes; with a shade, blends that band of it instead.
 void fillAround(SDL_Renderer* renderer, const SDL_FRect& rect, const SDL_FRect& holeA, const SDL_FRect& holeB,
-                SDL_Texture* shade = nullptr, int band = 0) {
+                SDL_Texture* shade, int band) {
     SDL_FRect first[4];
     const int firstCount = outside(rect, holeA, first);
     for (int i = 0; i < firstCount; ++i) {
@@ -57,8 +58,10 @@ void fillAround(SDL_Renderer* renderer, const SDL_FRect& rect, const SDL_FRect& 
     }
 }
 
-// The window pixels the software renderer fills for `rect` drawn at `scale`: it cuts the
-// fractions off the scaled position and the scaled size apart, and fills at least one pixel.
+// The window pixels the renderer fills for `rect` drawn at `scale`. The software renderer cuts
+// the fractions off the scaled position and the scaled size apart, and fills at least one pixel;
+// any renderer fills just the scaled rectangle where its edges come out whole, and then the two
+// agree.
 SDL_FRect filledPixels(const SDL_FRect& rect, float scale) {
     return SDL_FRect{static_cast<float>(static_cast<int>(rect.x * scale)),
                      static_cast<float>(static_cast<int>(rect.y * scale)),
@@ -66,35 +69,40 @@ SDL_FRect filledPixels(const SDL_FRect& rect, float scale) {
                      static_cast<float>(std::max(static_cast<int>(rect.h * scale), 1))};
 }
 
-// Soft shadow: overlapping passes, densest near the figure. Most of each pass lies under the
-// head and body, which are filled opaque after it: the lean ways leave that part out, and with a
-// shade blend the rest from it.
-void drawShadow(DrawContext& draw, const HelperStance& f, HelperDrawingWay way, SDL_Texture* shade) {
-    SDL_Renderer* const renderer = draw.renderer;
-    shade = way == HelperDrawingWay::Plain ? nullptr : shade;
-    // In pixels, the holes are where the body's rectangles really land, whatever the scale (and
-    // the shade is copied pixel for pixel).
-    const bool inPixels = way == HelperDrawingWay::LeanInPixels || shade != nullptr;
-    const auto drawn = [&](const SDL_FRect& r) { return inPixels ? filledPixels(r, draw.scale) : r; };
-    if (inPixels) {
-        SDL_SetRenderScale(renderer, 1.0f, 1.0f);
-    }
-    const SDL_FRect head = drawn(f.head);
-    const SDL_FRect body = drawn(f.body);
+// The shadow's passes, the outermost and faintest first, densest near the figure.
+void drawWholeShadow(SDL_Renderer* renderer, const HelperStance& f) {
     for (int n = 4; n >= 1; --n) {
         SDL_SetRenderDrawColor(renderer, kShadow.r, kShadow.g, kShadow.b, kShadowAlpha[4 - n]);
-        const SDL_FRect headHalo = drawn(grown(f.head, static_cast<float>(n) * f.s));
-        const SDL_FRect bodyHalo = drawn(grown(f.body, static_cast<float>(n) * f.s));
-        if (way == HelperDrawingWay::Plain) {
-            SDL_RenderFillRect(renderer, &headHalo);
-            SDL_RenderFillRect(renderer, &bodyHalo);
-        } else {
-            fillAround(renderer, headHalo, head, body, shade, 4 - n);
-            fillAround(renderer, bodyHalo, head, body, shade, 4 - n);
-        }
+        const SDL_FRect headHalo = grown(f.head, static_cast<float>(n) * f.s);
+        const SDL_FRect bodyHalo = grown(f.body, static_cast<float>(n) * f.s);
+        SDL_RenderFillRect(renderer, &headHalo);
+        SDL_RenderFillRect(renderer, &bodyHalo);
     }
-    if (inPixels) {
-        SDL_SetRenderScale(renderer, draw.scale, draw.scale);
+}
+
+// The same passes without the pixels the head and body fill (drawn opaque after them); with a
+// shade, the rest blended from it. In window pixels, the renderer's scale 1 for the while: a
+// change of scale that leaves the viewport and clip as they are queues no work on any renderer.
+void drawShadowAroundBody(DrawContext& draw, const HelperStance& f, SDL_Texture* shade) {
+    SDL_Renderer* const renderer = draw.renderer;
+    SDL_SetRenderScale(renderer, 1.0f, 1.0f);
+    const SDL_FRect head = filledPixels(f.head, draw.scale);
+    const SDL_FRect body = filledPixels(f.body, draw.scale);
+    for (int n = 4; n >= 1; --n) {
+        SDL_SetRenderDrawColor(renderer, kShadow.r, kShadow.g, kShadow.b, kShadowAlpha[4 - n]);
+        const SDL_FRect headHalo = filledPixels(grown(f.head, static_cast<float>(n) * f.s), draw.scale);
+        const SDL_FRect bodyHalo = filledPixels(grown(f.body, static_cast<float>(n) * f.s), draw.scale);
+        fillAround(renderer, headHalo, head, body, shade, 4 - n);
+        fillAround(renderer, bodyHalo, head, body, shade, 4 - n);
+    }
+    SDL_SetRenderScale(renderer, draw.scale, draw.scale);
+}
+
+void drawShadow(DrawContext& draw, const HelperStance& f, HelperShadow shadow, SDL_Texture* shade) {
+    if (shadow == HelperShadow::CutInWindowPixels) {
+        drawShadowAroundBody(draw, f, shade);
+    } else {
+        drawWholeShadow(draw.renderer, f);
     }
 }
 
@@ -121,9 +129,6 @@ bool makeHelperFigures(DrawContext& draw, HelperFigures& figures, HelperSkin ski
         return false;
     }
     SDL_SetTextureBlendMode(figures.sheet.get(), SDL_BLENDMODE_BLEND);
-    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
-    SDL_GetRenderDrawBlendMode(draw.renderer, &blending);
-    SDL_SetRenderDrawBlendMode(draw.renderer, SDL_BLENDMODE_NONE);
     setDrawColour(draw.renderer, kClear);
     SDL_RenderClear(draw.renderer);
     for (const bool pose : {false, true}) {
@@ -137,7 +142,6 @@ bool makeHelperFigures(DrawContext& draw, HelperFigures& figures, HelperSkin ski
         drawHelperBody(draw.renderer, stanceAt(at.x - box.x, at.y - box.y, 1.0f, pose), skin);
     }
     SDL_SetRenderClipRect(draw.renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(draw.renderer, blending);
     SDL_SetRenderTarget(draw.renderer, nullptr);
     figures.valid = true;
     return true;
@@ -163,24 +167,6 @@ void copyBody(DrawContext& draw, const HelperFigures& figures, float feetX, floa
     SDL_RenderTexture(draw.renderer, figures.sheet.get(), &source, &target);
 }
 
-void drawHelperShaded(DrawContext& draw, float feetX, float feetY, float scale, bool throwing, HelperSkin skin,
-                      HelperDrawingWay way, SDL_Texture* shade) {
-    SDL_Renderer* const renderer = draw.renderer;
-    const HelperStance figure = stanceAt(feetX, feetY, scale, throwing);
-    const bool lean = way != HelperDrawingWay::Plain;
-    drawShadow(draw, figure, way, shade);
-    // Everything after the shadow is opaque: blending it would only cost time.
-    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
-    if (lean) {
-        SDL_GetRenderDrawBlendMode(renderer, &blending);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    }
-    drawHelperBody(renderer, figure, skin);
-    if (lean) {
-        SDL_SetRenderDrawBlendMode(renderer, blending);
-    }
-}
-
 SDL_Texture* shadeReady(SDL_Renderer* renderer, HelperFigures* figures) {
     if (figures == nullptr || !figures->shadeWanted) {
         return nullptr;
@@ -198,33 +184,36 @@ void forgetHelperFigures(HelperFigures& figures) {
     figures.shade.reset();
 }
 
-void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool throwing, HelperSkin skin,
-                HelperDrawingWay way) {
-    drawHelperShaded(draw, feetX, feetY, scale, throwing, skin, way, nullptr);
+void drawHelper(DrawContext& draw, float feetX, float feetY, float scale, bool throwing, HelperSkin skin) {
+    const HelperStance stance = stanceAt(feetX, feetY, scale, throwing);
+    drawWholeShadow(draw.renderer, stance);
+    drawHelperBody(draw.renderer, stance, skin);
 }
 
 void drawHelpers(DrawContext& draw, std::span<const Helper> helpers, int helperCount, Uint64 frameNow,
-                 const PlayField& field, HelperSkin skin, HelperDrawingWay way, HelperFigures* figures) {
+                 const PlayField& field, HelperSkin skin, const HelperDrawingWay& way) {
     // No part of a kid reaches further from its centre line than its throwing box, shadow and all.
     const SDL_FRect reachBox = poseBox(true);
-    const bool lean = way != HelperDrawingWay::Plain;
-    const bool copied = way == HelperDrawingWay::Lean && figuresReady(draw, figures, skin);
-    SDL_Texture* const shade = lean ? shadeReady(draw.renderer, figures) : nullptr;
+    // The sheet serves only where every kid stands on whole pixels: at whole scales.
+    const bool copied = draw.scale == std::floor(draw.scale) && figuresReady(draw, way.figures, skin);
+    SDL_Texture* const shade =
+        way.shadow == HelperShadow::CutInWindowPixels ? shadeReady(draw.renderer, way.figures) : nullptr;
     const float feetY = field.h + kFeetBelowEdge;
     const int shown = std::min(helperCount, static_cast<int>(helpers.size()));
     for (int i = 0; i < shown; ++i) {
         const float x = helperSlotX(i, field.w);
-        if (lean && (x + reachBox.x + reachBox.w < 0.0f || x + reachBox.x > field.w)) {
+        if (way.leaveOutUnseen && (x + reachBox.x + reachBox.w < 0.0f || x + reachBox.x > field.w)) {
             continue;
         }
         const bool throwing = frameNow < helpers[static_cast<size_t>(i)].throwPoseUntil;
+        const HelperStance stance = stanceAt(x, feetY, 1.0f, throwing);
+        drawShadow(draw, stance, way.shadow, shade);
         // A kid cut by the window's left or right edge is drawn: the sheet has only the bottom edge.
         const SDL_FRect box = poseBox(throwing);
         if (copied && x + box.x >= 0.0f && x + box.x + box.w <= field.w && feetY + box.y >= 0.0f) {
-            drawShadow(draw, stanceAt(x, feetY, 1.0f, throwing), way, shade);
-            copyBody(draw, *figures, x, feetY, throwing);
+            copyBody(draw, *way.figures, x, feetY, throwing);
         } else {
-            drawHelperShaded(draw, x, feetY, 1.0f, throwing, skin, way, shade);
+            drawHelperBody(draw.renderer, stance, skin);
         }
     }
 }

@@ -179,6 +179,10 @@ HelperStance stanceAt(float feetX, float feetY, float scale, bool throwing) {
 }
 
 void drawHelperBody(SDL_Renderer* renderer, const HelperStance& f, HelperSkin skin) {
+    // Every ink is opaque: blended, a part would land just the same, only slower.
+    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(renderer, &blending);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     for (const Part& part : kParts) {
         if (!partOf(part, skin) || !inPose(part, f.throwing)) {
             continue;
@@ -197,6 +201,7 @@ void drawHelperBody(SDL_Renderer* renderer, const HelperStance& f, HelperSkin sk
             SDL_RenderFillRect(renderer, &rect);
         }
     }
+    SDL_SetRenderDrawBlendMode(renderer, blending);
 }
 
 SDL_FRect poseBox(bool throwing) {

@@ -20,7 +20,8 @@ struct HelperStance {
 // multiple of scale.
 HelperStance stanceAt(float feetX, float feetY, float scale, bool throwing);
 
-// Everything but the shadow; every colour in it is opaque.
+// Everything but the shadow, onto the renderer's target (the window, or the kids' sheet); every
+// colour in it is opaque, so it is drawn without blending.
 void drawHelperBody(SDL_Renderer* renderer, const HelperStance& figure, HelperSkin skin);
 
 // The box, around the feet, that holds all of a full-size kid's body in a pose, in every look,

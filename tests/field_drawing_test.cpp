@@ -100,6 +100,9 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
         EXPECT_EQ(compare(fast, 25000, c.w, c.h), "") << "a later frame, " << c.w << " wide, scale " << c.scale;
         savePng("field-crowded-" + std::to_string(c.w) + "-" + std::to_string(static_cast<int>(c.skin)) + "-" +
                 std::to_string(static_cast<int>(c.scale * 100)));
+        // Where the shade does not pay, the same cut shadows are filled: at every scale too.
+        fast.shortcuts->shadowShade = false;
+        EXPECT_EQ(compare(fast, 25000, c.w, c.h), "") << "shadows filled, " << c.w << " wide, scale " << c.scale;
     }
 }
 
