@@ -4,6 +4,7 @@
 #include <SDL3_ttf/SDL_ttf.h>
 
 #include <random>
+#include <string_view>
 
 #include "app/bounded_shutdown.h"
 #include "app/display_scale.h"
@@ -158,7 +159,7 @@ SDL_AppResult playStep(App& app, Uint64 frameStartedNs) {
             break;
     }
     pacePlayFrame(app.playPacing, frameStartedNs, workEndedNs, game.frameDrawn, kPlayRestMs,
-                  displayPeriodNs(displayRefreshRate(app.window.get())), app.vsync);
+                  displayPeriodNs(displayRefreshRate(app.window.get())), app.vsync, programWaitsBetweenFrames());
     return SDL_APP_CONTINUE;
 }
 
@@ -307,9 +308,13 @@ SDL_AppResult openWindowAndRenderer(App& app) {
         return fail("");
     }
     SDL_SetRenderDrawBlendMode(app.renderer.get(), SDL_BLENDMODE_BLEND);
-    // In step with the display where the renderer can wait for it; where it cannot (the software
-    // renderer), the play screen paces itself at the display's rate (app/frame_pacing.h).
-    app.vsync = SDL_SetRenderVSync(app.renderer.get(), 1);
+    // In step with the display where the renderer can wait for it. The software renderer cannot:
+    // asked, SDL would pretend, with a wait in each present that spins through its last
+    // millisecond (in a browser, through all of it); there, and wherever the page calls for the
+    // frames, the play screen paces itself at the display's rate (app/frame_pacing.h).
+    const char* rendererName = SDL_GetRendererName(app.renderer.get());
+    const bool software = rendererName != nullptr && std::string_view(rendererName) == SDL_SOFTWARE_RENDERER;
+    app.vsync = programWaitsBetweenFrames() && !software && SDL_SetRenderVSync(app.renderer.get(), 1);
     return SDL_APP_CONTINUE;
 }
 

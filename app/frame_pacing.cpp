@@ -35,8 +35,29 @@ Uint64 drawnFramePeriodNs(Uint64 workNs, Uint64 restNs, Uint64 displayPeriod, bo
     return vsync ? workAndRest : std::max(workAndRest, displayPeriod);
 }
 
+namespace {
+
+// SDL is asked for this many frames a second where the frame waits for the next itself: far more
+// than any frame makes, so that SDL finds each next frame already due and starts it at once.
+constexpr const char* kAtOnceRate = "100000";
+
+void spaceFrames(Uint64 frameStartedNs, Uint64 periodNs, bool waitHere) {
+    if (!waitHere) {
+        keepFramePeriod(periodNs);
+        return;
+    }
+    const Uint64 dueNs = frameStartedNs + periodNs;
+    const Uint64 nowNs = SDL_GetTicksNS();
+    if (dueNs > nowNs) {
+        SDL_DelayNS(dueNs - nowNs);
+    }
+    SDL_SetHint(SDL_HINT_MAIN_CALLBACK_RATE, kAtOnceRate);
+}
+
+}  // namespace
+
 void pacePlayFrame(PlayPacing& pacing, Uint64 frameStartedNs, Uint64 workEndedNs, bool drawn, Uint64 restMs,
-                   Uint64 displayPeriod, bool vsync) {
+                   Uint64 displayPeriod, bool vsync, bool waitHere) {
     const Uint64 sincePreviousNs = pacing.lastFrameNs != 0 ? frameStartedNs - pacing.lastFrameNs : 0;
     pacing.lastFrameNs = frameStartedNs;
     const Uint64 workNs = workEndedNs > frameStartedNs ? workEndedNs - frameStartedNs : 0;
@@ -47,10 +68,10 @@ void pacePlayFrame(PlayPacing& pacing, Uint64 frameStartedNs, Uint64 workEndedNs
             pacing.shownPeriodNs =
                 pacing.shownPeriodNs == 0 ? sincePreviousNs : (pacing.shownPeriodNs * 7 + sincePreviousNs) / 8;
         }
-        keepFramePeriod(drawnPeriod);
+        spaceFrames(frameStartedNs, drawnPeriod, waitHere);
     } else if (pacing.shownPeriodNs != 0) {
-        keepFramePeriod(pacing.shownPeriodNs);
+        spaceFrames(frameStartedNs, pacing.shownPeriodNs, waitHere);
     } else {
-        keepFramePeriod(drawnPeriod);
+        spaceFrames(frameStartedNs, drawnPeriod, waitHere);
     }
 }

@@ -37,7 +37,11 @@ Uint64 displayPeriodNs(float refreshHz);
 Uint64 drawnFramePeriodNs(Uint64 workNs, Uint64 restNs, Uint64 displayPeriod, bool vsync);
 
 // After a play frame that began at `frameStartedNs` and worked until `workEndedNs` (drawn or
-// not): when the next one comes. SDL starts a late frame at once but never makes up for it, so
-// a late frame is followed by no burst.
+// not): when the next one comes. A late frame is followed by the next at once, never by a burst
+// making up for it. With `waitHere` (app/page_frames.h) the frame waits for the next itself, in
+// one sleep, and SDL is asked to start the next at once: SDL's own wait between frames wakes
+// every millisecond and spins through the last one, which in the first minutes of play cost a
+// fifth of the game's time. Otherwise SDL spaces the next frames by the period asked for now,
+// this frame's work standing for the next one's.
 void pacePlayFrame(PlayPacing& pacing, Uint64 frameStartedNs, Uint64 workEndedNs, bool drawn, Uint64 restMs,
-                   Uint64 displayPeriod, bool vsync);
+                   Uint64 displayPeriod, bool vsync, bool waitHere);

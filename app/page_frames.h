@@ -4,3 +4,7 @@
 #pragma once
 
 bool framesStopWhileHidden();
+
+// Whether the program may wait between frames itself: a desktop may; a browser's page calls for
+// each frame when it will (its animation frames), and a wait there would hold the page.
+bool programWaitsBetweenFrames();

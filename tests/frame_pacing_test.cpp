@@ -37,7 +37,7 @@ TEST(FramePacing, ThePlayScreenAsksForFramesAtTheDisplaysRate) {
         PlayPacing pacing;
         const Uint64 started = SDL_MS_TO_NS(1000);
         pacePlayFrame(pacing, started, started + SDL_MS_TO_NS(c.workMs), true, 8, displayPeriodNs(c.displayHz),
-                      c.vsync);
+                      c.vsync, false);
         EXPECT_NEAR(askedRate(), c.framesPerSecond, 0.01);
     }
 }
@@ -48,8 +48,19 @@ TEST(FramePacing, AHiddenGameKeepsThePaceItHadWhenSeen) {
     const Uint64 period = displayPeriodNs(60.0f);
     Uint64 at = SDL_MS_TO_NS(1000);
     for (int i = 0; i < 20; ++i, at += period) {
-        pacePlayFrame(pacing, at, at + SDL_MS_TO_NS(1), true, 8, period, false);
+        pacePlayFrame(pacing, at, at + SDL_MS_TO_NS(1), true, 8, period, false, false);
     }
-    pacePlayFrame(pacing, at, at + SDL_MS_TO_NS(1), false, 8, period, false);
+    pacePlayFrame(pacing, at, at + SDL_MS_TO_NS(1), false, 8, period, false, false);
     EXPECT_NEAR(askedRate(), 60.0, 0.1);
+}
+
+// On the desktop the frame waits for the next itself, in one sleep, and SDL starts that one at
+// once.
+TEST(FramePacing, WaitingHereTheNextFrameIsDueOnReturn) {
+    PlayPacing pacing;
+    const Uint64 started = SDL_GetTicksNS();
+    const Uint64 period = displayPeriodNs(60.0f);
+    pacePlayFrame(pacing, started, started, true, 8, period, false, true);
+    EXPECT_GE(SDL_GetTicksNS(), started + period);
+    EXPECT_GE(askedRate(), 10000.0) << "SDL finds the next frame due at once";
 }

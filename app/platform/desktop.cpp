@@ -14,6 +14,8 @@ void showFarewell(DrawContext&, int, int) {}  // the window closes with the prog
 
 bool framesStopWhileHidden() { return false; }
 
+bool programWaitsBetweenFrames() { return true; }
+
 const char* rendererForThisSystem() { return nullptr; }
 
 bool windowKeepsLeastSize() { return true; }

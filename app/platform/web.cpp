@@ -33,6 +33,8 @@ void quitOnHangUp() {}  // no such signal: the page ends the game
 
 bool framesStopWhileHidden() { return true; }
 
+bool programWaitsBetweenFrames() { return false; }
+
 bool windowKeepsLeastSize() { return false; }  // the page sizes the canvas
 
 namespace {

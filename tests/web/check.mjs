@@ -55,7 +55,7 @@ const PLAY = [480, 248];
 const SAVE = [530, 34], SAVES = [640, 34], MENU = [750, 34], SHOP = [880, 34];
 const HIRE_KID_ROW = [480, 132];
 const MAIN_MENU = [480, 268], TITLE_QUIT = [480, 404], FULLSCREEN = [480, 456];
-const EXPORT = [397, 379], IMPORT = [562, 379];  // the saves panel's last row
+const EXPORT = [397, 404], IMPORT = [562, 404];  // the saves panel's last row, below NEW SAVE
 const TITLE_BUTTONS = [248, 300, 352, 404, 456].map((y) => [480, y]);
 const YORL_ORANGE = [239, 137, 74];  // his shirt
 const HUNDRED_KIDS = 'PULPSLING_SAVE_1\n0\n100\n6\n' + '0\n'.repeat(8);

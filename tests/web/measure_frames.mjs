@@ -20,7 +20,7 @@ const puppeteer = require('puppeteer-core');
 const HUNDRED_KIDS = 'PULPSLING_SAVE_1\n0\n100\n6\n' + '0\n'.repeat(8);
 const PLAY = [480, 248];
 const SAVES = [640, 34];
-const IMPORT = [562, 379];
+const IMPORT = [562, 392];  // where the saves panel's last row stands, now and before it grew downward
 const TICKS = 100;  // the kernel's clock ticks a second (/proc/<pid>/stat)
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -135,10 +135,21 @@ async function measure(site, scale, save, warm, count, work) {
     if (save) {
       const file = path.join(work, 'save.dat');
       fs.writeFileSync(file, save);
-      await page.mouse.click(...SAVES);
-      await sleep(1000);
-      const [chooser] = await Promise.all([page.waitForFileChooser({timeout: 10000}), page.mouse.click(...IMPORT)]);
-      await chooser.accept([file]);
+      // On a busy machine the panel may open late: it is opened again until IMPORT answers.
+      for (let attempt = 1; ; attempt++) {
+        await page.mouse.click(...SAVES);
+        await sleep(1500);
+        try {
+          const [chooser] = await Promise.all([page.waitForFileChooser({timeout: 5000}),
+                                               page.mouse.click(...IMPORT)]);
+          await chooser.accept([file]);
+          break;
+        } catch (error) {
+          if (attempt === 4) throw error;
+          await page.keyboard.press('Escape');  // whatever is open closes; the next try opens the panel
+          await sleep(500);
+        }
+      }
       await sleep(1500);
     }
     await sleep(warm * 1000);
