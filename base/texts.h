@@ -150,6 +150,52 @@ enum class TextId {
     SavingElsewhereUnlisted,  // {path}, {folder}
     SavingElsewhereReadOnly,  // {folder}
     SettingsUnreadable,       // {path}, {problem} (in English: the file's own words)
+    // The record view and what the record says
+    RecordOfSlot,     // {slot}
+    MilestonesCount,  // {reached}, {count}
+    StatThrown,       // {value}, as are the other statistics
+    StatHits,
+    StatMisses,
+    StatHitRate,
+    StatHitRun,
+    StatPointsEarned,
+    StatEarnedAway,
+    StatPointsSpent,
+    StatKidsHired,
+    StatSpeedUpgrades,
+    StatLooksBought,
+    StatTimePlayed,
+    StatStarted,
+    NotKnown,
+    ToGo,            // {left}
+    MinutesToGo,     // {left}
+    MilestoneToGo,   // {name}, {left}
+    MilestonesMore,  // {count}
+    MilestoneReached,  // {name}
+    AwayEarnedOneKid,  // {time}, {kids}, {points}
+    AwayEarnedKids,    // {time}, {kids}, {points}
+    MilestoneFirstHit,
+    MilestoneHits100,
+    MilestoneHits1000,
+    MilestoneRun10,
+    MilestoneRun50,
+    MilestoneThrown1000,
+    MilestonePoints100,
+    MilestonePoints1000,
+    MilestonePoints10000,
+    MilestonePoints100000,
+    MilestonePoints1000000,
+    MilestoneFirstKid,
+    MilestoneKids10,
+    MilestoneKids50,
+    MilestoneKids100,
+    MilestoneFirstSpeedUp,
+    MilestoneSpeedUps6,
+    MilestoneYorlLooks,
+    MilestoneTomatoLooks,
+    MilestoneKidLooks,
+    MilestoneAllLooks,
+    MilestoneHourPlayed,
     // The browser's canvas once the game has ended
     FarewellThanks,
     FarewellCloseTab,

@@ -81,7 +81,8 @@ void layOutLines(TitleLayout& layout, const TitleWorld& world) {
         customizationLines(world.draw, layout.skins, world.progress.points);
     layout.lines[static_cast<std::size_t>(MenuView::Credits)] = creditsLines(world.draw, layout.w, layout.h);
     layout.lines[static_cast<std::size_t>(MenuView::Record)] =
-        recordLines(layout.w, layout.h, world.record.record, world.progress, world.saves.activeSlot);
+        recordLines(layout.w, layout.h, world.record.record, world.progress, world.saves.activeSlot,
+                    world.draw.language);
     layout.lines[static_cast<std::size_t>(MenuView::Options)] = optionsLines(world.draw, layout.w, layout.h);
     if (const Message& notSaving = notSavingShown(world.saves); !notSaving.empty()) {
         layout.cornerLines.push_back({15.0f, layout.h - 30.0f, words(notSaving, world.draw.language), kTitleNotSaving});
@@ -108,7 +109,7 @@ TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeig
                       textFor(world.draw, TextId::Back)};
     layOutCustomization(layout, world, back);
     rowsOf(layout, MenuView::Credits).push_back({TitleAction::Back, back});
-    rowsOf(layout, MenuView::Record).push_back({TitleAction::Back, recordBackButton(layout.w, layout.h)});
+    rowsOf(layout, MenuView::Record).push_back({TitleAction::Back, recordBackButton(layout.w, layout.h, world.draw.language)});
     layOutOptions(layout, world, back);
     layOutLines(layout, world);
     return layout;
