@@ -1300,7 +1300,16 @@ async function endAndReopen(url, profile, end, seconds, save) {
       await tab.page.keyboard.press('Enter');
     }
     await tab.waitForLine((t) => t.startsWith('Tomato Points: '), 'the kids scoring', 20000);
-    await sleep(seconds * 1000);
+    // The kids start together and throw in volleys at first, with quiet between (the storage
+    // catches up then); after `seconds`, the end comes while points pour in: a point in each
+    // of the last four quarters of a second.
+    const from = Date.now();
+    const seen = [];
+    while (Date.now() - from < seconds * 1000 || seen.slice(-5).some((points, i, all) => i > 0 && points === all[i - 1])) {
+      check(Date.now() - from < (seconds + 30) * 1000, `${tab.name}: the points never poured in`);
+      seen.push(tab.lastPoints());
+      await sleep(250);
+    }
     switch (end) {
       case 'SIGKILL':
       case 'SIGTERM':
@@ -1552,7 +1561,7 @@ async function checkKilled(site, work) {
   const tabs = [];
   try {
     for (let round = 0; round < 3; round++) {
-      const result = await endAndReopen(url, profile, 'SIGKILL', 4, round === 0 ? path.join(work, 'killed.dat') : null);
+      const result = await endAndReopen(url, profile, 'SIGKILL', 8, round === 0 ? path.join(work, 'killed.dat') : null);
       tabs.push(result);
       console.log(`check-web: the browser killed (SIGKILL) in the late game: ${result.announced} points announced, ` +
                   `${result.stored} loaded at the next start`);
