@@ -267,7 +267,7 @@ class Tab {
     this.name = name;
     this.screens = screens;
     this.factor = 1;   // device pixels per CSS pixel
-    this.lines = [];   // every console message: {type, text}
+    this.lines = [];   // every console line: {type, text}
     this.errors = [];  // console errors and uncaught exceptions
     // In a page drawn through WebGL, a click right after a screenshot taken through DevTools
     // reaches the game at half its place (seen at 2 pixels a point; with the pointer moved there
@@ -287,7 +287,8 @@ class Tab {
     this.factor = viewport.deviceScaleFactor || 1;
     await this.page.evaluateOnNewDocument(countPresentedFrames);
     this.page.on('console', (message) => {
-      this.lines.push({type: message.type(), text: message.text()});
+      // The page passes on a frame's lines in one message: a line each here.
+      for (const text of message.text().split('\n')) this.lines.push({type: message.type(), text});
       if (message.type() === 'error') this.errors.push(message.text());
     });
     this.page.on('pageerror', (error) => this.errors.push(String(error)));
