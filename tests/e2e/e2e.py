@@ -1669,6 +1669,7 @@ def release(args, xserver, folder):
         f.write(earned)
     chown_tree(program_folder, "root")
     os.chmod(program_folder, 0o755)
+    beside_before = sorted(os.listdir(os.path.join(program_folder, "saves")))  # the save, and its record
     game = Game(args, xserver, program_folder, exe=exe, user="nobody", home=home)
     game.wait_for_title()
     game.key("Escape")
@@ -1683,7 +1684,8 @@ def release(args, xserver, folder):
         check(f.read() == earned, "the player's points saved in their data folder")
     with open(beside) as f:
         check(f.read() == earned, "the save beside the program left as it was")
-    check(os.listdir(os.path.join(program_folder, "saves")) == ["save.dat"], "nothing written beside the program")
+    check(sorted(os.listdir(os.path.join(program_folder, "saves"))) == beside_before,
+          f"nothing written beside the program: {os.listdir(os.path.join(program_folder, 'saves'))}")
 
     if not args.reference:
         print("release: no --reference build given; the title's pixels were not compared")
