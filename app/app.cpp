@@ -23,6 +23,7 @@
 #include "base/log.h"
 #include "drawing/density.h"
 #include "screens/focus.h"
+#include "screens/language_choice.h"
 #include "screens/play_screen.h"
 #include "storage/lasting_storage.h"
 #include "storage/open_saves.h"
@@ -165,7 +166,8 @@ SDL_AppResult playStep(App& app, Uint64 frameStartedNs) {
 // The pad's buttons, told on screen only (the streams keep their lines) when a pad is plugged
 // in; the title also says them in a standing line while a pad is there.
 void showGamepadHelp(App& app) {
-    postNotice(app.game->notices, SaidLine{LineKind::Info, kGamepadHelp}, SDL_GetTicks());
+    postNotice(app.game->notices, SaidLine{LineKind::Info, words(TextId::GamepadHelp, app.game->draw.language)},
+               SDL_GetTicks());
 }
 
 // After the splash: what the pictures lacked is said, the saves are opened and the active slot
@@ -270,7 +272,9 @@ SDL_AppResult startLibraries(App& app) {
     if (!app.ttf.start()) {
         return fail("SDL_ttf error: ");
     }
-    app.font.reset(openEmbeddedFont("ComicNeue-Regular.otf", 18.0f));
+    TTF_Font* letters = nullptr;
+    app.font.reset(openInterfaceFont(18.0f, letters));
+    app.letters.reset(letters);
     if (app.font == nullptr) {
         return fail("Could not open Comic Neue font: ");
     }
@@ -322,12 +326,15 @@ void openGame(App& app) {
     game.window = WindowState{app.window.get(), (SDL_GetWindowFlags(app.window.get()) & SDL_WINDOW_FULLSCREEN) != 0};
     game.draw.renderer = app.renderer.get();
     game.draw.font = app.font.get();
+    game.draw.letters = app.letters.get();
     lendLog(game);
     game.framesStopWhileHidden = framesStopWhileHidden();
     // The saves folder and the settings beside it, before the splash: the window takes its
     // remembered fullscreen state, and the sound its choice, from the start.
     game.saves = openSaveStore(programFolder(), playerDataFolders(), &game.log);
     game.settings = loadSettings(game.saves);
+    game.draw.systemLanguage = systemLanguage();
+    showChosenLanguage(game.draw, game.settings);
     applySoundSettings(soundControlsOf(game));
     // Fullscreen while still hidden, so that the window first shows as it stays, then waited
     // for: the system changes a window's size in its own time, and the splash is fitted once,

@@ -48,6 +48,7 @@ struct App {
     SdlLibrary sdl;
     QuitWhileStartingGuard quitWhileStarting;  // until the first frame shows
     FontLibrary ttf;
+    FontHandle letters;  // the interface font's fallback: closed after it
     FontHandle font;
     WindowHandle window;
     RendererHandle renderer;

@@ -93,6 +93,22 @@ SDL_Surface* loadSurfaceFrom(std::span<const EmbeddedAsset> table, const char* n
     return IMG_Load_IO(stream, true);
 }
 
+TTF_Font* openInterfaceFont(float pointSize, TTF_Font*& letters) {
+    letters = openEmbeddedFont("letters.otf", pointSize);
+    TTF_Font* font = openEmbeddedFont("ComicNeue-Regular.otf", pointSize);
+    if (letters == nullptr || font == nullptr || !TTF_AddFallbackFont(font, letters)) {
+        if (font != nullptr) {
+            TTF_CloseFont(font);
+        }
+        if (letters != nullptr) {
+            TTF_CloseFont(letters);
+        }
+        letters = nullptr;
+        return nullptr;
+    }
+    return font;
+}
+
 TTF_Font* openEmbeddedFont(const char* name, float pointSize) {
     const EmbeddedAsset* row = findEmbeddedAsset(name);
     if (row == nullptr) {

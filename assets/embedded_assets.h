@@ -37,3 +37,9 @@ SDL_Surface* loadSurfaceFrom(std::span<const EmbeddedAsset> table, const char* n
 
 // Opens the named font at a point size, by the same rule.
 TTF_Font* openEmbeddedFont(const char* name, float pointSize);
+
+// The interface font (Comic Neue) at a point size, with the second typeface (letters.otf, cut to
+// the letters of the game's texts that Comic Neue lacks) behind it as its fallback, shaped in
+// one run through HarfBuzz. `letters` receives the second face, which must be closed after the
+// font and kept at the same size. Null on failure, with SDL's error saying why.
+TTF_Font* openInterfaceFont(float pointSize, TTF_Font*& letters);

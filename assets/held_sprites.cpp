@@ -25,7 +25,7 @@ void keepWornLookPictures(SDL_Renderer* renderer, std::span<const EmbeddedAsset>
                               makePicture(renderer, second, pictures.second, textures[1]);
             if (!made) {
                 pictures.ready = false;
-                problems.push_back(std::string(row.messageName) + " sprites could not be loaded.");
+                problems.push_back(words(row.messageName, Language::English) + " sprites could not be loaded.");
             }
         }
     }

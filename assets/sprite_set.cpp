@@ -47,7 +47,7 @@ bool makeSpriteSet(SDL_Renderer* renderer, DecodedSprites& d, SpriteSet& sprites
         const bool second = makePicture(renderer, decoded[1], pictures.second, textures[1]);
         pictures.ready = first && second;
         if (!pictures.ready) {
-            problems.push_back(std::string(kLooks[look].messageName) + " sprites could not be loaded.");
+            problems.push_back(words(kLooks[look].messageName, Language::English) + " sprites could not be loaded.");
         }
     }
     problems.insert(problems.end(), d.animationNotes.begin(), d.animationNotes.end());

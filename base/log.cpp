@@ -15,10 +15,10 @@ void writeLine(std::ostream& out, std::string_view line) {
     out.clear();
 }
 
-void keep(Log* log, LineKind kind, std::string_view line) {
+void keep(Log* log, LineKind kind, std::string_view line, const Message& message = {}) {
     if (log != nullptr) {
         const std::lock_guard<std::mutex> hold(log->lock);
-        log->unshown.push_back(SaidLine{kind, std::string(line)});
+        log->unshown.push_back(SaidLine{kind, std::string(line), message});
     }
 }
 }  // namespace
@@ -33,7 +33,23 @@ void sayError(Log* log, std::string_view line) {
     keep(log, LineKind::Error, line);
 }
 
+void sayInfo(Log* log, const Message& message) {
+    const std::string line = words(message, Language::English);
+    writeLine(std::cout, line);
+    keep(log, LineKind::Info, line, message);
+}
+
+void sayError(Log* log, const Message& message) {
+    const std::string line = words(message, Language::English);
+    writeLine(std::cerr, line);
+    keep(log, LineKind::Error, line, message);
+}
+
 void showOnScreen(Log* log, std::string_view line) { keep(log, LineKind::Info, line); }
+
+void showOnScreen(Log* log, const Message& message) {
+    keep(log, LineKind::Info, words(message, Language::English), message);
+}
 
 std::vector<SaidLine> takeUnshownLines(Log& log) {
     const std::lock_guard<std::mutex> hold(log.lock);

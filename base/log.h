@@ -13,12 +13,17 @@
 #include <string_view>
 #include <vector>
 
+#include "base/texts.h"
+
 enum class LineKind { Info, Error };
 
+// A line as the streams carry it (`text`, always in English) and, where it is one of the table's
+// texts, as a message the screen can show in the player's language.
 struct SaidLine {
     LineKind kind = LineKind::Info;
     std::string text;
-    bool operator==(const SaidLine&) const = default;
+    Message message{};
+    bool operator==(const SaidLine& other) const { return kind == other.kind && text == other.text; }
 };
 
 // The lines said and not yet shown. Lines are said on the frame's thread; the lock keeps a
@@ -30,8 +35,12 @@ struct Log {
 
 void sayInfo(Log* log, std::string_view line);
 void sayError(Log* log, std::string_view line);
+// The message in English on the stream; kept as the message for the screen.
+void sayInfo(Log* log, const Message& message);
+void sayError(Log* log, const Message& message);
 // For the screen alone: an answer to the player that no stream carries.
 void showOnScreen(Log* log, std::string_view line);
+void showOnScreen(Log* log, const Message& message);
 
 // The lines said since the last call, oldest first.
 std::vector<SaidLine> takeUnshownLines(Log& log);

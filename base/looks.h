@@ -8,6 +8,8 @@
 #include <array>
 #include <cstddef>
 
+#include "base/texts.h"
+
 enum class LookFamily { Yorl, Tomato, Helper };
 
 // Each family's looks, in the order of their rows below; the save file writes these numbers.
@@ -28,9 +30,9 @@ struct LookPictureFiles {
 struct Look {
     LookFamily family;
     int value;                // its number within the family (the family's enum)
-    const char* name;         // "WITCH YORL": its label in the shop and on the customization screen
-    const char* boughtName;   // its customization label once bought ("PUMPKIN - OWNED")
-    const char* messageName;  // "Witch Yorl": in the lines that answer a purchase
+    TextId name;         // "WITCH YORL": its label in the shop and on the customization screen
+    TextId boughtName;   // its customization label once bought ("PUMPKIN - OWNED")
+    TextId messageName;  // "Witch Yorl": in the lines that answer a purchase
     int price;                // in Tomato Points; 0 for the free looks, owned from the start
     int boughtLine;           // the save file's look line (0 is line 5) that records it bought; -1 when free
     LookPictureFiles pictures;
@@ -38,35 +40,35 @@ struct Look {
 
 // Rows in the customization screen's order, a family's looks together and in its enum's order.
 inline constexpr Look kLooks[] = {
-    {LookFamily::Yorl, 0, "CLASSIC YORL", "CLASSIC YORL", "Classic Yorl", 0, -1, {}},
+    {LookFamily::Yorl, 0, TextId::ClassicYorl, TextId::ClassicYorl, TextId::ClassicYorlSaid, 0, -1, {}},
     {LookFamily::Yorl,
      1,
-     "WITCH YORL",
-     "WITCH YORL",
-     "Witch Yorl",
+     TextId::WitchYorl,
+     TextId::WitchYorl,
+     TextId::WitchYorlSaid,
      100,
      3,
      {"skins/yorl/witch/witch_yorlidle.png", "skins/yorl/witch/witch_yorleat.png"}},
     {LookFamily::Yorl,
      2,
-     "SKELETON YORL",
-     "SKELETON YORL",
-     "Skeleton Yorl",
+     TextId::SkeletonYorl,
+     TextId::SkeletonYorl,
+     TextId::SkeletonYorlSaid,
      75,
      7,
      {"skins/yorl/skeleton/skele-yorl.png", "skins/yorl/skeleton/skele-yorleat.png"}},
-    {LookFamily::Tomato, 0, "CLASSIC TOMATO", "CLASSIC TOMATO", "Classic Tomato", 0, -1, {}},
+    {LookFamily::Tomato, 0, TextId::ClassicTomato, TextId::ClassicTomato, TextId::ClassicTomatoSaid, 0, -1, {}},
     {LookFamily::Tomato,
      1,
-     "PUMPKIN TOMATO",
-     "PUMPKIN",
-     "Pumpkin Tomato",
+     TextId::PumpkinTomato,
+     TextId::Pumpkin,
+     TextId::PumpkinTomatoSaid,
      20,
      4,
      {"skins/tomato/halloween/pumpkininair.png", "skins/tomato/halloween/pumpkinsplat.png"}},
-    {LookFamily::Helper, 0, "CLASSIC HELPER", "CLASSIC HELPER", "Classic helper", 0, -1, {}},
-    {LookFamily::Helper, 1, "DINO HELPER", "DINO HELPER", "Dino helper", 50, 0, {}},
-    {LookFamily::Helper, 2, "ROBOT HELPER", "ROBOT HELPER", "Robot helper", 10, 1, {}},
+    {LookFamily::Helper, 0, TextId::ClassicHelper, TextId::ClassicHelper, TextId::ClassicHelperSaid, 0, -1, {}},
+    {LookFamily::Helper, 1, TextId::DinoHelper, TextId::DinoHelper, TextId::DinoHelperSaid, 50, 0, {}},
+    {LookFamily::Helper, 2, TextId::RobotHelper, TextId::RobotHelper, TextId::RobotHelperSaid, 10, 1, {}},
 };
 inline constexpr int kLookCount = static_cast<int>(std::size(kLooks));
 

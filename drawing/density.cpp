@@ -25,7 +25,7 @@ void setDrawScale(DrawContext& draw, float scale) {
         SDL_SetRenderTarget(draw.renderer, target);
     }
     if (draw.font != nullptr && TTF_GetFontSize(draw.font) != kInterfaceFontPoints * scale) {
-        TTF_SetFontSize(draw.font, kInterfaceFontPoints * scale);
+        setFontPixels(draw, kInterfaceFontPoints * scale);
     }
     if (changed) {
         clearTextCache(draw);  // its pictures were rasterised for the old scale

@@ -14,6 +14,7 @@
 
 #include "assets/sdl_handles.h"
 #include "base/log.h"
+#include "base/texts.h"
 
 struct CachedText {
     TextureHandle texture;
@@ -39,6 +40,9 @@ struct TextCache {
 struct DrawContext {
     SDL_Renderer* renderer = nullptr;  // lent by start-up
     TTF_Font* font = nullptr;          // the interface font, lent by start-up
+    TTF_Font* letters = nullptr;       // its fallback for the letters it lacks, kept at its size
+    Language language = Language::English;        // of the words drawn
+    Language systemLanguage = Language::English;  // the system's, where the player chose none
     // Window pixels per layout unit: 1 on a 100 % display, 2 at 200 %. Everything is laid out
     // and drawn in layout units; the renderer scales them, and text is rasterised at this many
     // times its size. Set through setDrawScale (drawing/density.h).

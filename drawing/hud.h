@@ -11,8 +11,8 @@
 // The points, the kids, the slot and what the kids earn, one line each, and under them, while
 // progress is not being saved, `notSaving`: why (this copy does not save, or its writes fail),
 // which the player must see.
-inline constexpr const char* kKidsEarnPrefix = "KIDS EARN: ";
-std::vector<TextLine> hudLines(const Progress& progress, int activeSlot, std::string_view notSaving);
+std::vector<TextLine> hudLines(const Progress& progress, int activeSlot, const Message& notSaving,
+                               Language language = Language::English);
 
 // The HUD's lines. `pointsPulse` (0 to 1) lights the points line up as a point arrives.
 void drawHud(DrawContext& draw, const std::vector<TextLine>& lines, float pointsPulse = 0.0f);

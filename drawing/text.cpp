@@ -29,6 +29,13 @@ std::string textCacheKey(const std::string& text, SDL_Color color) {
 
 void textCacheNewFrame(DrawContext& draw) { ++draw.textCache.frame; }
 
+void setFontPixels(DrawContext& draw, float size) {
+    TTF_SetFontSize(draw.font, size);
+    if (draw.letters != nullptr) {
+        TTF_SetFontSize(draw.letters, size);
+    }
+}
+
 namespace {
 
 // `text` rendered in `color`, at `points` of the font where that is not 0 (the font returns to
@@ -38,9 +45,9 @@ SurfaceHandle renderText(DrawContext& draw, const std::string& text, SDL_Color c
         return SurfaceHandle{TTF_RenderText_Blended(draw.font, text.data(), text.size(), color)};
     }
     const float interfaceSize = TTF_GetFontSize(draw.font);
-    TTF_SetFontSize(draw.font, points * draw.scale);
+    setFontPixels(draw, points * draw.scale);
     SurfaceHandle surface{TTF_RenderText_Blended(draw.font, text.data(), text.size(), color)};
-    TTF_SetFontSize(draw.font, interfaceSize);
+    setFontPixels(draw, interfaceSize);
     return surface;
 }
 
@@ -140,6 +147,18 @@ SDL_FPoint measureText(const DrawContext& draw, const std::string& text) {
         return SDL_FPoint{0.0f, 0.0f};
     }
     return SDL_FPoint{static_cast<float>(w) / draw.scale, static_cast<float>(h) / draw.scale};
+}
+
+std::string textFor(const DrawContext& draw, TextId id, const std::vector<TextField>& fields) {
+    return fillPattern(textPattern(draw.language, id), fields, draw.language);
+}
+
+float centredLikeEnglish(const DrawContext& draw, float englishX, const std::string& english,
+                         const std::string& shown) {
+    if (shown == english) {
+        return englishX;
+    }
+    return englishX + (measureText(draw, english).x - measureText(draw, shown).x) * 0.5f;
 }
 
 void clearTextCache(DrawContext& draw) {

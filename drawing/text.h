@@ -16,6 +16,10 @@ std::string textCacheKey(const std::string& text, SDL_Color color);
 // Marks the start of a new frame: textures drawn before it may be evicted again.
 void textCacheNewFrame(DrawContext& draw);
 
+// The interface font's size (and its fallback's, which must match it), in the font's points at
+// the context's pixels.
+void setFontPixels(DrawContext& draw, float size);
+
 void drawText(DrawContext& draw, float x, float y, const std::string& text, SDL_Color color);
 
 // A line of text a screen shows, laid out before it is drawn: where its top left lies, in
@@ -45,6 +49,15 @@ SDL_FRect inkBounds(SDL_Surface* surface);
 
 // The size `text` takes in the interface font, in layout units; zero without a font.
 SDL_FPoint measureText(const DrawContext& draw, const std::string& text);
+
+// The words of `id` (its fields filled in) in the context's language.
+std::string textFor(const DrawContext& draw, TextId id, const std::vector<TextField>& fields = {});
+
+// Where a line saying `shown` starts so that it is centred where the English line `english`
+// stands at `englishX`: the English line keeps its own place to the pixel, and a translation,
+// longer or shorter, stands on the same middle.
+float centredLikeEnglish(const DrawContext& draw, float englishX, const std::string& english,
+                         const std::string& shown);
 
 // Destroys every cached texture; the cache can be filled again afterwards.
 void clearTextCache(DrawContext& draw);

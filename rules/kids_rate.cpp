@@ -64,7 +64,9 @@ std::string durationText(Sint64 seconds) {
     return std::to_string(seconds) + " s";
 }
 
-std::string awayNotice(const AwayEarnings& away, int kids) {
-    return "While you were away for " + durationText(away.seconds) + ", your " + std::to_string(kids) +
-           (kids == 1 ? " kid earned " : " kids earned ") + groupedDigits(away.points) + " Tomato Points";
+Message awayNotice(const AwayEarnings& away, int kids) {
+    return Message{kids == 1 ? TextId::AwayEarnedOneKid : TextId::AwayEarnedKids,
+                   {{"time", durationText(away.seconds)},
+                    {"kids", std::to_string(kids)},
+                    {"points", groupedDigits(away.points)}}};
 }

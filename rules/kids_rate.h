@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "base/texts.h"
 #include "rules/progress.h"
 
 // Tomato Points a second the kids of `progress` earn.
@@ -33,7 +34,7 @@ struct AwayEarnings {
 AwayEarnings awayEarnings(const Progress& progress, Sint64 savedAt, Sint64 now);
 
 // "While you were away for 3 h 12 min, your 12 kids earned 5,410 Tomato Points"
-std::string awayNotice(const AwayEarnings& away, int kids);
+Message awayNotice(const AwayEarnings& away, int kids);
 
 // Whole numbers with a comma every three digits: "5,410".
 std::string groupedDigits(Sint64 number);

@@ -53,6 +53,6 @@ std::vector<std::size_t> reachMilestones(ReachedMilestones& reached, const Stati
     return now;
 }
 
-std::string milestoneNotice(const Milestone& milestone) {
-    return std::string("Milestone reached: ") + milestone.name + "!";
+Message milestoneNotice(const Milestone& milestone) {
+    return Message{TextId::MilestoneReached, {{"name", {}, milestone.name}}};
 }

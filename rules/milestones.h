@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/texts.h"
 #include "rules/progress.h"
 #include "rules/statistics.h"
 
@@ -26,7 +27,7 @@ enum class Figure {
 
 struct Milestone {
     const char* key;   // its name in the record file, never changed once written
-    const char* name;  // as the player reads it
+    TextId name;       // as the player reads it
     Figure figure;
     Sint64 threshold;
 };
@@ -41,31 +42,31 @@ constexpr Sint64 pricedLooksIn(bool (*inFamily)(LookFamily)) {
 }
 
 inline constexpr Milestone kMilestones[] = {
-    {"first-hit", "First hit", Figure::Hits, 1},
-    {"hits-100", "100 hits", Figure::Hits, 100},
-    {"hits-1000", "1,000 hits", Figure::Hits, 1000},
-    {"run-10", "10 hits in a row", Figure::HitRun, 10},
-    {"run-50", "50 hits in a row", Figure::HitRun, 50},
-    {"thrown-1000", "1,000 throws", Figure::Thrown, 1000},
-    {"points-100", "100 points", Figure::PointsEarned, 100},
-    {"points-1000", "1,000 points", Figure::PointsEarned, 1000},
-    {"points-10000", "10,000 points", Figure::PointsEarned, 10000},
-    {"points-100000", "100,000 points", Figure::PointsEarned, 100000},
-    {"points-1000000", "1,000,000 points", Figure::PointsEarned, 1000000},
-    {"first-kid", "First kid", Figure::Kids, 1},
-    {"kids-10", "10 kids", Figure::Kids, 10},
-    {"kids-50", "50 kids", Figure::Kids, 50},
-    {"kids-100", "100 kids", Figure::Kids, 100},
-    {"first-speed-up", "First speed up", Figure::SpeedUpgrades, 1},
-    {"speed-ups-6", "Sixth speed up", Figure::SpeedUpgrades, 6},
-    {"yorl-looks", "Every Yorl look", Figure::YorlLooks,
+    {"first-hit", TextId::MilestoneFirstHit, Figure::Hits, 1},
+    {"hits-100", TextId::MilestoneHits100, Figure::Hits, 100},
+    {"hits-1000", TextId::MilestoneHits1000, Figure::Hits, 1000},
+    {"run-10", TextId::MilestoneRun10, Figure::HitRun, 10},
+    {"run-50", TextId::MilestoneRun50, Figure::HitRun, 50},
+    {"thrown-1000", TextId::MilestoneThrown1000, Figure::Thrown, 1000},
+    {"points-100", TextId::MilestonePoints100, Figure::PointsEarned, 100},
+    {"points-1000", TextId::MilestonePoints1000, Figure::PointsEarned, 1000},
+    {"points-10000", TextId::MilestonePoints10000, Figure::PointsEarned, 10000},
+    {"points-100000", TextId::MilestonePoints100000, Figure::PointsEarned, 100000},
+    {"points-1000000", TextId::MilestonePoints1000000, Figure::PointsEarned, 1000000},
+    {"first-kid", TextId::MilestoneFirstKid, Figure::Kids, 1},
+    {"kids-10", TextId::MilestoneKids10, Figure::Kids, 10},
+    {"kids-50", TextId::MilestoneKids50, Figure::Kids, 50},
+    {"kids-100", TextId::MilestoneKids100, Figure::Kids, 100},
+    {"first-speed-up", TextId::MilestoneFirstSpeedUp, Figure::SpeedUpgrades, 1},
+    {"speed-ups-6", TextId::MilestoneSpeedUps6, Figure::SpeedUpgrades, 6},
+    {"yorl-looks", TextId::MilestoneYorlLooks, Figure::YorlLooks,
      pricedLooksIn([](LookFamily f) { return f == LookFamily::Yorl; })},
-    {"tomato-looks", "Every tomato look", Figure::TomatoLooks,
+    {"tomato-looks", TextId::MilestoneTomatoLooks, Figure::TomatoLooks,
      pricedLooksIn([](LookFamily f) { return f == LookFamily::Tomato; })},
-    {"kid-looks", "Every kid look", Figure::KidLooks,
+    {"kid-looks", TextId::MilestoneKidLooks, Figure::KidLooks,
      pricedLooksIn([](LookFamily f) { return f == LookFamily::Helper; })},
-    {"all-looks", "Every look", Figure::AllLooks, pricedLooksIn([](LookFamily) { return true; })},
-    {"hour-played", "An hour played", Figure::MinutesPlayed, 60},
+    {"all-looks", TextId::MilestoneAllLooks, Figure::AllLooks, pricedLooksIn([](LookFamily) { return true; })},
+    {"hour-played", TextId::MilestoneHourPlayed, Figure::MinutesPlayed, 60},
 };
 inline constexpr std::size_t kMilestoneCount = std::size(kMilestones);
 
@@ -79,4 +80,4 @@ std::vector<std::size_t> reachMilestones(ReachedMilestones& reached, const Stati
                                          const Progress& progress);
 
 // The notice that tells one reached: "Milestone reached: 100 kids!"
-std::string milestoneNotice(const Milestone& milestone);
+Message milestoneNotice(const Milestone& milestone);

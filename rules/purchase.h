@@ -5,19 +5,21 @@
 
 #include <string>
 
+#include "base/texts.h"
+
 struct Purchase {
     bool changed = false;               // the progress changed and must be saved
-    std::string beforeSave;             // "Witch Yorl unlocked!"; empty for none
-    std::string afterSave;              // "Witch Yorl equipped!"; empty for none
+    Message beforeSave;                 // "Witch Yorl unlocked!"; empty for none
+    Message afterSave;                  // "Witch Yorl equipped!"; empty for none
     bool afterSaveOnlyIfSaved = false;  // the line reports the save itself
     bool spentPoints = false;           // points bought something (an upgrade, a look), not only equipped it
     // Why nothing changed ("Witch Yorl costs 100 TP; you need 40 more."): an answer for the
     // player on screen, which no stream carries. Empty for none.
-    std::string answer = {};
+    Message answer = {};
 };
 
 // Nothing changed, and the player is told why on screen.
-inline Purchase refusedWith(std::string answer) {
+inline Purchase refusedWith(Message answer) {
     Purchase purchase;
     purchase.answer = std::move(answer);
     return purchase;

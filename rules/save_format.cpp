@@ -137,8 +137,9 @@ std::string describeRepairs(const std::vector<std::string>& repairs) {
     return phrase;
 }
 
-std::string loadedLine(const Progress& progress) {
-    return "Save loaded! Points: " + std::to_string(progress.points) +
-           ", helpers: " + std::to_string(progress.helperCount) +
-           ", speed upgrades: " + std::to_string(progress.speedUpgrades);
+Message loadedLine(const Progress& progress) {
+    return Message{TextId::Loaded,
+                   {{"points", std::to_string(progress.points)},
+                    {"helpers", std::to_string(progress.helperCount)},
+                    {"speed", std::to_string(progress.speedUpgrades)}}};
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/texts.h"
 #include "rules/progress.h"
 
 // Every save the game writes is under 200 bytes; a file larger than this is no save, however
@@ -41,4 +42,4 @@ ParsedSave parseSave(std::string_view bytes);
 std::string describeRepairs(const std::vector<std::string>& repairs);
 
 // The line printed after a good load: "Save loaded! Points: ..., helpers: ..., speed upgrades: ...".
-std::string loadedLine(const Progress& progress);
+Message loadedLine(const Progress& progress);

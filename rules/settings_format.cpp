@@ -26,6 +26,20 @@ bool readWholeNumber(std::string_view value, int lowest, int highest, int& numbe
     return true;
 }
 
+bool readLanguage(std::string_view value, std::optional<Language>& language) {
+    if (value == "auto") {
+        language.reset();
+        return true;
+    }
+    for (const LanguageName& name : kLanguages) {
+        if (value == name.code) {
+            language = name.language;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool readOnOff(std::string_view value, bool& on) {
     if (value != "on" && value != "off") {
         return false;
@@ -59,6 +73,10 @@ bool readLine(std::string_view line, Settings& settings, std::string& why) {
         why = "fullscreen is neither on nor off";
         return false;
     }
+    if (name == "language" && !readLanguage(value, settings.language)) {
+        why = "language is neither auto nor one of the game's languages";
+        return false;
+    }
     if (name == "away") {
         if (!readOnOff(value, settings.awayEarnings)) {
             why = "away is neither on nor off";
@@ -79,9 +97,20 @@ bool readLine(std::string_view line, Settings& settings, std::string& why) {
 
 }  // namespace
 
+std::optional<Language> nextLanguageChoice(std::optional<Language> language) {
+    if (!language) {
+        return kLanguages[0].language;
+    }
+    const auto next = static_cast<std::size_t>(*language) + 1;
+    if (next == kLanguageCount) {
+        return std::nullopt;
+    }
+    return kLanguages[next].language;
+}
+
 int nextVolumeStep(int percent) { return kVolumeSteps[(nearestStep(percent) + 1) % std::size(kVolumeSteps)].percent; }
 
-const char* volumeLabel(int percent) { return kVolumeSteps[nearestStep(percent)].label; }
+TextId volumeLabel(int percent) { return kVolumeSteps[nearestStep(percent)].label; }
 
 std::string formatSettings(const Settings& settings, bool* dropsReadLines) {
     const std::pair<std::string_view, std::string> known[] = {
@@ -91,6 +120,7 @@ std::string formatSettings(const Settings& settings, bool* dropsReadLines) {
         {"fullscreen", settings.fullscreen ? "on" : "off"},
         {"away", settings.awayEarnings ? "on" : "off"},
         {"ui", uiSizeName(settings.uiSize).word},
+        {"language", settings.language ? languageName(*settings.language).code : "auto"},
         {"hold", settings.holdToThrow ? "on" : "off"},
     };
     bool written[std::size(known)] = {};
@@ -115,10 +145,11 @@ std::string formatSettings(const Settings& settings, bool* dropsReadLines) {
     }
     for (std::size_t which = 0; which < std::size(known); ++which) {
         // A choice never made leaves the file as a game without the choice wrote it: away
-        // earnings off and never chosen, the normal UI size, holding off.
+        // earnings off and never chosen, the normal UI size, holding off, the system's language.
         const bool neverChosen = known[which].first == "away" && !settings.awayEarnings && !settings.awayChosen;
         const bool meansTheDefault = (known[which].first == "ui" && settings.uiSize == UiSize::Normal) ||
-                                     (known[which].first == "hold" && !settings.holdToThrow);
+                                     (known[which].first == "hold" && !settings.holdToThrow) ||
+                                     (known[which].first == "language" && !settings.language);
         if (!written[which] && !neverChosen && !meansTheDefault) {
             text += std::string(known[which].first) + "=" + known[which].second + "\n";
         }

@@ -8,6 +8,7 @@
 //   away=on
 //   ui=large
 //   hold=on
+//   language=de
 //
 // A name this version does not know is skipped (a newer game may have written it), and so is a
 // comment, a line that starts with "#"; both are written back as they were, in their places,
@@ -20,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/texts.h"
 #include "rules/ui_size.h"
 
 // Far more than any version writes; a larger file is refused without being read.
@@ -39,27 +41,35 @@ struct Settings {
     // HOLD TO THROW: a held mouse button or finger keeps throwing. Off until chosen; like the
     // size, written once chosen, so a file without the line reads as off.
     bool holdToThrow = false;
+    // LANGUAGE: one of the game's languages ("language=de"), or none to follow the system's
+    // ("language=auto", which a file without the line means too).
+    std::optional<Language> language{};
     // The file as it was read, for the lines this version does not write itself ("" for none).
     // Carried along, not chosen: two settings are the same when the choices are.
     std::string readText{};
     bool operator==(const Settings& other) const {
         return soundOn == other.soundOn && volumePercent == other.volumePercent && lastSlot == other.lastSlot &&
-               fullscreen == other.fullscreen && awayEarnings == other.awayEarnings &&
-               uiSize == other.uiSize && holdToThrow == other.holdToThrow;
+               fullscreen == other.fullscreen && awayEarnings == other.awayEarnings && uiSize == other.uiSize &&
+               holdToThrow == other.holdToThrow && language == other.language;
     }
 };
 
 // The volume steps the customization view offers, quietest first, and their labels.
 struct VolumeStep {
     int percent;
-    const char* label;
+    TextId label;
 };
-inline constexpr VolumeStep kVolumeSteps[] = {{25, "LOW"}, {50, "MEDIUM"}, {100, "HIGH"}};
+inline constexpr VolumeStep kVolumeSteps[] = {
+    {25, TextId::VolumeLow}, {50, TextId::VolumeMedium}, {100, TextId::VolumeHigh}};
+
+// The LANGUAGE choice after `language`: following the system, then each language in kLanguages'
+// order, then the system's again.
+std::optional<Language> nextLanguageChoice(std::optional<Language> language);
 
 // The step after the one nearest `percent`, wrapping from the loudest to the quietest.
 int nextVolumeStep(int percent);
 // The label of the step nearest `percent`.
-const char* volumeLabel(int percent);
+TextId volumeLabel(int percent);
 
 // The file for `settings`: the lines read, each known name given its value now, and the known
 // names the file lacked added at its end. When that would be too long to be read back, only

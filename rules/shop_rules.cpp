@@ -21,35 +21,36 @@ constexpr std::array<int, kLookCount> kShopLookOrder = shopLookOrder();
 constexpr int kUpgradeRows = kShopUpgradeRowCount;
 
 // An upgrade at the most a save keeps is sold out: the next start would drop one more.
-std::string priceOrMax(int price, int owned, int most) { return owned >= most ? "MAX" : std::to_string(price); }
-
-struct Upgrade {
-    std::string (*label)(const Progress&);
-    bool (*affordable)(const Progress&);
-    std::string (*buy)(ShopPurchase&);  // returns the line to print after saving
-    const char* what;                   // for the line that answers a press it cannot afford
-    int (*price)(const Progress&);      // 0 where the row sells nothing now (sold out, not yet)
-    // Where it sells nothing now: why, and what to do instead (the answer to a press on it).
-    std::string (*whyNot)(const Progress&);
-};
-
-std::string mostThereCanBe(int most, const char* what) {
-    return std::to_string(most) + " " + what + " is the most there can be.";
+TextField priceOrMax(int price, int owned, int most) {
+    return owned >= most ? TextField{"price", {}, TextId::PriceMax} : TextField{"price", std::to_string(price)};
 }
 
+struct Upgrade {
+    Message (*label)(const Progress&);
+    bool (*affordable)(const Progress&);
+    Message (*buy)(ShopPurchase&);  // returns the line to print after saving
+    TextId what;                    // for the line that answers a press it cannot afford
+    int (*price)(const Progress&);  // 0 where the row sells nothing now (sold out, not yet)
+    // Where it sells nothing now: why, and what to do instead (the answer to a press on it).
+    Message (*whyNot)(const Progress&);
+};
+
+Message mostThereCanBe(int most, TextId what) { return Message{what, {{"most", std::to_string(most)}}}; }
+
 const std::array<Upgrade, kUpgradeRows> kUpgrades = {{
-    {[](const Progress&) { return "HIRE KID - " + std::to_string(kHireFirstHelperPrice); },
+    {[](const Progress&) { return Message{TextId::HireKid, {{"price", std::to_string(kHireFirstHelperPrice)}}}; },
      [](const Progress& p) { return p.helperCount == 0 && p.points >= kHireFirstHelperPrice; },
      [](ShopPurchase& s) {
          s.progress.points -= kHireFirstHelperPrice;
          s.progress.helperCount = 1;
          addHelper(s.helpers, s.frameNow);
-         return std::string("You hired your first kid!");
+         return Message{TextId::FirstKidHired};
      },
-     "A kid", [](const Progress& p) { return p.helperCount == 0 ? kHireFirstHelperPrice : 0; },
-     [](const Progress&) { return std::string("Your first kid is hired: MORE KIDS hires the next."); }},
+     TextId::AKid, [](const Progress& p) { return p.helperCount == 0 ? kHireFirstHelperPrice : 0; },
+     [](const Progress&) { return Message{TextId::FirstKidHiredHint}; }},
     {[](const Progress& p) {
-         return "MORE KIDS - " + priceOrMax(moreHelpersPrice(p.helperCount), p.helperCount, kMaxHelpers);
+         return Message{TextId::MoreKids,
+                        {priceOrMax(moreHelpersPrice(p.helperCount), p.helperCount, kMaxHelpers)}};
      },
      [](const Progress& p) {
          return p.helperCount >= 1 && p.helperCount < kMaxHelpers && p.points >= moreHelpersPrice(p.helperCount);
@@ -58,18 +59,20 @@ const std::array<Upgrade, kUpgradeRows> kUpgrades = {{
          s.progress.points -= moreHelpersPrice(s.progress.helperCount);
          s.progress.helperCount += 1;
          addHelper(s.helpers, s.frameNow);
-         return "Helper hired! Total: " + std::to_string(s.progress.helperCount);
+         return Message{TextId::HelperHired, {{"count", std::to_string(s.progress.helperCount)}}};
      },
-     "Another kid",
+     TextId::AnotherKid,
      [](const Progress& p) {
          return p.helperCount >= 1 && p.helperCount < kMaxHelpers ? moreHelpersPrice(p.helperCount) : 0;
      },
      [](const Progress& p) {
-         return p.helperCount == 0 ? "Hire your first kid first: HIRE KID - " + std::to_string(kHireFirstHelperPrice) + "."
-                                   : mostThereCanBe(kMaxHelpers, "kids");
+         return p.helperCount == 0
+                    ? Message{TextId::HireFirstKidFirst, {{"price", std::to_string(kHireFirstHelperPrice)}}}
+                    : mostThereCanBe(kMaxHelpers, TextId::MostKids);
      }},
     {[](const Progress& p) {
-         return "SPEED UP - " + priceOrMax(speedUpPrice(p.speedUpgrades), p.speedUpgrades, kMaxSpeedUpgrades);
+         return Message{TextId::SpeedUp,
+                        {priceOrMax(speedUpPrice(p.speedUpgrades), p.speedUpgrades, kMaxSpeedUpgrades)}};
      },
      [](const Progress& p) {
          return p.helperCount >= 1 && p.speedUpgrades < kMaxSpeedUpgrades && p.points >= speedUpPrice(p.speedUpgrades);
@@ -77,15 +80,15 @@ const std::array<Upgrade, kUpgradeRows> kUpgrades = {{
      [](ShopPurchase& s) {
          s.progress.points -= speedUpPrice(s.progress.speedUpgrades);
          s.progress.speedUpgrades += 1;
-         return std::string("Throwing speed upgraded!");
+         return Message{TextId::SpeedUpgraded};
      },
-     "A speed upgrade",
+     TextId::ASpeedUpgrade,
      [](const Progress& p) {
          return p.helperCount >= 1 && p.speedUpgrades < kMaxSpeedUpgrades ? speedUpPrice(p.speedUpgrades) : 0;
      },
      [](const Progress& p) {
-         return p.helperCount == 0 ? std::string("Speed upgrades make kids throw faster: hire your first kid first.")
-                                   : mostThereCanBe(kMaxSpeedUpgrades, "speed upgrades");
+         return p.helperCount == 0 ? Message{TextId::SpeedNeedsKid}
+                                   : mostThereCanBe(kMaxSpeedUpgrades, TextId::MostSpeedUpgrades);
      }},
 }};
 
@@ -116,7 +119,7 @@ Purchase buyShopRow(int row, ShopPurchase purchase) {
             }
             return price == 0 ? refusedWith(upgrade.whyNot(purchase.progress)) : Purchase{};
         }
-        return Purchase{true, "", upgrade.buy(purchase), false, true};
+        return Purchase{true, {}, upgrade.buy(purchase), false, true};
     }
     if (row >= kUpgradeRows && row < kShopRowCount) {
         return applyShopChoice(kShopLookOrder[row - kUpgradeRows], purchase.pictures, purchase.progress);

@@ -22,7 +22,7 @@ int moreHelpersPrice(int helperCount);   // the next kid after the first: 25 per
 int speedUpPrice(int speedUpgrades);  // 40, then 30 more per upgrade bought
 
 struct ShopRow {
-    std::string label;
+    Message label;
     bool enabled = false;
 };
 

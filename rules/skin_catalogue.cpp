@@ -28,24 +28,27 @@ int skinPrice(int look) { return kLooks[look].price; }
 SkinButtonState skinButtonState(int look, SkinScreen screen, const SkinPicturesReady& pictures,
                                 const Progress& progress) {
     const Look& entry = kLooks[look];
-    const std::string name = entry.name;
-    const std::string boughtName = screen == SkinScreen::Customization ? entry.boughtName : entry.name;
+    const TextField name{"look", {}, entry.name};
+    const TextField boughtName{"look", {}, screen == SkinScreen::Customization ? entry.boughtName : entry.name};
     const bool equipped = isWorn(progress.skins, look);
 
     if (isFree(look)) {
-        return {name + (equipped ? " - EQUIPPED" : " - FREE"), true};
+        return {Message{equipped ? TextId::LookEquipped : TextId::LookFree, {name}}, true};
     }
     if (!picturesReady(look, pictures)) {
-        return {name + (screen == SkinScreen::Customization ? " - MISSING" : " - ASSETS MISSING"), false};
+        return {Message{screen == SkinScreen::Customization ? TextId::LookMissing : TextId::LookAssetsMissing, {name}},
+                false};
     }
     if (!owns(progress.skins, look)) {
-        return {name + " - " + std::to_string(entry.price) + " TP", progress.points >= entry.price};
+        return {Message{TextId::LookPrice, {name, {"price", std::to_string(entry.price)}}},
+                progress.points >= entry.price};
     }
-    return {boughtName + (equipped ? " - EQUIPPED" : " - OWNED"), true};
+    return {Message{equipped ? TextId::LookEquipped : TextId::LookOwned, {boughtName}}, true};
 }
 
-std::string cannotAfford(const std::string& what, int price, int points) {
-    return what + " costs " + std::to_string(price) + " TP; you need " + std::to_string(price - points) + " more.";
+Message cannotAfford(TextId what, int price, int points) {
+    return Message{TextId::CannotAfford,
+                   {{"what", {}, what}, {"price", std::to_string(price)}, {"more", std::to_string(price - points)}}};
 }
 
 Purchase applyCustomizationChoice(int look, bool enabled, const SkinPicturesReady& pictures, Progress& progress) {
@@ -54,7 +57,7 @@ Purchase applyCustomizationChoice(int look, bool enabled, const SkinPicturesRead
     if (!enabled) {
         // Nothing changes, but the press is answered on screen: why the look cannot be had.
         if (!picturesReady(look, pictures)) {
-            return refusedWith(std::string(entry.messageName) + " sprites are missing!");
+            return refusedWith(Message{TextId::LookSpritesMissing, {{"look", {}, entry.messageName}}});
         }
         if (!wasBought && progress.points < entry.price) {
             return refusedWith(cannotAfford(entry.messageName, entry.price, progress.points));
@@ -65,19 +68,20 @@ Purchase applyCustomizationChoice(int look, bool enabled, const SkinPicturesRead
         return {};
     }
     wear(progress.skins, look);
-    return Purchase{true, "", "Customization saved!", true, !wasBought};
+    return Purchase{true, {}, Message{TextId::CustomizationSaved}, true, !wasBought};
 }
 
 Purchase applyShopChoice(int look, const SkinPicturesReady& pictures, Progress& progress) {
     const Look& entry = kLooks[look];
-    const std::string messageName = entry.messageName;
+    const TextField messageName{"look", {}, entry.messageName};
     if (!picturesReady(look, pictures)) {
-        return Purchase{false, messageName + " sprites are missing!", ""};
+        return Purchase{false, Message{TextId::LookSpritesMissing, {messageName}}, {}};
     }
     const bool wasBought = owns(progress.skins, look);
     if (!buyIfNeeded(look, progress)) {
-        return refusedWith(cannotAfford(messageName, entry.price, progress.points));
+        return refusedWith(cannotAfford(entry.messageName, entry.price, progress.points));
     }
     wear(progress.skins, look);
-    return Purchase{true, wasBought ? "" : messageName + " unlocked!", messageName + " equipped!", false, !wasBought};
+    return Purchase{true, wasBought ? Message{} : Message{TextId::LookUnlocked, {messageName}},
+                    Message{TextId::LookEquippedSaid, {messageName}}, false, !wasBought};
 }

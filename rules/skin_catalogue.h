@@ -12,7 +12,7 @@
 enum class SkinScreen { Customization, Shop };
 
 struct SkinButtonState {
-    std::string label;
+    Message label;
     bool enabled = true;
 };
 
@@ -26,7 +26,7 @@ Purchase applyCustomizationChoice(int look, bool enabled, const SkinPicturesRead
 
 // The line that answers a press on what the points do not reach: "Witch Yorl costs 100 TP; you
 // need 40 more."
-std::string cannotAfford(const std::string& what, int price, int points);
+Message cannotAfford(TextId what, int price, int points);
 
 // A press on a look's row in the shop; the row's enabled look is not consulted.
 Purchase applyShopChoice(int look, const SkinPicturesReady& pictures, Progress& progress);

@@ -5,15 +5,18 @@
 
 #include <string_view>
 
+#include "base/texts.h"
+
 enum class UiSize { Normal, Large, Fit };
 
 struct UiSizeName {
     UiSize size;
     const char* word;   // in the settings file
-    const char* label;  // on the UI SIZE button
+    TextId label;       // on the UI SIZE button
 };
-inline constexpr UiSizeName kUiSizes[] = {
-    {UiSize::Normal, "normal", "NORMAL"}, {UiSize::Large, "large", "LARGE"}, {UiSize::Fit, "fit", "FIT"}};
+inline constexpr UiSizeName kUiSizes[] = {{UiSize::Normal, "normal", TextId::UiSizeNormal},
+                                          {UiSize::Large, "large", TextId::UiSizeLarge},
+                                          {UiSize::Fit, "fit", TextId::UiSizeFit}};
 
 // The size after `size`, wrapping from the last to the first.
 UiSize nextUiSize(UiSize size);

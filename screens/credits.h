@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "drawing/draw_context.h"
 #include "drawing/text.h"
 
-std::vector<TextLine> creditsLines(float windowWidth, float windowHeight);
+std::vector<TextLine> creditsLines(const DrawContext& draw, float windowWidth, float windowHeight);

@@ -28,19 +28,26 @@ void addSkinButton(SkinGrid& grid, const std::string& label, bool enabled) {
     grid.skinButtonEnabled.push_back(enabled);
 }
 
-SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& sprites, const Progress& progress) {
+SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& sprites, const Progress& progress,
+                       Language language) {
     SkinGrid grid = startSkinGrid(windowWidth, windowHeight);
     for (int look = 0; look < kLookCount; ++look) {
         const SkinButtonState state =
             skinButtonState(look, SkinScreen::Customization, skinPicturesReady(sprites), progress);
-        addSkinButton(grid, state.label, state.enabled);
+        addSkinButton(grid, words(state.label, language), state.enabled);
     }
     return grid;
 }
 
-std::vector<TextLine> customizationLines(const SkinGrid& grid, int points) {
+std::vector<TextLine> customizationLines(const DrawContext& draw, const SkinGrid& grid, int points) {
     const float w = grid.windowWidth;
-    return {
-        {w * 0.5f - 85.0f, grid.headingY, "CUSTOMIZATION", kTitleLetters},
-        {w * 0.5f - 105.0f, grid.pointsY, "TOMATO POINTS: " + std::to_string(points), kTitleViewText}};
+    const std::vector<TextField> fields{{"points", std::to_string(points)}};
+    const std::string heading = textFor(draw, TextId::Customization);
+    const std::string pointsLine = textFor(draw, TextId::TomatoPointsLine, fields);
+    const std::string englishPoints = fillPattern(textPattern(Language::English, TextId::TomatoPointsLine), fields,
+                                                  Language::English);
+    return {{centredLikeEnglish(draw, w * 0.5f - 85.0f, words(TextId::Customization, Language::English), heading),
+             grid.headingY, heading, kTitleLetters},
+            {centredLikeEnglish(draw, w * 0.5f - 105.0f, englishPoints, pointsLine), grid.pointsY, pointsLine,
+             kTitleViewText}};
 }

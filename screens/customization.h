@@ -30,7 +30,8 @@ SkinGrid startSkinGrid(float windowWidth, float windowHeight);
 void addSkinButton(SkinGrid& grid, const std::string& label, bool enabled);
 
 // The eight buttons with this frame's labels and enable flags.
-SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& sprites, const Progress& progress);
+SkinGrid buildSkinGrid(float windowWidth, float windowHeight, const SpriteSet& sprites, const Progress& progress,
+                       Language language = Language::English);
 
 // The view's heading and the player's points under it; the looks are the title's buttons.
-std::vector<TextLine> customizationLines(const SkinGrid& grid, int points);
+std::vector<TextLine> customizationLines(const DrawContext& draw, const SkinGrid& grid, int points);

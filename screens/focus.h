@@ -31,5 +31,3 @@ bool focusStepOf(PadCommand command, FocusStep& step);
 // out of range, the first. Where nothing lies that way, `from` itself.
 int stepFocus(std::span<const SDL_FRect> targets, int from, FocusStep step);
 
-// What the pad's buttons do, in one short line shown on screen when a pad is there.
-inline constexpr const char* kGamepadHelp = "Gamepad: A press, B back, stick aims, RT throws, Start pauses";

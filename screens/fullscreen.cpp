@@ -22,7 +22,7 @@ bool setFullscreen(WindowState& window, bool want) {
 
 void toggleFullscreen(WindowState& window) {
     if (setFullscreen(window, !window.fullscreen)) {
-        sayInfo(window.log, window.fullscreen ? "Fullscreen: ON" : "Fullscreen: OFF");
+        sayInfo(window.log, Message{window.fullscreen ? TextId::FullscreenSaidOn : TextId::FullscreenSaidOff});
     }
 }
 

@@ -28,15 +28,20 @@ void postSaidLines(Game& game, Uint64 now) {
         lines.push_back(std::move(line));
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const LineOnScreen shown = lineOnScreen(lines[i]);
+        const LineOnScreen shown = lineOnScreen(lines[i]);  // asked of the line as the stream had it
         if (shown == LineOnScreen::Wait) {  // it and the lines after it, in their order
             game.linesWaiting.assign(std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(i)),
                                      std::make_move_iterator(lines.end()));
             return;
         }
-        if (shown == LineOnScreen::Show) {
-            postNotice(game.notices, lines[i], now);
+        if (shown == LineOnScreen::Drop) {
+            continue;
         }
+        SaidLine& line = lines[i];
+        if (!line.message.empty()) {
+            line.text = words(line.message, game.draw.language);  // the stream had it in English
+        }
+        postNotice(game.notices, line, now);
     }
 }
 

@@ -11,14 +11,14 @@ constexpr float kTop = 0.34f;  // of the window's height; BACK stands at 0.76
 
 static_assert(std::size(kOptionRows) <= kOptionRowsRoom, "the column holds four choices at the least height");
 
-std::string uiSizeLabel(const Settings& settings) {
-    return std::string("UI SIZE: ") + uiSizeName(settings.uiSize).label;
+std::string uiSizeLabel(const DrawContext& draw, const Settings& settings) {
+    return textFor(draw, TextId::UiSizeLine, {{"size", {}, uiSizeName(settings.uiSize).label}});
 }
 
 void nextUiSizeChoice(Settings& settings) { settings.uiSize = nextUiSize(settings.uiSize); }
 
-std::string awayEarningsLabel(const Settings& settings) {
-    return settings.awayEarnings ? "AWAY EARNINGS: ON" : "AWAY EARNINGS: OFF";
+std::string awayEarningsLabel(const DrawContext& draw, const Settings& settings) {
+    return textFor(draw, settings.awayEarnings ? TextId::AwayEarningsOn : TextId::AwayEarningsOff);
 }
 
 void toggleAwayEarnings(Settings& settings) {
@@ -26,22 +26,35 @@ void toggleAwayEarnings(Settings& settings) {
     settings.awayChosen = true;  // written from now on, off as well as on
 }
 
-std::string holdToThrowLabel(const Settings& settings) {
-    return settings.holdToThrow ? "HOLD TO THROW: ON" : "HOLD TO THROW: OFF";
+std::string holdToThrowLabel(const DrawContext& draw, const Settings& settings) {
+    return textFor(draw, settings.holdToThrow ? TextId::HoldToThrowOn : TextId::HoldToThrowOff);
 }
 
 void nextHoldToThrowChoice(Settings& settings) { settings.holdToThrow = !settings.holdToThrow; }
 
-std::vector<Button> optionButtons(float windowWidth, float windowHeight, const Settings& settings) {
+std::string languageLabel(const DrawContext& draw, const Settings& settings) {
+    if (!settings.language) {
+        return textFor(draw, TextId::LanguageAuto);
+    }
+    return textFor(draw, TextId::LanguageLine, {{"language", languageName(*settings.language).ownName}});
+}
+
+void nextLanguage(Settings& settings) { settings.language = nextLanguageChoice(settings.language); }
+
+std::vector<Button> optionButtons(const DrawContext& draw, float windowWidth, float windowHeight,
+                                  const Settings& settings) {
     std::vector<Button> buttons;
     const float x = windowWidth * 0.5f - kColumnWidth * 0.5f;
     for (std::size_t i = 0; i < std::size(kOptionRows); ++i) {
         const float y = windowHeight * kTop + kRowStep * static_cast<float>(i);
-        buttons.push_back(Button{SDL_FRect{x, y, kColumnWidth, kRowHeight}, kOptionRows[i].label(settings)});
+        buttons.push_back(Button{SDL_FRect{x, y, kColumnWidth, kRowHeight}, kOptionRows[i].label(draw, settings)});
     }
     return buttons;
 }
 
-std::vector<TextLine> optionsLines(float windowWidth, float windowHeight) {
-    return {{windowWidth * 0.5f - 45.0f, windowHeight * 0.25f, "OPTIONS", SDL_Color{255, 239, 185, 255}}};
+std::vector<TextLine> optionsLines(const DrawContext& draw, float windowWidth, float windowHeight) {
+    const std::string heading = textFor(draw, TextId::Options);
+    const float x =
+        centredLikeEnglish(draw, windowWidth * 0.5f - 45.0f, words(TextId::Options, Language::English), heading);
+    return {{x, windowHeight * 0.25f, heading, SDL_Color{255, 239, 185, 255}}};
 }

@@ -8,33 +8,39 @@
 #include <vector>
 
 #include "drawing/button.h"
+#include "drawing/draw_context.h"
 #include "drawing/text.h"
 #include "rules/settings_format.h"
 
 // One choice: its button's label as the settings stand, and the step a press takes.
 struct OptionRow {
-    std::string (*label)(const Settings& settings);
+    std::string (*label)(const DrawContext& draw, const Settings& settings);
     void (*next)(Settings& settings);
 };
 
-std::string uiSizeLabel(const Settings& settings);  // "UI SIZE: NORMAL"
+std::string uiSizeLabel(const DrawContext& draw, const Settings& settings);  // "UI SIZE: NORMAL"
 void nextUiSizeChoice(Settings& settings);
-std::string awayEarningsLabel(const Settings& settings);  // "AWAY EARNINGS: OFF"
+std::string awayEarningsLabel(const DrawContext& draw, const Settings& settings);  // "AWAY EARNINGS: OFF"
 void toggleAwayEarnings(Settings& settings);
-std::string holdToThrowLabel(const Settings& settings);  // "HOLD TO THROW: OFF"
+std::string holdToThrowLabel(const DrawContext& draw, const Settings& settings);  // "HOLD TO THROW: OFF"
 void nextHoldToThrowChoice(Settings& settings);
+// "LANGUAGE: DEUTSCH", each language named in itself; "LANGUAGE: AUTO" follows the system's.
+std::string languageLabel(const DrawContext& draw, const Settings& settings);
+void nextLanguage(Settings& settings);
 
 // The view's choices, top to bottom. The column has room for four at the least window size.
 inline constexpr OptionRow kOptionRows[] = {
     {uiSizeLabel, nextUiSizeChoice},
     {holdToThrowLabel, nextHoldToThrowChoice},
     {awayEarningsLabel, toggleAwayEarnings},
+    {languageLabel, nextLanguage},
 };
 inline constexpr std::size_t kOptionRowsRoom = 4;
 
 // The choices' buttons, in kOptionRows' order, for a window of `windowWidth` by `windowHeight`
 // layout units, above the view's BACK.
-std::vector<Button> optionButtons(float windowWidth, float windowHeight, const Settings& settings);
+std::vector<Button> optionButtons(const DrawContext& draw, float windowWidth, float windowHeight,
+                                  const Settings& settings);
 
 // The view's heading.
-std::vector<TextLine> optionsLines(float windowWidth, float windowHeight);
+std::vector<TextLine> optionsLines(const DrawContext& draw, float windowWidth, float windowHeight);

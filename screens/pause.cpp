@@ -3,24 +3,26 @@
 #include "drawing/palette.h"
 #include "drawing/text.h"
 
-PauseLayout layoutPause(int windowWidth, int windowHeight) {
+PauseLayout layoutPause(int windowWidth, int windowHeight, Language language) {
     const float cx = static_cast<float>(windowWidth) * 0.5f;
     const float cy = static_cast<float>(windowHeight) * 0.5f;
     PauseLayout layout;
     layout.panel = SDL_FRect{cx - 175.0f, cy - 140.0f, 350.0f, 280.0f};
-    layout.heading = TextLine{layout.panel.x + 125.0f, layout.panel.y + 22.0f, "PAUSED", kHeading};
+    layout.heading = TextLine{layout.panel.x + 125.0f, layout.panel.y + 22.0f, words(TextId::Paused, language), kHeading};
     return layout;
 }
 
-void addPauseButtons(std::vector<PlayControl>& controls, const PauseLayout& layout) {
+void addPauseButtons(std::vector<PlayControl>& controls, const PauseLayout& layout, Language language) {
     const struct {
         PlayTarget target;
-        const char* label;
-    } buttons[] = {{PlayTarget::Resume, "RESUME"}, {PlayTarget::MainMenu, "MAIN MENU"}, {PlayTarget::Quit, "QUIT"}};
+        TextId label;
+    } buttons[] = {{PlayTarget::Resume, TextId::Resume},
+                   {PlayTarget::MainMenu, TextId::MainMenu},
+                   {PlayTarget::Quit, TextId::Quit}};
     float y = layout.panel.y + 65.0f;
     for (const auto& button : buttons) {
         controls.push_back(
-            {{button.target}, Button{SDL_FRect{layout.panel.x + 25.0f, y, 300.0f, 42.0f}, button.label}});
+            {{button.target}, Button{SDL_FRect{layout.panel.x + 25.0f, y, 300.0f, 42.0f}, words(button.label, language)}});
         y += 52.0f;
     }
 }

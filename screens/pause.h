@@ -18,10 +18,11 @@ struct PauseLayout {
     TextLine heading;  // PAUSED
 };
 
-PauseLayout layoutPause(int windowWidth, int windowHeight);
+PauseLayout layoutPause(int windowWidth, int windowHeight, Language language = Language::English);
 
 // The overlay's buttons, RESUME, MAIN MENU and QUIT, top to bottom on its panel.
-void addPauseButtons(std::vector<PlayControl>& controls, const PauseLayout& layout);
+void addPauseButtons(std::vector<PlayControl>& controls, const PauseLayout& layout,
+                     Language language = Language::English);
 
 // Stops the play clock at the tick and closes the panels.
 void pauseGame(Game& game, Uint64 tick);

@@ -62,14 +62,15 @@ struct TopRowButton {
     PlayTarget target;
     float fromRight;  // the left edge's distance from the window's right edge
     float width;
-    const char* label;
-    const char* labelWhileOpen;  // none for a button that opens no panel
+    TextId label;           // none for the speaker, a picture
+    TextId labelWhileOpen;  // none for a button that opens no panel
 };
-inline constexpr TopRowButton kTopRow[] = {{PlayTarget::Speaker, 534.0f, kSpeakerButtonSize, "", nullptr},
-                                           {PlayTarget::Save, 480.0f, 100.0f, "SAVE", nullptr},
-                                           {PlayTarget::Saves, 370.0f, 100.0f, "SAVES", "CLOSE"},
-                                           {PlayTarget::Menu, 260.0f, 100.0f, "MENU", nullptr},
-                                           {PlayTarget::Shop, 150.0f, 135.0f, "SHOP", "CLOSE SHOP"}};
+inline constexpr TopRowButton kTopRow[] = {
+    {PlayTarget::Speaker, 534.0f, kSpeakerButtonSize, TextId::None, TextId::None},
+    {PlayTarget::Save, 480.0f, 100.0f, TextId::Save, TextId::None},
+    {PlayTarget::Saves, 370.0f, 100.0f, TextId::Saves, TextId::Close},
+    {PlayTarget::Menu, 260.0f, 100.0f, TextId::Menu, TextId::None},
+    {PlayTarget::Shop, 150.0f, 135.0f, TextId::Shop, TextId::CloseShop}};
 
 SDL_FRect topRowRect(PlayTarget target, float windowWidth);
 

@@ -1,7 +1,9 @@
 #include "screens/play_layout.h"
 
 #include "drawing/density.h"
+#include "drawing/palette.h"
 #include "storage/hand_carried_files.h"
+#include "storage/lasting_storage.h"
 
 namespace {
 
@@ -25,9 +27,9 @@ void addTopRow(std::vector<PlayControl>& controls, const Game& game, float windo
     const bool paused = game.world.clock.paused;
     for (const TopRowButton& button : kTopRow) {
         const PlayTarget target = button.target;
-        const bool open = button.labelWhileOpen != nullptr && panelOpen(game, target);
-        PlayControl control{{target},
-                            Button{topRowRect(target, windowWidth), open ? button.labelWhileOpen : button.label}};
+        const bool open = button.labelWhileOpen != TextId::None && panelOpen(game, target);
+        PlayControl control{{target}, Button{topRowRect(target, windowWidth),
+                                             words(open ? button.labelWhileOpen : button.label, game.draw.language)}};
         control.focusable = !paused;
         control.pressable = !paused && !(target == PlayTarget::Shop && game.savesPanelOpen);
         controls.push_back(std::move(control));
@@ -55,7 +57,7 @@ std::vector<PlayControl> playControls(const Game& game, const PlayLayout& layout
     addTopRow(controls, game, static_cast<float>(layout.w));
     const std::size_t panelFrom = controls.size();
     if (savesOpen && game.slotMarks) {
-        addSavesPanelButtons(controls, layout.saves, *game.slotMarks);
+        addSavesPanelButtons(controls, layout.saves, *game.slotMarks, game.draw.language);
     }
     if (shopOpen) {
         addShopRows(controls, layout.shop, savesOpen);
@@ -64,7 +66,7 @@ std::vector<PlayControl> playControls(const Game& game, const PlayLayout& layout
         for (std::size_t i = panelFrom; i < controls.size(); ++i) {
             controls[i].focusable = controls[i].pressable = false;
         }
-        addPauseButtons(controls, layout.pause);
+        addPauseButtons(controls, layout.pause, game.draw.language);
     }
     if (!paused && !savesOpen && !shopOpen) {
         // The field takes the focus, for the aim mark; a press on it is a throw (screens/play_press.h).
@@ -88,16 +90,22 @@ PlayLayout layoutPlayScreen(Game& game) {
     const float w = static_cast<float>(layout.w);
     const float h = static_cast<float>(layout.h);
     layout.field = layoutPlayField(layout.w, layout.h, game.world.yorl.x);
-    layout.pause = layoutPause(layout.w, layout.h);
-    layout.saves = layoutSavesPanel(w, h, filesCarriedByHand());
-    layout.shop = layoutShop(game.shop, w, h, game.world.progress, game.sprites);
+    layout.pause = layoutPause(layout.w, layout.h, game.draw.language);
+    layout.saves = layoutSavesPanel(w, h, filesCarriedByHand(), game.draw.language);
+    if (layout.saves.carriesFiles && game.savesPanelOpen) {
+        // Asked of the page only while the panel shows.
+        const SDL_FRect& panel = layout.saves.panel;
+        layout.saves.storageNote = TextLine{panel.x, panel.y + panel.h + 8.0f,
+                                            words(lastingStorageNote(), game.draw.language), kSlotsFooterText};
+    }
+    layout.shop = layoutShop(game.shop, w, h, game.world.progress, game.sprites, game.draw.language);
     markSlotsWhileOpen(game);
     layout.controls = playControls(game, layout);
     return layout;
 }
 
 void refreshPlayControls(Game& game, PlayLayout& layout) {
-    labelShopRows(layout.shop, game.world.progress, game.sprites);
+    labelShopRows(layout.shop, game.world.progress, game.sprites, game.draw.language);
     markSlotsWhileOpen(game);
     layout.controls = playControls(game, layout);
 }

@@ -22,9 +22,9 @@ bool clicks(PlayTarget target) {
 void save(Game& game, Uint64 now) {
     if (saveGame(game.saves, game.world.progress)) {
         writeSlotRecord(recordKeepingOf(game), now);
-        sayInfo(game.saves.log, "Saved slot " + std::to_string(game.saves.activeSlot) + "!");
+        sayInfo(game.saves.log, Message{TextId::SavedSlot, {{"slot", std::to_string(game.saves.activeSlot)}}});
     } else if (!game.saves.notSaving.empty()) {
-        sayError(game.saves.log, game.saves.notSaving);
+        sayNotSaving(game.saves);
     }
 }
 

@@ -216,7 +216,7 @@ void drawPlayScreen(Game& game, PlayLayout& layout, Uint64 now) {
     refreshPlayControls(game, layout);
     const float w = static_cast<float>(layout.w);
     drawRisingPoints(draw, game.rising, game.world.frameNow);
-    drawHud(draw, hudLines(game.world.progress, game.saves.activeSlot, notSavingShown(game.saves)),
+    drawHud(draw, hudLines(game.world.progress, game.saves.activeSlot, notSavingShown(game.saves), draw.language),
             pointsPulse(game.rising, game.world.frameNow));
     drawControls(draw, layout.controls, PlayPart::TopRow, game.settings.soundOn);
 

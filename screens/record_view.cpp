@@ -21,42 +21,50 @@ constexpr float kColumnWidth = 372.0f;  // fits "[ ] 1,000,000 points: 1,000,000
 constexpr float kLineInk = 20.0f;       // a line's letters reach this far below its top
 
 // How far a milestone not yet reached has to go: "4,321 to go", "12 min to go".
-std::string toGo(const Milestone& milestone, Sint64 figure) {
-    const Sint64 left = std::max<Sint64>(milestone.threshold - figure, 0);
-    return groupedDigits(left) + (milestone.figure == Figure::MinutesPlayed ? " min to go" : " to go");
+std::string say(Language language, TextId id, std::vector<TextField> fields = {}) {
+    return fillPattern(textPattern(language, id), fields, language);
 }
 
-std::vector<std::string> statisticLines(const Statistics& stats) {
+std::string toGo(const Milestone& milestone, Sint64 figure, Language language) {
+    const Sint64 left = std::max<Sint64>(milestone.threshold - figure, 0);
+    return say(language, milestone.figure == Figure::MinutesPlayed ? TextId::MinutesToGo : TextId::ToGo,
+               {{"left", groupedDigits(left)}});
+}
+
+std::vector<std::string> statisticLines(const Statistics& stats, Language language) {
+    const auto line = [language](TextId id, std::string value) { return say(language, id, {{"value", std::move(value)}}); };
     return {
-        "TOMATOES THROWN: " + groupedDigits(stats.thrown),
-        "HITS: " + groupedDigits(stats.hits),
-        "MISSES: " + groupedDigits(stats.misses),
-        "HIT RATE: " + std::to_string(hitRatePercent(stats)) + "%",
-        "MOST HITS IN A ROW: " + groupedDigits(stats.longestHitRun),
-        "POINTS EARNED: " + groupedDigits(stats.pointsEarned),
-        "EARNED WHILE AWAY: " + groupedDigits(stats.pointsAway),
-        "POINTS SPENT: " + groupedDigits(stats.pointsSpent),
-        "KIDS HIRED: " + groupedDigits(stats.kidsHired),
-        "SPEED UPGRADES: " + groupedDigits(stats.speedUpgrades),
-        "LOOKS BOUGHT: " + groupedDigits(stats.looksBought),
-        "TIME PLAYED: " + durationText(stats.playedMs / 1000),
-        "STARTED: " + startedText(stats.startedAt),
+        line(TextId::StatThrown, groupedDigits(stats.thrown)),
+        line(TextId::StatHits, groupedDigits(stats.hits)),
+        line(TextId::StatMisses, groupedDigits(stats.misses)),
+        line(TextId::StatHitRate, std::to_string(hitRatePercent(stats))),
+        line(TextId::StatHitRun, groupedDigits(stats.longestHitRun)),
+        line(TextId::StatPointsEarned, groupedDigits(stats.pointsEarned)),
+        line(TextId::StatEarnedAway, groupedDigits(stats.pointsAway)),
+        line(TextId::StatPointsSpent, groupedDigits(stats.pointsSpent)),
+        line(TextId::StatKidsHired, groupedDigits(stats.kidsHired)),
+        line(TextId::StatSpeedUpgrades, groupedDigits(stats.speedUpgrades)),
+        line(TextId::StatLooksBought, groupedDigits(stats.looksBought)),
+        line(TextId::StatTimePlayed, durationText(stats.playedMs / 1000)),
+        line(TextId::StatStarted, stats.startedAt > 0 ? startedText(stats.startedAt) : say(language, TextId::NotKnown)),
     };
 }
 
 // The next milestones first, in the table's order, then the reached ones; where they do not
 // all fit, the last line says how many more were reached.
 std::vector<std::pair<std::string, bool>> milestoneLines(const PlayerRecord& record, const Progress& progress,
-                                                         std::size_t room) {
+                                                         std::size_t room, Language language) {
     std::vector<std::pair<std::string, bool>> next;
     std::vector<std::pair<std::string, bool>> reached;
     for (std::size_t i = 0; i < kMilestoneCount; ++i) {
         const Milestone& milestone = kMilestones[i];
         if (record.reached[i]) {
-            reached.emplace_back(std::string("[X] ") + milestone.name, true);
+            reached.emplace_back(std::string("[X] ") + words(milestone.name, language), true);
         } else {
             const Sint64 figure = figureOf(milestone.figure, record.stats, progress);
-            next.emplace_back(std::string("[ ] ") + milestone.name + ": " + toGo(milestone, figure), false);
+            next.emplace_back(say(language, TextId::MilestoneToGo,
+                                  {{"name", {}, milestone.name}, {"left", toGo(milestone, figure, language)}}),
+                              false);
         }
     }
     std::vector<std::pair<std::string, bool>> lines;
@@ -67,15 +75,16 @@ std::vector<std::pair<std::string, bool>> milestoneLines(const PlayerRecord& rec
         lines.insert(lines.end(), reached.begin(), reached.end());
     } else if (left > 0) {
         lines.insert(lines.end(), reached.begin(), reached.begin() + static_cast<std::ptrdiff_t>(left - 1));
-        lines.emplace_back("[X] and " + std::to_string(reached.size() - (left - 1)) + " more", true);
+        lines.emplace_back(say(language, TextId::MilestonesMore, {{"count", std::to_string(reached.size() - (left - 1))}}),
+                           true);
     }
     return lines;
 }
 
 }  // namespace
 
-Button recordBackButton(float windowWidth, float windowHeight) {
-    return Button{SDL_FRect{windowWidth - 15.0f - 240.0f, windowHeight - 56.0f, 240.0f, 44.0f}, "BACK"};
+Button recordBackButton(float windowWidth, float windowHeight, Language language) {
+    return Button{SDL_FRect{windowWidth - 15.0f - 240.0f, windowHeight - 56.0f, 240.0f, 44.0f}, words(TextId::Back, language)};
 }
 
 std::string startedText(Sint64 startedAt) {
@@ -89,7 +98,7 @@ std::string startedText(Sint64 startedAt) {
 }
 
 std::vector<TextLine> recordLines(float windowWidth, float windowHeight, const PlayerRecord& record,
-                                  const Progress& progress, int slot) {
+                                  const Progress& progress, int slot, Language language) {
     const float left = windowWidth * 0.5f - kColumnWidth;
     const float right = windowWidth * 0.5f + 10.0f;
     const float headingY = windowHeight * 0.25f;
@@ -99,12 +108,14 @@ std::vector<TextLine> recordLines(float windowWidth, float windowHeight, const P
         reachedCount += reached ? 1 : 0;
     }
     std::vector<TextLine> lines{
-        {left, headingY, "RECORD OF SLOT " + std::to_string(slot), kHeadingColour},
+        {left, headingY, say(language, TextId::RecordOfSlot, {{"slot", std::to_string(slot)}}), kHeadingColour},
         {right, headingY,
-         "MILESTONES: " + std::to_string(reachedCount) + " OF " + std::to_string(kMilestoneCount), kHeadingColour},
+         say(language, TextId::MilestonesCount,
+             {{"reached", std::to_string(reachedCount)}, {"count", std::to_string(kMilestoneCount)}}),
+         kHeadingColour},
     };
     float y = top;
-    for (std::string& line : statisticLines(record.stats)) {
+    for (std::string& line : statisticLines(record.stats, language)) {
         lines.push_back({left, y, std::move(line), kLineColour});
         y += kLineStep;
     }
@@ -114,7 +125,7 @@ std::vector<TextLine> recordLines(float windowWidth, float windowHeight, const P
     const float ringTop = focusRingSides(recordBackButton(windowWidth, windowHeight).rect)[0].y;
     const float lastTop = ringTop - kLineInk;
     const std::size_t room = static_cast<std::size_t>(std::max((lastTop - top) / kLineStep, 0.0f)) + 1;
-    for (auto& [line, reached] : milestoneLines(record, progress, room)) {
+    for (auto& [line, reached] : milestoneLines(record, progress, room, language)) {
         lines.push_back({right, y, std::move(line), reached ? kReachedColour : kNextColour});
         y += kLineStep;
     }

@@ -11,11 +11,11 @@
 #include "rules/record_format.h"
 
 // The view's BACK, at the foot on the right: the columns take the height above it.
-Button recordBackButton(float windowWidth, float windowHeight);
+Button recordBackButton(float windowWidth, float windowHeight, Language language = Language::English);
 
 // The view's lines for the slot `slot`, whose record is `record` and save `progress`.
 std::vector<TextLine> recordLines(float windowWidth, float windowHeight, const PlayerRecord& record,
-                                  const Progress& progress, int slot);
+                                  const Progress& progress, int slot, Language language = Language::English);
 
 // The date `startedAt` (seconds since 1970) as the record shows it, "2027-01-03"; "not known"
 // for 0.

@@ -5,6 +5,7 @@
 
 #include "drawing/palette.h"
 #include "drawing/text.h"
+#include "storage/hand_carried_files.h"
 #include "storage/lasting_storage.h"
 
 namespace {
@@ -23,29 +24,26 @@ SlotMarks markSlots(const SaveStore& store) {
     return marks;
 }
 
-SavesPanelLayout layoutSavesPanel(float windowWidth, float windowHeight, bool carriesFiles) {
+SavesPanelLayout layoutSavesPanel(float windowWidth, float windowHeight, bool carriesFiles, Language language) {
     SavesPanelLayout layout;
     layout.carriesFiles = carriesFiles;
     const float height = carriesFiles ? kCarryingPanelHeight : kPanelHeight;
     const float top = windowHeight / 2.0f - kPanelHeight / 2.0f;
     const float overflow = carriesFiles ? std::max(top + height - windowHeight, 0.0f) : 0.0f;
     layout.panel = SDL_FRect{windowWidth / 2.0f - 180.0f, top - overflow, 360.0f, height};
-    layout.heading = TextLine{layout.panel.x + 20.0f, layout.panel.y + 12.0f, "CHOOSE SAVE SLOT", kHeading};
+    layout.heading = TextLine{layout.panel.x + 20.0f, layout.panel.y + 12.0f, words(TextId::ChooseSaveSlot, language), kHeading};
     layout.footer = TextLine{layout.panel.x + 20.0f, layout.panel.y + layout.panel.h - 27.0f,
-                             "* = selected   + = saved", kSlotsFooterText};
-    if (carriesFiles) {
-        layout.storageNote = TextLine{layout.panel.x, layout.panel.y + layout.panel.h + 8.0f, lastingStorageNote(),
-                                      kSlotsFooterText};
-    }
+                             words(TextId::SlotsFooter, language), kSlotsFooterText};
     return layout;
 }
 
-void addSavesPanelButtons(std::vector<PlayControl>& controls, const SavesPanelLayout& layout, const SlotMarks& marks) {
+void addSavesPanelButtons(std::vector<PlayControl>& controls, const SavesPanelLayout& layout, const SlotMarks& marks,
+                          Language language) {
     const SDL_FRect& panel = layout.panel;
     for (int i = 1; i <= kSlotCount; ++i) {
         const float column = static_cast<float>((i - 1) % 3);
         const float row = static_cast<float>((i - 1) / 3);
-        std::string label = "SLOT " + std::to_string(i);
+        std::string label = fillPattern(textPattern(language, TextId::SlotLabel), {{"slot", std::to_string(i)}}, language);
         if (i == marks.activeSlot) {
             label += " *";
         } else if (marks.saved[static_cast<std::size_t>(i - 1)]) {
@@ -57,12 +55,12 @@ void addSavesPanelButtons(std::vector<PlayControl>& controls, const SavesPanelLa
                     std::move(label)}});
     }
     controls.push_back(
-        {{PlayTarget::NewSave}, Button{SDL_FRect{panel.x + 20.0f, panel.y + 205.0f, 320.0f, 42.0f}, "NEW SAVE"}});
+        {{PlayTarget::NewSave}, Button{SDL_FRect{panel.x + 20.0f, panel.y + 205.0f, 320.0f, 42.0f}, words(TextId::NewSave, language)}});
     if (layout.carriesFiles) {
         controls.push_back(
-            {{PlayTarget::Export}, Button{SDL_FRect{panel.x + 20.0f, panel.y + 255.0f, 155.0f, 42.0f}, "EXPORT"}});
+            {{PlayTarget::Export}, Button{SDL_FRect{panel.x + 20.0f, panel.y + 255.0f, 155.0f, 42.0f}, words(TextId::Export, language)}});
         controls.push_back(
-            {{PlayTarget::Import}, Button{SDL_FRect{panel.x + 185.0f, panel.y + 255.0f, 155.0f, 42.0f}, "IMPORT"}});
+            {{PlayTarget::Import}, Button{SDL_FRect{panel.x + 185.0f, panel.y + 255.0f, 155.0f, 42.0f}, words(TextId::Import, language)}});
     }
 }
 

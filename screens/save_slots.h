@@ -36,10 +36,12 @@ SlotMarks markSlots(const SaveStore& store);
 
 // With `carriesFiles` (filesCarriedByHand) the panel keeps its top and grows downward by the
 // row of EXPORT and IMPORT, rising only as far as it must to stay in the window.
-SavesPanelLayout layoutSavesPanel(float windowWidth, float windowHeight, bool carriesFiles);
+SavesPanelLayout layoutSavesPanel(float windowWidth, float windowHeight, bool carriesFiles,
+                                  Language language = Language::English);
 
 // The panel's buttons: the nine slots, three to a row and marked, NEW SAVE, and EXPORT and
 // IMPORT where saves are carried by hand.
-void addSavesPanelButtons(std::vector<PlayControl>& controls, const SavesPanelLayout& layout, const SlotMarks& marks);
+void addSavesPanelButtons(std::vector<PlayControl>& controls, const SavesPanelLayout& layout, const SlotMarks& marks,
+                          Language language = Language::English);
 
 void drawSavesPanel(DrawContext& draw, const SavesPanelLayout& layout, std::span<const PlayControl> controls);

@@ -50,7 +50,7 @@ void scrollRows(ShopState& shop, ShopLayout& layout, float contentBottom) {
 }  // namespace
 
 ShopLayout layoutShop(ShopState& shop, float windowWidth, float windowHeight, const Progress& progress,
-                      const SpriteSet& sprites) {
+                      const SpriteSet& sprites, Language language) {
     ShopLayout layout;
     // Centred, 300 to 550 tall; where that would reach up into the top row's buttons, the top
     // stays below them and the bottom where it was. It may cover the HUD's lines, which show
@@ -60,9 +60,9 @@ ShopLayout layoutShop(ShopState& shop, float windowWidth, float windowHeight, co
     const float panelTop = std::max(centredTop, kShopPanelHighestTop);
     const float panelHeight = centredTop + centredHeight - panelTop;
     layout.panel = SDL_FRect{windowWidth / 2.0f - 175.0f, panelTop, 350.0f, panelHeight};
-    layout.heading = TextLine{layout.panel.x + 18.0f, layout.panel.y + 10.0f, "TOMATO SHOP", kHeading};
+    layout.heading = TextLine{layout.panel.x + 18.0f, layout.panel.y + 10.0f, words(TextId::TomatoShop, language), kHeading};
     layout.footer = TextLine{layout.panel.x + 25.0f, layout.panel.y + panelHeight - 22.0f,
-                             "Helpers, Yorl and tomatoes have separate skins!", kShopFooterText};
+                             words(TextId::ShopFooter, language), kShopFooterText};
     layout.viewTop = layout.panel.y + 46.0f;
     layout.viewBottom = layout.panel.y + panelHeight - 28.0f;
 
@@ -73,19 +73,20 @@ ShopLayout layoutShop(ShopState& shop, float windowWidth, float windowHeight, co
         contentBottom = std::max(contentBottom, layout.rows[k].rect.y + layout.rows[k].rect.h);
     }
     scrollRows(shop, layout, contentBottom);
-    labelShopRows(layout, progress, sprites);
+    labelShopRows(layout, progress, sprites, language);
     return layout;
 }
 
-void labelShopRows(ShopLayout& layout, const Progress& progress, const SpriteSet& sprites) {
+void labelShopRows(ShopLayout& layout, const Progress& progress, const SpriteSet& sprites, Language language) {
     const std::array<ShopRow, kShopRowCount> rows = shopRows(progress, skinPicturesReady(sprites));
     for (int row = 0; row < kShopRowCount; ++row) {
-        layout.rows[row].label = rows[row].label;
+        layout.rows[row].label = words(rows[row].label, language);
         layout.rowEnabled[row] = rows[row].enabled;
     }
     addWhatKidsWouldEarn(layout.rows, progress);
     layout.points = TextLine{layout.panel.x + 18.0f, layout.panel.y + 31.0f,
-                             "Points: " + std::to_string(progress.points), kShopPointsText};
+                             fillPattern(textPattern(language, TextId::ShopPoints), {{"points", std::to_string(progress.points)}}, language),
+                             kShopPointsText};
 }
 
 void setShopScrollFromThumb(ShopState& shop, const ShopLayout& layout, float pointerY) {

@@ -46,10 +46,11 @@ struct ShopLayout {
 // Computes the frame's geometry from the window size, clamps the scroll offset to this frame's
 // range and labels the rows from the game state.
 ShopLayout layoutShop(ShopState& shop, float windowWidth, float windowHeight, const Progress& progress,
-                      const SpriteSet& sprites);
+                      const SpriteSet& sprites, Language language = Language::English);
 
 // Labels and enable rules of the rows, and the points line, from the game state as it stands now.
-void labelShopRows(ShopLayout& layout, const Progress& progress, const SpriteSet& sprites);
+void labelShopRows(ShopLayout& layout, const Progress& progress, const SpriteSet& sprites,
+                   Language language = Language::English);
 
 void setShopScrollFromThumb(ShopState& shop, const ShopLayout& layout, float pointerY);
 void scrollShopByWheel(ShopState& shop, float wheelY);

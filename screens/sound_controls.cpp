@@ -4,6 +4,7 @@
 
 #include "drawing/button.h"
 #include "drawing/speaker_button.h"
+#include "drawing/text.h"
 #include "storage/settings_file.h"
 
 void applySoundSettings(SoundControls controls) {
@@ -29,8 +30,10 @@ SDL_FRect titleSpeakerRect(float windowWidth) {
     return SDL_FRect{windowWidth - kSpeakerButtonSize - 12.0f, 12.0f, kSpeakerButtonSize, kSpeakerButtonSize};
 }
 
-const char* soundLabel(const Settings& settings) { return settings.soundOn ? "SOUND: ON" : "SOUND: OFF"; }
+std::string soundLabel(const DrawContext& draw, const Settings& settings) {
+    return textFor(draw, settings.soundOn ? TextId::SoundOn : TextId::SoundOff);
+}
 
-std::string volumeButtonLabel(const Settings& settings) {
-    return std::string("VOLUME: ") + volumeLabel(settings.volumePercent);
+std::string volumeButtonLabel(const DrawContext& draw, const Settings& settings) {
+    return textFor(draw, TextId::VolumeLine, {{"level", {}, volumeLabel(settings.volumePercent)}});
 }

@@ -5,6 +5,7 @@
 
 #include <SDL3/SDL.h>
 
+#include "drawing/draw_context.h"
 #include "rules/settings_format.h"
 #include "sound/sound_player.h"
 #include "storage/save_file.h"
@@ -30,5 +31,5 @@ inline bool isSoundKey(SDL_Keycode key) { return key == SDLK_M; }
 SDL_FRect titleSpeakerRect(float windowWidth);
 
 // The customization view's labels.
-const char* soundLabel(const Settings& settings);         // "SOUND: ON" / "SOUND: OFF"
-std::string volumeButtonLabel(const Settings& settings);  // "VOLUME: HIGH"
+std::string soundLabel(const DrawContext& draw, const Settings& settings);         // "SOUND: ON" / "SOUND: OFF"
+std::string volumeButtonLabel(const DrawContext& draw, const Settings& settings);  // "VOLUME: HIGH"

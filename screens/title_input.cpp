@@ -5,6 +5,7 @@
 #include "rules/skin_catalogue.h"
 #include "screens/focus.h"
 #include "screens/held_keys.h"
+#include "screens/language_choice.h"
 #include "screens/options_view.h"
 #include "screens/record_keeping.h"
 #include "storage/record_purchase.h"
@@ -140,6 +141,7 @@ void pressTitleButton(TitleVisit& visit, TitleWorld& world, const TitleButton& r
             break;
         case TitleAction::Option:
             kOptionRows[static_cast<std::size_t>(row.option)].next(world.settings);
+            showChosenLanguage(world.draw, world.settings);  // a new language shows at once
             saveSettings(world.saves, world.settings);
             break;
     }

@@ -13,7 +13,7 @@
 
 namespace {
 constexpr float kSoundRowWidth = 176.0f;                        // fits "VOLUME: MEDIUM"
-const char* const kTagline = "Click Yorl, feed him tomatoes!";  // one line of 30 characters
+// The tagline, one line of 30 characters in English, centred on the same middle in a translation.
 }  // namespace
 
 namespace {
@@ -28,9 +28,10 @@ void layOutMainMenu(TitleLayout& layout, const TitleWorld& world) {
     const float top = layout.h * 0.42f;
     for (std::size_t i = 0; i < std::size(kMainMenu); ++i) {
         const MenuRow& row = kMainMenu[i];
-        const std::string label = row.label != nullptr      ? row.label
-                                  : world.window.fullscreen ? "FULLSCREEN: ON"
-                                                            : "FULLSCREEN: OFF";
+        const TextId id = row.label != TextId::None      ? row.label
+                          : world.window.fullscreen ? TextId::FullscreenOn
+                                                    : TextId::FullscreenOff;
+        const std::string label = textFor(world.draw, id);
         rowsOf(layout, MenuView::MainMenu)
             .push_back({row.action, Button{SDL_FRect{x, top + 52.0f * static_cast<float>(i), 280.0f, 44.0f}, label}});
     }
@@ -39,30 +40,31 @@ void layOutMainMenu(TitleLayout& layout, const TitleWorld& world) {
 // The looks' grid, then the sound row flanking BACK: SOUND on its left, VOLUME on its right.
 void layOutCustomization(TitleLayout& layout, const TitleWorld& world, const Button& back) {
     std::vector<TitleButton>& rows = rowsOf(layout, MenuView::Customization);
-    layout.skins = buildSkinGrid(layout.w, layout.h, world.sprites, world.progress);
+    layout.skins = buildSkinGrid(layout.w, layout.h, world.sprites, world.progress, world.draw.language);
     for (std::size_t i = 0; i < layout.skins.skinButtons.size(); ++i) {
         rows.push_back(
             {TitleAction::Look, layout.skins.skinButtons[i], layout.skins.skinButtonEnabled[i], static_cast<int>(i)});
     }
     const SDL_FRect& b = back.rect;
     rows.push_back({TitleAction::Sound, Button{SDL_FRect{b.x - 12.0f - kSoundRowWidth, b.y, kSoundRowWidth, b.h},
-                                               soundLabel(world.settings)}});
+                                               soundLabel(world.draw, world.settings)}});
     rows.push_back({TitleAction::Volume,
-                    Button{SDL_FRect{b.x + b.w + 12.0f, b.y, kSoundRowWidth, b.h}, volumeButtonLabel(world.settings)}});
+                    Button{SDL_FRect{b.x + b.w + 12.0f, b.y, kSoundRowWidth, b.h}, volumeButtonLabel(world.draw, world.settings)}});
     rows.push_back({TitleAction::Back, back});
     // Under the sound row: the record, under SOUND, and the way to the options under VOLUME,
     // clear of the foot's NOT SAVING line.
     const float under = b.y + b.h + 8.0f;
     rows.push_back({TitleAction::Record, Button{SDL_FRect{b.x - 12.0f - kSoundRowWidth, under, kSoundRowWidth, 38.0f},
-                                                "RECORD"}});
+                                                textFor(world.draw, TextId::Record)}});
     rows.push_back(
-        {TitleAction::Options, Button{SDL_FRect{b.x + b.w + 12.0f, under, kSoundRowWidth, 38.0f}, "OPTIONS"}});
+        {TitleAction::Options, Button{SDL_FRect{b.x + b.w + 12.0f, under, kSoundRowWidth, 38.0f},
+                                 textFor(world.draw, TextId::Options)}});
 }
 
 // The choices' column, then BACK.
 void layOutOptions(TitleLayout& layout, const TitleWorld& world, const Button& back) {
     std::vector<TitleButton>& rows = rowsOf(layout, MenuView::Options);
-    const std::vector<Button> choices = optionButtons(layout.w, layout.h, world.settings);
+    const std::vector<Button> choices = optionButtons(world.draw, layout.w, layout.h, world.settings);
     for (std::size_t i = 0; i < choices.size(); ++i) {
         rows.push_back({TitleAction::Option, choices[i], true, -1, static_cast<int>(i)});
     }
@@ -71,21 +73,24 @@ void layOutOptions(TitleLayout& layout, const TitleWorld& world, const Button& b
 
 // Each view's own lines, and the corners' lines every view shows.
 void layOutLines(TitleLayout& layout, const TitleWorld& world) {
-    layout.lines[static_cast<std::size_t>(MenuView::MainMenu)] = {
-        {layout.w * 0.5f - 135.0f, layout.h * 0.29f, kTagline, kTitleViewText}};
+    const std::string tagline = textFor(world.draw, TextId::Tagline);
+    const float taglineX =
+        centredLikeEnglish(world.draw, layout.w * 0.5f - 135.0f, words(TextId::Tagline, Language::English), tagline);
+    layout.lines[static_cast<std::size_t>(MenuView::MainMenu)] = {{taglineX, layout.h * 0.29f, tagline, kTitleViewText}};
     layout.lines[static_cast<std::size_t>(MenuView::Customization)] =
-        customizationLines(layout.skins, world.progress.points);
-    layout.lines[static_cast<std::size_t>(MenuView::Credits)] = creditsLines(layout.w, layout.h);
+        customizationLines(world.draw, layout.skins, world.progress.points);
+    layout.lines[static_cast<std::size_t>(MenuView::Credits)] = creditsLines(world.draw, layout.w, layout.h);
     layout.lines[static_cast<std::size_t>(MenuView::Record)] =
-        recordLines(layout.w, layout.h, world.record.record, world.progress, world.saves.activeSlot);
-    layout.lines[static_cast<std::size_t>(MenuView::Options)] = optionsLines(layout.w, layout.h);
-    if (const std::string& notSaving = notSavingShown(world.saves); !notSaving.empty()) {
-        layout.cornerLines.push_back({15.0f, layout.h - 30.0f, notSaving, kTitleNotSaving});
+        recordLines(layout.w, layout.h, world.record.record, world.progress, world.saves.activeSlot,
+                    world.draw.language);
+    layout.lines[static_cast<std::size_t>(MenuView::Options)] = optionsLines(world.draw, layout.w, layout.h);
+    if (const Message& notSaving = notSavingShown(world.saves); !notSaving.empty()) {
+        layout.cornerLines.push_back({15.0f, layout.h - 30.0f, words(notSaving, world.draw.language), kTitleNotSaving});
     }
     if (world.gamepadConnected) {
         // The top left corner is free on every view and at every size; the foot holds the NOT
         // SAVING line, and above it the last button comes close at the least height.
-        layout.cornerLines.push_back({15.0f, 12.0f, kGamepadHelp, kPadHelpText});
+        layout.cornerLines.push_back({15.0f, 12.0f, textFor(world.draw, TextId::GamepadHelp), kPadHelpText});
     }
 }
 
@@ -100,10 +105,11 @@ TitleLayout layoutTitle(const TitleWorld& world, int windowWidth, int windowHeig
         view.push_back(speaker);
     }
     layOutMainMenu(layout, world);
-    const Button back{SDL_FRect{layout.w * 0.5f - 120.0f, layout.h * 0.76f, 240.0f, 44.0f}, "BACK"};
+    const Button back{SDL_FRect{layout.w * 0.5f - 120.0f, layout.h * 0.76f, 240.0f, 44.0f},
+                      textFor(world.draw, TextId::Back)};
     layOutCustomization(layout, world, back);
     rowsOf(layout, MenuView::Credits).push_back({TitleAction::Back, back});
-    rowsOf(layout, MenuView::Record).push_back({TitleAction::Back, recordBackButton(layout.w, layout.h)});
+    rowsOf(layout, MenuView::Record).push_back({TitleAction::Back, recordBackButton(layout.w, layout.h, world.draw.language)});
     layOutOptions(layout, world, back);
     layOutLines(layout, world);
     return layout;

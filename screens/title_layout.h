@@ -38,13 +38,13 @@ enum class TitleAction {
 // The main menu, top to bottom. FULLSCREEN's label says the window's state instead.
 struct MenuRow {
     TitleAction action;
-    const char* label;
+    TextId label;
 };
-inline constexpr MenuRow kMainMenu[] = {{TitleAction::Play, "PLAY"},
-                                        {TitleAction::Customization, "CUSTOMIZATION"},
-                                        {TitleAction::Credits, "CREDITS"},
-                                        {TitleAction::Quit, "QUIT"},
-                                        {TitleAction::Fullscreen, nullptr}};
+inline constexpr MenuRow kMainMenu[] = {{TitleAction::Play, TextId::Play},
+                                        {TitleAction::Customization, TextId::Customization},
+                                        {TitleAction::Credits, TextId::Credits},
+                                        {TitleAction::Quit, TextId::Quit},
+                                        {TitleAction::Fullscreen, TextId::None}};
 
 // One button of a view, whole: its label and place, whether it takes presses, and what a
 // press does. The press, the pointer's shade, the key and pad focus and the drawing all read

@@ -104,7 +104,7 @@ TitleStep titleFrame(TitleVisit& visit, TitleWorld& world, Uint64 now, const Eve
                      world.progress.skins,
                      skinPicturesReady(world.sprites),
                      world.window.fullscreen,
-                     notSavingShown(world.saves),
+                     words(notSavingShown(world.saves), world.draw.language),
                      world.settings};
 
     const bool handledAny = takeTitleEvents(visit, world, layout, nextEvent);

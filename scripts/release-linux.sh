@@ -22,6 +22,7 @@
 #   release-linux.sh [--compare-with EXE]
 set -euo pipefail
 . "$(dirname "$0")/lib/release-start.sh" "$@"
+. scripts/lib/letters-font.sh
 
 # Bump RECIPE when the build root or the static libraries are made differently, so that old
 # caches are not reused.
@@ -51,7 +52,7 @@ host_tools() {
   # The last ones run and check the finished release: the game in a real X server, the package's
   # lint, the store files' validators and the Flatpak manifest's YAML.
   install_packages debootstrap debian-archive-keyring git binutils xvfb xdotool imagemagick python3 \
-    dpkg-dev lintian appstream desktop-file-utils python3-yaml
+    dpkg-dev lintian appstream desktop-file-utils python3-yaml python3-fonttools fonts-noto-cjk
 }
 
 # A Debian 11 system in a folder, with the compilers and the static and development libraries.
@@ -125,6 +126,7 @@ build_game() {
     die "the font's licence is missing: /usr/share/doc/fonts-comic-neue/copyright (install fonts-comic-neue)"
   copy_work_tree "$REPO" "$ROOT/build/game-src"
   cp "$font" "$ROOT/build/ComicNeue-Regular.otf"
+  cut_letters_font "$font" "$ROOT/build/letters.otf"
   say "building the game against Debian 11's C library"
   local configure=(
     cmake -S /build/game-src -B /build/game -G Ninja -Wno-dev
@@ -137,6 +139,7 @@ build_game() {
     -DFREETYPE_LIBRARY_RELEASE=/usr/lib/x86_64-linux-gnu/libfreetype.a
     -DPULPSLING_BUILD_TESTS=OFF
     -DPULPSLING_FONT_FILE=/build/ComicNeue-Regular.otf
+    -DPULPSLING_LETTERS_CUT_FILE=/build/letters.otf
     -DCMAKE_EXE_LINKER_FLAGS="-static-libstdc++ -static-libgcc -s"
     # FreeType's static library needs these after it on the link line.
     "-DCMAKE_CXX_STANDARD_LIBRARIES=-l:libpng16.a -l:libz.a -l:libbrotlidec.a -l:libbrotlicommon.a -lm"
@@ -160,6 +163,7 @@ package() {
   cp "$REPO/scripts/release/README.txt" "$stage/README.txt"
   cp "$ROOT$STATIC_PREFIX"/licences/*.txt "$stage/licences/"
   cp /usr/share/doc/fonts-comic-neue/copyright "$stage/licences/Comic-Neue-font.txt"
+  cp "$LETTERS_LICENCE" "$stage/licences/Noto-Sans-CJK-font.txt"
   chmod 755 "$stage/pulpsling"
   write_itch_manifest "$CACHE/stage/.itch.toml" "$NAME/pulpsling"
   mkdir -p "$REPO/dist"

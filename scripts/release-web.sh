@@ -15,6 +15,7 @@
 #   release-web.sh [--compare-with EXE]
 set -euo pipefail
 . "$(dirname "$0")/lib/release-start.sh" "$@"
+. scripts/lib/letters-font.sh
 
 # Bump RECIPE when the build root is made differently, so that an old cache is not reused; bump
 # LIBRARIES_RECIPE when only the libraries are built differently: they alone are made again, in
@@ -34,7 +35,7 @@ host_tools() {
   [ "$(id -u)" -eq 0 ] || die "making the browser release needs root (debootstrap and chroot)"
   command -v apt-get >/dev/null || die "making the browser release needs a Debian or Ubuntu system"
   # scripts/check-web-release.sh installs what it needs to check the finished page.
-  install_packages debootstrap debian-archive-keyring dpkg-dev zip
+  install_packages debootstrap debian-archive-keyring dpkg-dev zip python3-fonttools fonts-noto-cjk
 }
 
 # A Debian 13 system in a folder, with emscripten and the build tools.
@@ -68,6 +69,7 @@ build_game() {
   [ -f "$font" ] || die "font not found: $font (install fonts-comic-neue or set PULPSLING_FONT_FILE)"
   copy_work_tree "$REPO" "$ROOT/build/game-src"
   cp "$font" "$ROOT/build/ComicNeue-Regular.otf"
+  cut_letters_font "$font" "$ROOT/build/letters.otf"
   say "building the game for the browser"
   local configure=(
     emcmake cmake -S /build/game-src -B /build/game -G Ninja -Wno-dev
@@ -76,6 +78,7 @@ build_game() {
     -DCMAKE_FIND_ROOT_PATH="$PREFIX"
     -DPULPSLING_BUILD_TESTS=OFF
     -DPULPSLING_FONT_FILE=/build/ComicNeue-Regular.otf
+    -DPULPSLING_LETTERS_CUT_FILE=/build/letters.otf
     # The asset generator runs here, built with the root's own compiler (emscripten's clang).
     -DPULPSLING_BUILD_MACHINE_CXX=/usr/bin/g++
   )
@@ -103,6 +106,7 @@ package() {
   cp "$REPO/scripts/release/README-web.txt" "$stage/README.txt"
   cp "$ROOT$PREFIX"/licences/*.txt "$stage/licences/"
   cp /usr/share/doc/fonts-comic-neue/copyright "$stage/licences/Comic-Neue-font.txt"
+  cp /usr/share/doc/fonts-noto-cjk/copyright "$stage/licences/Noto-Sans-CJK-font.txt"
   # What emscripten links in of its own: its C and C++ libraries and the page's runtime.
   cp "$ROOT/usr/share/doc/emscripten/copyright" "$stage/licences/emscripten-runtime.txt"
   mkdir -p "$REPO/dist"

@@ -30,7 +30,7 @@ host_tools() {
   # (Openbox, a window manager, for the fullscreen start).
   install_packages g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
     mingw-w64-x86-64-dev cmake ninja-build pkgconf zip unzip debian-archive-keyring dpkg-dev \
-    wine wine64 xvfb xdotool x11-utils openbox imagemagick python3
+    wine wine64 xvfb xdotool x11-utils openbox imagemagick python3 python3-fonttools fonts-noto-cjk
 }
 
 build_libraries() {
@@ -87,6 +87,7 @@ package() {
   sed 's/$/\r/' "$REPO/scripts/release/README-windows.txt" >"$stage/README.txt"
   cp "$PREFIX"/licences/*.txt "$stage/licences/"
   cp /usr/share/doc/fonts-comic-neue/copyright "$stage/licences/Comic-Neue-font.txt"
+  cp /usr/share/doc/fonts-noto-cjk/copyright "$stage/licences/Noto-Sans-CJK-font.txt"
   # The C and thread runtimes linked in from mingw-w64.
   cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licences/mingw-w64-runtime.txt"
   cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/GCC-runtime.txt"

@@ -34,7 +34,7 @@ BUILD_PACKAGES=(
   libgl-dev libegl-dev libgles-dev
   libasound2-dev libpulse-dev libpipewire-0.3-dev
   libpng-dev libfreetype-dev libharfbuzz-dev zlib1g-dev
-  fonts-comic-neue
+  fonts-comic-neue fonts-noto-cjk python3-fonttools
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -41,4 +41,4 @@ LineOnScreen lineOnScreen(const SaidLine& line);
 
 // A quiet line for the saves panel where the storage may not keep the saves for good (a browser
 // that would not promise to keep the site's data); "" where nothing needs saying.
-std::string lastingStorageNote();
+Message lastingStorageNote();

@@ -12,19 +12,20 @@ SaveStore openSaveStore(const std::filesystem::path& programFolder,
     store.log = log;
     const std::filesystem::path folder = savesFolderOf(store);
     if (!location.writable) {
-        store.notSaving = "Progress is not being saved: no folder can be written for saves.";
-        store.notSavingLabel = "NOT SAVING: no folder can be written";
-        sayError(store.log, store.notSaving);
+        store.notSavingText = Message{TextId::NotSavingNoFolder};
+        store.notSavingLabelText = Message{TextId::NotSavingNoFolderLabel};
+        store.notSaving = words(store.notSavingText, Language::English);
+        store.notSavingLabel = words(store.notSavingLabelText, Language::English);
+        sayNotSaving(store);
         return store;
     }
     if (!location.besideProgram) {
-        sayInfo(store.log,
-                location.programFolderTooDeep
-                    ? "The game's folder lies too deep for its saves' file names; saving in " + shownPath(folder)
-                : location.programSavesUnlisted
-                    ? "The saves folder " + shownPath(programFolder / "saves") + " cannot be read; saving in " +
-                          shownPath(folder)
-                    : "The game's folder cannot be written; saving in " + shownPath(folder));
+        const TextField in{"folder", shownPath(folder)};
+        sayInfo(store.log, location.programFolderTooDeep ? Message{TextId::SavingElsewhereTooDeep, {in}}
+                           : location.programSavesUnlisted
+                               ? Message{TextId::SavingElsewhereUnlisted,
+                                         {{"path", shownPath(programFolder / "saves")}, in}}
+                               : Message{TextId::SavingElsewhereReadOnly, {in}});
         store.readOnlyBase = programFolder;  // its saves are still read, never written
     }
     const FolderLockResult result = store.lock.take(folder);

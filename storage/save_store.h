@@ -35,6 +35,9 @@ struct SaveStore {
     // holds the folder, no folder can be written). Nothing is written then.
     std::string notSaving{};
     std::string notSavingLabel{};  // the same, short enough for the screen
+    // Both as the table's texts, for the screen in the player's language (empty: as they are).
+    Message notSavingText{};
+    Message notSavingLabelText{};
     FolderLock lock{};             // held for as long as this copy saves in `baseFolder`
     // The lock is checked before every write and taken again when the folder moved (false where
     // the file system keeps no locks). See saves_folder.h.

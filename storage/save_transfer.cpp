@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "rules/save_format.h"
 #include "storage/file_io.h"
+#include "storage/saves_folder.h"
 
 namespace {
 
@@ -20,8 +21,9 @@ std::string shownName(const PickedFile& file) {
     return name;
 }
 
-bool refuse(SaveStore& store, const PickedFile& file, const std::string& why) {
-    sayError(store.log, "Import refused: " + shownName(file) + " " + why + "; nothing was changed.");
+bool refuse(SaveStore& store, const PickedFile& file, TextId why, std::vector<TextField> fields = {}) {
+    fields.push_back({"name", shownName(file)});
+    sayError(store.log, Message{why, std::move(fields)});
     return false;
 }
 
@@ -32,53 +34,53 @@ bool exportActiveSlot(SaveStore& store, const Progress& progress) {
     std::string bytes = formatSave(progress);
     if (store.notSaving.empty()) {
         if (!saveGame(store, progress)) {
-            sayError(store.log,
-                     "Export failed: slot " + std::to_string(store.activeSlot) + " could not be saved first.");
+            sayError(store.log, Message{TextId::ExportNotSaved, {{"slot", std::to_string(store.activeSlot)}}});
             return false;
         }
         const FileRead read = readRegularFile(path, kLargestSaveFile);
         if (read.status != ReadStatus::Read) {
-            sayError(store.log, "Export failed: " + shownPath(path) + " could not be read.");
+            sayError(store.log, Message{TextId::ExportNotRead, {{"path", shownPath(path)}}});
             return false;
         }
         bytes = read.bytes;
     }
     const std::string name = path.filename().string();
     if (!offerDownload(name, bytes)) {
-        sayError(store.log, "Export failed: the download could not be offered.");
+        sayError(store.log, Message{TextId::ExportNotOffered});
         return false;
     }
-    sayInfo(store.log, "Exported slot " + std::to_string(store.activeSlot) + " as " + name);
+    sayInfo(store.log, Message{TextId::ExportedSlot, {{"slot", std::to_string(store.activeSlot)}, {"name", name}}});
     return true;
 }
 
 bool importIntoActiveSlot(SaveStore& store, const PickedFile& file, Progress& progress, std::vector<Helper>& helpers,
                           Uint64 frameNow) {
     if (!store.notSaving.empty()) {
-        sayError(store.log, store.notSaving);
+        sayNotSaving(store);
         return false;
     }
     if (file.tooLarge || file.bytes.size() > kLargestPickedFile) {
-        return refuse(store, file, "is too large to be a save file");
+        return refuse(store, file, TextId::ImportTooLarge);
     }
     const ParsedSave parsed = parseSave(file.bytes);
     switch (parsed.verdict) {
         case SaveVerdict::NotRecognized:
-            return refuse(store, file, "is not a save file");
+            return refuse(store, file, TextId::ImportNotASave);
         case SaveVerdict::Incomplete:
-            return refuse(store, file, "is not a whole save file");
+            return refuse(store, file, TextId::ImportNotWhole);
         case SaveVerdict::Loaded:
             break;
     }
     if (!parsed.repairs.empty()) {
-        return refuse(store, file, "holds values a save cannot have (" + describeRepairs(parsed.repairs) + ")");
+        return refuse(store, file, TextId::ImportBadValues, {{"repairs", describeRepairs(parsed.repairs)}});
     }
     if (!saveGame(store, parsed.progress)) {
-        return refuse(store, file, "could not be written as slot " + std::to_string(store.activeSlot));
+        return refuse(store, file, TextId::ImportNotWritten, {{"slot", std::to_string(store.activeSlot)}});
     }
     progress = parsed.progress;
     scheduleHelpers(helpers, progress.helperCount, frameNow);
-    sayInfo(store.log, "Imported " + shownName(file) + " into slot " + std::to_string(store.activeSlot) + ".");
+    sayInfo(store.log,
+            Message{TextId::ImportedInto, {{"name", shownName(file)}, {"slot", std::to_string(store.activeSlot)}}});
     sayInfo(store.log, loadedLine(progress));
     return true;
 }

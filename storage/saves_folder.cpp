@@ -24,7 +24,7 @@ void noteWriteOutcome(SaveStore& store, bool written, const std::string& why) {
         store.writesFailing = false;
         store.failingLabel.clear();
         store.failureSaid.clear();
-        sayInfo(store.log, "Saving works again.");
+        sayInfo(store.log, Message{TextId::SavingWorksAgain});
     }
 }
 
@@ -35,37 +35,48 @@ void sayFailureReason(SaveStore& store, const std::string& line) {
     }
 }
 
-const std::string& notSavingShown(const SaveStore& store) {
-    return store.notSaving.empty() ? store.failingLabel : store.notSavingLabel;
+Message notSavingShown(const SaveStore& store) {
+    if (store.notSaving.empty()) {
+        return Message{TextId::None, {}, store.failingLabel};  // the system's reason, as it said it
+    }
+    return store.notSavingLabelText.empty() ? Message{TextId::None, {}, store.notSavingLabel} : store.notSavingLabelText;
+}
+
+void sayNotSaving(SaveStore& store) {
+    if (store.notSavingText.empty()) {
+        sayError(store.log, store.notSaving);
+    } else {
+        sayError(store.log, store.notSavingText);
+    }
 }
 
 void stopSavingFor(SaveStore& store, FolderLockResult result) {
     switch (result) {
         case FolderLockResult::HeldByAnother:
-            store.notSaving =
-                "Progress is not being saved: another copy of the game is using " + shownPath(savesFolderOf(store));
-            store.notSavingLabel = "NOT SAVING: another copy of the game is open";
+            store.notSavingText = Message{TextId::NotSavingOtherCopy, {{"path", shownPath(savesFolderOf(store))}}};
+            store.notSavingLabelText = Message{TextId::NotSavingOtherCopyLabel};
             break;
         case FolderLockResult::HeldByAnotherTab:
             // A folder's name means nothing to a player in a browser: the tab does.
-            store.notSaving = "Progress is not being saved: the game is already open in another tab";
-            store.notSavingLabel = "NOT SAVING: the game is open in another tab";
+            store.notSavingText = Message{TextId::NotSavingOtherTab};
+            store.notSavingLabelText = Message{TextId::NotSavingOtherTabLabel};
             break;
         case FolderLockResult::Unreadable:
-            store.notSaving = "Progress is not being saved: the saves this browser keeps could not be read";
-            store.notSavingLabel = "NOT SAVING: the saves could not be read";
+            store.notSavingText = Message{TextId::NotSavingUnreadable};
+            store.notSavingLabelText = Message{TextId::NotSavingUnreadableLabel};
             break;
         case FolderLockResult::StorageRefused:
-            store.notSaving = "Progress is not being saved: this browser keeps no saves for this page here; "
-                              "EXPORT keeps a copy";
-            store.notSavingLabel = "NOT SAVING: this browser keeps no saves here";
+            store.notSavingText = Message{TextId::NotSavingStorageRefused};
+            store.notSavingLabelText = Message{TextId::NotSavingStorageRefusedLabel};
             break;
         case FolderLockResult::Held:
         case FolderLockResult::NotSupported:
         case FolderLockResult::CannotOpen:
             return;
     }
-    sayError(store.log, store.notSaving);
+    store.notSaving = words(store.notSavingText, Language::English);
+    store.notSavingLabel = words(store.notSavingLabelText, Language::English);
+    sayNotSaving(store);
 }
 
 bool holdSavesFolder(SaveStore& store) {

@@ -25,7 +25,10 @@ void sayFailureReason(SaveStore& store, const std::string& line);
 
 // What the screen says while progress is not being saved: why this copy does not save, or why
 // its newest writes failed; "" while it saves.
-const std::string& notSavingShown(const SaveStore& store);
+Message notSavingShown(const SaveStore& store);
+
+// Says why this copy does not save (`notSaving`), in the table's words where it has them.
+void sayNotSaving(SaveStore& store);
 
 // Marks the store as not saving for the reason `result` gives (another copy, another tab, saves
 // a browser could not read) and says so; for any other result nothing changes.

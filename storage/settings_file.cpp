@@ -9,8 +9,7 @@
 namespace {
 
 void reportUnusable(Log* log, const std::filesystem::path& path, const std::string& problem) {
-    sayError(log,
-             "Could not read the settings file " + shownPath(path) + " (" + problem + "); using the default settings.");
+    sayError(log, Message{TextId::SettingsUnreadable, {{"path", shownPath(path)}, {"problem", problem}}});
 }
 
 // Moves the settings file aside before it is written over; false when it could not be, and

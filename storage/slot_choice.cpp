@@ -25,7 +25,7 @@ bool readyToLeaveActiveSlot(SaveStore& store, const Progress& progress) {
     if (!store.notSaving.empty() || activeSlotUpToDate(store) || progress == Progress{} || saveGame(store, progress)) {
         return true;
     }
-    sayError(store.log, "Could not save slot " + std::to_string(store.activeSlot) + "; still playing it.");
+    sayError(store.log, Message{TextId::CouldNotSaveSlot, {{"slot", std::to_string(store.activeSlot)}}});
     return false;
 }
 
@@ -50,13 +50,13 @@ bool selectSaveSlot(SaveStore& store, int slot, Progress& progress, std::vector<
     progress = Progress{};
     loadGame(store, progress);
     scheduleHelpers(helpers, progress.helperCount, frameNow);
-    sayInfo(store.log, "Selected save slot " + std::to_string(slot) + "!");
+    sayInfo(store.log, Message{TextId::SelectedSaveSlot, {{"slot", std::to_string(slot)}}});
     return true;
 }
 
 bool makeNewSave(SaveStore& store, Progress& progress, std::vector<Helper>& helpers) {
     if (!store.notSaving.empty()) {
-        sayError(store.log, store.notSaving);
+        sayNotSaving(store);
         return false;
     }
     int freeSlot = 0;
@@ -73,7 +73,7 @@ bool makeNewSave(SaveStore& store, Progress& progress, std::vector<Helper>& help
         if (problem) {
             sayError(store.log, "Save failed: " + problem.message());  // the slots could not even be looked at
         } else {
-            sayInfo(store.log, "All 9 save slots are occupied!");
+            sayInfo(store.log, Message{TextId::AllSlotsOccupied});
         }
         return false;
     }
@@ -90,6 +90,6 @@ bool makeNewSave(SaveStore& store, Progress& progress, std::vector<Helper>& help
     store.activeSlotBehind = false;
     progress = Progress{};
     helpers.clear();
-    sayInfo(store.log, "Created new save in slot " + std::to_string(freeSlot) + "!");
+    sayInfo(store.log, Message{TextId::CreatedNewSave, {{"slot", std::to_string(freeSlot)}}});
     return true;
 }

@@ -10,6 +10,7 @@ namespace {
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 TTF_Font* font = nullptr;
+TTF_Font* letters = nullptr;
 
 void start() {
     if (window != nullptr) {
@@ -21,7 +22,7 @@ void start() {
     }
     window = SDL_CreateWindow("Pulpsling benchmark", 960, 540, 0);
     renderer = SDL_CreateRenderer(window, "software");
-    font = openEmbeddedFont("ComicNeue-Regular.otf", 18.0f);
+    font = openInterfaceFont(18.0f, letters);
     if (renderer == nullptr || font == nullptr) {
         std::abort();
     }
@@ -49,4 +50,5 @@ void useBenchWindow(Game& game) {
     game.window = WindowState{window, false};
     game.draw.renderer = renderer;
     game.draw.font = font;
+    game.draw.letters = letters;
 }

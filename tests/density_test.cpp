@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/display_scale.h"
+#include "english_words.h"
 #include "drawing/density.h"
 #include "drawing/speaker_button.h"
 #include "drawing/text.h"
@@ -116,10 +117,10 @@ TEST_F(Density, TheLayoutIsTheSameAndEachButtonCoversItsRectangleTimesTheScale) 
             const Edges down = outlineAlongColumn(static_cast<int>((r.x + r.w * 0.5f) * scale), r.y * scale - 4.0f,
                                                   (r.y + r.h) * scale + 4.0f);
             const auto near = [](float pixel, float edge) { return std::fabs(pixel - edge) < 1.0f + kPart; };
-            EXPECT_TRUE(near(across.first, r.x * scale)) << row.label << " at " << scale << ": " << across.first;
-            EXPECT_TRUE(near(across.last + 1, (r.x + r.w) * scale)) << row.label << " at " << scale;
-            EXPECT_TRUE(near(down.first, r.y * scale)) << row.label << " at " << scale << ": " << down.first;
-            EXPECT_TRUE(near(down.last + 1, (r.y + r.h) * scale)) << row.label << " at " << scale;
+            EXPECT_TRUE(near(across.first, r.x * scale)) << english(row.label) << " at " << scale << ": " << across.first;
+            EXPECT_TRUE(near(across.last + 1, (r.x + r.w) * scale)) << english(row.label) << " at " << scale;
+            EXPECT_TRUE(near(down.first, r.y * scale)) << english(row.label) << " at " << scale << ": " << down.first;
+            EXPECT_TRUE(near(down.last + 1, (r.y + r.h) * scale)) << english(row.label) << " at " << scale;
         }
     }
 }

@@ -21,6 +21,7 @@ struct Headless {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     TTF_Font* font = nullptr;
+    TTF_Font* letters = nullptr;
     SpriteSet sprites;
 };
 
@@ -33,7 +34,7 @@ Headless& headless() {
         }
         h.window = SDL_CreateWindow("Pulpsling tests", 960, 540, SDL_WINDOW_RESIZABLE);
         h.renderer = h.window ? SDL_CreateRenderer(h.window, "software") : nullptr;
-        h.font = openEmbeddedFont("ComicNeue-Regular.otf", 18.0f);
+        h.font = openInterfaceFont(18.0f, h.letters);
         if (h.renderer == nullptr || h.font == nullptr) {
             std::abort();
         }
@@ -135,6 +136,7 @@ void Screen::SetUp() {
     game->window = WindowState{h.window, false};
     game->draw.renderer = h.renderer;
     game->draw.font = h.font;
+    game->draw.letters = h.letters;
     game->draw.scale = 0.0f;  // whatever the last test left, the scale is set afresh
     setDrawScale(game->draw, 1.0f);
     game->sprites = borrowSprites(h.sprites);  // shared textures; the fixture never releases them

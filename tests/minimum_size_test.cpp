@@ -58,6 +58,7 @@ protected:
         p.skins.bought.fill(true);
         game->saves.notSaving = "Progress is not being saved: another copy of the game is using /somewhere";
         game->saves.notSavingLabel = "NOT SAVING: another copy of the game is open";
+        game->saves.notSavingLabelText = Message{TextId::NotSavingOtherCopyLabel};
         game->gamepadConnected = true;
         // A record of long figures, with milestones still to go and more reached than show.
         Statistics& stats = game->record.record.stats;
@@ -79,6 +80,8 @@ protected:
         stats.playedMs = 0;
     }
 
+    std::string notSavingLabelShown() const { return words(notSavingShown(game->saves), game->draw.language); }
+
     static bool isNotice(const DrawnItem& item) { return item.what.rfind("notice: ", 0) == 0; }
 
     // What a notice must never cover: the HUD's lines, the NOT SAVING line, the title's letters
@@ -95,7 +98,7 @@ protected:
         }
         // And whatever belongs to an open panel: its heading, rows and footer, even where a line
         // of it reaches past the panel's edge.
-        return item.what == game->saves.notSavingLabel || (!isNotice(item) && overlap(item.rect, openPanel));
+        return item.what == notSavingLabelShown() || (!isNotice(item) && overlap(item.rect, openPanel));
     }
 
     // With `noticesOnly`, only what notices cover of what must stay in sight is reported.
@@ -122,6 +125,7 @@ protected:
         return SDL_FRect{x + ink.x, y + ink.y, ink.w, ink.h};
     }
     std::map<std::string, SDL_FRect> inks;
+    std::ostringstream overflows;  // labels that reach out of their buttons, as they are found
     bool inkAtOne = false;
 
     void addLines(std::vector<DrawnItem>& items, const std::vector<TextLine>& lines) {
@@ -137,7 +141,12 @@ protected:
         if (!button.label.empty()) {
             // Where drawButton puts its label: 10 in, centred for one 22-unit line.
             const SDL_FRect& r = button.rect;
-            items.push_back({inkAt(r.x + 10.0f, r.y + (r.h - 22.0f) * 0.5f, button.label), group, button.label});
+            const SDL_FRect ink = inkAt(r.x + 10.0f, r.y + (r.h - 22.0f) * 0.5f, button.label);
+            items.push_back({ink, group, button.label});
+            // And inside its button, with room to spare at the right as at the left.
+            if (ink.x + ink.w > r.x + r.w - 4.0f || ink.y < r.y || ink.y + ink.h > r.y + r.h) {
+                overflows << "\"" << button.label << "\" reaches out of its button\n";
+            }
         }
     }
     void addTitleLetters(std::vector<DrawnItem>& items, const SDL_FRect& letters) {
@@ -189,12 +198,14 @@ protected:
                           static_cast<int>(std::lround(static_cast<float>(h) * scale)));
         SDL_SyncWindow(game->window.window);
         std::ostringstream found;
+        overflows.str("");
         // The one overlap allowed: the open shop's panel may cover the HUD's lines.
         SDL_FRect shopPanel{};
         const auto allowed = [&](const DrawnItem& below, const DrawnItem& above) {
-            const bool hudLine = below.what.rfind("TOMATO POINTS: ", 0) == 0 || below.what.rfind("HELPERS: ", 0) == 0 ||
-                                 below.what.rfind("SAVE SLOT: ", 0) == 0 || below.what.rfind("KIDS EARN: ", 0) == 0 ||
-                                 below.what == game->saves.notSavingLabel;
+            const std::vector<TextLine> hud = hudLines(game->world.progress, game->saves.activeSlot,
+                                                       notSavingShown(game->saves), game->draw.language);
+            const bool hudLine =
+                std::ranges::any_of(hud, [&](const TextLine& line) { return line.text == below.what; });
             const SDL_FRect& r = above.rect;
             const bool onThePanel = r.x >= shopPanel.x && r.y >= shopPanel.y &&
                                     r.x + r.w <= shopPanel.x + shopPanel.w && r.y + r.h <= shopPanel.y + shopPanel.h;
@@ -270,13 +281,15 @@ protected:
             game->world.clock.paused = paused;
             PlayLayout layout = layoutPlayScreen(*game);
             if (carrying) {
-                layout.saves = layoutSavesPanel(static_cast<float>(w), static_cast<float>(h), true);
+                layout.saves =
+                    layoutSavesPanel(static_cast<float>(w), static_cast<float>(h), true, game->draw.language);
                 refreshPlayControls(*game, layout);
             }
             shopPanel = shop ? layout.shop.panel : SDL_FRect{};
             openPanel = shop ? layout.shop.panel : saves ? layout.saves.panel : SDL_FRect{};
             std::vector<DrawnItem> items;
-            addLines(items, hudLines(game->world.progress, game->saves.activeSlot, notSavingShown(game->saves)));
+            addLines(items, hudLines(game->world.progress, game->saves.activeSlot, notSavingShown(game->saves),
+                                     game->draw.language));
             // Every control the frame draws, from the list the frame draws them from.
             for (const PlayControl& control : layout.controls) {
                 if (control.shown) {
@@ -324,7 +337,7 @@ protected:
         play("play with the save slots, EXPORT and IMPORT", false, true, false, -1, true);
         play("pause", false, false, true);
         game->shop.open = game->savesPanelOpen = game->world.clock.paused = false;
-        return found.str();
+        return noticesOnly ? found.str() : found.str() + overflows.str();
     }
 
     // The smallest width at the largest height checked, then the smallest height at that width,
@@ -394,6 +407,32 @@ TEST_F(MinimumSize, NoticesCoverNoHeadingHudLineNotSavingLineOrOpenPanel) {
     }
 }
 
+// Every language at the least size (a phone held sideways is laid out at it too), at 720p and at
+// 1080p: nothing overlaps and every label stays inside its button, the longest labels showing.
+TEST_F(MinimumSize, EveryLanguageFitsFromTheLeastSizeUp) {
+    worstCase();
+    for (const LanguageName& language : kLanguages) {
+        game->draw.language = language.language;
+        inks.clear();
+        for (const auto& [w, h] : {std::pair{kMinimumWindowWidth, kMinimumWindowHeight}, std::pair{1280, 720},
+                                   std::pair{1920, 1080}}) {
+            alsoDraw = w == kMinimumWindowWidth;
+            EXPECT_EQ(overlapsAt(w, h), "") << language.code << " at " << w << " by " << h;
+        }
+        // The options' choices at each of their values, a fresh game's labels and the shop's MAX.
+        alsoDraw = false;
+        for (const std::optional<Language> choice : {std::optional<Language>{}, std::optional{Language::PortugueseBrazil}}) {
+            game->settings.language = choice;
+            for (const UiSize size : {UiSize::Normal, UiSize::Large, UiSize::Fit}) {
+                game->settings.uiSize = size;
+                EXPECT_EQ(overlapsAt(kMinimumWindowWidth, kMinimumWindowHeight), "") << language.code;
+            }
+        }
+        game->settings = Settings{};
+    }
+    game->draw.language = Language::English;
+}
+
 // Every UI size lays out in units the checks above hold clear: the layout at each size is one
 // from the least up, its letters measured as the least layout's are (at 1 pixel a unit: at
 // other sizes each letter's advance rounds to whole pixels another way, which is the display
@@ -444,7 +483,7 @@ TEST_F(MinimumSize, NothingOverlapsAtEveryUiSize) {
 // s), the line still ends before the focus ring around the top row's first button.
 TEST_F(MinimumSize, ALargerUiKeepsRoomForTheWidestLineAtEveryScale) {
     worstCase();
-    const std::string widest = hudLines(game->world.progress, 1, "").front().text;
+    const std::string widest = hudLines(game->world.progress, 1, Message{}).front().text;
     for (const float display : {1.0f, 2.0f}) {
         for (int step = 1; step < 10 * static_cast<int>(display); ++step) {
             const float s = display + 0.05f * static_cast<float>(step);

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "english_words.h"
 #include "rules/kids_rate.h"
 #include "rules/milestones.h"
 #include "rules/record_format.h"
@@ -153,7 +154,7 @@ TEST(Milestones, EachIsReachedOnceAtItsThresholdAndNotBefore) {
     }
     EXPECT_GE(kMilestoneCount, 18u);
     EXPECT_LE(kMilestoneCount, 24u);
-    EXPECT_EQ(milestoneNotice(kMilestones[0]), "Milestone reached: First hit!");
+    EXPECT_EQ(english(milestoneNotice(kMilestones[0])), "Milestone reached: First hit!");
 }
 
 TEST(Milestones, KeysAreUniqueAndThresholdsReachable) {
@@ -191,9 +192,9 @@ TEST(AwayEarnings, AtTheKidsRateForAtMostEightHoursWhereTheMomentIsKnownAndPast)
         EXPECT_EQ(away.seconds, c.seconds) << c.what;
         EXPECT_EQ(away.points, c.points) << c.what;
     }
-    EXPECT_EQ(awayNotice(AwayEarnings{11520, 5410}, 12),
+    EXPECT_EQ(english(awayNotice(AwayEarnings{11520, 5410}, 12)),
               "While you were away for 3 h 12 min, your 12 kids earned 5,410 Tomato Points");
-    EXPECT_EQ(awayNotice(AwayEarnings{60, 33}, 1), "While you were away for 1 min, your 1 kid earned 33 Tomato Points");
+    EXPECT_EQ(english(awayNotice(AwayEarnings{60, 33}, 1)), "While you were away for 1 min, your 1 kid earned 33 Tomato Points");
 }
 
 TEST(KidsRate, PointsASecondAndWhatTheNextPurchaseAdds) {

@@ -12,6 +12,7 @@
 #include <climits>
 #include <fstream>
 
+#include "english_words.h"
 #include "rules/save_format.h"
 #include "storage/file_io.h"
 #include "storage/open_saves.h"
@@ -227,7 +228,7 @@ TEST_F(SavesFolder, SavingThatWorksAgainAfterFailingSaysSoOnce) {
     captureLines(std::cerr);
     EXPECT_FALSE(saveGame(store, counters(1, 0, 0)));
     saveScoringGame(store, counters(2, 0, 0));
-    EXPECT_EQ(notSavingShown(store), "NOT SAVING: Is a directory") << "on screen while saves fail";
+    EXPECT_EQ(english(notSavingShown(store)), "NOT SAVING: Is a directory") << "on screen while saves fail";
     fs::remove_all(getSavePath(store));
     saveScoringGame(store, counters(3, 0, 0));
     EXPECT_TRUE(saveGame(store, counters(4, 0, 0)));
@@ -237,7 +238,7 @@ TEST_F(SavesFolder, SavingThatWorksAgainAfterFailingSaysSoOnce) {
     const std::vector<SaidLine> shown = takeUnshownLines(log);
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), (SaidLine{LineKind::Info, "Saving works again."})) << "on screen too";
-    EXPECT_EQ(notSavingShown(store), "");
+    EXPECT_EQ(english(notSavingShown(store)), "");
 }
 
 TEST_F(SavesFolder, ASavesFolderBehindALinkIsWrittenWhereItLeads) {

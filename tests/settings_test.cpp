@@ -175,8 +175,8 @@ TEST(SettingsFormat, VolumeStepsGoRoundFromTheNearest) {
     EXPECT_EQ(nextVolumeStep(50), 100);
     EXPECT_EQ(nextVolumeStep(100), 25);
     EXPECT_EQ(nextVolumeStep(70), 100) << "a value written by hand goes to the step after its nearest";
-    EXPECT_STREQ(volumeLabel(0), "LOW");
-    EXPECT_STREQ(volumeLabel(100), "HIGH");
+    EXPECT_EQ(volumeLabel(0), TextId::VolumeLow);
+    EXPECT_EQ(volumeLabel(100), TextId::VolumeHigh);
 }
 
 TEST_F(SettingsFile, MissingMeansDefaultsAndASaveWritesIt) {

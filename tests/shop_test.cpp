@@ -4,6 +4,7 @@
 #include <iostream>
 #include <fstream>
 
+#include "english_words.h"
 #include "screens/play_screen.h"
 #include "storage/save_file.h"
 #include "rules/save_format.h"
@@ -192,7 +193,7 @@ TEST(ShopRows, NothingIsSoldThatTheSaveCannotKeep) {
 TEST(ShopRows, PricesAndWordingWithEveryPicturePresent) {
     const SkinPicturesReady all;
     Progress skeleton = counters(75, 0, 0);
-    EXPECT_EQ(shopRows(skeleton, all)[8].label, "SKELETON YORL - 75 TP");
+    EXPECT_EQ(english(shopRows(skeleton, all)[8].label), "SKELETON YORL - 75 TP");
     EXPECT_TRUE(shopRows(skeleton, all)[8].enabled);
     skeleton.points = 74;
     EXPECT_FALSE(shopRows(skeleton, all)[8].enabled);
@@ -201,12 +202,12 @@ TEST(ShopRows, PricesAndWordingWithEveryPicturePresent) {
     // A bought pumpkin is named in full in the shop, and shortly on the customization screen.
     Progress pumpkin;
     pumpkin.skins.bought[lookIndex(TomatoSkin::Pumpkin)] = true;
-    EXPECT_EQ(shopRows(pumpkin, all)[10].label, "PUMPKIN TOMATO - OWNED");
-    EXPECT_EQ(skinButtonState(lookIndex(TomatoSkin::Pumpkin), SkinScreen::Customization, all, pumpkin).label,
+    EXPECT_EQ(english(shopRows(pumpkin, all)[10].label), "PUMPKIN TOMATO - OWNED");
+    EXPECT_EQ(english(skinButtonState(lookIndex(TomatoSkin::Pumpkin), SkinScreen::Customization, all, pumpkin).label),
               "PUMPKIN - OWNED");
     pumpkin.skins.tomato = TomatoSkin::Pumpkin;
-    EXPECT_EQ(shopRows(pumpkin, all)[10].label, "PUMPKIN TOMATO - EQUIPPED");
-    EXPECT_EQ(shopRows(pumpkin, all)[9].label, "CLASSIC TOMATO - FREE");
+    EXPECT_EQ(english(shopRows(pumpkin, all)[10].label), "PUMPKIN TOMATO - EQUIPPED");
+    EXPECT_EQ(english(shopRows(pumpkin, all)[9].label), "CLASSIC TOMATO - FREE");
 }
 
 class ShopInPlay : public Screen {

@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "english_words.h"
 #include "assets/sprite_set.h"
 #include "assets/picture_alpha.h"
 #include "assets/held_sprites.h"
@@ -203,8 +204,8 @@ TEST_F(SpriteLoading, PicturesOfLooksNotWornAreLetGoAndComeBackTheSame) {
     holdPicturesToDraw(game->draw, sprites, classic);
     for (const auto& [look, pictures] : before) {
         const LookPictures& pair = sprites.looks[static_cast<size_t>(look)];
-        EXPECT_EQ(pair.first.texture, nullptr) << kLooks[look].name;
-        EXPECT_EQ(pair.second.texture, nullptr) << kLooks[look].name;
+        EXPECT_EQ(pair.first.texture, nullptr) << english(kLooks[look].name);
+        EXPECT_EQ(pair.second.texture, nullptr) << english(kLooks[look].name);
         EXPECT_TRUE(skinPicturesReady(sprites).byLook[static_cast<size_t>(look)]) << "still offered";
     }
     EXPECT_NE(sprites.yorlIdle.texture, nullptr);
@@ -221,7 +222,7 @@ TEST_F(SpriteLoading, PicturesOfLooksNotWornAreLetGoAndComeBackTheSame) {
             SDL_RenderClear(testRenderer());
             drawPicture(testRenderer(), half == 0 ? pair.first : pair.second, canvas);
             EXPECT_EQ(compareWindows(pictures[static_cast<size_t>(half)], readWindow(), 960), "")
-                << kLooks[look].name << ", picture " << half;
+                << english(kLooks[look].name) << ", picture " << half;
         }
         for (int other = 0; other < kLookCount; ++other) {
             if (other != look && kLooks[other].family == kLooks[look].family) {

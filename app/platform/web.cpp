@@ -85,7 +85,7 @@ EM_JS(void, keepPictureOnCanvas, (), {
 void showFarewell(DrawContext& draw, int windowWidth, int windowHeight) {
     SDL_SetRenderDrawColor(draw.renderer, 255, 255, 255, 255);
     SDL_RenderClear(draw.renderer);
-    const std::string lines[] = {"Thanks for playing Pulpsling!", "You can close this tab now."};
+    const std::string lines[] = {textFor(draw, TextId::FarewellThanks), textFor(draw, TextId::FarewellCloseTab)};
     float y = static_cast<float>(windowHeight) / 2.0f - 30.0f;
     for (const std::string& line : lines) {
         const SDL_FPoint size = measureText(draw, line);

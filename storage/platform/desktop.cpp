@@ -9,7 +9,7 @@ void followLastingStorage(SaveStore&, Progress&, std::vector<Helper>&, Uint64) {
 
 LineOnScreen lineOnScreen(const SaidLine&) { return LineOnScreen::Show; }  // written is kept
 
-std::string lastingStorageNote() { return ""; }  // the player's own disk
+Message lastingStorageNote() { return {}; }  // the player's own disk
 
 bool filesCarriedByHand() { return false; }
 

@@ -110,14 +110,13 @@ void takeOverSaving(SaveStore& store, Progress& progress, std::vector<Helper>& h
     store.notSavingLabel.clear();
     store.lock.take(savesFolderOf(store));
     if (!playedHere) {
-        showOnScreen(store.log, "The game's other tab was closed: this tab saves now, from what it saved.");
+        showOnScreen(store.log, Message{TextId::OtherTabClosedTakesOver});
         progress = Progress{};
         loadGame(store, progress);
         scheduleHelpers(helpers, progress.helperCount, frameNow);
         return;
     }
-    showOnScreen(store.log, "The game's other tab was closed: this tab saves now; its save of slot " +
-                                std::to_string(store.activeSlot) + " is kept aside.");
+    showOnScreen(store.log, Message{TextId::OtherTabClosedKeptAside, {{"slot", std::to_string(store.activeSlot)}}});
     std::error_code error;
     if (std::filesystem::exists(getSavePath(store), error)) {
         store.keepSlot = store.activeSlot;
@@ -172,8 +171,8 @@ LineOnScreen lineOnScreen(const SaidLine& line) {
 }
 
 // Asked for when the first save is written; an installed app is usually granted it.
-std::string lastingStorageNote() {
-    return pagePersistRefused() != 0 ? "This browser may clear the site's data: EXPORT keeps a copy." : "";
+Message lastingStorageNote() {
+    return pagePersistRefused() != 0 ? Message{TextId::StorageMayBeCleared} : Message{};
 }
 
 // --- Files carried by hand: a download through a link the page clicks, and a file picked

@@ -1562,6 +1562,71 @@ def title_buttons(game):
     return [game.crop(x - 136, y - 18, 272, 36) for x, y in TITLE_BUTTONS]
 
 
+# --- Languages ------------------------------------------------------------------------------
+
+def language_environment(lang):
+    """A desktop session in the language `lang` names, and no other setting that would say one."""
+    env = {"LANG": lang}
+    for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+        env[name] = ""
+    return env
+
+
+def title_in(args, xserver, folder, lang, settings=None, exe=None):
+    """The title's buttons of a game started in `lang` (with a settings file of `settings`, if
+    given), from a fresh folder of its own; the game is left running."""
+    os.makedirs(folder)
+    if settings is not None:
+        seed(folder, settings, name="settings.txt")
+    game = Game(args, xserver, folder, exe=exe, env=language_environment(lang))
+    game.wait_for_title()
+    # The pointer where it shades no button, wherever the game before left it.
+    game._run("xdotool", "mousemove", "--window", game.window, "5", "535")
+    game.wait_for_pixel(480, 230, lambda c: c == (255, 224, 235), "PLAY is not in its plain shade")
+    return game, title_buttons(game)
+
+
+def language_from_system(args, xserver, folder):
+    """A desktop in German starts the game in German, and its streams stay English; the same
+    game chosen German in its settings looks the same; an English desktop's title is the one an
+    English player has always had, pixel for pixel (with --reference: the build before the
+    languages)."""
+    german, german_buttons = title_in(args, xserver, os.path.join(folder, "de"), "de_DE.UTF-8")
+    german.screenshot("title-de")
+    german.click(PLAY)
+    german.wait_for_play()
+    german.click(SAVE)
+    german.wait_for_line("Saved slot 1!", 3)
+    quit_from_play(german)
+    check(german.wait_exit() == 0, "exit status")
+    check(german.lines("err") == [], f"stderr: {german.lines('err')}")
+
+    chosen, chosen_buttons = title_in(args, xserver, os.path.join(folder, "chosen"), "C", settings="language=de\n")
+    chosen.key("Escape")
+    chosen.wait_exit()
+    check(chosen_buttons[0] == german_buttons[0], "the German desktop's PLAY is the German PLAY")
+
+    english, english_buttons = title_in(args, xserver, os.path.join(folder, "en"), "en_US.UTF-8")
+    english.screenshot("title-en")
+    english.key("Escape")
+    english.wait_exit()
+    check(english_buttons[0] != german_buttons[0], "PLAY in German is not PLAY in English")
+    plain, plain_buttons = title_in(args, xserver, os.path.join(folder, "plain"), "C")
+    plain.key("Escape")
+    plain.wait_exit()
+    check(english_buttons == plain_buttons, "an English desktop's title is the title in English")
+    if args.reference:
+        reference_exe = os.path.join(folder, "reference-pulpsling")
+        shutil.copy2(args.reference, reference_exe)
+        before, before_buttons = title_in(args, xserver, os.path.join(folder, "before"), "en_US.UTF-8",
+                                          exe=reference_exe)
+        before.key("Escape")
+        before.wait_exit()
+        check(english_buttons == before_buttons, "the English title is pixel for pixel the reference build's")
+    else:
+        print("language_from_system: no --reference build given; compared with the game's own English")
+
+
 def chown_tree(path, user):
     entry = pwd.getpwnam(user)
     for root, dirs, files in os.walk(path):
@@ -1818,7 +1883,7 @@ def under_weston(args, folder, scale):
         weston.wait(timeout=10)
 
 
-SCENARIOS = {f.__name__: f for f in (first_run, hire_kid, damaged_saves, trusted_saves, splash_ignores_input,
+SCENARIOS = {f.__name__: f for f in (first_run, language_from_system, hire_kid, damaged_saves, trusted_saves, splash_ignores_input,
                                      close_during_splash, save_slots, kill_while_saving, two_copies, failed_flush,
                                      closed_output, release, wayland_title, sound_in_play, sound_of_a_point,
                                      sound_settings, sound_late_game, quiet_without_audio, seen_on_screen,

@@ -39,6 +39,8 @@ import zlib from 'node:zlib';
 
 import puppeteer from 'puppeteer-core';
 
+import {checkBrowserLanguage} from './languages.mjs';
+
 const args = {};
 for (let i = 2; i < process.argv.length; i += 2) {
   args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
@@ -700,6 +702,7 @@ async function checkRelease(site, reference, screens, work) {
     const pad = await checkGamepad(await fresh(), url, screens);
     const app = await checkOfflineApp(site, work, screens);
     const saving = await checkSavesHold(site, work, screens);
+    await checkBrowserLanguage(await fresh(), url, screens, {Tab, check, differingPixels, english: title.buttons});
 
     const errors = [...tab.errors, ...peek.errors, ...second.errors, ...blocked.errors, ...reloaded.errors,
                     ...behind.errors, ...dense.flatMap((t) => t.errors), ...webGl.errors,

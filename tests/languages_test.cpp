@@ -1,0 +1,306 @@
+// The tables of texts and the languages: the English table is the game's own wording, every
+// language has every text with the same fields, every letter of every table is in an embedded
+// face, the system's locales pick the language, the settings file keeps the choice, and the
+// title, the shop and a notice draw in German, Russian and Chinese while the streams stay English.
+#include <gtest/gtest.h>
+
+#include <SDL3_ttf/SDL_ttf.h>
+
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
+#include "assets/embedded_assets.h"
+#include "screens/language_choice.h"
+#include "screens/options_view.h"
+#include "screens/play_layout.h"
+#include "screens/play_screen.h"
+#include "storage/settings_file.h"
+#include "tests/captured_stream.h"
+#include "tests/file_helpers.h"
+#include "tests/title_fixture.h"
+
+namespace {
+
+// The code points of `text`, read as UTF-8.
+std::vector<Uint32> codePoints(std::string_view text) {
+    std::vector<Uint32> points;
+    const char* at = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        points.push_back(SDL_StepUTF8(&at, &left));
+    }
+    return points;
+}
+
+// The texts whose words the player reads exactly as quoted, field by field.
+struct EnglishRow {
+    TextId id;
+    const char* text;
+};
+const EnglishRow kEnglishWording[] = {
+    {TextId::Play, "PLAY"},
+    {TextId::Customization, "CUSTOMIZATION"},
+    {TextId::Credits, "CREDITS"},
+    {TextId::Quit, "QUIT"},
+    {TextId::FullscreenOn, "FULLSCREEN: ON"},
+    {TextId::FullscreenOff, "FULLSCREEN: OFF"},
+    {TextId::Tagline, "Click Yorl, feed him tomatoes!"},
+    {TextId::Back, "BACK"},
+    {TextId::TomatoPointsLine, "TOMATO POINTS: {points}"},
+    {TextId::SoundOn, "SOUND: ON"},
+    {TextId::SoundOff, "SOUND: OFF"},
+    {TextId::VolumeLine, "VOLUME: {level}"},
+    {TextId::CreditsCode, "Code: {name}"},
+    {TextId::CreditsArt, "Art: {name}"},
+    {TextId::CreditsAll, "All: The Pulpsling Crew"},
+    {TextId::Paused, "PAUSED"},
+    {TextId::Resume, "RESUME"},
+    {TextId::MainMenu, "MAIN MENU"},
+    {TextId::Save, "SAVE"},
+    {TextId::Saves, "SAVES"},
+    {TextId::Close, "CLOSE"},
+    {TextId::Menu, "MENU"},
+    {TextId::Shop, "SHOP"},
+    {TextId::CloseShop, "CLOSE SHOP"},
+    {TextId::HudHelpers, "HELPERS: {count}"},
+    {TextId::HudSaveSlot, "SAVE SLOT: {slot}"},
+    {TextId::ChooseSaveSlot, "CHOOSE SAVE SLOT"},
+    {TextId::SlotsFooter, "* = selected   + = saved"},
+    {TextId::SlotLabel, "SLOT {slot}"},
+    {TextId::NewSave, "NEW SAVE"},
+    {TextId::TomatoShop, "TOMATO SHOP"},
+    {TextId::ShopFooter, "Helpers, Yorl and tomatoes have separate skins!"},
+    {TextId::ShopPoints, "Points: {points}"},
+    {TextId::HireKid, "HIRE KID - {price}"},
+    {TextId::MoreKids, "MORE KIDS - {price}"},
+    {TextId::SpeedUp, "SPEED UP - {price}"},
+    {TextId::PriceMax, "MAX"},
+    {TextId::LookEquipped, "{look} - EQUIPPED"},
+    {TextId::LookFree, "{look} - FREE"},
+    {TextId::LookPrice, "{look} - {price} TP"},
+    {TextId::LookOwned, "{look} - OWNED"},
+    {TextId::WitchYorl, "WITCH YORL"},
+    {TextId::SkeletonYorl, "SKELETON YORL"},
+    {TextId::PumpkinTomato, "PUMPKIN TOMATO"},
+    {TextId::DinoHelper, "DINO HELPER"},
+    {TextId::RobotHelper, "ROBOT HELPER"},
+    {TextId::FullscreenSaidOn, "Fullscreen: ON"},
+    {TextId::FullscreenSaidOff, "Fullscreen: OFF"},
+    {TextId::SavedSlot, "Saved slot {slot}!"},
+    {TextId::SelectedSaveSlot, "Selected save slot {slot}!"},
+    {TextId::CreatedNewSave, "Created new save in slot {slot}!"},
+    {TextId::AllSlotsOccupied, "All 9 save slots are occupied!"},
+    {TextId::CustomizationSaved, "Customization saved!"},
+    {TextId::LookUnlocked, "{look} unlocked!"},
+    {TextId::LookEquippedSaid, "{look} equipped!"},
+    {TextId::LookSpritesMissing, "{look} sprites are missing!"},
+    {TextId::FirstKidHired, "You hired your first kid!"},
+    {TextId::HelperHired, "Helper hired! Total: {count}"},
+    {TextId::SpeedUpgraded, "Throwing speed upgraded!"},
+    {TextId::Loaded, "Save loaded! Points: {points}, helpers: {helpers}, speed upgrades: {speed}"},
+    {TextId::NotSavingOtherCopy, "Progress is not being saved: another copy of the game is using {path}"},
+};
+
+}  // namespace
+
+TEST(Texts, TheEnglishTableIsTheGamesOwnWording) {
+    for (const EnglishRow& row : kEnglishWording) {
+        EXPECT_STREQ(textPattern(Language::English, row.id), row.text);
+    }
+    // Filled in by name, the lines read as the streams have always carried them.
+    EXPECT_EQ(words(Message{TextId::Loaded, {{"points", "12"}, {"helpers", "1"}, {"speed", "0"}}}, Language::English),
+              "Save loaded! Points: 12, helpers: 1, speed upgrades: 0");
+    EXPECT_EQ(words(Message{TextId::LookUnlocked, {{"look", {}, TextId::WitchYorlSaid}}}, Language::English),
+              "Witch Yorl unlocked!");
+}
+
+TEST(Texts, EveryLanguageHasEveryTextWithTheEnglishFields) {
+    for (const LanguageName& language : kLanguages) {
+        for (std::size_t i = 1; i < kTextCount; ++i) {
+            const auto id = static_cast<TextId>(i);
+            const std::string_view text = textPattern(language.language, id);
+            EXPECT_FALSE(text.empty()) << language.code << ", text " << i;
+            std::vector<std::string_view> fields = patternFields(text);
+            std::vector<std::string_view> english = patternFields(textPattern(Language::English, id));
+            std::ranges::sort(fields);
+            std::ranges::sort(english);
+            EXPECT_EQ(fields, english) << language.code << ": " << text;
+        }
+    }
+}
+
+TEST(Texts, FieldsAreFilledByNameWhereverTheyStand) {
+    const std::vector<TextField> fields{{"what", {}, TextId::AKid}, {"price", "25"}, {"more", "15"}};
+    EXPECT_EQ(fillPattern("{what} costs {price} TP; you need {more} more.", fields, Language::English),
+              "A kid costs 25 TP; you need 15 more.");
+    EXPECT_EQ(fillPattern("{more} more for {what} ({price})", fields, Language::German), "15 more for Ein Kind (25)");
+    EXPECT_EQ(fillPattern("{unknown} and {", fields, Language::English), "{unknown} and {") << "left as it is";
+    EXPECT_EQ(words(Message{TextId::None, {}, "No space left on device"}, Language::Russian), "No space left on device")
+        << "a system's words shown as they are";
+}
+
+TEST(Texts, EveryLetterOfEveryTableIsInAnEmbeddedFace) {
+    ASSERT_TRUE(TTF_WasInit() || TTF_Init());
+    const FontHandle interface{openEmbeddedFont("ComicNeue-Regular.otf", 18.0f)};
+    const FontHandle letters{openEmbeddedFont("letters.otf", 18.0f)};
+    ASSERT_NE(interface, nullptr);
+    ASSERT_NE(letters, nullptr) << "the second face is embedded";
+    for (const LanguageName& language : kLanguages) {
+        std::vector<std::string> texts{language.ownName};
+        for (std::size_t i = 1; i < kTextCount; ++i) {
+            texts.emplace_back(textPattern(language.language, static_cast<TextId>(i)));
+        }
+        for (const std::string& text : texts) {
+            for (const Uint32 point : codePoints(text)) {
+                EXPECT_TRUE(TTF_FontHasGlyph(interface.get(), point) || TTF_FontHasGlyph(letters.get(), point))
+                    << language.code << ": U+" << std::hex << point << " in \"" << text << "\"";
+            }
+        }
+    }
+}
+
+TEST(Languages, TheSystemsFirstLanguageTheGameHasElseEnglish) {
+    const struct {
+        std::vector<SDL_Locale> locales;
+        Language expected;
+    } cases[] = {
+        {{{"de", "DE"}}, Language::German},
+        {{{"fr", nullptr}, {"de", "DE"}}, Language::French},
+        {{{"nl", "NL"}, {"pl", "PL"}}, Language::Polish},  // the first the game has
+        {{{"pt", "PT"}}, Language::PortugueseBrazil},
+        {{{"zh", "CN"}}, Language::ChineseSimplified},
+        {{{"zh-Hans", nullptr}}, Language::ChineseSimplified},
+        {{{"zh", "TW"}, {"ru", "RU"}}, Language::Russian},  // traditional letters: the game has none
+        {{{"zh-Hant", "HK"}}, Language::English},
+        {{{"ja", "JP"}}, Language::English},
+        {{}, Language::English},
+    };
+    for (const auto& c : cases) {
+        std::vector<const SDL_Locale*> list;
+        for (const SDL_Locale& locale : c.locales) {
+            list.push_back(&locale);
+        }
+        EXPECT_EQ(languageOfLocales(list.data(), static_cast<int>(list.size())), c.expected)
+            << (c.locales.empty() ? "none" : c.locales.front().language);
+    }
+}
+
+TEST(Languages, TheChoiceIsKeptInTheSettingsFile) {
+    std::string problem;
+    const std::optional<Settings> german = parseSettings("sound=on\nlanguage=de\n", problem);
+    ASSERT_TRUE(german) << problem;
+    EXPECT_EQ(german->language, Language::German);
+    EXPECT_NE(formatSettings(*german).find("language=de\n"), std::string::npos);
+    const std::optional<Settings> chinese = parseSettings("language=zh-Hans\n", problem);
+    ASSERT_TRUE(chinese);
+    EXPECT_EQ(chinese->language, Language::ChineseSimplified);
+
+    // AUTO follows the system: the line stays where the file had it, and a file without it means it.
+    const std::optional<Settings> following = parseSettings("language=auto\n", problem);
+    ASSERT_TRUE(following);
+    EXPECT_EQ(following->language, std::nullopt);
+    EXPECT_EQ(formatSettings(*following), "language=auto\nsound=on\nvolume=100\nslot=1\nfullscreen=off\n");
+    EXPECT_EQ(formatSettings(Settings{}).find("language="), std::string::npos);
+    EXPECT_FALSE(parseSettings("language=klingon\n", problem));
+    EXPECT_NE(problem.find("language"), std::string::npos);
+
+    // LANGUAGE steps from AUTO through every language, each named in itself, and back.
+    Settings settings;
+    std::vector<std::optional<Language>> seen{settings.language};
+    for (std::size_t i = 0; i < kLanguageCount; ++i) {
+        nextLanguage(settings);
+        seen.push_back(settings.language);
+    }
+    EXPECT_EQ(seen.back(), Language::ChineseSimplified);
+    nextLanguage(settings);
+    EXPECT_EQ(settings.language, std::nullopt);
+    EXPECT_EQ(seen[5], Language::German);
+}
+
+namespace {
+
+// A frame drawn in `language`, against the same frame in English: what differs lies in `area`.
+class InEveryLanguage : public TitleVisitScreen {
+protected:
+    void expectDrawnIn(Language language, const char* name, const std::function<void()>& draw, SDL_FRect area) {
+        game->draw.language = Language::English;
+        draw();
+        const std::vector<Uint32> english = readWindow();
+        game->draw.language = language;
+        draw();
+        const std::vector<Uint32> shown = readWindow();
+        savePng(std::string(name) + "-" + languageName(language).code);
+        int differ = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.h); ++y) {
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.w); ++x) {
+                differ += english[static_cast<std::size_t>(y * 960 + x)] != shown[static_cast<std::size_t>(y * 960 + x)];
+            }
+        }
+        EXPECT_GT(differ, 40) << name << " in " << languageName(language).code << ": its words are drawn";
+        game->draw.language = Language::English;
+    }
+};
+
+}  // namespace
+
+TEST_F(InEveryLanguage, TheTitleTheShopAndANoticeDrawInGermanRussianAndChinese) {
+    for (const Language language : {Language::German, Language::Russian, Language::ChineseSimplified}) {
+        game->draw.language = language;
+        const TitleLayout layout = layoutTitle(title(), 960, 540);
+        const Button& play = titleButton(layout, MenuView::MainMenu, TitleAction::Play);
+        EXPECT_EQ(play.label, words(TextId::Play, language));
+        expectDrawnIn(language, "title", [&] {
+            visit.picture = TitlePicture::Lost;
+            frame(1000);
+        }, play.rect);
+
+        game->shop.open = true;
+        game->draw.language = language;
+        const PlayLayout shop = layoutPlayScreen(*game);
+        EXPECT_EQ(shop.shop.heading.text, words(TextId::TomatoShop, language));
+        Uint64 now = 1000;
+        expectDrawnIn(language, "shop", [&] { playFrame(*game, now += 16, eventSource()); }, shop.shop.panel);
+        game->shop.open = false;
+
+        // A line the game says: English on its stream, in the player's language on screen.
+        game->draw.language = language;
+        captureLines(std::cout);
+        sayInfo(&game->log, Message{TextId::SavedSlot, {{"slot", "3"}}});
+        EXPECT_EQ(capturedLines(std::cout), "Saved slot 3!\n");
+        postSaidLines(*game, 1000);
+        ASSERT_EQ(game->notices.notices.size(), 1u);
+        EXPECT_EQ(game->notices.notices.front().line.text,
+                  fillPattern(textPattern(language, TextId::SavedSlot), {{"slot", "3"}}, language));
+        const NoticeBoard said = game->notices;
+        expectDrawnIn(language, "notice", [&] {
+            game->notices = said;
+            for (Notice& notice : game->notices.notices) {
+                notice.line.text = words(notice.line.message, game->draw.language);
+            }
+            playFrame(*game, now += 16, eventSource());
+        }, SDL_FRect{0.0f, 300.0f, 960.0f, 240.0f});
+        game->notices = NoticeBoard{};
+    }
+}
+
+TEST_F(InEveryLanguage, ALanguageChosenShowsAtOnceAndIsKept) {
+    TitleLayout layout = layoutTitle(title(), 960, 540);
+    visit.view = MenuView::Options;
+    const std::vector<TitleButton>& rows = titleButtons(layout, MenuView::Options);
+    const auto languageRow = std::ranges::find_if(rows, [](const TitleButton& row) {
+        return row.action == TitleAction::Option && kOptionRows[static_cast<std::size_t>(row.option)].label == languageLabel;
+    });
+    ASSERT_NE(languageRow, rows.end());
+    EXPECT_EQ(languageRow->button.label, "LANGUAGE: AUTO");
+    const SDL_FRect r = languageRow->button.rect;
+    for (int press = 0; press < 5; ++press) {  // from AUTO: English, Spanish, Portuguese, French, German
+        pressAt(r.x + 5.0f, r.y + 5.0f);
+        frame(1000 + static_cast<Uint64>(press) * 100);
+    }
+    EXPECT_EQ(game->settings.language, Language::German);
+    EXPECT_EQ(game->draw.language, Language::German) << "at once, with no restart";
+    layout = layoutTitle(title(), 960, 540);
+    EXPECT_EQ(titleButton(layout, MenuView::Options, TitleAction::Back).label, "ZURÜCK");
+    EXPECT_NE(readFile(getSettingsPath(game->saves)).find("language=de\n"), std::string::npos);
+}
