@@ -74,7 +74,7 @@ if ! cmp -s tests/web/package-lock.json "$CHECK_CACHE/package-lock.json" || [ ! 
     die "could not install puppeteer-core"
 fi
 # The check runs from a folder of its own beside the installed modules.
-cp tests/web/check.mjs tests/web/languages.mjs "$work/"
+cp tests/web/check.mjs tests/web/languages.mjs tests/e2e/places.json "$work/"
 ln -s "$CHECK_CACHE/node_modules" "$work/node_modules"
 
 if [ ${#MEASURE[@]} -gt 0 ]; then

@@ -50,14 +50,14 @@ if (!args.site) {
                   '[--late-game SECONDS [--profile FILE] [--pad on] [--scales 1,2]] [--ends SECONDS]');
 }
 
-// Where things are in the 960 by 540 page (as on the desktop).
-const PLAY = [480, 248];
-const SAVE = [530, 34], SAVES = [640, 34], MENU = [750, 34], SHOP = [880, 34];
-const HIRE_KID_ROW = [480, 132];
-const MAIN_MENU = [480, 268], TITLE_QUIT = [480, 404], FULLSCREEN = [480, 456];
-const NEW_SAVE = [480, 354];
-const EXPORT = [397, 404], IMPORT = [562, 404];  // the saves panel's last row, below NEW SAVE
-const TITLE_BUTTONS = [248, 300, 352, 404, 456].map((y) => [480, y]);
+// Where things are in the 960 by 540 page, as on the desktop: the harnesses' one list of places
+// (tests/e2e/places.json, copied beside this file).
+const PLACES = JSON.parse(fs.readFileSync(new URL('./places.json', import.meta.url), 'utf8'));
+const TITLE_BUTTONS = PLACES.TITLE_BUTTONS;
+const [PLAY, , , TITLE_QUIT, FULLSCREEN] = TITLE_BUTTONS;
+const [SAVE, SAVES, MENU, SHOP] = ['SAVE', 'SAVES', 'MENU', 'SHOP'].map(
+    (name) => [960 - PLACES.TOP_ROW_FROM_RIGHT[name], PLACES.TOP_ROW_Y]);
+const {HIRE_KID_ROW, MAIN_MENU, NEW_SAVE, EXPORT, IMPORT} = PLACES;
 const YORL_ORANGE = [239, 137, 74];  // his shirt
 const HUNDRED_KIDS = 'PULPSLING_SAVE_1\n0\n100\n6\n' + '0\n'.repeat(8);
 

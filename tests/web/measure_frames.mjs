@@ -18,8 +18,10 @@ const require = createRequire(path.join(process.env.PULPSLING_WEB_MODULES || '.'
 const puppeteer = require('puppeteer-core');
 
 const HUNDRED_KIDS = 'PULPSLING_SAVE_1\n0\n100\n6\n' + '0\n'.repeat(8);
-const PLAY = [480, 248];
-const SAVES = [640, 34];
+// The harnesses' one list of places (tests/e2e/places.json).
+const PLACES = JSON.parse(fs.readFileSync(new URL('../e2e/places.json', import.meta.url), 'utf8'));
+const PLAY = PLACES.TITLE_BUTTONS[0];
+const SAVES = [960 - PLACES.TOP_ROW_FROM_RIGHT.SAVES, PLACES.TOP_ROW_Y];
 const IMPORT = [562, 392];  // where the saves panel's last row stands, now and before it grew downward
 const TICKS = 100;  // the kernel's clock ticks a second (/proc/<pid>/stat)
 
