@@ -38,15 +38,6 @@ SIZES = ((960, 540), (1920, 1080))
 RENDERERS = (("software", "software"), ("", "default"))
 
 
-def xvfb():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "2560x1440x24", "-nolisten",
-                               "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as f:
-        return server, ":" + f.readline().strip()
-
-
 # Copying a program and starting it while another thread starts one can fail ("text file busy":
 # the other child holds the copy open until its own exec): one at a time.
 STARTING = threading.Lock()
@@ -164,8 +155,8 @@ def main():
     builds = [("after", os.path.join(args.build, "pulpsling"))]
     if args.before:
         builds.insert(0, ("before", args.before))
-    servers = [xvfb() for _ in builds]
-    displays = [d for _, d in servers]
+    servers = [late_game.XServer("2560x1440") for _ in builds]
+    displays = [server.display for server in servers]
     print("figures: " + " | ".join(name for name, _ in builds), flush=True)
     try:
         for scenario, save in SCENARIOS if not args.no_desktop else ():
@@ -183,9 +174,8 @@ def main():
         if args.web:
             measure_web(args)
     finally:
-        for server, _ in servers:
-            server.terminate()
-            server.wait()
+        for server in servers:
+            server.stop()
 
 
 if __name__ == "__main__":
