@@ -150,6 +150,7 @@ enum class TextId {
     SavingElsewhereUnlisted,  // {path}, {folder}
     SavingElsewhereReadOnly,  // {folder}
     SettingsUnreadable,       // {path}, {problem} (in English: the file's own words)
+    RecordUnreadable,         // {path}, {problem}
     // The record view and what the record says
     RecordOfSlot,     // {slot}
     MilestonesCount,  // {reached}, {count}

@@ -136,6 +136,7 @@ inline constexpr TextRow kGermanTexts[] = {
     {TextId::SavingElsewhereUnlisted, "Der Spielstand-Ordner {path} ist nicht lesbar; gespeichert wird in {folder}"},
     {TextId::SavingElsewhereReadOnly, "Der Ordner des Spiels ist schreibgeschützt; gespeichert wird in {folder}"},
     {TextId::SettingsUnreadable, "Die Einstellungsdatei {path} ließ sich nicht lesen ({problem}); es gelten die Standardeinstellungen."},
+    {TextId::RecordUnreadable, "Die Bilanz {path} ließ sich nicht lesen ({problem}); ihre Statistik beginnt neu ab dem Spielstand."},
     {TextId::RecordOfSlot, "BILANZ VON PLATZ {slot}"},
     {TextId::MilestonesCount, "MEILENSTEINE: {reached} VON {count}"},
     {TextId::StatThrown, "TOMATEN GEWORFEN: {value}"},

@@ -136,6 +136,7 @@ inline constexpr TextRow kEnglishTexts[] = {
     {TextId::SavingElsewhereUnlisted, "The saves folder {path} cannot be read; saving in {folder}"},
     {TextId::SavingElsewhereReadOnly, "The game's folder cannot be written; saving in {folder}"},
     {TextId::SettingsUnreadable, "Could not read the settings file {path} ({problem}); using the default settings."},
+    {TextId::RecordUnreadable, "The record {path} could not be read ({problem}); its statistics start again from the save."},
     {TextId::RecordOfSlot, "RECORD OF SLOT {slot}"},
     {TextId::MilestonesCount, "MILESTONES: {reached} OF {count}"},
     {TextId::StatThrown, "TOMATOES THROWN: {value}"},

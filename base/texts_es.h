@@ -136,6 +136,7 @@ inline constexpr TextRow kSpanishTexts[] = {
     {TextId::SavingElsewhereUnlisted, "No se puede leer la carpeta de partidas {path}; se guarda en {folder}"},
     {TextId::SavingElsewhereReadOnly, "No se puede escribir en la carpeta del juego; se guarda en {folder}"},
     {TextId::SettingsUnreadable, "No se pudo leer el archivo de ajustes {path} ({problem}); se usan los ajustes por defecto."},
+    {TextId::RecordUnreadable, "No se pudo leer el récord {path} ({problem}); sus estadísticas vuelven a empezar desde la partida."},
     {TextId::RecordOfSlot, "RÉCORD DEL HUECO {slot}"},
     {TextId::MilestonesCount, "LOGROS: {reached} DE {count}"},
     {TextId::StatThrown, "TOMATES LANZADOS: {value}"},

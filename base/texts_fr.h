@@ -136,6 +136,7 @@ inline constexpr TextRow kFrenchTexts[] = {
     {TextId::SavingElsewhereUnlisted, "Le dossier des sauvegardes {path} est illisible ; sauvegarde dans {folder}"},
     {TextId::SavingElsewhereReadOnly, "Le dossier du jeu n'est pas inscriptible ; sauvegarde dans {folder}"},
     {TextId::SettingsUnreadable, "Impossible de lire le fichier de réglages {path} ({problem}) ; réglages par défaut."},
+    {TextId::RecordUnreadable, "Le bilan {path} est illisible ({problem}) ; ses statistiques repartent de la sauvegarde."},
     {TextId::RecordOfSlot, "BILAN DE LA PARTIE {slot}"},
     {TextId::MilestonesCount, "PALIERS : {reached} SUR {count}"},
     {TextId::StatThrown, "TOMATES LANCÉES : {value}"},

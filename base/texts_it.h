@@ -136,6 +136,7 @@ inline constexpr TextRow kItalianTexts[] = {
     {TextId::SavingElsewhereUnlisted, "Impossibile leggere la cartella dei salvataggi {path}; salvo in {folder}"},
     {TextId::SavingElsewhereReadOnly, "Impossibile scrivere nella cartella del gioco; salvo in {folder}"},
     {TextId::SettingsUnreadable, "Impossibile leggere il file delle impostazioni {path} ({problem}); uso le impostazioni predefinite."},
+    {TextId::RecordUnreadable, "Impossibile leggere il resoconto {path} ({problem}); le statistiche ripartono dal salvataggio."},
     {TextId::RecordOfSlot, "RESOCONTO DELLO SLOT {slot}"},
     {TextId::MilestonesCount, "TRAGUARDI: {reached} SU {count}"},
     {TextId::StatThrown, "POMODORI LANCIATI: {value}"},

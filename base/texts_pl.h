@@ -136,6 +136,7 @@ inline constexpr TextRow kPolishTexts[] = {
     {TextId::SavingElsewhereUnlisted, "Nie da się odczytać folderu zapisów {path}; zapis w {folder}"},
     {TextId::SavingElsewhereReadOnly, "Do folderu gry nie da się pisać; zapis w {folder}"},
     {TextId::SettingsUnreadable, "Nie udało się odczytać pliku ustawień {path} ({problem}); używam ustawień domyślnych."},
+    {TextId::RecordUnreadable, "Nie udało się odczytać wyników {path} ({problem}); statystyki liczą się od nowa od zapisu."},
     {TextId::RecordOfSlot, "WYNIKI MIEJSCA {slot}"},
     {TextId::MilestonesCount, "OSIĄGNIĘCIA: {reached} Z {count}"},
     {TextId::StatThrown, "RZUCONE POMIDORY: {value}"},

@@ -136,6 +136,7 @@ inline constexpr TextRow kPortugueseBrazilTexts[] = {
     {TextId::SavingElsewhereUnlisted, "Não dá para ler a pasta de saves {path}; salvando em {folder}"},
     {TextId::SavingElsewhereReadOnly, "Não dá para gravar na pasta do jogo; salvando em {folder}"},
     {TextId::SettingsUnreadable, "Não deu para ler o arquivo de configurações {path} ({problem}); usando as configurações padrão."},
+    {TextId::RecordUnreadable, "Não deu para ler os recordes {path} ({problem}); as estatísticas recomeçam a partir do save."},
     {TextId::RecordOfSlot, "RECORDES DO SLOT {slot}"},
     {TextId::MilestonesCount, "CONQUISTAS: {reached} DE {count}"},
     {TextId::StatThrown, "TOMATES JOGADOS: {value}"},

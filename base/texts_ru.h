@@ -136,6 +136,7 @@ inline constexpr TextRow kRussianTexts[] = {
     {TextId::SavingElsewhereUnlisted, "Папку сохранений {path} не прочитать; сохраняю в {folder}"},
     {TextId::SavingElsewhereReadOnly, "В папку игры нельзя писать; сохраняю в {folder}"},
     {TextId::SettingsUnreadable, "Не удалось прочитать файл настроек {path} ({problem}); беру настройки по умолчанию."},
+    {TextId::RecordUnreadable, "Не удалось прочитать итоги {path} ({problem}); статистика начнётся заново с сохранения."},
     {TextId::RecordOfSlot, "ИТОГИ СЛОТА {slot}"},
     {TextId::MilestonesCount, "ДОСТИЖЕНИЯ: {reached} ИЗ {count}"},
     {TextId::StatThrown, "БРОШЕНО ПОМИДОРОВ: {value}"},

@@ -136,6 +136,7 @@ inline constexpr TextRow kChineseSimplifiedTexts[] = {
     {TextId::SavingElsewhereUnlisted, "无法读取存档文件夹 {path}；改为保存在 {folder}"},
     {TextId::SavingElsewhereReadOnly, "游戏文件夹无法写入；改为保存在 {folder}"},
     {TextId::SettingsUnreadable, "无法读取设置文件 {path}（{problem}）；使用默认设置。"},
+    {TextId::RecordUnreadable, "无法读取记录 {path}（{problem}）；统计数据从存档重新开始。"},
     {TextId::RecordOfSlot, "存档 {slot} 的记录"},
     {TextId::MilestonesCount, "里程碑：{reached} / {count}"},
     {TextId::StatThrown, "扔出番茄：{value}"},

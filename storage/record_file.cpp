@@ -44,8 +44,7 @@ SlotRecord loadRecord(SaveStore& store, const Progress& progress, Sint64 now) {
             }
             break;
     }
-    showOnScreen(store.log, "The record " + shownPath(path) + " could not be read (" + problem +
-                                "); its statistics start again from the save.");
+    showOnScreen(store.log, Message{TextId::RecordUnreadable, {{"path", shownPath(path)}, {"problem", problem}}});
     slot.record = freshRecord(progress, now);
     slot.keepDamaged = ours;
     return slot;
