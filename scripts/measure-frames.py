@@ -28,10 +28,10 @@ import threading
 import time
 import zipfile
 
-spec = importlib.util.spec_from_file_location(
+late_game_source = importlib.util.spec_from_file_location(
     "late_game", os.path.join(os.path.dirname(os.path.abspath(__file__)), "measure-late-game.py"))
-late_game = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(late_game)
+late_game = importlib.util.module_from_spec(late_game_source)
+late_game_source.loader.exec_module(late_game)
 
 SCENARIOS = (("late game", late_game.HUNDRED_KIDS), ("first minutes", None))
 SIZES = ((960, 540), (1920, 1080))
