@@ -18,6 +18,7 @@
 #include "app/standard_streams.h"
 #include "app/system_console.h"
 #include "app/video_driver.h"
+#include "app/window_system_errors.h"
 #include "app/window_size.h"
 #include "assets/embedded_assets.h"
 #include "base/log.h"
@@ -267,6 +268,7 @@ SDL_AppResult startLibraries(App& app) {
     if (!SDL_InitSubSystem(SDL_INIT_VIDEO)) {
         return fail("SDL error: ");
     }
+    letVanishedFramesPass(SDL_GetCurrentVideoDriver());
     // Gamepads are a way to play, not a need: without them the game starts all the same.
     SDL_InitSubSystem(SDL_INIT_GAMEPAD);
     if (!app.ttf.start()) {

@@ -16,12 +16,15 @@
 #include "app/render_driver.h"
 #include "app/system_console.h"
 #include "app/video_driver.h"
+#include "app/window_system_errors.h"
 #include "app/window_size.h"
 #include "drawing/text.h"
 
 void returnFreedMemory() {}  // the module's memory is the page's
 
 const char* videoDriverForThisSystem() { return nullptr; }  // there is one
+
+void letVanishedFramesPass(const char*) {}  // the page has no window manager
 
 void reachParentConsole() {}  // the streams are the page's console
 

@@ -10,10 +10,13 @@
 #include "app/standard_streams.h"
 #include "app/system_console.h"
 #include "app/video_driver.h"
+#include "app/window_system_errors.h"
 
 void returnFreedMemory() {}  // the system's allocator returns what it can by itself
 
 const char* videoDriverForThisSystem() { return nullptr; }  // there is one
+
+void letVanishedFramesPass(const char*) {}  // no X11 here
 
 // A windowed Windows program has no console of its own. Output that was redirected (to a file
 // or a pipe) already has its handles; only the streams that go nowhere are pointed at the
