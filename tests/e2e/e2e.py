@@ -1449,8 +1449,10 @@ def sound_of_a_point(args, xserver, folder):
     # Later throws and splats may play over the munch: it is looked for where the point scored.
     expected = recorder.frame_at(scored)
     check(expected is not None, "the moment of the point is in the recording")
-    at, likeness, scale = hearing.find_effect(samples, hearing.templates()["munch"], expected,
-                                              int(0.15 * hearing.RATE))
+    effects = hearing.templates()
+    at, likeness, scale = hearing.find_effect(samples, effects["munch"], expected, int(0.15 * hearing.RATE))
+    # The kid throws about as often as a tomato bursts, so its next splat can land on the munch.
+    scale = hearing.scale_among(samples, effects["munch"], at, [effects["stick"], effects["throw"]])
     check(likeness > 0.5 and abs(scale - hearing.GAINS["munch"]) < 0.2,
           f"the munch is heard as the point scores: likeness {likeness:.2f}, scale {scale:.2f}, "
           f"{(at - expected) / hearing.RATE * 1000:.0f} ms from the point; {sounds}")

@@ -19,6 +19,7 @@ FRAME_BYTES = 4 * CHANNELS
 DEVICE_FRAMES = 512
 SILENT = 1e-5        # below this a sample counts as silence
 GAP_FRAMES = 441     # 10 ms of silence separates two sounds
+LIMITER_KNEE = 0.6   # the mixer's limiter passes what is below this unchanged (sound/mixer.h)
 
 SOUND_FOLDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "files", "sounds")
 # The game's own gains (sound/effect.h), by the file each effect plays.
@@ -116,7 +117,8 @@ class Recorder:
 def find_effect(samples, template, near, radius):
     """Where `template` best matches the samples within `radius` frames of `near`, even under
     other sounds playing at once: (frame, likeness, scale). The device plays at twice the
-    effects' rate, so every other sample is compared; coarse steps first, then fine."""
+    effects' rate, so every other sample is compared. The match is sharp (two frames off lose
+    much of it), so every other frame is tried, then the frames beside the best."""
     n = min(len(template), 1000)
     head = template[:n]
     energy_t = sum(t * t for t in head)
@@ -129,10 +131,58 @@ def find_effect(samples, template, near, radius):
         energy_h = sum(h * h for h in heard)
         return (dot / (energy_t * energy_h) ** 0.5 if energy_h > 0 else 0.0, dot / energy_t)
 
-    best = max(range(near - radius, near + radius, 8), key=lambda b: score(b)[0])
-    best = max(range(best - 8, best + 9), key=lambda b: score(b)[0])
+    best = max(range(near - radius, near + radius, 2), key=lambda b: score(b)[0])
+    best = max(range(best - 1, best + 2), key=lambda b: score(b)[0])
     likeness, scale = score(best)
     return best, likeness, scale
+
+
+def scale_among(samples, template, at, others):
+    """The scale `template` plays at from frame `at` (as find_effect found it), with one of the
+    effects in `others` that may play over it at once taken into account: of each other effect,
+    at each shift that overlaps the compared stretch, the one that with the template best
+    explains the samples (least squares of the two). The template's own scale where none
+    explains more. Every other sample is compared, as in find_effect, and only those the
+    mixer's limiter passed unchanged: where two sounds add up past its knee, it bends them."""
+    n = min(len(template), 1000)
+    heard = samples[at: at + 2 * n: 2]
+    if len(heard) < n:
+        return find_effect(samples, template, at, 1)[2]
+    head = template[:n]
+    kept = [k for k in range(n) if abs(heard[k]) < LIMITER_KNEE]
+    mm = sum(head[k] ** 2 for k in kept)
+    hm = sum(heard[k] * head[k] for k in kept)
+    hh = sum(heard[k] ** 2 for k in kept)
+    if mm == 0:
+        return 0.0
+    best_scale, best_left = hm / mm, hh - hm * hm / mm
+
+    def fit(other, shift):  # the other effect starting `shift` compared samples after `at`
+        part = [k for k in kept if shift <= k < shift + len(other)]
+        if len(part) < 50:
+            return None
+        oo = sum(other[k - shift] ** 2 for k in part)
+        mo = sum(head[k] * other[k - shift] for k in part)
+        ho = sum(heard[k] * other[k - shift] for k in part)
+        det = mm * oo - mo * mo
+        if oo == 0 or det <= 1e-9 * mm * oo:
+            return None
+        a, b = (hm * oo - ho * mo) / det, (ho * mm - hm * mo) / det
+        return (hh - a * hm - b * ho, a) if b > 0 else None
+
+    for other in others:
+        shifts = range(-len(other) + 50, n - 50, 4)
+        fits = [(f, shift) for shift in shifts if (f := fit(other, shift)) is not None]
+        if not fits:
+            continue
+        (left, scale), shift = min(fits)
+        for fine in range(shift - 3, shift + 4):
+            f = fit(other, fine)
+            if f is not None and f[0] < left:
+                left, scale = f
+        if left < best_left:
+            best_left, best_scale = left, scale
+    return best_scale
 
 
 class Sound:
