@@ -138,7 +138,6 @@ enum class TextId {
     OtherTabClosedTakesOver,
     OtherTabClosedKeptAside,  // {slot}
     StorageMayBeCleared,
-    ExportNotSaved,           // {slot}
     ExportNotRead,            // {path}
     ExportNotOffered,
     ImportTooLarge,           // {name}

@@ -124,7 +124,6 @@ inline constexpr TextRow kGermanTexts[] = {
     {TextId::OtherTabClosedTakesOver, "Der andere Tab des Spiels wurde geschlossen: jetzt speichert dieser Tab, ab dem, was jener gespeichert hat."},
     {TextId::OtherTabClosedKeptAside, "Der andere Tab des Spiels wurde geschlossen: jetzt speichert dieser Tab; sein Stand von Platz {slot} wird beiseitegelegt."},
     {TextId::StorageMayBeCleared, "Dieser Browser löscht vielleicht die Daten der Seite: EXPORT sichert eine Kopie."},
-    {TextId::ExportNotSaved, "Export fehlgeschlagen: Platz {slot} ließ sich vorher nicht speichern."},
     {TextId::ExportNotRead, "Export fehlgeschlagen: {path} ließ sich nicht lesen."},
     {TextId::ExportNotOffered, "Export fehlgeschlagen: der Download ließ sich nicht anbieten."},
     {TextId::ImportTooLarge, "Import abgelehnt: {name} ist zu groß für einen Spielstand; nichts wurde geändert."},

@@ -124,7 +124,6 @@ inline constexpr TextRow kEnglishTexts[] = {
     {TextId::OtherTabClosedTakesOver, "The game's other tab was closed: this tab saves now, from what it saved."},
     {TextId::OtherTabClosedKeptAside, "The game's other tab was closed: this tab saves now; its save of slot {slot} is kept aside."},
     {TextId::StorageMayBeCleared, "This browser may clear the site's data: EXPORT keeps a copy."},
-    {TextId::ExportNotSaved, "Export failed: slot {slot} could not be saved first."},
     {TextId::ExportNotRead, "Export failed: {path} could not be read."},
     {TextId::ExportNotOffered, "Export failed: the download could not be offered."},
     {TextId::ImportTooLarge, "Import refused: {name} is too large to be a save file; nothing was changed."},

@@ -124,7 +124,6 @@ inline constexpr TextRow kSpanishTexts[] = {
     {TextId::OtherTabClosedTakesOver, "Se cerró la otra pestaña del juego: ahora guarda esta, desde lo que guardó aquella."},
     {TextId::OtherTabClosedKeptAside, "Se cerró la otra pestaña del juego: ahora guarda esta; su partida del hueco {slot} se guarda aparte."},
     {TextId::StorageMayBeCleared, "Este navegador puede borrar los datos del sitio: EXPORTAR guarda una copia."},
-    {TextId::ExportNotSaved, "Exportación fallida: no se pudo guardar antes el hueco {slot}."},
     {TextId::ExportNotRead, "Exportación fallida: no se pudo leer {path}."},
     {TextId::ExportNotOffered, "Exportación fallida: no se pudo ofrecer la descarga."},
     {TextId::ImportTooLarge, "Importación rechazada: {name} es demasiado grande para ser una partida; no se cambió nada."},

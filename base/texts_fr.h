@@ -124,7 +124,6 @@ inline constexpr TextRow kFrenchTexts[] = {
     {TextId::OtherTabClosedTakesOver, "L'autre onglet du jeu a été fermé : cet onglet sauvegarde maintenant, à partir de ce qu'il avait sauvé."},
     {TextId::OtherTabClosedKeptAside, "L'autre onglet du jeu a été fermé : cet onglet sauvegarde maintenant ; sa sauvegarde de la partie {slot} est mise de côté."},
     {TextId::StorageMayBeCleared, "Ce navigateur peut effacer les données du site : EXPORTER en garde une copie."},
-    {TextId::ExportNotSaved, "Export raté : la partie {slot} n'a pas pu être sauvegardée d'abord."},
     {TextId::ExportNotRead, "Export raté : {path} n'a pas pu être lu."},
     {TextId::ExportNotOffered, "Export raté : le téléchargement n'a pas pu être proposé."},
     {TextId::ImportTooLarge, "Import refusé : {name} est trop gros pour être une sauvegarde ; rien n'a changé."},

@@ -124,7 +124,6 @@ inline constexpr TextRow kItalianTexts[] = {
     {TextId::OtherTabClosedTakesOver, "L'altra scheda del gioco è stata chiusa: ora salva questa, da ciò che aveva salvato quella."},
     {TextId::OtherTabClosedKeptAside, "L'altra scheda del gioco è stata chiusa: ora salva questa; il suo salvataggio dello slot {slot} è tenuto da parte."},
     {TextId::StorageMayBeCleared, "Questo browser potrebbe cancellare i dati del sito: ESPORTA ne tiene una copia."},
-    {TextId::ExportNotSaved, "Esportazione fallita: impossibile salvare prima lo slot {slot}."},
     {TextId::ExportNotRead, "Esportazione fallita: impossibile leggere {path}."},
     {TextId::ExportNotOffered, "Esportazione fallita: impossibile offrire il download."},
     {TextId::ImportTooLarge, "Importazione rifiutata: {name} è troppo grande per essere un salvataggio; nulla è cambiato."},

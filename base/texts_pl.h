@@ -124,7 +124,6 @@ inline constexpr TextRow kPolishTexts[] = {
     {TextId::OtherTabClosedTakesOver, "Druga karta gry została zamknięta: teraz zapisuje ta karta, od tego, co tamta zapisała."},
     {TextId::OtherTabClosedKeptAside, "Druga karta gry została zamknięta: teraz zapisuje ta karta; jej zapis w miejscu {slot} odłożono na bok."},
     {TextId::StorageMayBeCleared, "Ta przeglądarka może usunąć dane strony: EKSPORT zachowa kopię."},
-    {TextId::ExportNotSaved, "Eksport nieudany: nie udało się najpierw zapisać miejsca {slot}."},
     {TextId::ExportNotRead, "Eksport nieudany: nie udało się odczytać {path}."},
     {TextId::ExportNotOffered, "Eksport nieudany: nie udało się zaproponować pobrania."},
     {TextId::ImportTooLarge, "Import odrzucony: {name} jest za duży na zapis gry; nic nie zmieniono."},

@@ -124,7 +124,6 @@ inline constexpr TextRow kPortugueseBrazilTexts[] = {
     {TextId::OtherTabClosedTakesOver, "A outra aba do jogo foi fechada: agora esta aba salva, a partir do que aquela salvou."},
     {TextId::OtherTabClosedKeptAside, "A outra aba do jogo foi fechada: agora esta aba salva; o save dela do slot {slot} fica guardado à parte."},
     {TextId::StorageMayBeCleared, "Este navegador pode apagar os dados do site: EXPORTAR guarda uma cópia."},
-    {TextId::ExportNotSaved, "Falha ao exportar: não deu para salvar o slot {slot} antes."},
     {TextId::ExportNotRead, "Falha ao exportar: não deu para ler {path}."},
     {TextId::ExportNotOffered, "Falha ao exportar: não deu para oferecer o download."},
     {TextId::ImportTooLarge, "Importação recusada: {name} é grande demais para ser um save; nada foi alterado."},

@@ -124,7 +124,6 @@ inline constexpr TextRow kRussianTexts[] = {
     {TextId::OtherTabClosedTakesOver, "Другая вкладка игры закрыта: теперь сохраняет эта вкладка, начиная с того, что сохранила та."},
     {TextId::OtherTabClosedKeptAside, "Другая вкладка игры закрыта: теперь сохраняет эта вкладка; её сохранение слота {slot} отложено в сторону."},
     {TextId::StorageMayBeCleared, "Этот браузер может стереть данные сайта: ЭКСПОРТ сохранит копию."},
-    {TextId::ExportNotSaved, "Экспорт не удался: слот {slot} не удалось сначала сохранить."},
     {TextId::ExportNotRead, "Экспорт не удался: не удалось прочитать {path}."},
     {TextId::ExportNotOffered, "Экспорт не удался: не удалось предложить загрузку."},
     {TextId::ImportTooLarge, "Импорт отклонён: {name} слишком велик для сохранения; ничего не изменилось."},

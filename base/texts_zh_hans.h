@@ -124,7 +124,6 @@ inline constexpr TextRow kChineseSimplifiedTexts[] = {
     {TextId::OtherTabClosedTakesOver, "游戏的另一个标签页已关闭：现在由这个标签页保存，从那边保存的进度继续。"},
     {TextId::OtherTabClosedKeptAside, "游戏的另一个标签页已关闭：现在由这个标签页保存；它在存档 {slot} 的进度已另外保留。"},
     {TextId::StorageMayBeCleared, "这个浏览器可能会清除本站数据：导出可以留一份副本。"},
-    {TextId::ExportNotSaved, "导出失败：无法先保存存档 {slot}。"},
     {TextId::ExportNotRead, "导出失败：无法读取 {path}。"},
     {TextId::ExportNotOffered, "导出失败：无法提供下载。"},
     {TextId::ImportTooLarge, "导入被拒绝：{name} 太大，不可能是存档；什么都没改。"},

@@ -32,11 +32,9 @@ bool refuse(SaveStore& store, const PickedFile& file, TextId why, std::vector<Te
 bool exportActiveSlot(SaveStore& store, const Progress& progress) {
     const std::filesystem::path path = getSavePath(store);
     std::string bytes = formatSave(progress);
-    if (store.notSaving.empty()) {
-        if (!saveGame(store, progress)) {
-            sayError(store.log, Message{TextId::ExportNotSaved, {{"slot", std::to_string(store.activeSlot)}}});
-            return false;
-        }
+    // Where the slot cannot be saved (a copy that does not save, a storage that is full), its
+    // line has said so, and the download is the player's way to keep the progress all the same.
+    if (store.notSaving.empty() && saveGame(store, progress)) {
         const FileRead read = readRegularFile(path, kLargestSaveFile);
         if (read.status != ReadStatus::Read) {
             sayError(store.log, Message{TextId::ExportNotRead, {{"path", shownPath(path)}}});

@@ -12,8 +12,9 @@
 #include "storage/hand_carried_files.h"
 #include "storage/save_file.h"
 
-// Saves the active slot, then offers its file as a download under the slot's file name. In a
-// copy that does not save, the progress is offered as the file would hold it.
+// Saves the active slot, then offers its file as a download under the slot's file name. Where
+// the slot cannot be saved (a copy that does not save, a failed save), the progress is offered
+// as the file would hold it.
 bool exportActiveSlot(SaveStore& store, const Progress& progress);
 
 // Checks `file` and, when it is a save the game reads without a single repair, writes it as the

@@ -123,3 +123,14 @@ TEST_F(SaveTransfer, OnADesktopNothingIsOfferedAndExportSaysSo) {
     EXPECT_FALSE(exportActiveSlot(saves, progress));
     EXPECT_EQ(capturedLines(std::cerr), "Export failed: the download could not be offered.\n");
 }
+
+TEST_F(SaveTransfer, ASaveThatFailsStillLetsTheProgressBeOffered) {
+    // A storage that keeps nothing more is when the player needs the download most.
+    std::filesystem::remove(getSavePath(saves));
+    std::filesystem::create_directory(getSavePath(saves));  // no file can take its place
+    captureLines(std::cerr);
+    EXPECT_FALSE(exportActiveSlot(saves, progress));  // offered nowhere on a desktop
+    const std::string err = capturedLines(std::cerr);
+    EXPECT_NE(err.find("Save failed"), std::string::npos) << err;
+    EXPECT_TRUE(err.ends_with("Export failed: the download could not be offered.\n")) << err;
+}

@@ -1473,10 +1473,14 @@ async function checkTakeOver(browser, site, work, screens) {
 }
 
 // The origin's storage limited to 4,000 bytes: once copies fail, SAVE and NEW SAVE print no
-// success line, and the game says it is not saving.
+// success line, the game says it is not saving, and EXPORT still hands over the progress.
 async function checkStorageFull(browser, site, work, screens) {
   const {server, url} = await serve(site);
+  const downloads = path.join(work, 'downloads-full');
+  fs.mkdirSync(downloads);
   try {
+    const session = await browser.target().createCDPSession();  // kept: the downloads go there while it is
+    await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
     const tab = await new Tab(browser, url, 'storage-full', screens).open();
     const cdp = await tab.page.createCDPSession();
     await cdp.send('Storage.overrideQuotaForOrigin', {origin: new URL(url).origin, quotaSize: 4000});
@@ -1484,6 +1488,10 @@ async function checkStorageFull(browser, site, work, screens) {
     await tab.playImported(path.join(work, 'full.dat'), HUNDRED_KIDS);
     await tab.click(SAVES);
     await tab.waitForLine((t) => t === 'Save failed: the browser\'s storage is full', 'a copy failing', 20000);
+    // The save EXPORT makes first fails too; the download holds the progress all the same.
+    const exported = saveValues(await exportSave(tab, downloads, 'save.dat'));
+    check(exported[1] === 100, `EXPORT hands over the played slot while the storage is full: ${exported}`);
+    await tab.waitForLine((t) => t === 'Exported slot 1 as save.dat', '"Exported slot 1 as save.dat"');
     const from = tab.lines.length;
     await tab.click(SAVE);
     await sleep(300);
@@ -1502,8 +1510,8 @@ async function checkStorageFull(browser, site, work, screens) {
     await tab.waitForLine((t) => t === 'Saving works again.', '"Saving works again."', 15000);
     await cdp.detach();
     await tab.page.close();
-    console.log('check-web: with the storage full, SAVE and NEW SAVE print no success line and say they failed; ' +
-                'with room again "Saving works again."');
+    console.log('check-web: with the storage full, SAVE and NEW SAVE print no success line and say they failed, ' +
+                'EXPORT hands over the progress; with room again "Saving works again."');
     return [tab];
   } finally {
     server.close();
