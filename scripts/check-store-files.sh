@@ -2,13 +2,14 @@
 # Checks what software centres, Flathub and desktops read of the game, with their own tools:
 # the AppStream metainfo (appstreamcli validate --no-net: no error and no warning), the desktop
 # entry (desktop-file-validate: nothing to say) and the Flatpak manifest
-# (scripts/check-flatpak-manifest.py). Run by scripts/release-linux.sh, which installs the tools.
+# (scripts/check-flatpak-manifest.py, which compares the second typeface and the fontTools it
+# names with Debian's, the ones the other builds cut with). Run by scripts/release-linux.sh.
 #
 #   check-store-files.sh
 set -euo pipefail
 . "$(dirname "$0")/lib/release-start.sh" "$@"
 ID=io.github.pulpsling.Pulpsling
-install_packages appstream desktop-file-utils python3-yaml
+install_packages appstream desktop-file-utils python3-yaml fonts-noto-cjk python3-fonttools
 
 out=$(appstreamcli validate --no-net "packaging/$ID.metainfo.xml" 2>&1) ||
   { echo "$out" >&2; die "appstreamcli finds errors in the metainfo"; }
