@@ -113,7 +113,7 @@ inline constexpr TextRow kItalianTexts[] = {
     {TextId::ImportedInto, "{name} importato nello slot {slot}."},
     {TextId::NotSavingNoFolder, "I progressi non vengono salvati: non c'è nessuna cartella in cui scrivere i salvataggi."},
     {TextId::NotSavingNoFolderLabel, "NON SALVA: nessuna cartella scrivibile"},
-    {TextId::NotSavingOtherCopy, "I progressi non vengono salvati: un'altra copia del gioco usa {path}"},
+    {TextId::NotSavingOtherCopy, "I progressi non vengono salvati: un'altra copia del gioco sta usando {path}"},
     {TextId::NotSavingOtherCopyLabel, "NON SALVA: un'altra copia del gioco in corso"},
     {TextId::NotSavingOtherTab, "I progressi non vengono salvati: il gioco è già aperto in un'altra scheda"},
     {TextId::NotSavingOtherTabLabel, "NON SALVA: il gioco è aperto in un'altra scheda"},

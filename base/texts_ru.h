@@ -95,7 +95,7 @@ inline constexpr TextRow kRussianTexts[] = {
     {TextId::CustomizationSaved, "Облик сохранён!"},
     {TextId::LookUnlocked, "Открыто: {look}!"},
     {TextId::LookEquippedSaid, "Надето: {look}!"},
-    {TextId::LookSpritesMissing, "Нет картинок для: {look}!"},
+    {TextId::LookSpritesMissing, "Нет графики: {look}!"},
     {TextId::CannotAfford, "{what} стоит {price} ТО; не хватает {more}."},
     {TextId::AKid, "Ребёнок"},
     {TextId::AnotherKid, "Ещё один ребёнок"},
