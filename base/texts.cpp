@@ -3,6 +3,8 @@
 #include <array>
 #include <iterator>
 
+#include "base/shown_numbers.h"
+
 #include "base/texts_de.h"
 #include "base/texts_en.h"
 #include "base/texts_es.h"
@@ -212,6 +214,10 @@ std::string fillPattern(std::string_view pattern, const std::vector<TextField>& 
             text += pattern.substr(open, close - open + 1);
         } else if (field->text != TextId::None) {
             text += textPattern(language, field->text);
+        } else if (field->numberAs == FieldNumber::Grouped) {
+            text += groupedDigits(field->number, language);
+        } else if (field->numberAs == FieldNumber::Duration) {
+            text += durationText(field->number, language);
         } else {
             text += field->value;
         }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -174,6 +175,14 @@ enum class TextId {
     MilestoneReached,  // {name}
     AwayEarnedOneKid,  // {time}, {kids}, {points}
     AwayEarnedKids,    // {time}, {kids}, {points}
+    // Numbers and times as the screen writes them in the language (the streams keep English's)
+    DigitGroupSeparator,   // between groups of three digits: "1,000"
+    DecimalMark,           // "0.56"
+    DurationHoursMinutes,  // {hours}, {minutes}
+    DurationMinutes,       // {minutes}
+    DurationSeconds,       // {seconds}
+    ShopRowAdds,           // {row}, {rate}: what a shop row would add to the kids' earnings
+    DateShown,             // {year}, {month}, {day}
     MilestoneFirstHit,
     MilestoneHits100,
     MilestoneHits1000,
@@ -240,13 +249,31 @@ bool languageOfLocale(std::string_view language, std::string_view country, Langu
 // The pattern of `id` in `language` (in English for TextId::None: "").
 const char* textPattern(Language language, TextId id);
 
+// How a field's `number` is written when the pattern is filled: in the language's own way, so
+// a line kept as a message reads as the language writes numbers wherever it is shown, and in
+// English on the streams.
+enum class FieldNumber {
+    None,      // the field is its `value` or its `text`
+    Grouped,   // a whole number in groups of three digits: "5,410"
+    Duration,  // a number of seconds as a length of time: "3 h 12 min"
+};
+
 // A field filled into a pattern: its value as it is, or (where `text` is set) another text of
-// the same language.
+// the same language, or (where `numberAs` is set) its number written in the language.
 struct TextField {
     std::string_view name;
     std::string value;
     TextId text = TextId::None;
+    FieldNumber numberAs = FieldNumber::None;
+    std::int64_t number = 0;
 };
+
+inline TextField groupedField(std::string_view name, std::int64_t number) {
+    return TextField{name, {}, TextId::None, FieldNumber::Grouped, number};
+}
+inline TextField durationField(std::string_view name, std::int64_t seconds) {
+    return TextField{name, {}, TextId::None, FieldNumber::Duration, seconds};
+}
 
 // Something to say or to show, as a value: a text of the table and its fields, or for
 // TextId::None a line in the words of whatever wrote it (a system's error), shown as it is.

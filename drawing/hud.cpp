@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/shown_numbers.h"
 #include "drawing/palette.h"
 #include "rules/kids_rate.h"
 
@@ -21,7 +22,7 @@ std::vector<TextLine> hudLines(const Progress& progress, int activeSlot, const M
         lines.push_back({15.0f, below, words(notSaving, language), kAlarm});
         below += 23.0f;
     }
-    lines.push_back({15.0f, below, say(TextId::KidsEarn, "rate", rateText(kidsPointsPerSecond(progress))),
+    lines.push_back({15.0f, below, say(TextId::KidsEarn, "rate", rateText(kidsPointsPerSecond(progress), language)),
                      SDL_Color{70, 110, 70, 255}});
     return lines;
 }

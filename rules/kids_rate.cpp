@@ -1,7 +1,7 @@
 #include "rules/kids_rate.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 #include "rules/helpers.h"
 
@@ -23,12 +23,6 @@ double nextSpeedUpAdds(const Progress& progress) {
     return rateOf(progress.helperCount, progress.speedUpgrades + 1) - kidsPointsPerSecond(progress);
 }
 
-std::string rateText(double pointsPerSecond) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", pointsPerSecond);
-    return text;
-}
-
 AwayEarnings awayEarnings(const Progress& progress, Sint64 savedAt, Sint64 now) {
     AwayEarnings away;
     if (savedAt <= 0 || now <= savedAt) {
@@ -40,33 +34,8 @@ AwayEarnings awayEarnings(const Progress& progress, Sint64 savedAt, Sint64 now) 
     return away;
 }
 
-std::string groupedDigits(Sint64 number) {
-    const std::string digits = std::to_string(number < 0 ? -number : number);
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            grouped += ',';
-        }
-        grouped += digits[i];
-    }
-    return number < 0 ? "-" + grouped : grouped;
-}
-
-std::string durationText(Sint64 seconds) {
-    const Sint64 hours = seconds / 3600;
-    const Sint64 minutes = seconds % 3600 / 60;
-    if (hours > 0) {
-        return std::to_string(hours) + " h " + std::to_string(minutes) + " min";
-    }
-    if (minutes > 0) {
-        return std::to_string(minutes) + " min";
-    }
-    return std::to_string(seconds) + " s";
-}
-
 Message awayNotice(const AwayEarnings& away, int kids) {
     return Message{kids == 1 ? TextId::AwayEarnedOneKid : TextId::AwayEarnedKids,
-                   {{"time", durationText(away.seconds)},
-                    {"kids", std::to_string(kids)},
-                    {"points", groupedDigits(away.points)}}};
+                   {durationField("time", away.seconds), {"kids", std::to_string(kids)},
+                    groupedField("points", away.points)}};
 }

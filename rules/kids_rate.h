@@ -5,8 +5,6 @@
 
 #include <SDL3/SDL_stdinc.h>
 
-#include <string>
-
 #include "base/texts.h"
 #include "rules/progress.h"
 
@@ -16,9 +14,6 @@ double kidsPointsPerSecond(const Progress& progress);
 // What hiring one more kid, and buying one more speed upgrade, would add to that.
 double nextKidAdds(const Progress& progress);
 double nextSpeedUpAdds(const Progress& progress);
-
-// A rate as the screen shows it: "0.56", "12.50".
-std::string rateText(double pointsPerSecond);
 
 // The longest absence that earns: more passes as this much.
 constexpr Sint64 kMostAwaySeconds = 8 * 60 * 60;
@@ -33,11 +28,6 @@ struct AwayEarnings {
 // have scored in the time between, at most kMostAwaySeconds of it.
 AwayEarnings awayEarnings(const Progress& progress, Sint64 savedAt, Sint64 now);
 
-// "While you were away for 3 h 12 min, your 12 kids earned 5,410 Tomato Points"
+// "While you were away for 3 h 12 min, your 12 kids earned 5,410 Tomato Points", its time and
+// points written as the language that shows it writes them.
 Message awayNotice(const AwayEarnings& away, int kids);
-
-// Whole numbers with a comma every three digits: "5,410".
-std::string groupedDigits(Sint64 number);
-
-// A length of time as the record shows it: "3 h 12 min", "12 min", "40 s".
-std::string durationText(Sint64 seconds);

@@ -3,11 +3,10 @@
 #include <SDL3/SDL.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
+#include "base/shown_numbers.h"
 #include "drawing/focus_ring.h"
-#include "rules/kids_rate.h"
 #include "rules/milestones.h"
 
 namespace {
@@ -28,25 +27,25 @@ std::string say(Language language, TextId id, std::vector<TextField> fields = {}
 std::string toGo(const Milestone& milestone, Sint64 figure, Language language) {
     const Sint64 left = std::max<Sint64>(milestone.threshold - figure, 0);
     return say(language, milestone.figure == Figure::MinutesPlayed ? TextId::MinutesToGo : TextId::ToGo,
-               {{"left", groupedDigits(left)}});
+               {{"left", groupedDigits(left, language)}});
 }
 
 std::vector<std::string> statisticLines(const Statistics& stats, Language language) {
     const auto line = [language](TextId id, std::string value) { return say(language, id, {{"value", std::move(value)}}); };
     return {
-        line(TextId::StatThrown, groupedDigits(stats.thrown)),
-        line(TextId::StatHits, groupedDigits(stats.hits)),
-        line(TextId::StatMisses, groupedDigits(stats.misses)),
+        line(TextId::StatThrown, groupedDigits(stats.thrown, language)),
+        line(TextId::StatHits, groupedDigits(stats.hits, language)),
+        line(TextId::StatMisses, groupedDigits(stats.misses, language)),
         line(TextId::StatHitRate, std::to_string(hitRatePercent(stats))),
-        line(TextId::StatHitRun, groupedDigits(stats.longestHitRun)),
-        line(TextId::StatPointsEarned, groupedDigits(stats.pointsEarned)),
-        line(TextId::StatEarnedAway, groupedDigits(stats.pointsAway)),
-        line(TextId::StatPointsSpent, groupedDigits(stats.pointsSpent)),
-        line(TextId::StatKidsHired, groupedDigits(stats.kidsHired)),
-        line(TextId::StatSpeedUpgrades, groupedDigits(stats.speedUpgrades)),
-        line(TextId::StatLooksBought, groupedDigits(stats.looksBought)),
-        line(TextId::StatTimePlayed, durationText(stats.playedMs / 1000)),
-        line(TextId::StatStarted, stats.startedAt > 0 ? startedText(stats.startedAt) : say(language, TextId::NotKnown)),
+        line(TextId::StatHitRun, groupedDigits(stats.longestHitRun, language)),
+        line(TextId::StatPointsEarned, groupedDigits(stats.pointsEarned, language)),
+        line(TextId::StatEarnedAway, groupedDigits(stats.pointsAway, language)),
+        line(TextId::StatPointsSpent, groupedDigits(stats.pointsSpent, language)),
+        line(TextId::StatKidsHired, groupedDigits(stats.kidsHired, language)),
+        line(TextId::StatSpeedUpgrades, groupedDigits(stats.speedUpgrades, language)),
+        line(TextId::StatLooksBought, groupedDigits(stats.looksBought, language)),
+        line(TextId::StatTimePlayed, durationText(stats.playedMs / 1000, language)),
+        line(TextId::StatStarted, startedText(stats.startedAt, language)),
     };
 }
 
@@ -87,14 +86,14 @@ Button recordBackButton(float windowWidth, float windowHeight, Language language
     return Button{SDL_FRect{windowWidth - 15.0f - 240.0f, windowHeight - 56.0f, 240.0f, 44.0f}, words(TextId::Back, language)};
 }
 
-std::string startedText(Sint64 startedAt) {
+std::string startedText(Sint64 startedAt, Language language) {
+    // A record file may hold any number: one past SDL's clock would not turn into its time.
     SDL_DateTime date{};
-    if (startedAt <= 0 || !SDL_TimeToDateTime(static_cast<SDL_Time>(startedAt) * SDL_NS_PER_SECOND, &date, true)) {
-        return "not known";
+    if (startedAt <= 0 || startedAt > SDL_MAX_TIME / SDL_NS_PER_SECOND ||
+        !SDL_TimeToDateTime(static_cast<SDL_Time>(startedAt) * SDL_NS_PER_SECOND, &date, true)) {
+        return words(TextId::NotKnown, language);
     }
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return text;
+    return dateText(date.year, date.month, date.day, language);
 }
 
 std::vector<TextLine> recordLines(float windowWidth, float windowHeight, const PlayerRecord& record,

@@ -17,6 +17,6 @@ Button recordBackButton(float windowWidth, float windowHeight, Language language
 std::vector<TextLine> recordLines(float windowWidth, float windowHeight, const PlayerRecord& record,
                                   const Progress& progress, int slot, Language language = Language::English);
 
-// The date `startedAt` (seconds since 1970) as the record shows it, "2027-01-03"; "not known"
-// for 0.
-std::string startedText(Sint64 startedAt);
+// The day `startedAt` (seconds since 1970) as the record shows it in `language`, "2027-01-03";
+// "not known" for 0 or a moment the calendar cannot place.
+std::string startedText(Sint64 startedAt, Language language);

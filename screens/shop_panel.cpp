@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/shown_numbers.h"
 #include "drawing/palette.h"
 #include "drawing/skin_pictures.h"
 #include "rules/kids_rate.h"
@@ -12,7 +13,7 @@ namespace {
 
 // The kid and speed rows say what they would add to the kids' Tomato Points a second, while
 // they sell: where the player decides, what a purchase brings.
-void addWhatKidsWouldEarn(std::array<Button, kShopRowCount>& rows, const Progress& progress) {
+void addWhatKidsWouldEarn(std::array<Button, kShopRowCount>& rows, const Progress& progress, Language language) {
     const bool kidsForSale = progress.helperCount < kMaxHelpers;
     const double adds[kShopUpgradeRowCount] = {
         progress.helperCount == 0 ? nextKidAdds(progress) : 0.0,
@@ -21,7 +22,8 @@ void addWhatKidsWouldEarn(std::array<Button, kShopRowCount>& rows, const Progres
     };
     for (int row = 0; row < kShopUpgradeRowCount; ++row) {
         if (adds[row] > 0.0) {
-            rows[row].label += " (+" + rateText(adds[row]) + "/s)";
+            rows[row].label = fillPattern(textPattern(language, TextId::ShopRowAdds),
+                                          {{"row", rows[row].label}, {"rate", rateText(adds[row], language)}}, language);
         }
     }
 }
@@ -83,7 +85,7 @@ void labelShopRows(ShopLayout& layout, const Progress& progress, const SpriteSet
         layout.rows[row].label = words(rows[row].label, language);
         layout.rowEnabled[row] = rows[row].enabled;
     }
-    addWhatKidsWouldEarn(layout.rows, progress);
+    addWhatKidsWouldEarn(layout.rows, progress, language);
     layout.points = TextLine{layout.panel.x + 18.0f, layout.panel.y + 31.0f,
                              fillPattern(textPattern(language, TextId::ShopPoints), {{"points", std::to_string(progress.points)}}, language),
                              kShopPointsText};

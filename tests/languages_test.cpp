@@ -7,14 +7,17 @@
 #include <SDL3_ttf/SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
 #include "assets/embedded_assets.h"
+#include "base/shown_numbers.h"
 #include "screens/language_choice.h"
 #include "screens/options_view.h"
 #include "screens/play_layout.h"
 #include "screens/play_screen.h"
+#include "screens/record_view.h"
 #include "storage/settings_file.h"
 #include "tests/captured_stream.h"
 #include "tests/file_helpers.h"
@@ -138,6 +141,90 @@ TEST(Texts, FieldsAreFilledByNameWhereverTheyStand) {
     EXPECT_EQ(fillPattern("{unknown} and {", fields, Language::English), "{unknown} and {") << "left as it is";
     EXPECT_EQ(words(Message{TextId::None, {}, "No space left on device"}, Language::Russian), "No space left on device")
         << "a system's words shown as they are";
+}
+
+TEST(Texts, NumbersTimesAndDaysAreWrittenAsTheLanguageWritesThem) {
+    const std::string nb = "\u00A0";  // a no-break space
+    const struct {
+        Language language;
+        std::int64_t number;
+        std::string shown;
+    } grouped[] = {
+        {Language::English, 0, "0"},
+        {Language::English, 999, "999"},
+        {Language::English, 1000, "1,000"},
+        {Language::English, 1234567, "1,234,567"},
+        {Language::English, -1234, "-1,234"},
+        {Language::English, INT64_MIN, "-9,223,372,036,854,775,808"},
+        {Language::German, 1234567, "1.234.567"},
+        {Language::Spanish, 1000, "1.000"},
+        {Language::French, 1234567, "1" + nb + "234" + nb + "567"},
+        {Language::Polish, 1000, "1000"},  // four digits stay whole
+        {Language::Polish, 10000, "10" + nb + "000"},
+        {Language::Russian, 1234, "1234"},
+        {Language::Russian, 1234567, "1" + nb + "234" + nb + "567"},
+        {Language::ChineseSimplified, 1234567, "1,234,567"},
+    };
+    for (const auto& c : grouped) {
+        EXPECT_EQ(groupedDigits(c.number, c.language), c.shown) << languageName(c.language).code << " " << c.number;
+    }
+    const struct {
+        Language language;
+        double rate;
+        const char* shown;
+    } rates[] = {
+        {Language::English, 0.5555, "0.56"},
+        {Language::English, 2000.0 / 7.0, "285.71"},
+        {Language::German, 0.5555, "0,56"},
+        {Language::French, 0.0, "0,00"},
+        {Language::ChineseSimplified, 1.49, "1.49"},
+    };
+    for (const auto& c : rates) {
+        EXPECT_EQ(rateText(c.rate, c.language), c.shown) << languageName(c.language).code << " " << c.rate;
+    }
+    const struct {
+        Language language;
+        std::int64_t seconds;
+        std::string shown;
+    } durations[] = {
+        {Language::English, 0, "0 s"},
+        {Language::English, 40, "40 s"},
+        {Language::English, 12 * 60 + 5, "12 min"},
+        {Language::English, 3600, "1 h 0 min"},
+        {Language::English, 3 * 3600 + 12 * 60 + 59, "3 h 12 min"},
+        {Language::German, 2 * 3600 + 5 * 60, "2" + nb + "Std. 5" + nb + "Min."},
+        {Language::German, 45, "45" + nb + "Sek."},
+        {Language::French, 2 * 3600 + 5 * 60, "2" + nb + "h 5" + nb + "min"},
+        {Language::Polish, 2 * 3600 + 5 * 60, "2" + nb + "godz. 5" + nb + "min"},
+        {Language::Russian, 2 * 3600 + 5 * 60, "2" + nb + "ч 5" + nb + "мин"},
+        {Language::Russian, 45, "45" + nb + "с"},
+        {Language::ChineseSimplified, 2 * 3600 + 5 * 60, "2小时5分钟"},
+        {Language::ChineseSimplified, 12 * 60, "12分钟"},
+    };
+    for (const auto& c : durations) {
+        EXPECT_EQ(durationText(c.seconds, c.language), c.shown) << languageName(c.language).code << " " << c.seconds;
+    }
+    const struct {
+        Language language;
+        const char* shown;
+    } days[] = {
+        {Language::English, "2027-01-03"},
+        {Language::German, "03.01.2027"},
+        {Language::French, "03/01/2027"},
+        {Language::ChineseSimplified, "2027-01-03"},
+    };
+    for (const auto& c : days) {
+        EXPECT_EQ(dateText(2027, 1, 3, c.language), c.shown) << languageName(c.language).code;
+    }
+    // A moment the record cannot place is not known, in the language, wherever it came from.
+    for (const Sint64 startedAt : {Sint64{0}, Sint64{-5}, Sint64{10'000'000'000'000}}) {
+        EXPECT_EQ(startedText(startedAt, Language::German), words(TextId::NotKnown, Language::German)) << startedAt;
+    }
+    // A message keeps its numbers as numbers: each language writes them as it shows the line,
+    // and English, as the streams carry it, writes them as before.
+    const std::vector<TextField> fields{durationField("time", 2 * 3600 + 5 * 60), groupedField("points", 5410)};
+    EXPECT_EQ(fillPattern("{time}: {points}", fields, Language::English), "2 h 5 min: 5,410");
+    EXPECT_EQ(fillPattern("{time}: {points}", fields, Language::German), "2" + nb + "Std. 5" + nb + "Min.: 5.410");
 }
 
 TEST(Texts, EveryLetterOfEveryTableIsInAnEmbeddedFace) {

@@ -429,6 +429,16 @@ TEST_F(MinimumSize, EveryLanguageFitsFromTheLeastSizeUp) {
             }
         }
         game->settings = Settings{};
+        // The kid and speed rows with what they would add, their prices at the longest that
+        // shows it, and a time played of many hours, each as the language writes it.
+        const Progress worst = game->world.progress;
+        const Statistics worstStats = game->record.record.stats;
+        game->world.progress.helperCount = kMaxHelpers - 1;
+        game->world.progress.speedUpgrades = 5;
+        game->record.record.stats.playedMs = 999'999'999'999;
+        EXPECT_EQ(overlapsAt(kMinimumWindowWidth, kMinimumWindowHeight), "") << language.code << ", rows that add";
+        game->world.progress = worst;
+        game->record.record.stats = worstStats;
     }
     game->draw.language = Language::English;
 }

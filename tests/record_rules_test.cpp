@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "base/shown_numbers.h"
 #include "english_words.h"
 #include "rules/kids_rate.h"
 #include "rules/milestones.h"
@@ -198,20 +199,13 @@ TEST(AwayEarnings, AtTheKidsRateForAtMostEightHoursWhereTheMomentIsKnownAndPast)
 }
 
 TEST(KidsRate, PointsASecondAndWhatTheNextPurchaseAdds) {
-    EXPECT_EQ(rateText(kidsPointsPerSecond(progressOf(0, 0, 0))), "0.00");
-    EXPECT_EQ(rateText(kidsPointsPerSecond(progressOf(0, 1, 0))), "0.56");
-    EXPECT_EQ(rateText(kidsPointsPerSecond(progressOf(0, 1, 1))), "0.65");
-    EXPECT_EQ(rateText(kidsPointsPerSecond(progressOf(0, 100, 100))), "285.71");
-    EXPECT_EQ(rateText(nextKidAdds(progressOf(0, 1, 0))), "0.56");
-    EXPECT_EQ(rateText(nextSpeedUpAdds(progressOf(0, 1, 0))), "0.09");
-    EXPECT_EQ(rateText(nextSpeedUpAdds(progressOf(0, 5, 6))), "0.00") << "as fast as it gets";
-    EXPECT_EQ(groupedDigits(0), "0");
-    EXPECT_EQ(groupedDigits(999), "999");
-    EXPECT_EQ(groupedDigits(1000), "1,000");
-    EXPECT_EQ(groupedDigits(1234567), "1,234,567");
-    EXPECT_EQ(durationText(40), "40 s");
-    EXPECT_EQ(durationText(12 * 60 + 5), "12 min");
-    EXPECT_EQ(durationText(3 * 3600 + 12 * 60), "3 h 12 min");
+    EXPECT_EQ(rateText(kidsPointsPerSecond(progressOf(0, 0, 0)), Language::English), "0.00");
+    EXPECT_EQ(rateText(kidsPointsPerSecond(progressOf(0, 1, 0)), Language::English), "0.56");
+    EXPECT_EQ(rateText(kidsPointsPerSecond(progressOf(0, 1, 1)), Language::English), "0.65");
+    EXPECT_EQ(rateText(kidsPointsPerSecond(progressOf(0, 100, 100)), Language::English), "285.71");
+    EXPECT_EQ(rateText(nextKidAdds(progressOf(0, 1, 0)), Language::English), "0.56");
+    EXPECT_EQ(rateText(nextSpeedUpAdds(progressOf(0, 1, 0)), Language::English), "0.09");
+    EXPECT_EQ(rateText(nextSpeedUpAdds(progressOf(0, 5, 6)), Language::English), "0.00") << "as fast as it gets";
 }
 
 TEST(RecordFormat, ReadsBackWhatItWritesAndKeepsWhatItDoesNotKnow) {

@@ -173,6 +173,13 @@ TEST(ShopRows, KidAndSpeedRowsSayWhatTheyWouldAddToTheKidsRate) {
         EXPECT_EQ(layout.rows[1].label, c.moreKids);
         EXPECT_EQ(layout.rows[2].label, c.speedUp);
     }
+    // In another language, the rate and its unit as the language writes them.
+    for (const auto& [language, adds] : {std::pair{Language::German, " (+0,56/s)"},
+                                         std::pair{Language::ChineseSimplified, "（+0.56/秒）"}}) {
+        ShopState shop;
+        const ShopLayout layout = layoutShop(shop, 960.0f, 540.0f, counters(0, 0, 0), sprites, language);
+        EXPECT_EQ(layout.rows[0].label, words(Message{TextId::HireKid, {{"price", "25"}}}, language) + adds);
+    }
 }
 
 TEST(ShopRows, NothingIsSoldThatTheSaveCannotKeep) {
