@@ -1,6 +1,8 @@
 #include "rules/record_format.h"
 
-#include <charconv>
+#include <limits>
+
+#include "rules/name_value_lines.h"
 
 namespace {
 
@@ -34,28 +36,17 @@ Sint64& fieldOf(PlayerRecord& record, const Field& field) {
     return field.top != nullptr ? record.*field.top : record.stats.*field.stat;
 }
 
-bool readCount(std::string_view value, Sint64& count) {
-    Sint64 parsed = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
-    if (error != std::errc{} || end != value.data() + value.size() || parsed < 0) {
-        return false;
-    }
-    count = parsed;
-    return true;
-}
-
 // One line into `record`; false, with `why`, for a line that cannot be read.
 bool readLine(std::string_view line, PlayerRecord& record, std::string& why) {
-    const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) {
+    const std::optional<NameValue> split = splitNameValue(line);
+    if (!split) {
         why = "no \"=\"";
         return false;
     }
-    const std::string_view name = line.substr(0, equals);
-    const std::string_view value = line.substr(equals + 1);
+    const auto [name, value] = *split;
     for (const Field& field : kFields) {
         if (name == field.name) {
-            if (!readCount(value, fieldOf(record, field))) {
+            if (!readWholeNumber<Sint64>(value, 0, std::numeric_limits<Sint64>::max(), fieldOf(record, field))) {
                 why = std::string(name) + " is not a whole number from 0 up";
                 return false;
             }
@@ -113,13 +104,8 @@ std::optional<PlayerRecord> parseRecord(std::string_view text, std::string& prob
     int lineNumber = 0;
     bool headerSeen = false;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        const std::string_view line = takeLine(text);
         ++lineNumber;
-        while (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);  // CR LF line ends, however many CRs a copy added
-        }
         if (!headerSeen) {
             if (line != kHeader) {
                 problem = "not a record";

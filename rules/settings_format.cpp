@@ -1,8 +1,9 @@
 #include "rules/settings_format.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <utility>
+
+#include "rules/name_value_lines.h"
 
 namespace {
 
@@ -14,16 +15,6 @@ std::size_t nearestStep(int percent) {
         }
     }
     return nearest;
-}
-
-bool readWholeNumber(std::string_view value, int lowest, int highest, int& number) {
-    int parsed = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
-    if (error != std::errc{} || end != value.data() + value.size() || parsed < lowest || parsed > highest) {
-        return false;
-    }
-    number = parsed;
-    return true;
 }
 
 bool readLanguage(std::string_view value, std::optional<Language>& language) {
@@ -50,13 +41,12 @@ bool readOnOff(std::string_view value, bool& on) {
 
 // One "name=value" line into `settings`; false for a line that cannot be read.
 bool readLine(std::string_view line, Settings& settings, std::string& why) {
-    const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) {
+    const std::optional<NameValue> split = splitNameValue(line);
+    if (!split) {
         why = "no \"=\"";
         return false;
     }
-    const std::string_view name = line.substr(0, equals);
-    const std::string_view value = line.substr(equals + 1);
+    const auto [name, value] = *split;
     if (name == "sound" && !readOnOff(value, settings.soundOn)) {
         why = "sound is neither on nor off";
         return false;
@@ -174,13 +164,8 @@ std::optional<Settings> parseSettings(std::string_view text, std::string& proble
     settings.readText = std::string(text);
     int lineNumber = 0;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        const std::string_view line = takeLine(text);
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
         std::string why;
         if (!line.empty() && line.front() != '#' && !readLine(line, settings, why)) {
             problem = "line " + std::to_string(lineNumber) + ": " + why;
