@@ -210,7 +210,7 @@ std::string fillPattern(std::string_view pattern, const std::vector<TextField>& 
         }
         if (field == nullptr) {
             text += pattern.substr(open, close - open + 1);
-        } else if (field->text != TextId::None) {
+        } else if (field->text != TextId::None && (language != Language::English || field->value.empty())) {
             text += textPattern(language, field->text);
         } else {
             text += field->value;

@@ -8,6 +8,7 @@
 #include "storage/file_io.h"
 #include "storage/record_file.h"
 #include "storage/save_store.h"
+#include "storage/system_reason.h"
 
 std::filesystem::path savesFolderOf(const SaveStore& store) { return store.baseFolder / "saves"; }
 
@@ -19,25 +20,27 @@ std::filesystem::path slotFileName(int slot) {
 void noteWriteOutcome(SaveStore& store, bool written, const std::string& why) {
     if (!written) {
         store.writesFailing = true;
-        store.failingLabel = "NOT SAVING: " + (why.empty() ? std::string("the files could not be written") : why);
+        store.failingLabel = why.empty() ? Message{TextId::NotSavingWritesFailed}
+                                         : Message{TextId::NotSavingBecause, {reasonField("reason", why)}};
     } else if (store.writesFailing) {
         store.writesFailing = false;
-        store.failingLabel.clear();
+        store.failingLabel = Message{};
         store.failureSaid.clear();
         sayInfo(store.log, Message{TextId::SavingWorksAgain});
     }
 }
 
-void sayFailureReason(SaveStore& store, const std::string& line) {
-    if (line != store.failureSaid) {
+void sayFailureReason(SaveStore& store, const Message& line) {
+    std::string said = words(line, Language::English);
+    if (said != store.failureSaid) {
         sayError(store.log, line);
-        store.failureSaid = line;
+        store.failureSaid = std::move(said);
     }
 }
 
 Message notSavingShown(const SaveStore& store) {
     if (store.notSaving.empty()) {
-        return Message{TextId::None, {}, store.failingLabel};  // the system's reason, as it said it
+        return store.failingLabel;
     }
     return store.notSavingLabelText.empty() ? Message{TextId::None, {}, store.notSavingLabel} : store.notSavingLabelText;
 }
@@ -96,7 +99,7 @@ bool holdSavesFolder(SaveStore& store) {
             store.lockFollowsFolder = false;  // the folder now lies where no locks are kept
             return true;
         case FolderLockResult::CannotOpen:
-            sayError(store.log, "Save failed: could not open the save folder " + shownPath(folder) + ": " + why);
+            sayError(store.log, Message{TextId::SaveFolderNotOpened, {{"path", shownPath(folder)}, reasonField("reason", why)}});
             noteWriteOutcome(store, false, why);
             return false;
         case FolderLockResult::HeldByAnother:
@@ -136,8 +139,8 @@ void clearLeftoverTemporaries(SaveStore& store) {
         }
         std::error_code removeError;
         if (!std::filesystem::remove(entry->path(), removeError) && removeError) {
-            sayError(store.log, "Could not remove the leftover temporary file " + shownPath(entry->path()) + ": " +
-                                    removeError.message());
+            sayError(store.log, Message{TextId::LeftoverNotRemoved,
+                                        {{"path", shownPath(entry->path())}, reasonField("reason", removeError.message())}});
         }
     }
 }

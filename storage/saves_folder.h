@@ -21,7 +21,7 @@ void noteWriteOutcome(SaveStore& store, bool written, const std::string& why = "
 // Says `line`, the system's reason for a failed write, unless the run of failures it belongs
 // to has said it already: a full disk fails every save, and its reason is told once, where the
 // failure's own line is said each time.
-void sayFailureReason(SaveStore& store, const std::string& line);
+void sayFailureReason(SaveStore& store, const Message& line);
 
 // What the screen says while progress is not being saved: why this copy does not save, or why
 // its newest writes failed; "" while it saves.
