@@ -228,7 +228,7 @@ inline constexpr TextRow kSpanishTexts[] = {
     {TextId::ReasonQuotaExceeded, "se superó la cuota de disco"},
     {TextId::ReasonTooManyOpenFiles, "hay demasiados archivos abiertos"},
     {TextId::ReasonInputOutput, "error de lectura o escritura"},
-    {TextId::ReasonBrowserStorageFull, "el almacenamiento del navegador está lleno"},
+    {TextId::ReasonBrowserStorageFull, "no queda espacio en el navegador"},
     {TextId::ReasonNotAFile, "no es un archivo normal"},
     {TextId::ReasonRecordTooLarge, "es más grande que cualquier récord"},
     {TextId::ReasonSettingsTooLong, "es más largo de lo que puede ser un archivo de ajustes"},

@@ -228,7 +228,7 @@ inline constexpr TextRow kPortugueseBrazilTexts[] = {
     {TextId::ReasonQuotaExceeded, "a cota de disco acabou"},
     {TextId::ReasonTooManyOpenFiles, "arquivos abertos demais"},
     {TextId::ReasonInputOutput, "erro de leitura ou gravação"},
-    {TextId::ReasonBrowserStorageFull, "o armazenamento do navegador está cheio"},
+    {TextId::ReasonBrowserStorageFull, "sem espaço no navegador"},
     {TextId::ReasonNotAFile, "não é um arquivo comum"},
     {TextId::ReasonRecordTooLarge, "maior que qualquer arquivo de recordes"},
     {TextId::ReasonSettingsTooLong, "maior do que um arquivo de configurações pode ser"},

@@ -80,6 +80,20 @@ protected:
         stats.playedMs = 0;
     }
 
+    // The widest NOT SAVING line in the language drawn: another copy's, or a failed write's with
+    // any of the common reasons.
+    Message widestNotSavingLine() const {
+        std::vector<Message> lines{Message{TextId::NotSavingOtherCopyLabel}, Message{TextId::NotSavingWritesFailed}};
+        for (const TextId reason : {TextId::ReasonNoSpace, TextId::ReasonPermissionDenied, TextId::ReasonReadOnly,
+                                    TextId::ReasonNoSuchFile, TextId::ReasonQuotaExceeded,
+                                    TextId::ReasonTooManyOpenFiles, TextId::ReasonInputOutput,
+                                    TextId::ReasonBrowserStorageFull}) {
+            lines.push_back(Message{TextId::NotSavingBecause, {{"reason", {}, reason}}});
+        }
+        return *std::ranges::max_element(lines, {}, [&](const Message& line) {
+            return measureText(game->draw, words(line, game->draw.language)).x;
+        });
+    }
     std::string notSavingLabelShown() const { return words(notSavingShown(game->saves), game->draw.language); }
 
     static bool isNotice(const DrawnItem& item) { return item.what.rfind("notice: ", 0) == 0; }
@@ -413,6 +427,7 @@ TEST_F(MinimumSize, EveryLanguageFitsFromTheLeastSizeUp) {
     worstCase();
     for (const LanguageName& language : kLanguages) {
         game->draw.language = language.language;
+        game->saves.notSavingLabelText = widestNotSavingLine();
         inks.clear();
         for (const auto& [w, h] : {std::pair{kMinimumWindowWidth, kMinimumWindowHeight}, std::pair{1280, 720},
                                    std::pair{1920, 1080}}) {
