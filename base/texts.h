@@ -239,6 +239,10 @@ enum class TextId {
     TitlePreviewUnavailable,          // {reason}
     TitlePreviewNotMade,              // {reason}
     TextRenderingFailed,              // {reason}
+    YorlPicturesNotLoaded,            // {reason}
+    LookSpritesNotLoaded,             // {look}
+    PictureNotLoaded,                 // {name}, {reason}
+    SoundNotLoaded,                   // {name}, {reason}
     // The common reasons a system gives, and the game's own
     ReasonNoSpace,
     ReasonPermissionDenied,
@@ -251,6 +255,8 @@ enum class TextId {
     ReasonNotAFile,
     ReasonRecordTooLarge,
     ReasonSettingsTooLong,
+    ReasonFramesDiffer,
+    ReasonNotInProgram,
     Count
 };
 inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::Count);

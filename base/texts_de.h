@@ -221,6 +221,10 @@ inline constexpr TextRow kGermanTexts[] = {
     {TextId::TitlePreviewUnavailable, "Titelvorschau nicht verfügbar: {reason}"},
     {TextId::TitlePreviewNotMade, "Titelvorschau ließ sich nicht erstellen: {reason}"},
     {TextId::TextRenderingFailed, "Text ließ sich nicht zeichnen: {reason}"},
+    {TextId::YorlPicturesNotLoaded, "Yorls Bilder ließen sich nicht laden: {reason}"},
+    {TextId::LookSpritesNotLoaded, "Die Bilder für {look} ließen sich nicht laden."},
+    {TextId::PictureNotLoaded, "{name} ließ sich nicht laden: {reason}"},
+    {TextId::SoundNotLoaded, "Der Klang {name} ließ sich nicht laden: {reason}"},
     {TextId::ReasonNoSpace, "kein Platz mehr auf dem Datenträger"},
     {TextId::ReasonPermissionDenied, "Zugriff verweigert"},
     {TextId::ReasonReadOnly, "Datenträger ist schreibgeschützt"},
@@ -232,5 +236,7 @@ inline constexpr TextRow kGermanTexts[] = {
     {TextId::ReasonNotAFile, "keine gewöhnliche Datei"},
     {TextId::ReasonRecordTooLarge, "größer als jede Bilanz"},
     {TextId::ReasonSettingsTooLong, "länger, als eine Einstellungsdatei sein kann"},
+    {TextId::ReasonFramesDiffer, "seine Bilder passen nicht zur laufenden Animation"},
+    {TextId::ReasonNotInProgram, "nicht im Programm enthalten"},
 };
 // clang-format on

@@ -221,6 +221,10 @@ inline constexpr TextRow kEnglishTexts[] = {
     {TextId::TitlePreviewUnavailable, "Title preview unavailable: {reason}"},
     {TextId::TitlePreviewNotMade, "Could not create title preview: {reason}"},
     {TextId::TextRenderingFailed, "Text rendering failed: {reason}"},
+    {TextId::YorlPicturesNotLoaded, "Could not load Yorl's images: {reason}"},
+    {TextId::LookSpritesNotLoaded, "{look} sprites could not be loaded."},
+    {TextId::PictureNotLoaded, "Could not load {name}: {reason}"},
+    {TextId::SoundNotLoaded, "Could not load the sound {name}: {reason}"},
     {TextId::ReasonNoSpace, "No space left on device"},
     {TextId::ReasonPermissionDenied, "Permission denied"},
     {TextId::ReasonReadOnly, "Read-only file system"},
@@ -232,5 +236,7 @@ inline constexpr TextRow kEnglishTexts[] = {
     {TextId::ReasonNotAFile, "not a regular file"},
     {TextId::ReasonRecordTooLarge, "larger than any record"},
     {TextId::ReasonSettingsTooLong, "longer than a settings file can be"},
+    {TextId::ReasonFramesDiffer, "its frames differ from the animation in play"},
+    {TextId::ReasonNotInProgram, "not in the program"},
 };
 // clang-format on

@@ -221,6 +221,10 @@ inline constexpr TextRow kSpanishTexts[] = {
     {TextId::TitlePreviewUnavailable, "La vista previa del título no está disponible: {reason}"},
     {TextId::TitlePreviewNotMade, "No se pudo crear la vista previa del título: {reason}"},
     {TextId::TextRenderingFailed, "No se pudo dibujar el texto: {reason}"},
+    {TextId::YorlPicturesNotLoaded, "No se pudieron cargar las imágenes de Yorl: {reason}"},
+    {TextId::LookSpritesNotLoaded, "No se pudieron cargar las imágenes de {look}."},
+    {TextId::PictureNotLoaded, "No se pudo cargar {name}: {reason}"},
+    {TextId::SoundNotLoaded, "No se pudo cargar el sonido {name}: {reason}"},
     {TextId::ReasonNoSpace, "no queda espacio en el disco"},
     {TextId::ReasonPermissionDenied, "permiso denegado"},
     {TextId::ReasonReadOnly, "el disco es de solo lectura"},
@@ -232,5 +236,7 @@ inline constexpr TextRow kSpanishTexts[] = {
     {TextId::ReasonNotAFile, "no es un archivo normal"},
     {TextId::ReasonRecordTooLarge, "es más grande que cualquier récord"},
     {TextId::ReasonSettingsTooLong, "es más largo de lo que puede ser un archivo de ajustes"},
+    {TextId::ReasonFramesDiffer, "sus fotogramas no coinciden con la animación en juego"},
+    {TextId::ReasonNotInProgram, "no está en el programa"},
 };
 // clang-format on

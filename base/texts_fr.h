@@ -221,6 +221,10 @@ inline constexpr TextRow kFrenchTexts[] = {
     {TextId::TitlePreviewUnavailable, "Aperçu du titre indisponible : {reason}"},
     {TextId::TitlePreviewNotMade, "Impossible de créer l'aperçu du titre : {reason}"},
     {TextId::TextRenderingFailed, "Impossible de dessiner le texte : {reason}"},
+    {TextId::YorlPicturesNotLoaded, "Impossible de charger les images de Yorl : {reason}"},
+    {TextId::LookSpritesNotLoaded, "Impossible de charger les images de {look}."},
+    {TextId::PictureNotLoaded, "Impossible de charger {name} : {reason}"},
+    {TextId::SoundNotLoaded, "Impossible de charger le son {name} : {reason}"},
     {TextId::ReasonNoSpace, "plus de place sur le disque"},
     {TextId::ReasonPermissionDenied, "accès refusé"},
     {TextId::ReasonReadOnly, "disque en lecture seule"},
@@ -232,5 +236,7 @@ inline constexpr TextRow kFrenchTexts[] = {
     {TextId::ReasonNotAFile, "ce n'est pas un fichier ordinaire"},
     {TextId::ReasonRecordTooLarge, "plus grand que tout bilan"},
     {TextId::ReasonSettingsTooLong, "plus long qu'un fichier de réglages ne peut l'être"},
+    {TextId::ReasonFramesDiffer, "ses images ne correspondent pas à l'animation en cours"},
+    {TextId::ReasonNotInProgram, "absent du programme"},
 };
 // clang-format on

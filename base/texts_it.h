@@ -221,6 +221,10 @@ inline constexpr TextRow kItalianTexts[] = {
     {TextId::TitlePreviewUnavailable, "Anteprima del titolo non disponibile: {reason}"},
     {TextId::TitlePreviewNotMade, "Impossibile creare l'anteprima del titolo: {reason}"},
     {TextId::TextRenderingFailed, "Impossibile disegnare il testo: {reason}"},
+    {TextId::YorlPicturesNotLoaded, "Impossibile caricare le immagini di Yorl: {reason}"},
+    {TextId::LookSpritesNotLoaded, "Impossibile caricare le immagini di {look}."},
+    {TextId::PictureNotLoaded, "Impossibile caricare {name}: {reason}"},
+    {TextId::SoundNotLoaded, "Impossibile caricare il suono {name}: {reason}"},
     {TextId::ReasonNoSpace, "spazio su disco esaurito"},
     {TextId::ReasonPermissionDenied, "permesso negato"},
     {TextId::ReasonReadOnly, "disco di sola lettura"},
@@ -232,5 +236,7 @@ inline constexpr TextRow kItalianTexts[] = {
     {TextId::ReasonNotAFile, "non è un file normale"},
     {TextId::ReasonRecordTooLarge, "più grande di qualsiasi resoconto"},
     {TextId::ReasonSettingsTooLong, "più lungo di quanto possa essere un file delle impostazioni"},
+    {TextId::ReasonFramesDiffer, "i suoi fotogrammi non corrispondono all'animazione in uso"},
+    {TextId::ReasonNotInProgram, "non è nel programma"},
 };
 // clang-format on

@@ -221,6 +221,10 @@ inline constexpr TextRow kPolishTexts[] = {
     {TextId::TitlePreviewUnavailable, "Podgląd ekranu tytułowego niedostępny: {reason}"},
     {TextId::TitlePreviewNotMade, "Nie udało się utworzyć podglądu ekranu tytułowego: {reason}"},
     {TextId::TextRenderingFailed, "Nie udało się narysować tekstu: {reason}"},
+    {TextId::YorlPicturesNotLoaded, "Nie udało się wczytać obrazków Yorla: {reason}"},
+    {TextId::LookSpritesNotLoaded, "Nie udało się wczytać obrazków dla: {look}."},
+    {TextId::PictureNotLoaded, "Nie udało się wczytać {name}: {reason}"},
+    {TextId::SoundNotLoaded, "Nie udało się wczytać dźwięku {name}: {reason}"},
     {TextId::ReasonNoSpace, "brak miejsca na dysku"},
     {TextId::ReasonPermissionDenied, "brak uprawnień"},
     {TextId::ReasonReadOnly, "dysk tylko do odczytu"},
@@ -232,5 +236,7 @@ inline constexpr TextRow kPolishTexts[] = {
     {TextId::ReasonNotAFile, "to nie jest zwykły plik"},
     {TextId::ReasonRecordTooLarge, "większe niż jakiekolwiek wyniki"},
     {TextId::ReasonSettingsTooLong, "dłuższy, niż może być plik ustawień"},
+    {TextId::ReasonFramesDiffer, "jej klatki nie pasują do bieżącej animacji"},
+    {TextId::ReasonNotInProgram, "nie ma go w programie"},
 };
 // clang-format on

@@ -221,6 +221,10 @@ inline constexpr TextRow kPortugueseBrazilTexts[] = {
     {TextId::TitlePreviewUnavailable, "Prévia do título indisponível: {reason}"},
     {TextId::TitlePreviewNotMade, "Não deu para criar a prévia do título: {reason}"},
     {TextId::TextRenderingFailed, "Não deu para desenhar o texto: {reason}"},
+    {TextId::YorlPicturesNotLoaded, "Não deu para carregar as imagens do Yorl: {reason}"},
+    {TextId::LookSpritesNotLoaded, "Não deu para carregar as imagens de {look}."},
+    {TextId::PictureNotLoaded, "Não deu para carregar {name}: {reason}"},
+    {TextId::SoundNotLoaded, "Não deu para carregar o som {name}: {reason}"},
     {TextId::ReasonNoSpace, "não há espaço no disco"},
     {TextId::ReasonPermissionDenied, "permissão negada"},
     {TextId::ReasonReadOnly, "o disco é somente leitura"},
@@ -232,5 +236,7 @@ inline constexpr TextRow kPortugueseBrazilTexts[] = {
     {TextId::ReasonNotAFile, "não é um arquivo comum"},
     {TextId::ReasonRecordTooLarge, "maior que qualquer arquivo de recordes"},
     {TextId::ReasonSettingsTooLong, "maior do que um arquivo de configurações pode ser"},
+    {TextId::ReasonFramesDiffer, "os quadros não batem com a animação em uso"},
+    {TextId::ReasonNotInProgram, "não está no programa"},
 };
 // clang-format on

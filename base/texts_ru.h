@@ -221,6 +221,10 @@ inline constexpr TextRow kRussianTexts[] = {
     {TextId::TitlePreviewUnavailable, "Превью заставки недоступно: {reason}"},
     {TextId::TitlePreviewNotMade, "Не удалось создать превью заставки: {reason}"},
     {TextId::TextRenderingFailed, "Не удалось нарисовать текст: {reason}"},
+    {TextId::YorlPicturesNotLoaded, "Не удалось загрузить картинки Йорла: {reason}"},
+    {TextId::LookSpritesNotLoaded, "Не удалось загрузить картинки для: {look}."},
+    {TextId::PictureNotLoaded, "Не удалось загрузить {name}: {reason}"},
+    {TextId::SoundNotLoaded, "Не удалось загрузить звук {name}: {reason}"},
     {TextId::ReasonNoSpace, "на диске нет места"},
     {TextId::ReasonPermissionDenied, "доступ запрещён"},
     {TextId::ReasonReadOnly, "диск только для чтения"},
@@ -232,5 +236,7 @@ inline constexpr TextRow kRussianTexts[] = {
     {TextId::ReasonNotAFile, "это не обычный файл"},
     {TextId::ReasonRecordTooLarge, "больше любых итогов"},
     {TextId::ReasonSettingsTooLong, "длиннее, чем может быть файл настроек"},
+    {TextId::ReasonFramesDiffer, "её кадры не совпадают с текущей анимацией"},
+    {TextId::ReasonNotInProgram, "его нет в программе"},
 };
 // clang-format on

@@ -221,6 +221,10 @@ inline constexpr TextRow kChineseSimplifiedTexts[] = {
     {TextId::TitlePreviewUnavailable, "标题预览不可用：{reason}"},
     {TextId::TitlePreviewNotMade, "无法生成标题预览：{reason}"},
     {TextId::TextRenderingFailed, "文字绘制失败：{reason}"},
+    {TextId::YorlPicturesNotLoaded, "无法载入 Yorl 的图片：{reason}"},
+    {TextId::LookSpritesNotLoaded, "无法载入 {look} 的图片。"},
+    {TextId::PictureNotLoaded, "无法载入 {name}：{reason}"},
+    {TextId::SoundNotLoaded, "无法载入音效 {name}：{reason}"},
     {TextId::ReasonNoSpace, "磁盘空间不足"},
     {TextId::ReasonPermissionDenied, "没有权限"},
     {TextId::ReasonReadOnly, "磁盘是只读的"},
@@ -232,5 +236,7 @@ inline constexpr TextRow kChineseSimplifiedTexts[] = {
     {TextId::ReasonNotAFile, "不是普通文件"},
     {TextId::ReasonRecordTooLarge, "比任何记录都大"},
     {TextId::ReasonSettingsTooLong, "比设置文件能有的长度还长"},
+    {TextId::ReasonFramesDiffer, "它的帧和正在播放的动画不一致"},
+    {TextId::ReasonNotInProgram, "程序里没有它"},
 };
 // clang-format on
