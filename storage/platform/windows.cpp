@@ -61,7 +61,7 @@ TextId commonReason(std::string_view reason) {
         {ERROR_WRITE_PROTECT, static_cast<int>(std::errc::read_only_file_system), TextId::ReasonReadOnly},
         {ERROR_FILE_NOT_FOUND, static_cast<int>(std::errc::no_such_file_or_directory), TextId::ReasonNoSuchFile},
         {ERROR_PATH_NOT_FOUND, static_cast<int>(std::errc::no_such_file_or_directory), TextId::ReasonNoSuchFile},
-        {ERROR_DISK_QUOTA_EXCEEDED, 0, TextId::ReasonQuotaExceeded},
+        {1295, 0, TextId::ReasonQuotaExceeded},  // ERROR_DISK_QUOTA_EXCEEDED, missing from mingw-w64's headers
         {ERROR_TOO_MANY_OPEN_FILES, static_cast<int>(std::errc::too_many_files_open), TextId::ReasonTooManyOpenFiles},
         {ERROR_IO_DEVICE, static_cast<int>(std::errc::io_error), TextId::ReasonInputOutput},
     };
