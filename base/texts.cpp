@@ -211,7 +211,14 @@ std::string fillPattern(std::string_view pattern, const std::vector<TextField>& 
         if (field == nullptr) {
             text += pattern.substr(open, close - open + 1);
         } else if (field->text != TextId::None && (language != Language::English || field->value.empty())) {
-            text += textPattern(language, field->text);
+            // Its own fields from the others (never from itself, so that filling ends).
+            std::vector<TextField> others;
+            for (const TextField& other : fields) {
+                if (other.name != name) {
+                    others.push_back(other);
+                }
+            }
+            text += fillPattern(textPattern(language, field->text), others, language);
         } else {
             text += field->value;
         }

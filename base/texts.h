@@ -257,6 +257,7 @@ enum class TextId {
     ReasonSettingsTooLong,
     ReasonFramesDiffer,
     ReasonNotInProgram,
+    ReasonBrowserRefused,  // {error}: the browser's name for it
     Count
 };
 inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::Count);
@@ -299,7 +300,7 @@ bool languageOfLocale(std::string_view language, std::string_view country, Langu
 const char* textPattern(Language language, TextId id);
 
 // A field filled into a pattern: its value as it is, or (where `text` is set) another text of
-// the same language. Where both are set, the value is a system's own words (its reason for a
+// the same language, whose own fields are filled from the other fields. Where both are set, the value is a system's own words (its reason for a
 // failure), which English keeps as the system said them, and `text` their translation.
 struct TextField {
     std::string_view name;

@@ -238,5 +238,6 @@ inline constexpr TextRow kGermanTexts[] = {
     {TextId::ReasonSettingsTooLong, "länger, als eine Einstellungsdatei sein kann"},
     {TextId::ReasonFramesDiffer, "seine Bilder passen nicht zur laufenden Animation"},
     {TextId::ReasonNotInProgram, "nicht im Programm enthalten"},
+    {TextId::ReasonBrowserRefused, "vom Browser abgelehnt – {error}"},
 };
 // clang-format on

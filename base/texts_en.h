@@ -238,5 +238,6 @@ inline constexpr TextRow kEnglishTexts[] = {
     {TextId::ReasonSettingsTooLong, "longer than a settings file can be"},
     {TextId::ReasonFramesDiffer, "its frames differ from the animation in play"},
     {TextId::ReasonNotInProgram, "not in the program"},
+    {TextId::ReasonBrowserRefused, "the browser's storage refused the saves ({error})"},
 };
 // clang-format on

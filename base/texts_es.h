@@ -229,7 +229,7 @@ inline constexpr TextRow kSpanishTexts[] = {
     {TextId::ReasonPermissionDenied, "permiso denegado"},
     {TextId::ReasonReadOnly, "el disco es de solo lectura"},
     {TextId::ReasonNoSuchFile, "no existe el archivo o la carpeta"},
-    {TextId::ReasonQuotaExceeded, "se superó la cuota de disco"},
+    {TextId::ReasonQuotaExceeded, "cuota de disco superada"},
     {TextId::ReasonTooManyOpenFiles, "hay demasiados archivos abiertos"},
     {TextId::ReasonInputOutput, "error de lectura o escritura"},
     {TextId::ReasonBrowserStorageFull, "no queda espacio en el navegador"},
@@ -238,5 +238,6 @@ inline constexpr TextRow kSpanishTexts[] = {
     {TextId::ReasonSettingsTooLong, "es más largo de lo que puede ser un archivo de ajustes"},
     {TextId::ReasonFramesDiffer, "sus fotogramas no coinciden con la animación en juego"},
     {TextId::ReasonNotInProgram, "no está en el programa"},
+    {TextId::ReasonBrowserRefused, "el navegador lo rechaza – {error}"},
 };
 // clang-format on

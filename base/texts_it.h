@@ -232,11 +232,12 @@ inline constexpr TextRow kItalianTexts[] = {
     {TextId::ReasonQuotaExceeded, "quota del disco superata"},
     {TextId::ReasonTooManyOpenFiles, "troppi file aperti"},
     {TextId::ReasonInputOutput, "errore di lettura o scrittura"},
-    {TextId::ReasonBrowserStorageFull, "lo spazio del browser è pieno"},
+    {TextId::ReasonBrowserStorageFull, "spazio del browser esaurito"},
     {TextId::ReasonNotAFile, "non è un file normale"},
     {TextId::ReasonRecordTooLarge, "più grande di qualsiasi resoconto"},
     {TextId::ReasonSettingsTooLong, "più lungo di quanto possa essere un file delle impostazioni"},
     {TextId::ReasonFramesDiffer, "i suoi fotogrammi non corrispondono all'animazione in uso"},
     {TextId::ReasonNotInProgram, "non è nel programma"},
+    {TextId::ReasonBrowserRefused, "il browser ha rifiutato i salvataggi – {error}"},
 };
 // clang-format on

@@ -225,9 +225,9 @@ inline constexpr TextRow kPortugueseBrazilTexts[] = {
     {TextId::LookSpritesNotLoaded, "Não deu para carregar as imagens de {look}."},
     {TextId::PictureNotLoaded, "Não deu para carregar {name}: {reason}"},
     {TextId::SoundNotLoaded, "Não deu para carregar o som {name}: {reason}"},
-    {TextId::ReasonNoSpace, "não há espaço no disco"},
+    {TextId::ReasonNoSpace, "disco cheio"},
     {TextId::ReasonPermissionDenied, "permissão negada"},
-    {TextId::ReasonReadOnly, "o disco é somente leitura"},
+    {TextId::ReasonReadOnly, "disco somente para leitura"},
     {TextId::ReasonNoSuchFile, "o arquivo ou a pasta não existe"},
     {TextId::ReasonQuotaExceeded, "a cota de disco acabou"},
     {TextId::ReasonTooManyOpenFiles, "arquivos abertos demais"},
@@ -238,5 +238,6 @@ inline constexpr TextRow kPortugueseBrazilTexts[] = {
     {TextId::ReasonSettingsTooLong, "maior do que um arquivo de configurações pode ser"},
     {TextId::ReasonFramesDiffer, "os quadros não batem com a animação em uso"},
     {TextId::ReasonNotInProgram, "não está no programa"},
+    {TextId::ReasonBrowserRefused, "o navegador recusou – {error}"},
 };
 // clang-format on

@@ -238,5 +238,6 @@ inline constexpr TextRow kChineseSimplifiedTexts[] = {
     {TextId::ReasonSettingsTooLong, "比设置文件能有的长度还长"},
     {TextId::ReasonFramesDiffer, "它的帧和正在播放的动画不一致"},
     {TextId::ReasonNotInProgram, "程序里没有它"},
+    {TextId::ReasonBrowserRefused, "浏览器拒绝保存存档（{error}）"},
 };
 // clang-format on

@@ -17,11 +17,15 @@ std::filesystem::path slotFileName(int slot) {
                      : std::filesystem::path("save-slot-" + std::to_string(slot) + ".dat");
 }
 
+void noteWriteFailed(SaveStore& store, std::vector<TextField> reason) {
+    store.writesFailing = true;
+    store.failingLabel = reason.empty() ? Message{TextId::NotSavingWritesFailed}
+                                        : Message{TextId::NotSavingBecause, std::move(reason)};
+}
+
 void noteWriteOutcome(SaveStore& store, bool written, const std::string& why) {
     if (!written) {
-        store.writesFailing = true;
-        store.failingLabel = why.empty() ? Message{TextId::NotSavingWritesFailed}
-                                         : Message{TextId::NotSavingBecause, {reasonField("reason", why)}};
+        noteWriteFailed(store, why.empty() ? std::vector<TextField>{} : std::vector<TextField>{reasonField("reason", why)});
     } else if (store.writesFailing) {
         store.writesFailing = false;
         store.failingLabel = Message{};

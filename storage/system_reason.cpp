@@ -20,3 +20,19 @@ TextField reasonField(std::string_view name, const std::string& reason) {
     }
     return TextField{name, reason, text};
 }
+
+std::vector<TextField> reasonFields(std::string_view name, const std::string& reason) {
+    // The English text with its one field: what stands before it and after it in the reason.
+    const std::string_view pattern = textPattern(Language::English, TextId::ReasonBrowserRefused);
+    const std::size_t open = pattern.find('{');
+    const std::size_t close = pattern.find('}', open);
+    const std::string_view before = pattern.substr(0, open);
+    const std::string_view after = pattern.substr(close + 1);
+    const std::string_view said = reason;
+    if (said.size() > before.size() + after.size() && said.starts_with(before) && said.ends_with(after)) {
+        return {TextField{name, reason, TextId::ReasonBrowserRefused},
+                TextField{pattern.substr(open + 1, close - open - 1),
+                          reason.substr(before.size(), reason.size() - before.size() - after.size())}};
+    }
+    return {reasonField(name, reason)};
+}

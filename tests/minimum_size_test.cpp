@@ -80,19 +80,22 @@ protected:
         stats.playedMs = 0;
     }
 
-    // The widest NOT SAVING line in the language drawn: another copy's, or a failed write's with
-    // any of the common reasons.
-    Message widestNotSavingLine() const {
-        std::vector<Message> lines{Message{TextId::NotSavingOtherCopyLabel}, Message{TextId::NotSavingWritesFailed}};
+    // Every NOT SAVING line there is besides another copy's: a failed write's, with each of the
+    // common reasons (and, where the line is a translation, the browser's refusal with a name of
+    // its error: in English it is the page's own words).
+    static std::vector<Message> notSavingLines(Language language) {
+        std::vector<Message> lines{Message{TextId::NotSavingWritesFailed}};
         for (const TextId reason : {TextId::ReasonNoSpace, TextId::ReasonPermissionDenied, TextId::ReasonReadOnly,
                                     TextId::ReasonNoSuchFile, TextId::ReasonQuotaExceeded,
                                     TextId::ReasonTooManyOpenFiles, TextId::ReasonInputOutput,
                                     TextId::ReasonBrowserStorageFull}) {
             lines.push_back(Message{TextId::NotSavingBecause, {{"reason", {}, reason}}});
         }
-        return *std::ranges::max_element(lines, {}, [&](const Message& line) {
-            return measureText(game->draw, words(line, game->draw.language)).x;
-        });
+        if (language != Language::English) {
+            lines.push_back(Message{TextId::NotSavingBecause,
+                                    {{"reason", {}, TextId::ReasonBrowserRefused}, {"error", "UnknownError"}}});
+        }
+        return lines;
     }
     std::string notSavingLabelShown() const { return words(notSavingShown(game->saves), game->draw.language); }
 
@@ -427,7 +430,6 @@ TEST_F(MinimumSize, EveryLanguageFitsFromTheLeastSizeUp) {
     worstCase();
     for (const LanguageName& language : kLanguages) {
         game->draw.language = language.language;
-        game->saves.notSavingLabelText = widestNotSavingLine();
         inks.clear();
         for (const auto& [w, h] : {std::pair{kMinimumWindowWidth, kMinimumWindowHeight}, std::pair{1280, 720},
                                    std::pair{1920, 1080}}) {
@@ -444,6 +446,12 @@ TEST_F(MinimumSize, EveryLanguageFitsFromTheLeastSizeUp) {
             }
         }
         game->settings = Settings{};
+        // Every other NOT SAVING line, at the least size, where it comes closest to the buttons.
+        for (const Message& line : notSavingLines(language.language)) {
+            game->saves.notSavingLabelText = line;
+            EXPECT_EQ(overlapsAt(kMinimumWindowWidth, kMinimumWindowHeight), "") << language.code;
+        }
+        game->saves.notSavingLabelText = Message{TextId::NotSavingOtherCopyLabel};
     }
     game->draw.language = Language::English;
 }

@@ -402,6 +402,14 @@ TEST(SystemReasons, CommonOnesShowInThePlayersLanguageAndTheStreamsKeepTheSystem
     EXPECT_EQ(words(own, Language::Italian),
               "Impossibile leggere il salvataggio (non è un file normale). Si riparte da zero.")
         << "the game's own reason, translated";
+    // The page's words for a storage that refused the saves carry the browser's name for it.
+    const std::string refused = "the browser's storage refused the saves (UnknownError)";
+    const Message page{TextId::SaveFailedBecause, reasonFields("reason", refused)};
+    EXPECT_EQ(english(page), "Save failed: " + refused);
+    EXPECT_EQ(words(page, Language::Polish), "Zapis nieudany: przeglądarka odrzuciła zapisy – UnknownError");
+    EXPECT_EQ(words(Message{TextId::SaveFailedBecause, reasonFields("reason", "the browser's storage is full")},
+                    Language::Spanish),
+              "No se pudo guardar: no queda espacio en el navegador");
 }
 
 // A save the system refuses: its lines on the stream as ever, on screen in the player's words.

@@ -147,8 +147,8 @@ void followLastingStorage(SaveStore& store, Progress& progress, std::vector<Help
     }
     const std::string failing = takeText(pageCopiesFailing());
     if (!failing.empty() && !store.writesFailing) {
-        sayError(store.log, Message{TextId::SaveFailedBecause, {reasonField("reason", failing)}});
-        noteWriteOutcome(store, false, failing);
+        sayError(store.log, Message{TextId::SaveFailedBecause, reasonFields("reason", failing)});
+        noteWriteFailed(store, reasonFields("reason", failing));
         store.activeSlotBehind = true;
     } else if (failing.empty() && store.writesFailing) {
         noteWriteOutcome(store, true);
