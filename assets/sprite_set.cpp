@@ -32,7 +32,8 @@ bool makeSpriteSet(SDL_Renderer* renderer, DecodedSprites& d, SpriteSet& sprites
     const bool idle = makeOwnedPicture(renderer, d.yorlIdle, sprites.yorlIdle, sprites);
     const bool eat = makeOwnedPicture(renderer, d.yorlEat, sprites.yorlEat, sprites);
     if (!idle || !eat) {
-        problems.push_back(Message{TextId::YorlPicturesNotLoaded, {{"reason", eat ? d.yorlIdle.error : d.yorlEat.error}}});
+        problems.push_back(
+            Message{TextId::YorlPicturesNotLoaded, {{"reason", eat ? d.yorlIdle.error : d.yorlEat.error}}});
         return false;
     }
     // Every picture that exists becomes a texture, even the half of an incomplete pair.

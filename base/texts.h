@@ -300,8 +300,9 @@ bool languageOfLocale(std::string_view language, std::string_view country, Langu
 const char* textPattern(Language language, TextId id);
 
 // A field filled into a pattern: its value as it is, or (where `text` is set) another text of
-// the same language, whose own fields are filled from the other fields. Where both are set, the value is a system's own words (its reason for a
-// failure), which English keeps as the system said them, and `text` their translation.
+// the same language, whose own fields are filled from the other fields. Where both are set,
+// the value is a system's own words (its reason for a failure), which English keeps as the
+// system said them, and `text` their translation.
 struct TextField {
     std::string_view name;
     std::string value;

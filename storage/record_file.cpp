@@ -45,7 +45,8 @@ SlotRecord loadRecord(SaveStore& store, const Progress& progress, Sint64 now) {
             }
             break;
     }
-    showOnScreen(store.log, Message{TextId::RecordUnreadable, {{"path", shownPath(path)}, reasonField("problem", problem)}});
+    showOnScreen(store.log,
+                 Message{TextId::RecordUnreadable, {{"path", shownPath(path)}, reasonField("problem", problem)}});
     slot.record = freshRecord(progress, now);
     slot.keepDamaged = ours;
     return slot;
@@ -76,7 +77,8 @@ bool writeRecordFile(SaveStore& store, SlotRecord& slot, Sint64 now, Uint64 tick
     slot.record.savedAt = now;
     const FileWrite write = replaceFile(store.log, path, formatRecord(slot.record), flush, &store.lock);
     if (!write.written() && !slot.failing) {
-        showOnScreen(store.log, Message{TextId::RecordNotWritten, {{"path", shownPath(path)}, reasonField("reason", write.why)}});
+        showOnScreen(store.log,
+                     Message{TextId::RecordNotWritten, {{"path", shownPath(path)}, reasonField("reason", write.why)}});
     }
     slot.failing = !write.written();
     return write.written();

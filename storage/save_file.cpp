@@ -21,10 +21,12 @@ bool keepRejectedFile(SaveStore& store, int slot, const std::filesystem::path& p
     const bool repaired = store.keepReason == KeepReason::Repaired;
     const std::filesystem::path kept = moveAside(path);
     if (kept.empty()) {
-        sayError(store.log, Message{repaired ? TextId::OriginalSaveNotMovedAside : TextId::UnreadableSaveNotMovedAside});
+        sayError(store.log,
+                 Message{repaired ? TextId::OriginalSaveNotMovedAside : TextId::UnreadableSaveNotMovedAside});
         return false;
     }
-    sayError(store.log, Message{repaired ? TextId::OriginalSaveKept : TextId::UnreadableSaveKept, {{"path", shownPath(kept)}}});
+    sayError(store.log,
+             Message{repaired ? TextId::OriginalSaveKept : TextId::UnreadableSaveKept, {{"path", shownPath(kept)}}});
     store.keepSlot = 0;
     return true;
 }
@@ -51,12 +53,13 @@ bool noteSaveWrite(SaveStore& store, const std::filesystem::path& path, const Fi
             return true;
         case WriteStep::Open:
             sayError(store.log, Message{TextId::SaveNotOpened});
-            sayFailureReason(store, Message{TextId::NewFileNotMade, {{"path", shownPath(path)}, reasonField("reason", write.why)}});
+            sayFailureReason(
+                store, Message{TextId::NewFileNotMade, {{"path", shownPath(path)}, reasonField("reason", write.why)}});
             break;
         case WriteStep::Finish:
             sayError(store.log, Message{TextId::SaveNotFinished});
-            sayFailureReason(store,
-                             Message{TextId::NewFileNotWritten, {{"path", shownPath(path)}, reasonField("reason", write.why)}});
+            sayFailureReason(store, Message{TextId::NewFileNotWritten,
+                                            {{"path", shownPath(path)}, reasonField("reason", write.why)}});
             break;
         case WriteStep::FlushFolder:
             sayError(store.log, Message{TextId::SaveFolderNotFlushed, {reasonField("reason", write.why)}});

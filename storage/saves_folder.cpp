@@ -25,7 +25,8 @@ void noteWriteFailed(SaveStore& store, std::vector<TextField> reason) {
 
 void noteWriteOutcome(SaveStore& store, bool written, const std::string& why) {
     if (!written) {
-        noteWriteFailed(store, why.empty() ? std::vector<TextField>{} : std::vector<TextField>{reasonField("reason", why)});
+        noteWriteFailed(store,
+                        why.empty() ? std::vector<TextField>{} : std::vector<TextField>{reasonField("reason", why)});
     } else if (store.writesFailing) {
         store.writesFailing = false;
         store.failingLabel = Message{};
@@ -103,7 +104,8 @@ bool holdSavesFolder(SaveStore& store) {
             store.lockFollowsFolder = false;  // the folder now lies where no locks are kept
             return true;
         case FolderLockResult::CannotOpen:
-            sayError(store.log, Message{TextId::SaveFolderNotOpened, {{"path", shownPath(folder)}, reasonField("reason", why)}});
+            sayError(store.log,
+                     Message{TextId::SaveFolderNotOpened, {{"path", shownPath(folder)}, reasonField("reason", why)}});
             noteWriteOutcome(store, false, why);
             return false;
         case FolderLockResult::HeldByAnother:
@@ -143,8 +145,9 @@ void clearLeftoverTemporaries(SaveStore& store) {
         }
         std::error_code removeError;
         if (!std::filesystem::remove(entry->path(), removeError) && removeError) {
-            sayError(store.log, Message{TextId::LeftoverNotRemoved,
-                                        {{"path", shownPath(entry->path())}, reasonField("reason", removeError.message())}});
+            sayError(store.log,
+                     Message{TextId::LeftoverNotRemoved,
+                             {{"path", shownPath(entry->path())}, reasonField("reason", removeError.message())}});
         }
     }
 }

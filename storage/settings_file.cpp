@@ -19,10 +19,12 @@ void reportUnusable(Log* log, const std::filesystem::path& path, const std::stri
 bool keepAside(SaveStore& store, const std::filesystem::path& path, bool newer) {
     const std::filesystem::path kept = moveAside(path);
     if (kept.empty()) {
-        sayError(store.log, Message{newer ? TextId::NewerSettingsNotMovedAside : TextId::UnreadableSettingsNotMovedAside});
+        sayError(store.log,
+                 Message{newer ? TextId::NewerSettingsNotMovedAside : TextId::UnreadableSettingsNotMovedAside});
         return false;
     }
-    sayError(store.log, Message{newer ? TextId::NewerSettingsKept : TextId::UnreadableSettingsKept, {{"path", shownPath(kept)}}});
+    sayError(store.log,
+             Message{newer ? TextId::NewerSettingsKept : TextId::UnreadableSettingsKept, {{"path", shownPath(kept)}}});
     return true;
 }
 
@@ -92,9 +94,11 @@ bool saveSettings(SaveStore& store, const Settings& settings) {
     }
     const FileWrite write = replaceFile(store.log, path, text, Flush::Yes, &store.lock);
     if (write.failedAt == WriteStep::FlushFolder) {
-        sayError(store.log, Message{TextId::SettingsFolderNotFlushed, {{"path", shownPath(path)}, reasonField("reason", write.why)}});
+        sayError(store.log, Message{TextId::SettingsFolderNotFlushed,
+                                    {{"path", shownPath(path)}, reasonField("reason", write.why)}});
     } else if (!write.written()) {
-        sayError(store.log, Message{TextId::SettingsNotWritten, {{"path", shownPath(path)}, reasonField("reason", write.why)}});
+        sayError(store.log,
+                 Message{TextId::SettingsNotWritten, {{"path", shownPath(path)}, reasonField("reason", write.why)}});
     }
     noteWriteOutcome(store, write.written(), write.why);
     return write.written();

@@ -83,8 +83,9 @@ bool makeNewSave(SaveStore& store, Progress& progress, std::vector<Helper>& help
         return false;
     }
     if (!saveSlot(store, freeSlot, Progress{})) {
-        sayError(store.log, Message{TextId::NewSaveNotCreated,
-                                    {{"slot", std::to_string(freeSlot)}, {"active", std::to_string(store.activeSlot)}}});
+        sayError(store.log,
+                 Message{TextId::NewSaveNotCreated,
+                         {{"slot", std::to_string(freeSlot)}, {"active", std::to_string(store.activeSlot)}}});
         return false;
     }
     store.activeSlot = freeSlot;

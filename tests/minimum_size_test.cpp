@@ -72,7 +72,8 @@ protected:
         game->record.record.reached.fill(true);
         for (const char* key : {"points-1000000", "hour-played", "run-50", "kids-100", "speed-ups-6", "all-looks"}) {
             for (std::size_t i = 0; i < kMilestoneCount; ++i) {
-                game->record.record.reached[i] = game->record.record.reached[i] && kMilestones[i].key != std::string(key);
+                game->record.record.reached[i] =
+                    game->record.record.reached[i] && kMilestones[i].key != std::string(key);
             }
         }
         stats.pointsEarned = stats.pointsAway = 0;  // the longest way to go
@@ -104,10 +105,10 @@ protected:
     // What a notice must never cover: the HUD's lines, the NOT SAVING line, the title's letters
     // and every panel's and view's heading with its points line.
     bool mustStayInSight(const DrawnItem& item) const {
-        static const char* const starts[] = {
-            "TOMATO POINTS: ",  "HELPERS: ", "SAVE SLOT: ",   "KIDS EARN: ", "Points: ", "TOMATO SHOP",
-            "CHOOSE SAVE SLOT", "PAUSED",    "CUSTOMIZATION", "CREDITS",  "MUNCHQUAKE", "RECORD OF SLOT ", "MILESTONES: ",
-            "OPTIONS"};
+        static const char* const starts[] = {"TOMATO POINTS: ", "HELPERS: ",   "SAVE SLOT: ",      "KIDS EARN: ",
+                                             "Points: ",        "TOMATO SHOP", "CHOOSE SAVE SLOT", "PAUSED",
+                                             "CUSTOMIZATION",   "CREDITS",     "MUNCHQUAKE",       "RECORD OF SLOT ",
+                                             "MILESTONES: ",    "OPTIONS"};
         for (const char* start : starts) {
             if (item.what.rfind(start, 0) == 0 && item.line) {
                 return true;
@@ -438,7 +439,8 @@ TEST_F(MinimumSize, EveryLanguageFitsFromTheLeastSizeUp) {
         }
         // The options' choices at each of their values, a fresh game's labels and the shop's MAX.
         alsoDraw = false;
-        for (const std::optional<Language> choice : {std::optional<Language>{}, std::optional{Language::PortugueseBrazil}}) {
+        for (const std::optional<Language> choice :
+             {std::optional<Language>{}, std::optional{Language::PortugueseBrazil}}) {
             game->settings.language = choice;
             for (const UiSize size : {UiSize::Normal, UiSize::Large, UiSize::Fit}) {
                 game->settings.uiSize = size;

@@ -429,8 +429,9 @@ TEST_F(SavesFolder, ARefusedSaveIsToldInThePlayersLanguageOnScreen) {
         for (const SaidLine& line : takeUnshownLines(log)) {
             shown.push_back(words(line.message, Language::German));
         }
-        const std::vector<std::string> german{"Der Spielstand ließ sich nicht zum Schreiben öffnen.",
-                                              "Neben " + path + " ließ sich keine neue Datei anlegen: Zugriff verweigert"};
+        const std::vector<std::string> german{
+            "Der Spielstand ließ sich nicht zum Schreiben öffnen.",
+            "Neben " + path + " ließ sich keine neue Datei anlegen: Zugriff verweigert"};
         if (shown != german) {
             return 2;
         }
