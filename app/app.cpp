@@ -178,7 +178,7 @@ SDL_AppResult finishStartUp(App& app, Uint64 frameStartedNs) {
     while (!app.spritesMade) {
         decodeSpriteStep(app);
     }
-    for (const std::string& problem : app.spriteProblems) {
+    for (const Message& problem : app.spriteProblems) {
         sayError(&app.game->log, problem);
     }
     if (!app.spritesReady) {
@@ -346,7 +346,7 @@ void openGame(App& app) {
     SDL_SyncWindow(app.window.get());
     followDisplayScale(app.window.get(), game.draw, game.settings.uiSize);
     app.decoding.splatDensity = splatDensityFor(game.draw.scale);  // the animation as this display draws it
-    for (const std::string& problem : startSound(game.sound)) {
+    for (const Message& problem : startSound(game.sound)) {
         sayError(&game.log, problem);
     }
     app.splash = openSplash(game.draw, SDL_GetTicks(), &game.log);

@@ -62,7 +62,7 @@ struct App {
     bool spritesMade = false;
     bool spritesReady = false;
     HeldPictures heldPictures;                // as the last frame ended
-    std::vector<std::string> spriteProblems;  // said after the splash
+    std::vector<Message> spriteProblems;  // said after the splash
     bool savesOpen = false;                   // from here on, every ordinary end saves
     std::deque<SDL_Event> events;             // handed over by SDL, taken by the screen that shows
     Pointer pointer;

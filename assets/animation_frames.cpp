@@ -41,8 +41,8 @@ void packFrames(DecodedAnimation& decoded) {
 
 int splatDensityFor(float drawScale) { return drawScale > 1.0f ? 2 : 1; }
 
-std::string animationNotLoaded(int density, const std::string& why) {
-    return std::string("Could not load ") + splatAnimationName(density) + ": " + why;
+Message animationNotLoaded(int density, const TextField& why) {
+    return Message{TextId::PictureNotLoaded, {{"name", splatAnimationName(density)}, why}};
 }
 
 IMG_Animation* decodeSplatAnimation(std::span<const EmbeddedAsset> table, int density) {

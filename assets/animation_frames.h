@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/texts.h"
 #include "assets/decoded_picture.h"
 #include "assets/embedded_assets.h"
 #include "assets/sdl_handles.h"
@@ -29,8 +30,9 @@ int splatDensityFor(float drawScale);
 // null when it cannot be decoded (SDL's error says why). The caller frees it.
 IMG_Animation* decodeSplatAnimation(std::span<const EmbeddedAsset> table, int density);
 
-// "Could not load tomato-splat.gif: <why>", or the dense one's name.
-std::string animationNotLoaded(int density, const std::string& why);
+// "Could not load tomato-splat.gif: <why>", or the dense one's name; `why` is a field named
+// "reason".
+Message animationNotLoaded(int density, const TextField& why);
 
 // Decoded animation frames, cut and packed the same way. A frame that could not be decoded is
 // left out without a gap; delays of 20 ms or less become 20 ms.

@@ -4,7 +4,7 @@
 #include "assets/decoded_picture.h"
 
 void keepWornLookPictures(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, SpriteSet& sprites,
-                          const std::array<bool, kLookCount>& worn, std::vector<std::string>& problems) {
+                          const std::array<bool, kLookCount>& worn, std::vector<Message>& problems) {
     for (int look = 0; look < kLookCount; ++look) {
         LookPictures& pictures = sprites.looks[static_cast<size_t>(look)];
         auto& textures = sprites.lookTextures[static_cast<size_t>(look)];
@@ -25,21 +25,21 @@ void keepWornLookPictures(SDL_Renderer* renderer, std::span<const EmbeddedAsset>
                               makePicture(renderer, second, pictures.second, textures[1]);
             if (!made) {
                 pictures.ready = false;
-                problems.push_back(words(row.messageName, Language::English) + " sprites could not be loaded.");
+                problems.push_back(Message{TextId::LookSpritesNotLoaded, {{"look", {}, row.messageName}}});
             }
         }
     }
 }
 
 void keepSplatDensity(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, SpriteSet& sprites, int density,
-                      std::vector<std::string>& problems) {
+                      std::vector<Message>& problems) {
     if (sprites.splatDensity == density || sprites.splatFrames.empty()) {
         return;  // held already, or there is no animation to redraw (it said why at start-up)
     }
     sprites.splatDensity = density;  // whatever happens below, not tried again until it changes
     IMG_Animation* animation = decodeSplatAnimation(table, density);
     if (animation == nullptr) {
-        problems.push_back(animationNotLoaded(density, SDL_GetError()));
+        problems.push_back(animationNotLoaded(density, {"reason", SDL_GetError()}));
         return;
     }
     DecodedAnimation decoded;
@@ -49,7 +49,7 @@ void keepSplatDensity(SDL_Renderer* renderer, std::span<const EmbeddedAsset> tab
     makeAnimation(renderer, decoded, made);
     if (made.splatDelaysMs != sprites.splatDelaysMs) {
         // Another count or timing would change the rules' view of a tomato: keep the one at hand.
-        problems.push_back(animationNotLoaded(density, "its frames differ from the animation in play"));
+        problems.push_back(animationNotLoaded(density, {"reason", {}, TextId::ReasonFramesDiffer}));
         return;
     }
     // In place: whatever points at a frame keeps pointing at the same frame.

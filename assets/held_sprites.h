@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/texts.h"
 #include "assets/embedded_assets.h"
 #include "assets/sprite_set.h"
 #include "base/looks.h"
@@ -19,13 +20,13 @@
 // pixel as they did before. Problems (a picture that could no longer be made; the look is
 // then drawn classic) are appended to `problems`. Cheap when nothing changed: call it each frame.
 void keepWornLookPictures(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, SpriteSet& sprites,
-                          const std::array<bool, kLookCount>& worn, std::vector<std::string>& problems);
+                          const std::array<bool, kLookCount>& worn, std::vector<Message>& problems);
 
 // Holds the tomato animation at `density`, decoding it again when it is held at the other: the
 // frames keep their number, delays and places in `splatFrames`. The animation at hand stays when
 // the other cannot be made (the problem is appended to `problems`, once).
 void keepSplatDensity(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, SpriteSet& sprites, int density,
-                      std::vector<std::string>& problems);
+                      std::vector<Message>& problems);
 
 // How many of the looks' pictures have a texture now.
 int heldLookPictures(const SpriteSet& sprites);

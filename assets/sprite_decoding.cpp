@@ -57,11 +57,11 @@ bool decodeNextSprite(SpriteDecoding& decoding, std::span<const EmbeddedAsset> t
         if (animation == nullptr && d.splatDensity != 1) {
             // The denser canvas is only sharper: the game goes on with the one it always had.
             // (Still noted as asked for at its density: it is not tried again at every frame.)
-            d.animationNotes.push_back(animationNotLoaded(d.splatDensity, SDL_GetError()));
+            d.animationNotes.push_back(animationNotLoaded(d.splatDensity, {"reason", SDL_GetError()}));
             animation = decodeSplatAnimation(table, 1);
         }
         if (animation == nullptr) {
-            d.animationError = animationNotLoaded(1, SDL_GetError());
+            d.animationError = animationNotLoaded(1, {"reason", SDL_GetError()});
         } else {
             decodeAnimationFrames(*animation, keeping, d.animation);
             IMG_FreeAnimation(animation);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/texts.h"
 #include "assets/animation_frames.h"
 #include "assets/decoded_picture.h"
 #include "assets/embedded_assets.h"
@@ -18,8 +19,8 @@ struct DecodedSprites {
     std::array<std::array<DecodedPicture, 2>, kLookCount> looks;  // each look's pair, as in SpriteSet
     DecodedAnimation animation;
     int splatDensity = 1;                     // as in SpriteSet
-    std::vector<std::string> animationNotes;  // the denser canvas could not be decoded: the plain one was
-    std::string animationError;               // set when the animation could not be decoded
+    std::vector<Message> animationNotes;  // the denser canvas could not be decoded: the plain one was
+    Message animationError;               // set when the animation could not be decoded
 };
 
 // Decoding one picture (or the animation) a step, so that start-up can spread it over the

@@ -28,11 +28,12 @@ bool makeOwnedPicture(SDL_Renderer* renderer, DecodedPicture& decoded, Picture& 
 
 }  // namespace
 
-bool makeSpriteSet(SDL_Renderer* renderer, DecodedSprites& d, SpriteSet& sprites, std::vector<std::string>& problems) {
+bool makeSpriteSet(SDL_Renderer* renderer, DecodedSprites& d, SpriteSet& sprites, std::vector<Message>& problems) {
     const bool idle = makeOwnedPicture(renderer, d.yorlIdle, sprites.yorlIdle, sprites);
     const bool eat = makeOwnedPicture(renderer, d.yorlEat, sprites.yorlEat, sprites);
     if (!idle || !eat) {
-        problems.push_back("Could not load Yorl's images: " + (eat ? d.yorlIdle.error : d.yorlEat.error));
+        problems.push_back(
+            Message{TextId::YorlPicturesNotLoaded, {{"reason", eat ? d.yorlIdle.error : d.yorlEat.error}}});
         return false;
     }
     // Every picture that exists becomes a texture, even the half of an incomplete pair.
@@ -47,7 +48,7 @@ bool makeSpriteSet(SDL_Renderer* renderer, DecodedSprites& d, SpriteSet& sprites
         const bool second = makePicture(renderer, decoded[1], pictures.second, textures[1]);
         pictures.ready = first && second;
         if (!pictures.ready) {
-            problems.push_back(words(kLooks[look].messageName, Language::English) + " sprites could not be loaded.");
+            problems.push_back(Message{TextId::LookSpritesNotLoaded, {{"look", {}, kLooks[look].messageName}}});
         }
     }
     problems.insert(problems.end(), d.animationNotes.begin(), d.animationNotes.end());
@@ -80,9 +81,9 @@ void makeAnimation(SDL_Renderer* renderer, DecodedAnimation& d, SpriteSet& sprit
 bool loadSpriteSet(SDL_Renderer* renderer, std::span<const EmbeddedAsset> table, SpriteSet& sprites,
                    PictureKeeping keeping) {
     DecodedSprites decoded = decodeSprites(table, keeping);
-    std::vector<std::string> problems;
+    std::vector<Message> problems;
     const bool made = makeSpriteSet(renderer, decoded, sprites, problems);
-    for (const std::string& problem : problems) {
+    for (const Message& problem : problems) {
         sayError(nullptr, problem);  // a test's or a benchmark's set: the stream is enough
     }
     return made;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/texts.h"
 #include "assets/animation_frames.h"
 #include "assets/decoded_picture.h"
 #include "assets/embedded_assets.h"
@@ -53,7 +54,7 @@ struct SpriteSet {
 // missing; the caller then ends start-up. The decoded pixels are freed as their textures are
 // made.
 bool makeSpriteSet(SDL_Renderer* renderer, DecodedSprites& decoded, SpriteSet& sprites,
-                   std::vector<std::string>& problems);
+                   std::vector<Message>& problems);
 
 // The animation's part of the above: its frames become textures (one texture when packed).
 void makeAnimation(SDL_Renderer* renderer, DecodedAnimation& decoded, SpriteSet& sprites);

@@ -212,8 +212,15 @@ std::string fillPattern(std::string_view pattern, const std::vector<TextField>& 
         }
         if (field == nullptr) {
             text += pattern.substr(open, close - open + 1);
-        } else if (field->text != TextId::None) {
-            text += textPattern(language, field->text);
+        } else if (field->text != TextId::None && (language != Language::English || field->value.empty())) {
+            // Its own fields from the others (never from itself, so that filling ends).
+            std::vector<TextField> others;
+            for (const TextField& other : fields) {
+                if (other.name != name) {
+                    others.push_back(other);
+                }
+            }
+            text += fillPattern(textPattern(language, field->text), others, language);
         } else if (field->numberAs == FieldNumber::Grouped) {
             text += groupedDigits(field->number, language);
         } else if (field->numberAs == FieldNumber::Duration) {

@@ -208,6 +208,64 @@ enum class TextId {
     // The browser's canvas once the game has ended
     FarewellThanks,
     FarewellCloseTab,
+    // What went wrong with a file or a picture, the system's reason filled in by name ({reason},
+    // in its own words on the streams)
+    NotSavingBecause,                 // {reason}
+    NotSavingWritesFailed,
+    SaveFailedBecause,                // {reason}
+    SaveFolderNotOpened,              // {path}, {reason}
+    SaveFolderNotFlushed,             // {reason}
+    LeftoverNotRemoved,               // {path}, {reason}
+    TemporaryNotRemoved,              // {path}, {reason}
+    NewSaveNotCreated,                // {slot}, {active}
+    SaveNotOpened,
+    NewFileNotMade,                   // {path}, {reason}
+    SaveNotFinished,
+    NewFileNotWritten,                // {path}, {reason}
+    OriginalSaveNotMovedAside,
+    UnreadableSaveNotMovedAside,
+    OriginalSaveKept,                 // {path}
+    UnreadableSaveKept,               // {path}
+    SaveNotRecognized,
+    SaveIncomplete,
+    SaveUnreadable,                   // {reason}
+    SaveTooLarge,
+    LoadedUnchanged,                  // {path}, {folder}
+    LoadedWithRepairsKept,            // {repairs} (in English: the save file's own words)
+    LoadedWithRepairsStays,           // {repairs}
+    RecordNotMovedAside,
+    RecordKept,                       // {path}
+    RecordNotWritten,                 // {path}, {reason}
+    UnreadableSettingsNotMovedAside,
+    NewerSettingsNotMovedAside,
+    UnreadableSettingsKept,           // {path}
+    NewerSettingsKept,                // {path}
+    SettingsFolderNotFlushed,         // {path}, {reason}
+    SettingsNotWritten,               // {path}, {reason}
+    SplashNotLoaded,                  // {reason}
+    FullscreenFailed,                 // {reason}
+    TitlePreviewUnavailable,          // {reason}
+    TitlePreviewNotMade,              // {reason}
+    TextRenderingFailed,              // {reason}
+    YorlPicturesNotLoaded,            // {reason}
+    LookSpritesNotLoaded,             // {look}
+    PictureNotLoaded,                 // {name}, {reason}
+    SoundNotLoaded,                   // {name}, {reason}
+    // The common reasons a system gives, and the game's own
+    ReasonNoSpace,
+    ReasonPermissionDenied,
+    ReasonReadOnly,
+    ReasonNoSuchFile,
+    ReasonQuotaExceeded,
+    ReasonTooManyOpenFiles,
+    ReasonInputOutput,
+    ReasonBrowserStorageFull,
+    ReasonNotAFile,
+    ReasonRecordTooLarge,
+    ReasonSettingsTooLong,
+    ReasonFramesDiffer,
+    ReasonNotInProgram,
+    ReasonBrowserRefused,  // {error}: the browser's name for it
     Count
 };
 inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::Count);
@@ -259,7 +317,10 @@ enum class FieldNumber {
 };
 
 // A field filled into a pattern: its value as it is, or (where `text` is set) another text of
-// the same language, or (where `numberAs` is set) its number written in the language.
+// the same language, whose own fields are filled from the other fields, or (where `numberAs` is
+// set) its number written in the language. Where both `value` and `text` are set, the value is
+// a system's own words (its reason for a failure), which English keeps as the system said
+// them, and `text` their translation.
 struct TextField {
     std::string_view name;
     std::string value;

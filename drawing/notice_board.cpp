@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/line_breaks.h"
 #include "drawing/palette.h"
 #include "drawing/text.h"
 
@@ -60,46 +61,32 @@ std::string fitted(const DrawContext& draw, const std::string& text, float wides
     return shownAt(high);
 }
 
-std::vector<std::string> wordsOf(const std::string& text) {
-    std::vector<std::string> words;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t space = text.find(' ', at);
-        std::string word = text.substr(at, space == std::string::npos ? std::string::npos : space - at);
-        at = space == std::string::npos ? text.size() : space + 1;
-        if (!word.empty()) {
-            words.push_back(std::move(word));
-        }
-    }
-    return words;
-}
-
-// The words in lines no wider than `widest`, each as full as it goes; a word wider than that
+// The pieces in lines no wider than `widest`, each as full as it goes; a piece wider than that
 // alone is fitted on a line of its own.
-std::vector<std::string> filled(const DrawContext& draw, const std::vector<std::string>& words, float widest) {
+std::vector<std::string> filled(const DrawContext& draw, const std::vector<LinePiece>& pieces, float widest) {
     std::vector<std::string> lines;
     std::string line;
-    for (const std::string& word : words) {
-        const std::string longer = line.empty() ? word : line + " " + word;
+    for (const LinePiece& piece : pieces) {
+        const std::string longer = line.empty() ? piece.text : line + (piece.spaced ? " " : "") + piece.text;
         if (line.empty() || measureText(draw, longer).x <= widest) {
             line = longer;
         } else {
             lines.push_back(fitted(draw, line, widest));
-            line = word;
+            line = piece.text;
         }
     }
     lines.push_back(fitted(draw, line, widest));
     return lines;
 }
 
-// How many lines the words fill at `widest`, each as full as it goes, reckoned from each word's
-// width with the space after it and without (measuring every candidate line would cost a
-// frame its time; what a space's neighbours change of it is a fraction of a unit).
-std::size_t linesFilled(const std::vector<SDL_FPoint>& wordWidths, float widest) {
+// How many lines the pieces fill at `widest`, each as full as it goes, reckoned from each
+// piece's width with the space after it and without (measuring every candidate line would cost
+// a frame its time; what a space's neighbours change of it is a fraction of a unit).
+std::size_t linesFilled(const std::vector<SDL_FPoint>& pieceWidths, float widest) {
     std::size_t lines = 1;
-    float line = 0.0f;  // the line's words, each with its space
-    for (std::size_t i = 0; i < wordWidths.size(); ++i) {
-        const SDL_FPoint& word = wordWidths[i];  // x: alone, y: with the space after it
+    float line = 0.0f;  // the line's pieces, each with the space after it
+    for (std::size_t i = 0; i < pieceWidths.size(); ++i) {
+        const SDL_FPoint& word = pieceWidths[i];  // x: alone, y: with the space after it, if any
         if (line > 0.0f && line + word.x > widest) {
             ++lines;
             line = 0.0f;
@@ -109,33 +96,38 @@ std::size_t linesFilled(const std::vector<SDL_FPoint>& wordWidths, float widest)
     return lines;
 }
 
-// The words of `text` in as few lines no wider than `widest` as they fill, and those lines as
-// even as they go: filled to the narrowest width that needs no more of them, so a last word
-// does not stand alone where the line before could give it company. That width is reckoned by
-// halving, to a unit, between the widest word and `widest`; the lines are then measured as
-// they are drawn, and widened a unit at a time while the reckoning fell short.
+// The text in as few lines no wider than `widest` as it fills, broken where its language allows
+// (base/line_breaks.h), and those lines as even as they go: filled to the narrowest width that
+// needs no more of them, so a last word does not stand alone where the line before could give
+// it company. That width is reckoned by halving, to a unit, between the widest piece and
+// `widest`; the lines are then measured as they are drawn, and widened a unit at a time while
+// the reckoning fell short.
 std::vector<std::string> wrapped(const DrawContext& draw, const std::string& text, float widest) {
-    const std::vector<std::string> words = wordsOf(text);
-    std::vector<std::string> lines = filled(draw, words, widest);
+    const std::vector<LinePiece> pieces = linePieces(text);
+    std::vector<std::string> lines = filled(draw, pieces, widest);
     if (lines.size() < 2) {
         return lines;
     }
-    std::vector<SDL_FPoint> wordWidths;
+    std::vector<SDL_FPoint> pieceWidths;
     float low = 0.0f;
-    for (const std::string& word : words) {
-        wordWidths.push_back(SDL_FPoint{measureText(draw, word).x, measureText(draw, word + " ").x});
-        low = std::max(low, wordWidths.back().x);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const std::string& piece = pieces[i].text;
+        const float alone = measureText(draw, piece).x;
+        // The last piece's space after it is never used: it is measured as the others are.
+        const bool spaceAfter = i + 1 == pieces.size() || pieces[i + 1].spaced;
+        pieceWidths.push_back(SDL_FPoint{alone, spaceAfter ? measureText(draw, piece + " ").x : alone});
+        low = std::max(low, alone);
     }
     if (low > widest) {
-        return lines;  // a word is cut to fit: the lines stay as they are
+        return lines;  // a piece is cut to fit: the lines stay as they are
     }
     float high = widest;  // a width that needs no more lines
     while (high - low > 1.0f) {
         const float middle = (low + high) * 0.5f;
-        (linesFilled(wordWidths, middle) <= lines.size() ? high : low) = middle;
+        (linesFilled(pieceWidths, middle) <= lines.size() ? high : low) = middle;
     }
     for (int tries = 0; tries < 4 && high < widest; ++tries, high = std::min(high + 1.0f, widest)) {
-        std::vector<std::string> even = filled(draw, words, high);
+        std::vector<std::string> even = filled(draw, pieces, high);
         if (even.size() <= lines.size()) {
             return even;
         }
@@ -143,7 +135,7 @@ std::vector<std::string> wrapped(const DrawContext& draw, const std::string& tex
     return lines;
 }
 
-// The words of `text` wrapped to `widest`, in at most `mostLines` lines; the last of a text that
+// `text` wrapped to `widest`, in at most `mostLines` lines; the last of a text that
 // needs more ends in "...".
 std::vector<std::string> wrappedInto(const DrawContext& draw, const std::string& text, float widest,
                                      std::size_t mostLines) {

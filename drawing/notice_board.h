@@ -43,7 +43,7 @@ struct NoticePlace {
     // oldest notices that would reach it wait unseen, though the newest always shows.
     float limitY = 0.0f;
     // A column from `columnX`, `columnWidth` wide (0: the whole window), each notice wrapped to it
-    // at its spaces.
+    // where its language lets a line break (at its spaces; in Chinese, between its characters).
     float columnX = 0.0f;
     float columnWidth = 0.0f;
 };

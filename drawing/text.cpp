@@ -66,7 +66,7 @@ const CachedText* cachedText(DrawContext& draw, const std::string& text, SDL_Col
     if (found == cache.entries.end()) {
         SurfaceHandle surface = renderText(draw, text, color, points);
         if (surface == nullptr) {
-            sayError(draw.log, std::string("Text rendering failed: ") + SDL_GetError());
+            sayError(draw.log, Message{TextId::TextRenderingFailed, {{"reason", SDL_GetError()}}});
             return nullptr;
         }
         TextureHandle texture{SDL_CreateTextureFromSurface(draw.renderer, surface.get())};

@@ -12,7 +12,7 @@ bool windowShowsNothing(const WindowState& window) {
 namespace {
 bool setFullscreen(WindowState& window, bool want) {
     if (!SDL_SetWindowFullscreen(window.window, want)) {
-        sayError(window.log, std::string("Fullscreen toggle failed: ") + SDL_GetError());
+        sayError(window.log, Message{TextId::FullscreenFailed, {{"reason", SDL_GetError()}}});
         return false;
     }
     window.fullscreen = want;

@@ -13,10 +13,10 @@ void holdPicturesToDraw(DrawContext& draw, SpriteSet& sprites, const Skins& skin
     for (int look = 0; look < kLookCount; ++look) {
         worn[static_cast<size_t>(look)] = wornLook(skins, kLooks[look].family) == look;
     }
-    std::vector<std::string> problems;
+    std::vector<Message> problems;
     keepWornLookPictures(draw.renderer, embeddedAssetTable(), sprites, worn, problems);
     keepSplatDensity(draw.renderer, embeddedAssetTable(), sprites, splatDensityFor(draw.scale), problems);
-    for (const std::string& problem : problems) {
+    for (const Message& problem : problems) {
         sayError(draw.log, problem);
     }
 }

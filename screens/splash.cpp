@@ -34,7 +34,7 @@ Splash openSplash(const DrawContext& draw, Uint64 now, Log* log) {
     Splash splash;
     splash.picture.reset(loadAssetTexture(renderer, "SPLASH.png"));
     if (splash.picture == nullptr) {
-        sayError(log, std::string("Could not load SPLASH.png: ") + SDL_GetError());
+        sayError(log, Message{TextId::SplashNotLoaded, {{"reason", SDL_GetError()}}});
         return splash;
     }
     SDL_SetTextureBlendMode(splash.picture.get(), SDL_BLENDMODE_BLEND);

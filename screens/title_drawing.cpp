@@ -12,7 +12,7 @@
 namespace {
 
 // A line the visit says: at once, or held until the visit begins (sayHeldTitleLines).
-void sayTitleError(TitleVisit& visit, TitleWorld& world, const std::string& text) {
+void sayTitleError(TitleVisit& visit, TitleWorld& world, const Message& text) {
     if (visit.holdingLines) {
         visit.heldLines.push_back(text);
     } else {
@@ -26,14 +26,14 @@ void makePreview(TitleVisit& visit, TitleWorld& world) {
     forgetTitleBackdrop(visit.backdrop);
     TextureHandle preview = makeLayer(world.draw, SDL_PIXELFORMAT_RGBA8888, kPreviewWidth, kPreviewHeight);
     if (preview == nullptr) {
-        sayTitleError(visit, world, std::string("Title preview unavailable: ") + SDL_GetError());
+        sayTitleError(visit, world, Message{TextId::TitlePreviewUnavailable, {{"reason", SDL_GetError()}}});
         return;
     }
     SDL_SetTextureBlendMode(preview.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(preview.get(), SDL_SCALEMODE_LINEAR);
     visit.backdrop.preview = std::move(preview);
     if (!refreshPreview(world.draw, visit.backdrop, world.sprites, world.progress.skins)) {
-        sayTitleError(visit, world, std::string("Could not create title preview: ") + SDL_GetError());
+        sayTitleError(visit, world, Message{TextId::TitlePreviewNotMade, {{"reason", SDL_GetError()}}});
         visit.backdrop.preview.reset();
     }
 }

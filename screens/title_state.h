@@ -81,5 +81,5 @@ struct TitleVisit {
     MenuView focusView = MenuView::MainMenu;
 
     bool holdingLines = false;           // made ahead: its lines wait (openTitleVisitAhead)
-    std::vector<std::string> heldLines;  // in the order they happened
+    std::vector<Message> heldLines;  // in the order they happened
 };

@@ -76,7 +76,7 @@ TitleVisit openTitleVisitAhead(TitleWorld& world, Uint64 now) {
 
 void sayHeldTitleLines(TitleVisit& visit, TitleWorld& world) {
     visit.holdingLines = false;
-    for (const std::string& line : visit.heldLines) {
+    for (const Message& line : visit.heldLines) {
         sayError(world.draw.log, line);
     }
     visit.heldLines.clear();

@@ -6,10 +6,10 @@
 
 namespace {
 
-bool decode(const char* name, std::vector<float>& samples, std::string& problem) {
+bool decode(const char* name, std::vector<float>& samples, TextField& problem) {
     const EmbeddedAsset* asset = findEmbeddedAsset(name);
     if (asset == nullptr) {
-        problem = "not in the program";
+        problem.text = TextId::ReasonNotInProgram;
         return false;
     }
     SDL_AudioSpec fileFormat{};
@@ -17,7 +17,7 @@ bool decode(const char* name, std::vector<float>& samples, std::string& problem)
     Uint32 length = 0;
     if (!SDL_LoadWAV_IO(SDL_IOFromConstMem(asset->data, static_cast<std::size_t>(asset->size)), true, &fileFormat,
                         &data, &length)) {
-        problem = SDL_GetError();
+        problem.value = SDL_GetError();
         return false;
     }
     const SDL_AudioSpec mixFormat{SDL_AUDIO_F32, 1, kMixRate};
@@ -27,7 +27,7 @@ bool decode(const char* name, std::vector<float>& samples, std::string& problem)
         SDL_ConvertAudioSamples(&fileFormat, data, static_cast<int>(length), &mixFormat, &converted, &convertedLength);
     SDL_free(data);
     if (!ok) {
-        problem = SDL_GetError();
+        problem.value = SDL_GetError();
         return false;
     }
     const float* begin = reinterpret_cast<const float*>(converted);
@@ -38,12 +38,12 @@ bool decode(const char* name, std::vector<float>& samples, std::string& problem)
 
 }  // namespace
 
-void loadEffectSamples(Mixer& mixer, std::vector<std::string>& problems) {
+void loadEffectSamples(Mixer& mixer, std::vector<Message>& problems) {
     for (std::size_t i = 0; i < kEffectCount; ++i) {
-        std::string problem;
+        TextField problem{"reason", {}};
         if (!decode(kEffectRules[i].asset, mixer.samples[i], problem)) {
             mixer.samples[i].clear();
-            problems.push_back(std::string("Could not load the sound ") + kEffectRules[i].asset + ": " + problem);
+            problems.push_back(Message{TextId::SoundNotLoaded, {{"name", kEffectRules[i].asset}, problem}});
         }
     }
 }

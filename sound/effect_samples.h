@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/texts.h"
 #include "sound/mixer.h"
 
 // Fills `mixer.samples`; an effect that cannot be decoded stays empty (it never plays) and
 // adds a line to `problems`.
-void loadEffectSamples(Mixer& mixer, std::vector<std::string>& problems);
+void loadEffectSamples(Mixer& mixer, std::vector<Message>& problems);

@@ -112,8 +112,8 @@ SoundPlayer::~SoundPlayer() {
     closed(*this, true);
 }
 
-std::vector<std::string> startSound(SoundPlayer& player) {
-    std::vector<std::string> problems;
+std::vector<Message> startSound(SoundPlayer& player) {
+    std::vector<Message> problems;
     loadEffectSamples(player.shared->mixer, problems);
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_SAMPLE_FRAMES, kDeviceSampleFrames);
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "Game");

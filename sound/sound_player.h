@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "base/texts.h"
 #include "sound/device_opening.h"
 #include "sound/effect.h"
 #include "sound/mixer.h"
@@ -54,7 +55,7 @@ struct SoundPlayer {
 // Decodes the effects and starts opening the device in the background. Problems decoding an
 // effect are returned for the caller to say. Call quietAudioLibraries() first, before any
 // thread starts.
-std::vector<std::string> startSound(SoundPlayer& player);
+std::vector<Message> startSound(SoundPlayer& player);
 
 // Plays an effect, unless sound is off or the mixer's rules drop it. A sound asked for while
 // the device is closed starts as soon as it is open again.

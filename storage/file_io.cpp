@@ -7,6 +7,7 @@
 
 #include "storage/file_system.h"
 #include "storage/lasting_storage.h"
+#include "storage/system_reason.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ file_system::Created createTemporary(const std::filesystem::path& target, std::f
 
 void removeTemporary(Log* log, const std::filesystem::path& temporary) {
     if (!file_system::removeFile(temporary)) {
-        sayError(log,
-                 "Could not remove the temporary file " + shownPath(temporary) + ": " + file_system::lastFailure());
+        sayError(log, Message{TextId::TemporaryNotRemoved,
+                              {{"path", shownPath(temporary)}, reasonField("reason", file_system::lastFailure())}});
     }
 }
 

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "base/texts.h"
 
 namespace file_system {
 
@@ -15,6 +18,11 @@ inline constexpr Handle kNoHandle = -1;
 
 // The system's own words for the failure of the step just taken.
 std::string lastFailure();
+
+// The text that says `reason`, a failure in the system's own words, where it is one of the
+// common ones (no space left, permission denied, a read-only disk...) in one of the forms this
+// system words it; TextId::None for any other.
+TextId commonReason(std::string_view reason);
 
 // This process's number, for the names of its temporary files.
 unsigned long processNumber();

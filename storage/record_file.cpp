@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "storage/file_io.h"
 #include "storage/saves_folder.h"
+#include "storage/system_reason.h"
 
 std::filesystem::path recordFileName(int slot) {
     return slot == 1 ? std::filesystem::path("save.record")
@@ -31,7 +32,7 @@ SlotRecord loadRecord(SaveStore& store, const Progress& progress, Sint64 now) {
             slot.record = freshRecord(progress, now);
             return slot;
         case ReadStatus::TooLarge:
-            problem = "larger than any record";
+            problem = words(TextId::ReasonRecordTooLarge, Language::English);
             break;
         case ReadStatus::Unreadable:
             break;
@@ -44,7 +45,8 @@ SlotRecord loadRecord(SaveStore& store, const Progress& progress, Sint64 now) {
             }
             break;
     }
-    showOnScreen(store.log, Message{TextId::RecordUnreadable, {{"path", shownPath(path)}, {"problem", problem}}});
+    showOnScreen(store.log,
+                 Message{TextId::RecordUnreadable, {{"path", shownPath(path)}, reasonField("problem", problem)}});
     slot.record = freshRecord(progress, now);
     slot.keepDamaged = ours;
     return slot;
@@ -65,18 +67,18 @@ bool writeRecordFile(SaveStore& store, SlotRecord& slot, Sint64 now, Uint64 tick
         if (std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found) {
             const std::filesystem::path kept = moveAside(path);
             if (kept.empty()) {
-                showOnScreen(store.log, "Could not move the record that could not be read aside; it was not "
-                                        "overwritten.");
+                showOnScreen(store.log, Message{TextId::RecordNotMovedAside});
                 return false;
             }
-            showOnScreen(store.log, "Kept the record that could not be read as " + shownPath(kept));
+            showOnScreen(store.log, Message{TextId::RecordKept, {{"path", shownPath(kept)}}});
         }
         slot.keepDamaged = false;
     }
     slot.record.savedAt = now;
     const FileWrite write = replaceFile(store.log, path, formatRecord(slot.record), flush, &store.lock);
     if (!write.written() && !slot.failing) {
-        showOnScreen(store.log, "Could not write the record " + shownPath(path) + ": " + write.why);
+        showOnScreen(store.log,
+                     Message{TextId::RecordNotWritten, {{"path", shownPath(path)}, reasonField("reason", write.why)}});
     }
     slot.failing = !write.written();
     return write.written();

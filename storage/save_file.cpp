@@ -6,6 +6,7 @@
 #include "storage/file_io.h"
 #include "storage/lasting_storage.h"
 #include "storage/saves_folder.h"
+#include "storage/system_reason.h"
 #include "rules/save_format.h"
 
 namespace {
@@ -20,13 +21,12 @@ bool keepRejectedFile(SaveStore& store, int slot, const std::filesystem::path& p
     const bool repaired = store.keepReason == KeepReason::Repaired;
     const std::filesystem::path kept = moveAside(path);
     if (kept.empty()) {
-        sayError(store.log, repaired ? "Could not move the original save file aside; it was not overwritten."
-                                     : "Could not move the unreadable save file aside; it was not overwritten.");
+        sayError(store.log,
+                 Message{repaired ? TextId::OriginalSaveNotMovedAside : TextId::UnreadableSaveNotMovedAside});
         return false;
     }
     sayError(store.log,
-             (repaired ? "Kept the original save file as " : "Kept the save file that could not be read as ") +
-                 shownPath(kept));
+             Message{repaired ? TextId::OriginalSaveKept : TextId::UnreadableSaveKept, {{"path", shownPath(kept)}}});
     store.keepSlot = 0;
     return true;
 }
@@ -35,7 +35,7 @@ enum class Source { SavesFolder, ReadOnlyFolder };
 
 // Reports a file that is there but cannot be used, and marks it to be kept; a file in the
 // read-only folder is never written over, so it needs no keeping.
-void rejectFile(SaveStore& store, Source source, const std::string& line) {
+void rejectFile(SaveStore& store, Source source, const Message& line) {
     sayError(store.log, line);
     if (source == Source::SavesFolder) {
         store.keepSlot = store.activeSlot;
@@ -52,20 +52,22 @@ bool noteSaveWrite(SaveStore& store, const std::filesystem::path& path, const Fi
             noteWriteOutcome(store, true);
             return true;
         case WriteStep::Open:
-            sayError(store.log, "Could not open save file for writing.");
-            sayFailureReason(store, "Could not make a new file beside " + shownPath(path) + ": " + write.why);
+            sayError(store.log, Message{TextId::SaveNotOpened});
+            sayFailureReason(
+                store, Message{TextId::NewFileNotMade, {{"path", shownPath(path)}, reasonField("reason", write.why)}});
             break;
         case WriteStep::Finish:
-            sayError(store.log, "Could not finish writing save file.");
-            sayFailureReason(store, "Could not write a new file beside " + shownPath(path) + ": " + write.why);
+            sayError(store.log, Message{TextId::SaveNotFinished});
+            sayFailureReason(store, Message{TextId::NewFileNotWritten,
+                                            {{"path", shownPath(path)}, reasonField("reason", write.why)}});
             break;
         case WriteStep::FlushFolder:
-            sayError(store.log, "Save failed: could not flush the save folder: " + write.why);
+            sayError(store.log, Message{TextId::SaveFolderNotFlushed, {reasonField("reason", write.why)}});
             store.failureSaid.clear();  // its own line says why: a run of the others starts anew
             break;
         case WriteStep::Prepare:
         case WriteStep::Rename:
-            sayError(store.log, "Save failed: " + write.why);
+            sayError(store.log, Message{TextId::SaveFailedBecause, {reasonField("reason", write.why)}});
             store.failureSaid.clear();
             break;
     }
@@ -140,10 +142,10 @@ void loadGame(SaveStore& store, Progress& progress) {
         case ReadStatus::Missing:
             return;
         case ReadStatus::Unreadable:
-            rejectFile(store, source, "Save file could not be read (" + file.problem + "). Starting fresh.");
+            rejectFile(store, source, Message{TextId::SaveUnreadable, {reasonField("reason", file.problem)}});
             return;
         case ReadStatus::TooLarge:
-            rejectFile(store, source, "Save file could not be read (larger than any save file). Starting fresh.");
+            rejectFile(store, source, Message{TextId::SaveTooLarge});
             return;
         case ReadStatus::Read:
             break;
@@ -151,10 +153,10 @@ void loadGame(SaveStore& store, Progress& progress) {
     const ParsedSave parsed = parseSave(file.bytes);
     switch (parsed.verdict) {
         case SaveVerdict::NotRecognized:
-            rejectFile(store, source, "Save file format not recognized. Starting fresh.");
+            rejectFile(store, source, Message{TextId::SaveNotRecognized});
             return;
         case SaveVerdict::Incomplete:
-            rejectFile(store, source, "Save file was incomplete. Starting fresh.");
+            rejectFile(store, source, Message{TextId::SaveIncomplete});
             return;
         case SaveVerdict::Loaded:
             break;
@@ -162,16 +164,16 @@ void loadGame(SaveStore& store, Progress& progress) {
     progress = parsed.progress;
     sayInfo(store.log, loadedLine(progress));
     if (source == Source::ReadOnlyFolder) {
-        sayInfo(store.log, "Loaded " + shownPath(path) + " without changing it; this slot is saved in " +
-                               shownPath(store.baseFolder / "saves"));
+        sayInfo(store.log, Message{TextId::LoadedUnchanged,
+                                   {{"path", shownPath(path)}, {"folder", shownPath(store.baseFolder / "saves")}}});
     }
     if (!parsed.repairs.empty()) {
         if (source == Source::SavesFolder) {
             store.keepSlot = store.activeSlot;
             store.keepReason = KeepReason::Repaired;
         }
-        sayError(store.log,
-                 "Save file loaded with repairs (" + describeRepairs(parsed.repairs) + "); the original " +
-                     (source == Source::SavesFolder ? "is kept beside it before the next save." : "stays as it is."));
+        sayError(store.log, Message{source == Source::SavesFolder ? TextId::LoadedWithRepairsKept
+                                                                  : TextId::LoadedWithRepairsStays,
+                                    {{"repairs", describeRepairs(parsed.repairs)}}});
     }
 }

@@ -47,7 +47,7 @@ struct SaveStore {
     // While writes fail: why the newest failed, short enough for the screen ("NOT SAVING: No
     // space left on device"), and the failure whose reason was said last, so that a run of the
     // same failure says its reason once.
-    std::string failingLabel{};
+    Message failingLabel{};
     std::string failureSaid{};
     Log* log = nullptr;  // where what happens is said; lent by the game
     // The newest write of the active slot failed: its file is older than the progress.

@@ -8,6 +8,7 @@
 #include "storage/file_io.h"
 #include "storage/record_file.h"
 #include "storage/save_store.h"
+#include "storage/system_reason.h"
 
 std::filesystem::path savesFolderOf(const SaveStore& store) { return store.baseFolder / "saves"; }
 
@@ -16,28 +17,35 @@ std::filesystem::path slotFileName(int slot) {
                      : std::filesystem::path("save-slot-" + std::to_string(slot) + ".dat");
 }
 
+void noteWriteFailed(SaveStore& store, std::vector<TextField> reason) {
+    store.writesFailing = true;
+    store.failingLabel = reason.empty() ? Message{TextId::NotSavingWritesFailed}
+                                        : Message{TextId::NotSavingBecause, std::move(reason)};
+}
+
 void noteWriteOutcome(SaveStore& store, bool written, const std::string& why) {
     if (!written) {
-        store.writesFailing = true;
-        store.failingLabel = "NOT SAVING: " + (why.empty() ? std::string("the files could not be written") : why);
+        noteWriteFailed(store,
+                        why.empty() ? std::vector<TextField>{} : std::vector<TextField>{reasonField("reason", why)});
     } else if (store.writesFailing) {
         store.writesFailing = false;
-        store.failingLabel.clear();
+        store.failingLabel = Message{};
         store.failureSaid.clear();
         sayInfo(store.log, Message{TextId::SavingWorksAgain});
     }
 }
 
-void sayFailureReason(SaveStore& store, const std::string& line) {
-    if (line != store.failureSaid) {
+void sayFailureReason(SaveStore& store, const Message& line) {
+    std::string said = words(line, Language::English);
+    if (said != store.failureSaid) {
         sayError(store.log, line);
-        store.failureSaid = line;
+        store.failureSaid = std::move(said);
     }
 }
 
 Message notSavingShown(const SaveStore& store) {
     if (store.notSaving.empty()) {
-        return Message{TextId::None, {}, store.failingLabel};  // the system's reason, as it said it
+        return store.failingLabel;
     }
     return store.notSavingLabelText.empty() ? Message{TextId::None, {}, store.notSavingLabel} : store.notSavingLabelText;
 }
@@ -96,7 +104,8 @@ bool holdSavesFolder(SaveStore& store) {
             store.lockFollowsFolder = false;  // the folder now lies where no locks are kept
             return true;
         case FolderLockResult::CannotOpen:
-            sayError(store.log, "Save failed: could not open the save folder " + shownPath(folder) + ": " + why);
+            sayError(store.log,
+                     Message{TextId::SaveFolderNotOpened, {{"path", shownPath(folder)}, reasonField("reason", why)}});
             noteWriteOutcome(store, false, why);
             return false;
         case FolderLockResult::HeldByAnother:
@@ -136,8 +145,9 @@ void clearLeftoverTemporaries(SaveStore& store) {
         }
         std::error_code removeError;
         if (!std::filesystem::remove(entry->path(), removeError) && removeError) {
-            sayError(store.log, "Could not remove the leftover temporary file " + shownPath(entry->path()) + ": " +
-                                    removeError.message());
+            sayError(store.log,
+                     Message{TextId::LeftoverNotRemoved,
+                             {{"path", shownPath(entry->path())}, reasonField("reason", removeError.message())}});
         }
     }
 }

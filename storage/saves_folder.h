@@ -17,11 +17,14 @@ constexpr int kSlotCount = 9;
 // again, once, on standard output and so on screen. A failure gives the system's reason `why`,
 // shown on screen until a write works again.
 void noteWriteOutcome(SaveStore& store, bool written, const std::string& why = "");
+// The same for a failure whose reason is given as the fields of a message: "reason", and any
+// it names (none: no reason is known).
+void noteWriteFailed(SaveStore& store, std::vector<TextField> reason);
 
 // Says `line`, the system's reason for a failed write, unless the run of failures it belongs
 // to has said it already: a full disk fails every save, and its reason is told once, where the
 // failure's own line is said each time.
-void sayFailureReason(SaveStore& store, const std::string& line);
+void sayFailureReason(SaveStore& store, const Message& line);
 
 // What the screen says while progress is not being saved: why this copy does not save, or why
 // its newest writes failed; "" while it saves.

@@ -5,22 +5,26 @@
 #include "base/log.h"
 #include "storage/file_io.h"
 #include "storage/saves_folder.h"
+#include "storage/system_reason.h"
 
 namespace {
 
 void reportUnusable(Log* log, const std::filesystem::path& path, const std::string& problem) {
-    sayError(log, Message{TextId::SettingsUnreadable, {{"path", shownPath(path)}, {"problem", problem}}});
+    sayError(log, Message{TextId::SettingsUnreadable, {{"path", shownPath(path)}, reasonField("problem", problem)}});
 }
 
 // Moves the settings file aside before it is written over; false when it could not be, and
-// then nothing may be written over it. `what` says which file it is ("that could not be read").
-bool keepAside(SaveStore& store, const std::filesystem::path& path, const std::string& what) {
+// then nothing may be written over it. The file could not be read, or it is `newer`: it has
+// lines this version does not know.
+bool keepAside(SaveStore& store, const std::filesystem::path& path, bool newer) {
     const std::filesystem::path kept = moveAside(path);
     if (kept.empty()) {
-        sayError(store.log, "Could not move the settings file " + what + " aside; the settings were not saved.");
+        sayError(store.log,
+                 Message{newer ? TextId::NewerSettingsNotMovedAside : TextId::UnreadableSettingsNotMovedAside});
         return false;
     }
-    sayError(store.log, "Kept the settings file " + what + " as " + shownPath(kept));
+    sayError(store.log,
+             Message{newer ? TextId::NewerSettingsKept : TextId::UnreadableSettingsKept, {{"path", shownPath(kept)}}});
     return true;
 }
 
@@ -48,7 +52,7 @@ Settings loadSettings(SaveStore& store) {
         case ReadStatus::Missing:
             return Settings{};
         case ReadStatus::TooLarge:
-            problem = "longer than a settings file can be";
+            problem = words(TextId::ReasonSettingsTooLong, Language::English);
             break;
         case ReadStatus::Unreadable:
             break;
@@ -73,7 +77,7 @@ bool saveSettings(SaveStore& store, const Settings& settings) {
         store.keepSettings = false;  // gone meanwhile: nothing left to keep
     }
     if (store.keepSettings) {
-        if (!keepAside(store, path, "that could not be read")) {
+        if (!keepAside(store, path, false)) {
             return false;
         }
         store.keepSettings = false;
@@ -83,18 +87,18 @@ bool saveSettings(SaveStore& store, const Settings& settings) {
     // Lines this version does not know that would not fit beside its own: the original is kept
     // whole before it is written over.
     if (dropsReadLines && !store.settingsOriginalKept) {
-        if (somethingAt(path) && !keepAside(store, path, "with lines this version does not know")) {
+        if (somethingAt(path) && !keepAside(store, path, true)) {
             return false;
         }
         store.settingsOriginalKept = true;  // once: later writes go over this version's own file
     }
     const FileWrite write = replaceFile(store.log, path, text, Flush::Yes, &store.lock);
     if (write.failedAt == WriteStep::FlushFolder) {
-        sayError(store.log, "The settings file " + shownPath(path) +
-                                " was written, but its folder could not be flushed: " + write.why);
+        sayError(store.log, Message{TextId::SettingsFolderNotFlushed,
+                                    {{"path", shownPath(path)}, reasonField("reason", write.why)}});
     } else if (!write.written()) {
-        sayError(store.log, "The settings were not saved: could not write the settings file " + shownPath(path) + ": " +
-                                write.why);
+        sayError(store.log,
+                 Message{TextId::SettingsNotWritten, {{"path", shownPath(path)}, reasonField("reason", write.why)}});
     }
     noteWriteOutcome(store, write.written(), write.why);
     return write.written();

@@ -1,4 +1,5 @@
 #include "storage/slot_choice.h"
+#include "storage/system_reason.h"
 
 #include <filesystem>
 #include <string>
@@ -71,7 +72,8 @@ bool makeNewSave(SaveStore& store, Progress& progress, std::vector<Helper>& help
     }
     if (freeSlot == 0) {
         if (problem) {
-            sayError(store.log, "Save failed: " + problem.message());  // the slots could not even be looked at
+            // The slots could not even be looked at.
+            sayError(store.log, Message{TextId::SaveFailedBecause, {reasonField("reason", problem.message())}});
         } else {
             sayInfo(store.log, Message{TextId::AllSlotsOccupied});
         }
@@ -81,8 +83,9 @@ bool makeNewSave(SaveStore& store, Progress& progress, std::vector<Helper>& help
         return false;
     }
     if (!saveSlot(store, freeSlot, Progress{})) {
-        sayError(store.log, "Could not create a new save in slot " + std::to_string(freeSlot) +
-                                "; still playing slot " + std::to_string(store.activeSlot) + ".");
+        sayError(store.log,
+                 Message{TextId::NewSaveNotCreated,
+                         {{"slot", std::to_string(freeSlot)}, {"active", std::to_string(store.activeSlot)}}});
         return false;
     }
     store.activeSlot = freeSlot;

@@ -140,7 +140,7 @@ void BM_CrowdedField(benchmark::State& state) {
     Game game;
     useBenchWindow(game);
     game.sprites = borrowSprites(sprites());
-    std::vector<std::string> problems;
+    std::vector<Message> problems;
     keepSplatDensity(benchRenderer(), embeddedAssetTable(), game.sprites, splatDensityFor(scale), problems);
     SDL_SetWindowSize(benchWindow(), static_cast<int>(960.0f * scale), static_cast<int>(540.0f * scale));
     SDL_SyncWindow(benchWindow());

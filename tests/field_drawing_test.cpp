@@ -61,7 +61,7 @@ TEST_F(FieldDrawingProof, CrowdedFieldsLookTheSameDrawnEitherWay) {
                          // A phone held sideways: 844 by 390 points at 3 pixels a point.
                          Case{1082, 500, TomatoSkin::Classic, 2.34f, HelperSkin::Robot, YorlSkin::Witch}}) {
         useScale(c.scale, c.w, c.h);
-        std::vector<std::string> problems;  // the animation drawn from the canvas for the scale, as in play
+        std::vector<Message> problems;  // the animation drawn from the canvas for the scale, as in play
         keepSplatDensity(game->draw.renderer, embeddedAssetTable(), game->sprites, splatDensityFor(c.scale), problems);
         ASSERT_TRUE(problems.empty());
         game->world.tomatoes.clear();

@@ -70,7 +70,7 @@ const SpriteSet& wholeCanvasSprites(int splatDensity) {
         while (!decodeNextSprite(decoding, embeddedAssetTable(), PictureKeeping::WholeCanvas)) {
         }
         SpriteSet set;
-        std::vector<std::string> problems;
+        std::vector<Message> problems;
         makeSpriteSet(headless().renderer, decoding.decoded, set, problems);
         return set;
     };

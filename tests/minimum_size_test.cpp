@@ -72,7 +72,8 @@ protected:
         game->record.record.reached.fill(true);
         for (const char* key : {"points-1000000", "hour-played", "run-50", "kids-100", "speed-ups-6", "all-looks"}) {
             for (std::size_t i = 0; i < kMilestoneCount; ++i) {
-                game->record.record.reached[i] = game->record.record.reached[i] && kMilestones[i].key != std::string(key);
+                game->record.record.reached[i] =
+                    game->record.record.reached[i] && kMilestones[i].key != std::string(key);
             }
         }
         stats.pointsEarned = stats.pointsAway = 0;  // the longest way to go
@@ -80,6 +81,23 @@ protected:
         stats.playedMs = 0;
     }
 
+    // Every NOT SAVING line there is besides another copy's: a failed write's, with each of the
+    // common reasons (and, where the line is a translation, the browser's refusal with a name of
+    // its error: in English it is the page's own words).
+    static std::vector<Message> notSavingLines(Language language) {
+        std::vector<Message> lines{Message{TextId::NotSavingWritesFailed}};
+        for (const TextId reason : {TextId::ReasonNoSpace, TextId::ReasonPermissionDenied, TextId::ReasonReadOnly,
+                                    TextId::ReasonNoSuchFile, TextId::ReasonQuotaExceeded,
+                                    TextId::ReasonTooManyOpenFiles, TextId::ReasonInputOutput,
+                                    TextId::ReasonBrowserStorageFull}) {
+            lines.push_back(Message{TextId::NotSavingBecause, {{"reason", {}, reason}}});
+        }
+        if (language != Language::English) {
+            lines.push_back(Message{TextId::NotSavingBecause,
+                                    {{"reason", {}, TextId::ReasonBrowserRefused}, {"error", "UnknownError"}}});
+        }
+        return lines;
+    }
     std::string notSavingLabelShown() const { return words(notSavingShown(game->saves), game->draw.language); }
 
     static bool isNotice(const DrawnItem& item) { return item.what.rfind("notice: ", 0) == 0; }
@@ -87,10 +105,10 @@ protected:
     // What a notice must never cover: the HUD's lines, the NOT SAVING line, the title's letters
     // and every panel's and view's heading with its points line.
     bool mustStayInSight(const DrawnItem& item) const {
-        static const char* const starts[] = {
-            "TOMATO POINTS: ",  "HELPERS: ", "SAVE SLOT: ",   "KIDS EARN: ", "Points: ", "TOMATO SHOP",
-            "CHOOSE SAVE SLOT", "PAUSED",    "CUSTOMIZATION", "CREDITS",  "MUNCHQUAKE", "RECORD OF SLOT ", "MILESTONES: ",
-            "OPTIONS"};
+        static const char* const starts[] = {"TOMATO POINTS: ", "HELPERS: ",   "SAVE SLOT: ",      "KIDS EARN: ",
+                                             "Points: ",        "TOMATO SHOP", "CHOOSE SAVE SLOT", "PAUSED",
+                                             "CUSTOMIZATION",   "CREDITS",     "MUNCHQUAKE",       "RECORD OF SLOT ",
+                                             "MILESTONES: ",    "OPTIONS"};
         for (const char* start : starts) {
             if (item.what.rfind(start, 0) == 0 && item.line) {
                 return true;
@@ -421,7 +439,8 @@ TEST_F(MinimumSize, EveryLanguageFitsFromTheLeastSizeUp) {
         }
         // The options' choices at each of their values, a fresh game's labels and the shop's MAX.
         alsoDraw = false;
-        for (const std::optional<Language> choice : {std::optional<Language>{}, std::optional{Language::PortugueseBrazil}}) {
+        for (const std::optional<Language> choice :
+             {std::optional<Language>{}, std::optional{Language::PortugueseBrazil}}) {
             game->settings.language = choice;
             for (const UiSize size : {UiSize::Normal, UiSize::Large, UiSize::Fit}) {
                 game->settings.uiSize = size;
@@ -439,6 +458,12 @@ TEST_F(MinimumSize, EveryLanguageFitsFromTheLeastSizeUp) {
         EXPECT_EQ(overlapsAt(kMinimumWindowWidth, kMinimumWindowHeight), "") << language.code << ", rows that add";
         game->world.progress = worst;
         game->record.record.stats = worstStats;
+        // Every other NOT SAVING line, at the least size, where it comes closest to the buttons.
+        for (const Message& line : notSavingLines(language.language)) {
+            game->saves.notSavingLabelText = line;
+            EXPECT_EQ(overlapsAt(kMinimumWindowWidth, kMinimumWindowHeight), "") << language.code;
+        }
+        game->saves.notSavingLabelText = Message{TextId::NotSavingOtherCopyLabel};
     }
     game->draw.language = Language::English;
 }

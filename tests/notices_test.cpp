@@ -258,3 +258,28 @@ TEST_F(Screen, NoticesWrapEvenlyInAColumn) {
         EXPECT_EQ(lines, c.lines) << c.text << " in a column for \"" << c.fits << "\"";
     }
 }
+
+// Chinese has no spaces: a long notice in a column breaks between its characters instead of
+// losing its middle, and no line starts with a closing mark.
+TEST_F(Screen, AChineseNoticeWrapsBetweenItsCharactersInAColumn) {
+    game->draw.language = Language::ChineseSimplified;
+    const std::string text = words(TextId::FirstKidHiredHint, Language::ChineseSimplified);
+    NoticeBoard board;
+    postNotice(board, info(text.c_str()), 1000);
+    const float width = 200.0f;
+    const NoticePlace column{70.0f, false, 530.0f, 10.0f, width};
+    const std::vector<NoticeShown> notices = layoutNotices(game->draw, board, 960.0f, column, 1000);
+    ASSERT_EQ(notices.size(), 1u);
+    ASSERT_GE(notices[0].lines.size(), 2u) << "wrapped, not cut";
+    std::string rejoined;
+    for (const TextLine& line : notices[0].lines) {
+        EXPECT_LE(measureText(game->draw, line.text).x, width - 24.0f) << line.text;
+        EXPECT_EQ(line.text.find("..."), std::string::npos) << line.text;
+        for (const char* closing : {"，", "。", "：", "”"}) {
+            EXPECT_NE(line.text.rfind(closing, 0), 0u) << line.text;
+        }
+        rejoined += line.text;
+    }
+    EXPECT_EQ(rejoined, text) << "every character shows, in order";
+    EXPECT_GT(notices[0].box.h, 40.0f) << "the box holds the lines";
+}

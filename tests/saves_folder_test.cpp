@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <fstream>
+#include <system_error>
 
 #include "english_words.h"
 #include "rules/save_format.h"
@@ -20,6 +22,7 @@
 #include "storage/save_location.h"
 #include "storage/saves_folder.h"
 #include "storage/settings_file.h"
+#include "storage/system_reason.h"
 #include "tests/captured_stream.h"
 #include "tests/file_helpers.h"
 #include "tests/save_records.h"
@@ -369,4 +372,73 @@ TEST_F(SavesFolder, HugeFilesAreRefusedUnreadAndKept) {
     loadGame(store, progress);
     capturedLines(std::cout);
     EXPECT_EQ(progress.points, 5);
+}
+
+// The system's common reasons show in the player's language, in the game's own lines; the
+// streams keep the system's words, and a reason the game does not know shows as it was said.
+TEST(SystemReasons, CommonOnesShowInThePlayersLanguageAndTheStreamsKeepTheSystemsWords) {
+    struct Case {
+        int error;
+        TextId text;
+    };
+    const Case cases[] = {
+        {ENOSPC, TextId::ReasonNoSpace},          {EACCES, TextId::ReasonPermissionDenied},
+        {EROFS, TextId::ReasonReadOnly},          {ENOENT, TextId::ReasonNoSuchFile},
+        {EDQUOT, TextId::ReasonQuotaExceeded},    {EMFILE, TextId::ReasonTooManyOpenFiles},
+        {EIO, TextId::ReasonInputOutput},
+    };
+    for (const Case& c : cases) {
+        const std::string system = std::generic_category().message(c.error);
+        const Message label{TextId::NotSavingBecause, {reasonField("reason", system)}};
+        EXPECT_EQ(english(label), "NOT SAVING: " + system) << "the stream's words";
+        EXPECT_EQ(words(label, Language::German), "SPEICHERT NICHT: " + words(c.text, Language::German)) << system;
+        EXPECT_EQ(words(label, Language::ChineseSimplified), "未保存：" + words(c.text, Language::ChineseSimplified))
+            << system;
+    }
+    const Message unknown{TextId::SaveFailedBecause, {reasonField("reason", "Is a directory")}};
+    EXPECT_EQ(words(unknown, Language::French), "Échec de la sauvegarde : Is a directory") << "as the system said it";
+    const Message own{TextId::SaveUnreadable, {reasonField("reason", english(TextId::ReasonNotAFile))}};
+    EXPECT_EQ(english(own), "Save file could not be read (not a regular file). Starting fresh.");
+    EXPECT_EQ(words(own, Language::Italian),
+              "Impossibile leggere il salvataggio (non è un file normale). Si riparte da zero.")
+        << "the game's own reason, translated";
+    // The page's words for a storage that refused the saves carry the browser's name for it.
+    const std::string refused = "the browser's storage refused the saves (UnknownError)";
+    const Message page{TextId::SaveFailedBecause, reasonFields("reason", refused)};
+    EXPECT_EQ(english(page), "Save failed: " + refused);
+    EXPECT_EQ(words(page, Language::Polish), "Zapis nieudany: przeglądarka odrzuciła zapisy – UnknownError");
+    EXPECT_EQ(words(Message{TextId::SaveFailedBecause, reasonFields("reason", "the browser's storage is full")},
+                    Language::Spanish),
+              "No se pudo guardar: no queda espacio en el navegador");
+}
+
+// A save the system refuses: its lines on the stream as ever, on screen in the player's words.
+TEST_F(SavesFolder, ARefusedSaveIsToldInThePlayersLanguageOnScreen) {
+    SaveStore store = openSaveStore(saveFolder, {}, nullptr);
+    saveGame(store, counters(5, 0, 0));
+    chmod(saves().c_str(), 0555);
+    const fs::path err = saveFolder / "stderr.txt";
+    const std::string path = shownPath(getSavePath(store));
+    const int status = runUnprivileged(err, [&] {
+        Log log;
+        store.log = &log;
+        if (saveGame(store, counters(6, 0, 0))) {
+            return 1;
+        }
+        std::vector<std::string> shown;
+        for (const SaidLine& line : takeUnshownLines(log)) {
+            shown.push_back(words(line.message, Language::German));
+        }
+        const std::vector<std::string> german{
+            "Der Spielstand ließ sich nicht zum Schreiben öffnen.",
+            "Neben " + path + " ließ sich keine neue Datei anlegen: Zugriff verweigert"};
+        if (shown != german) {
+            return 2;
+        }
+        return words(notSavingShown(store), Language::German) == "SPEICHERT NICHT: Zugriff verweigert" ? 0 : 3;
+    });
+    chmod(saves().c_str(), 0755);
+    EXPECT_EQ(status, 0) << "1: the save did not fail; 2: its lines; 3: the NOT SAVING line";
+    EXPECT_EQ(readFile(err), "Could not open save file for writing.\nCould not make a new file beside " + path +
+                                 ": Permission denied\n");
 }

@@ -114,9 +114,9 @@ TEST(Mixer, SilenceEndsEveryVoice) {
 // to a mixer holding the real effects, the mixer run for each frame's share of samples.
 TEST(LateGameSound, StaysWithinTheVoiceBudgetAndNeverClips) {
     Mixer mixer;
-    std::vector<std::string> problems;
+    std::vector<Message> problems;
     loadEffectSamples(mixer, problems);
-    ASSERT_TRUE(problems.empty()) << problems.front();
+    ASSERT_TRUE(problems.empty()) << words(problems.front(), Language::English);
 
     World world;
     world.rng.seed(3);

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <vector>
@@ -316,16 +317,23 @@ TEST_F(SpriteLoading, WithoutTheDenseAnimationADenseDisplayGetsThePlainOne) {
     while (!decodeNextSprite(decoding, assets.table())) {
     }
     SpriteSet sprites;
-    std::vector<std::string> problems;
+    std::vector<Message> problems;
     ASSERT_TRUE(makeSpriteSet(testRenderer(), decoding.decoded, sprites, problems));
     EXPECT_EQ(sprites.splatFrames.size(), 119u);
     EXPECT_EQ(sprites.splatFrames.front().picture.canvasWidth, 146);
     const auto said = [&](const std::string& start) {
         return std::count_if(problems.begin(), problems.end(),
-                             [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+                             [&](const Message& line) { return english(line).rfind(start, 0) == 0; });
     };
     EXPECT_EQ(said("Could not load tomato-splat@2x.gif: "), 1);
     EXPECT_EQ(said("Could not load tomato-splat.gif"), 0);
+    EXPECT_EQ(std::ranges::count_if(problems,
+                                    [](const Message& line) {
+                                        return words(line, Language::German)
+                                                   .starts_with("tomato-splat@2x.gif ließ sich nicht laden: ");
+                                    }),
+              1)
+        << "on screen in the player's language";
 
     // Not tried again at each frame at 2; tried again, and said once more, after a stay at 1.
     problems.clear();

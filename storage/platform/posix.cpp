@@ -22,6 +22,25 @@ int fdOf(Handle handle) { return static_cast<int>(handle); }
 
 std::string lastFailure() { return std::generic_category().message(errno); }
 
+TextId commonReason(std::string_view reason) {
+    static constexpr struct {
+        int error;
+        TextId text;
+    } kCommon[] = {
+        {ENOSPC, TextId::ReasonNoSpace},        {EACCES, TextId::ReasonPermissionDenied},
+        {EPERM, TextId::ReasonPermissionDenied}, {EROFS, TextId::ReasonReadOnly},
+        {ENOENT, TextId::ReasonNoSuchFile},     {EDQUOT, TextId::ReasonQuotaExceeded},
+        {EMFILE, TextId::ReasonTooManyOpenFiles}, {ENFILE, TextId::ReasonTooManyOpenFiles},
+        {EIO, TextId::ReasonInputOutput},
+    };
+    for (const auto& common : kCommon) {
+        if (reason == std::generic_category().message(common.error)) {
+            return common.text;
+        }
+    }
+    return TextId::None;
+}
+
 unsigned long processNumber() { return static_cast<unsigned long>(::getpid()); }
 
 bool nameFits(const std::filesystem::path& path) {
@@ -140,7 +159,7 @@ FileRead readRegularFile(const std::filesystem::path& path, std::size_t largest)
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         read.status = ReadStatus::Unreadable;
-        read.problem = "not a regular file";
+        read.problem = words(TextId::ReasonNotAFile, Language::English);
         return read;
     }
     // The size said first, and then no byte past the limit read, in case the file grows.

@@ -15,6 +15,7 @@
 #include "storage/player_folders.h"
 #include "storage/save_file.h"
 #include "storage/saves_folder.h"
+#include "storage/system_reason.h"
 
 // --- The saves folder's lock. Each tab is a copy of the game with the saves in its own memory,
 // and the copy that writes last would win. Before the game starts, the page takes the lock that
@@ -146,8 +147,8 @@ void followLastingStorage(SaveStore& store, Progress& progress, std::vector<Help
     }
     const std::string failing = takeText(pageCopiesFailing());
     if (!failing.empty() && !store.writesFailing) {
-        sayError(store.log, "Save failed: " + failing);
-        noteWriteOutcome(store, false, failing);
+        sayError(store.log, Message{TextId::SaveFailedBecause, reasonFields("reason", failing)});
+        noteWriteFailed(store, reasonFields("reason", failing));
         store.activeSlotBehind = true;
     } else if (failing.empty() && store.writesFailing) {
         noteWriteOutcome(store, true);

@@ -43,6 +43,37 @@ namespace file_system {
 
 std::string lastFailure() { return describe(GetLastError()); }
 
+// The system's words come from FormatMessage, through describe() or the standard library's
+// error codes (with or without the closing full stop), or as the C library words errno's.
+TextId commonReason(std::string_view reason) {
+    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.' ||
+                               reason.back() == ' ')) {
+        reason.remove_suffix(1);
+    }
+    static constexpr struct {
+        DWORD error;
+        int generic;  // errno's value for it, 0 for none
+        TextId text;
+    } kCommon[] = {
+        {ERROR_DISK_FULL, static_cast<int>(std::errc::no_space_on_device), TextId::ReasonNoSpace},
+        {ERROR_HANDLE_DISK_FULL, static_cast<int>(std::errc::no_space_on_device), TextId::ReasonNoSpace},
+        {ERROR_ACCESS_DENIED, static_cast<int>(std::errc::permission_denied), TextId::ReasonPermissionDenied},
+        {ERROR_WRITE_PROTECT, static_cast<int>(std::errc::read_only_file_system), TextId::ReasonReadOnly},
+        {ERROR_FILE_NOT_FOUND, static_cast<int>(std::errc::no_such_file_or_directory), TextId::ReasonNoSuchFile},
+        {ERROR_PATH_NOT_FOUND, static_cast<int>(std::errc::no_such_file_or_directory), TextId::ReasonNoSuchFile},
+        {1295, 0, TextId::ReasonQuotaExceeded},  // ERROR_DISK_QUOTA_EXCEEDED, missing from mingw-w64's headers
+        {ERROR_TOO_MANY_OPEN_FILES, static_cast<int>(std::errc::too_many_files_open), TextId::ReasonTooManyOpenFiles},
+        {ERROR_IO_DEVICE, static_cast<int>(std::errc::io_error), TextId::ReasonInputOutput},
+    };
+    for (const auto& common : kCommon) {
+        if (reason == describe(common.error) ||
+            (common.generic != 0 && reason == std::generic_category().message(common.generic))) {
+            return common.text;
+        }
+    }
+    return TextId::None;
+}
+
 unsigned long processNumber() { return GetCurrentProcessId(); }
 
 // The program does not declare itself aware of long paths, so the system refuses a path of
@@ -140,7 +171,7 @@ FileRead readRegularFile(const std::filesystem::path& path, std::size_t largest)
     }
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
         read.status = ReadStatus::Unreadable;
-        read.problem = "not a regular file";
+        read.problem = words(TextId::ReasonNotAFile, Language::English);
         return read;
     }
     const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -154,7 +185,7 @@ FileRead readRegularFile(const std::filesystem::path& path, std::size_t largest)
     if (GetFileType(file) != FILE_TYPE_DISK) {  // a pipe or a device
         CloseHandle(file);
         read.status = ReadStatus::Unreadable;
-        read.problem = "not a regular file";
+        read.problem = words(TextId::ReasonNotAFile, Language::English);
         return read;
     }
     // The size said first, and then no byte past the limit read, in case the file grows.
