@@ -244,6 +244,6 @@ inline constexpr TextRow kEnglishTexts[] = {
     {TextId::ReasonSettingsTooLong, "longer than a settings file can be"},
     {TextId::ReasonFramesDiffer, "its frames differ from the animation in play"},
     {TextId::ReasonNotInProgram, "not in the program"},
-    {TextId::ReasonBrowserRefused, "the browser's storage refused the saves ({error})"},
+    {TextId::ReasonBrowserRefused, "the browser refused storage: {error}"},
 };
 // clang-format on

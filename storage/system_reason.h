@@ -13,6 +13,6 @@
 TextField reasonField(std::string_view name, const std::string& reason);
 
 // The same, for a reason that may carry a detail of its own, as the browser's page words a
-// storage that refused the saves ("... refused the saves (UnknownError)"): the reason's field
+// storage that refused the saves ("the browser refused storage: UnknownError"): the reason's field
 // and, for such a one, the detail's ("error"), to go into the same message.
 std::vector<TextField> reasonFields(std::string_view name, const std::string& reason);

@@ -82,9 +82,9 @@ protected:
     }
 
     // Every NOT SAVING line there is besides another copy's: a failed write's, with each of the
-    // common reasons (and, where the line is a translation, the browser's refusal with a name of
-    // its error: in English it is the page's own words).
-    static std::vector<Message> notSavingLines(Language language) {
+    // common reasons and the browser's refusal with a name of its error (in English the page's
+    // own words).
+    static std::vector<Message> notSavingLines() {
         std::vector<Message> lines{Message{TextId::NotSavingWritesFailed}};
         for (const TextId reason : {TextId::ReasonNoSpace, TextId::ReasonPermissionDenied, TextId::ReasonReadOnly,
                                     TextId::ReasonNoSuchFile, TextId::ReasonQuotaExceeded,
@@ -92,10 +92,9 @@ protected:
                                     TextId::ReasonBrowserStorageFull}) {
             lines.push_back(Message{TextId::NotSavingBecause, {{"reason", {}, reason}}});
         }
-        if (language != Language::English) {
-            lines.push_back(Message{TextId::NotSavingBecause,
-                                    {{"reason", {}, TextId::ReasonBrowserRefused}, {"error", "UnknownError"}}});
-        }
+        lines.push_back(Message{TextId::NotSavingBecause,
+                                {{"reason", "the browser refused storage: UnknownError", TextId::ReasonBrowserRefused},
+                                 {"error", "UnknownError"}}});
         return lines;
     }
     std::string notSavingLabelShown() const { return words(notSavingShown(game->saves), game->draw.language); }
@@ -459,7 +458,7 @@ TEST_F(MinimumSize, EveryLanguageFitsFromTheLeastSizeUp) {
         game->world.progress = worst;
         game->record.record.stats = worstStats;
         // Every other NOT SAVING line, at the least size, where it comes closest to the buttons.
-        for (const Message& line : notSavingLines(language.language)) {
+        for (const Message& line : notSavingLines()) {
             game->saves.notSavingLabelText = line;
             EXPECT_EQ(overlapsAt(kMinimumWindowWidth, kMinimumWindowHeight), "") << language.code;
         }

@@ -403,7 +403,7 @@ TEST(SystemReasons, CommonOnesShowInThePlayersLanguageAndTheStreamsKeepTheSystem
               "Impossibile leggere il salvataggio (non è un file normale). Si riparte da zero.")
         << "the game's own reason, translated";
     // The page's words for a storage that refused the saves carry the browser's name for it.
-    const std::string refused = "the browser's storage refused the saves (UnknownError)";
+    const std::string refused = "the browser refused storage: UnknownError";
     const Message page{TextId::SaveFailedBecause, reasonFields("reason", refused)};
     EXPECT_EQ(english(page), "Save failed: " + refused);
     EXPECT_EQ(words(page, Language::Polish), "Zapis nieudany: przeglądarka odrzuciła zapisy – UnknownError");

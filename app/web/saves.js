@@ -130,7 +130,7 @@ Module.pulpslingSaves = (() => {
   function reason(error) {
     const name = error && error.name;
     if (name === 'QuotaExceededError') return "the browser's storage is full";
-    return `the browser's storage refused the saves (${name || error || 'unknown error'})`;
+    return `the browser refused storage: ${name || error || 'unknown error'}`;
   }
 
   // What this tab wrote and the storage does not hold yet: files to put, names to delete.
