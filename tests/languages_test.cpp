@@ -274,9 +274,9 @@ TEST(Languages, TheSystemsFirstLanguageTheGameHasElseEnglish) {
 }
 
 TEST(Languages, TheChoiceIsKeptInTheSettingsFile) {
-    std::string problem;
+    Message problem;
     const std::optional<Settings> german = parseSettings("sound=on\nlanguage=de\n", problem);
-    ASSERT_TRUE(german) << problem;
+    ASSERT_TRUE(german) << words(problem, Language::English);
     EXPECT_EQ(german->language, Language::German);
     EXPECT_NE(formatSettings(*german).find("language=de\n"), std::string::npos);
     const std::optional<Settings> chinese = parseSettings("language=zh-Hans\n", problem);
@@ -290,7 +290,7 @@ TEST(Languages, TheChoiceIsKeptInTheSettingsFile) {
     EXPECT_EQ(formatSettings(*following), "language=auto\nsound=on\nvolume=100\nslot=1\nfullscreen=off\n");
     EXPECT_EQ(formatSettings(Settings{}).find("language="), std::string::npos);
     EXPECT_FALSE(parseSettings("language=klingon\n", problem));
-    EXPECT_NE(problem.find("language"), std::string::npos);
+    EXPECT_NE(words(problem, Language::English).find("language"), std::string::npos);
 
     // LANGUAGE steps from AUTO through every language, each named in itself, and back.
     Settings settings;

@@ -122,9 +122,9 @@ TEST_F(RecordFile, NoRecordEverBlocksASaveOrALoad) {
         EXPECT_EQ(readFile(path.string() + ".rejected-1"), c.kept ? std::string(c.bytes) : "");
         const std::vector<SaidLine> said = takeUnshownLines(log);
         EXPECT_EQ(said.size(), c.kept ? 1u : 0u) << "keeping it aside is said, on screen";
-        std::string problem;
+        Message problem;
         const std::optional<PlayerRecord> written = parseRecord(readFile(path), problem);
-        ASSERT_TRUE(written) << problem;
+        ASSERT_TRUE(written) << words(problem, Language::English);
         EXPECT_EQ(written->stats.thrown, c.thrown + 1);
         EXPECT_EQ(readFile(getSavePath(store)), formatSave(progress)) << "the save is untouched";
     }
@@ -201,9 +201,9 @@ TEST_F(RecordFile, KilledWhileWritingLeavesTheSaveAndTheRecordWhole) {
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_EQ(parseSave(readFile(getSavePath(store))).verdict, SaveVerdict::Loaded) << "run " << run;
-        std::string problem;
+        Message problem;
         const std::string text = readFile(path);
-        ASSERT_TRUE(parseRecord(text, problem)) << "run " << run << ": " << problem;
+        ASSERT_TRUE(parseRecord(text, problem)) << "run " << run << ": " << words(problem, Language::English);
         ASSERT_TRUE(text.ends_with("\n")) << "run " << run;
     }
 }
