@@ -143,7 +143,10 @@ TEST_F(RecordFile, ADamagedRecordIsSaidOnScreenOnly) {
     ASSERT_EQ(said.size(), 1u);
     EXPECT_EQ(said[0].text, "The record " + path.string() +
                                 " could not be read (line 2: hits is not a whole number from 0 up); its statistics "
-                                "start again from the save.");
+                                "start again from the save.");    EXPECT_EQ(words(said[0].message, Language::Polish),
+              "Nie udało się odczytać wyników " + path.string() +
+                  " (wiersz 2: hits nie jest liczbą całkowitą od 0 wzwyż); statystyki liczą się od nowa od zapisu.")
+        << "in the player's language on screen, the reason too";
 }
 
 TEST_F(RecordFile, WithScoringItIsWrittenAtMostEveryFewSeconds) {
