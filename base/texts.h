@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -344,7 +345,7 @@ struct Message;
 
 // A field filled into a pattern: its value as it is, or (where `text` is set) another text of
 // the same language, whose own fields are filled from the other fields, or (where `numberAs` is
-// set) its number written in the language, or (where `parts` has messages) the words of each
+// set) its number written in the language, or (where `parts` is set) the words of each
 // of them with their own fields, in the language, one after the other with the language's
 // `ListSeparator` between them ("points below 0 read as 0, kids above 100 read as 100"). Where
 // both `value` and `text` are set, the value is a system's own words (its reason for a
@@ -355,7 +356,9 @@ struct TextField {
     TextId text = TextId::None;
     FieldNumber numberAs = FieldNumber::None;
     std::int64_t number = 0;
-    std::vector<Message> parts{};
+    // Held shared and never changed: a copy of the field is a copy of its messages, and a field
+    // can hold them before a Message is a whole type.
+    std::shared_ptr<const std::vector<Message>> parts{};
 };
 
 // Something to say or to show, as a value: a text of the table and its fields, or for
@@ -376,11 +379,13 @@ inline TextField durationField(std::string_view name, std::int64_t seconds) {
 // A message of its own as a field, with fields of its own that no other field's name disturbs
 // (a reason that names the line it was found on, inside a line that names the file).
 inline TextField messageField(std::string_view name, Message message) {
-    return TextField{name, {}, TextId::None, FieldNumber::None, 0, {std::move(message)}};
+    return TextField{name, {}, TextId::None, FieldNumber::None, 0,
+                     std::make_shared<const std::vector<Message>>(1, std::move(message))};
 }
 // Several messages as one field, as a list.
 inline TextField listField(std::string_view name, std::vector<Message> items) {
-    return TextField{name, {}, TextId::None, FieldNumber::None, 0, std::move(items)};
+    return TextField{name, {}, TextId::None, FieldNumber::None, 0,
+                     std::make_shared<const std::vector<Message>>(std::move(items))};
 }
 
 // `pattern` with each "{name}" replaced by its field; a name without a field stays as it is.
