@@ -255,7 +255,7 @@ inline constexpr TextRow kSpanishTexts[] = {
     {TextId::SettingUiSizeUnknown, "ui no es ni normal, ni large, ni fit"},
     {TextId::RecordNotARecord, "no es un archivo de estadísticas"},
     {TextId::RecordEmpty, "está vacío"},
-    {TextId::RecordNotWholeNumber, "{name} no es un número entero desde 0"},
+    {TextId::RecordNotWholeNumber, "{name} no es un número entero de 0 en adelante"},
     {TextId::RepairLookLineUnreadable, "una línea de look ilegible y las siguientes leídas como 0"},
     {TextId::RepairLinesAfterTwelfth, "se omiten las líneas tras la duodécima, que esta versión no conoce"},
     {TextId::RepairUnknownLook, "un look desconocido leído como el más cercano"},

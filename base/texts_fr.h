@@ -259,7 +259,7 @@ inline constexpr TextRow kFrenchTexts[] = {
     {TextId::RepairLookLineUnreadable, "une ligne de look illisible et les suivantes lues comme 0"},
     {TextId::RepairLinesAfterTwelfth, "lignes après la douzième, inconnues de cette version, laissées de côté"},
     {TextId::RepairUnknownLook, "un look inconnu lu comme le plus proche"},
-    {TextId::RepairLookNotBought, "un look porté mais pas acheté retiré"},
+    {TextId::RepairLookNotBought, "un look porté mais pas acheté a été retiré"},
     {TextId::RepairBelowZero, "{what} sous 0 ramenés à 0"},
     {TextId::RepairAboveMost, "{what} au-delà de {most} ramenés à {most}"},
     {TextId::RepairPoints, "points"},
