@@ -212,6 +212,11 @@ std::string fillPattern(std::string_view pattern, const std::vector<TextField>& 
         }
         if (field == nullptr) {
             text += pattern.substr(open, close - open + 1);
+        } else if (field->parts) {
+            for (std::size_t i = 0; i < field->parts->size(); ++i) {
+                text += i == 0 ? "" : textPattern(language, TextId::ListSeparator);
+                text += words((*field->parts)[i], language);
+            }
         } else if (field->text != TextId::None && (language != Language::English || field->value.empty())) {
             // Its own fields from the others (never from itself, so that filling ends).
             std::vector<TextField> others;

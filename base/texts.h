@@ -8,8 +8,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 enum class TextId {
@@ -144,12 +146,12 @@ enum class TextId {
     ImportTooLarge,           // {name}
     ImportNotASave,           // {name}
     ImportNotWhole,           // {name}
-    ImportBadValues,          // {name}, {repairs} (in English: the save file's own words)
+    ImportBadValues,          // {name}, {repairs}: a list of the Repair texts
     ImportNotWritten,         // {name}, {slot}
     SavingElsewhereTooDeep,   // {folder}
     SavingElsewhereUnlisted,  // {path}, {folder}
     SavingElsewhereReadOnly,  // {folder}
-    SettingsUnreadable,       // {path}, {problem} (in English: the file's own words)
+    SettingsUnreadable,       // {path}, {problem}: a system's reason, or a Reason or Problem text
     RecordUnreadable,         // {path}, {problem}
     // The record view and what the record says
     RecordOfSlot,     // {slot}
@@ -231,7 +233,7 @@ enum class TextId {
     SaveUnreadable,                   // {reason}
     SaveTooLarge,
     LoadedUnchanged,                  // {path}, {folder}
-    LoadedWithRepairsKept,            // {repairs} (in English: the save file's own words)
+    LoadedWithRepairsKept,            // {repairs}: a list of the Repair texts
     LoadedWithRepairsStays,           // {repairs}
     RecordNotMovedAside,
     RecordKept,                       // {path}
@@ -266,6 +268,29 @@ enum class TextId {
     ReasonFramesDiffer,
     ReasonNotInProgram,
     ReasonBrowserRefused,  // {error}: the browser's name for it
+    // Why a settings file or a slot's record could not be read, and what a save needed mending
+    // for; the words of the files themselves (their names and values: "sound", "on") stay as
+    // they are in every language
+    ProblemOnLine,            // {line}, {why}: the line's number and what is wrong with it
+    ProblemNoEquals,
+    SettingNotOnOff,          // {name}: the setting's name in the file
+    SettingVolumeNotPercent,
+    SettingSlotNotSlot,
+    SettingLanguageUnknown,
+    SettingUiSizeUnknown,
+    RecordNotARecord,
+    RecordEmpty,
+    RecordNotWholeNumber,     // {name}: the figure's name in the file
+    RepairLookLineUnreadable,
+    RepairLinesAfterTwelfth,
+    RepairUnknownLook,
+    RepairLookNotBought,
+    RepairBelowZero,          // {what}
+    RepairAboveMost,          // {what}, {most}
+    RepairPoints,             // the counters as {what}
+    RepairKids,
+    RepairSpeedUpgrades,
+    ListSeparator,            // between the items of a list filled into a line: ", "
     Count
 };
 inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::Count);
@@ -316,25 +341,25 @@ enum class FieldNumber {
     Duration,  // a number of seconds as a length of time: "3 h 12 min"
 };
 
+struct Message;
+
 // A field filled into a pattern: its value as it is, or (where `text` is set) another text of
 // the same language, whose own fields are filled from the other fields, or (where `numberAs` is
-// set) its number written in the language. Where both `value` and `text` are set, the value is
-// a system's own words (its reason for a failure), which English keeps as the system said
-// them, and `text` their translation.
+// set) its number written in the language, or (where `parts` is set) the words of each
+// of them with their own fields, in the language, one after the other with the language's
+// `ListSeparator` between them ("points below 0 read as 0, kids above 100 read as 100"). Where
+// both `value` and `text` are set, the value is a system's own words (its reason for a
+// failure), which English keeps as the system said them, and `text` their translation.
 struct TextField {
     std::string_view name;
     std::string value;
     TextId text = TextId::None;
     FieldNumber numberAs = FieldNumber::None;
     std::int64_t number = 0;
+    // Held shared and never changed: a copy of the field is a copy of its messages, and a field
+    // can hold them before a Message is a whole type.
+    std::shared_ptr<const std::vector<Message>> parts{};
 };
-
-inline TextField groupedField(std::string_view name, std::int64_t number) {
-    return TextField{name, {}, TextId::None, FieldNumber::Grouped, number};
-}
-inline TextField durationField(std::string_view name, std::int64_t seconds) {
-    return TextField{name, {}, TextId::None, FieldNumber::Duration, seconds};
-}
 
 // Something to say or to show, as a value: a text of the table and its fields, or for
 // TextId::None a line in the words of whatever wrote it (a system's error), shown as it is.
@@ -344,6 +369,24 @@ struct Message {
     std::string plain{};
     bool empty() const { return id == TextId::None && plain.empty(); }
 };
+
+inline TextField groupedField(std::string_view name, std::int64_t number) {
+    return TextField{name, {}, TextId::None, FieldNumber::Grouped, number};
+}
+inline TextField durationField(std::string_view name, std::int64_t seconds) {
+    return TextField{name, {}, TextId::None, FieldNumber::Duration, seconds};
+}
+// A message of its own as a field, with fields of its own that no other field's name disturbs
+// (a reason that names the line it was found on, inside a line that names the file).
+inline TextField messageField(std::string_view name, Message message) {
+    return TextField{name, {}, TextId::None, FieldNumber::None, 0,
+                     std::make_shared<const std::vector<Message>>(1, std::move(message))};
+}
+// Several messages as one field, as a list.
+inline TextField listField(std::string_view name, std::vector<Message> items) {
+    return TextField{name, {}, TextId::None, FieldNumber::None, 0,
+                     std::make_shared<const std::vector<Message>>(std::move(items))};
+}
 
 // `pattern` with each "{name}" replaced by its field; a name without a field stays as it is.
 std::string fillPattern(std::string_view pattern, const std::vector<TextField>& fields, Language language);

@@ -37,17 +37,17 @@ Sint64& fieldOf(PlayerRecord& record, const Field& field) {
 }
 
 // One line into `record`; false, with `why`, for a line that cannot be read.
-bool readLine(std::string_view line, PlayerRecord& record, std::string& why) {
+bool readLine(std::string_view line, PlayerRecord& record, Message& why) {
     const std::optional<NameValue> split = splitNameValue(line);
     if (!split) {
-        why = "no \"=\"";
+        why = Message{TextId::ProblemNoEquals};
         return false;
     }
     const auto [name, value] = *split;
     for (const Field& field : kFields) {
         if (name == field.name) {
             if (!readWholeNumber<Sint64>(value, 0, std::numeric_limits<Sint64>::max(), fieldOf(record, field))) {
-                why = std::string(name) + " is not a whole number from 0 up";
+                why = Message{TextId::RecordNotWholeNumber, {{"name", std::string(name)}}};
                 return false;
             }
             return true;
@@ -95,9 +95,9 @@ std::string formatRecord(const PlayerRecord& record) {
     return text.size() + kept.size() <= kLargestRecordFile ? text + kept : text;
 }
 
-std::optional<PlayerRecord> parseRecord(std::string_view text, std::string& problem) {
+std::optional<PlayerRecord> parseRecord(std::string_view text, Message& problem) {
     if (text.size() > kLargestRecordFile) {
-        problem = "larger than any record";
+        problem = Message{TextId::ReasonRecordTooLarge};
         return std::nullopt;
     }
     PlayerRecord record;
@@ -108,20 +108,20 @@ std::optional<PlayerRecord> parseRecord(std::string_view text, std::string& prob
         ++lineNumber;
         if (!headerSeen) {
             if (line != kHeader) {
-                problem = "not a record";
+                problem = Message{TextId::RecordNotARecord};
                 return std::nullopt;
             }
             headerSeen = true;
             continue;
         }
-        std::string why;
+        Message why;
         if (!line.empty() && !readLine(line, record, why)) {
-            problem = "line " + std::to_string(lineNumber) + ": " + why;
+            problem = Message{TextId::ProblemOnLine, {{"line", std::to_string(lineNumber)}, messageField("why", why)}};
             return std::nullopt;
         }
     }
     if (!headerSeen) {
-        problem = "empty";
+        problem = Message{TextId::RecordEmpty};
         return std::nullopt;
     }
     return record;

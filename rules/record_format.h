@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/texts.h"
 #include "rules/milestones.h"
 #include "rules/statistics.h"
 
@@ -42,4 +43,4 @@ std::string formatRecord(const PlayerRecord& record);
 
 // The record in `text`, or nothing with `problem` saying why ("line 3: hits is not a whole
 // number").
-std::optional<PlayerRecord> parseRecord(std::string_view text, std::string& problem);
+std::optional<PlayerRecord> parseRecord(std::string_view text, Message& problem);

@@ -87,7 +87,7 @@ ParsedSave parseSave(std::string_view bytes) {
             in.clear();
             stoppedEarly = true;
             if ((in >> std::ws).peek() != std::char_traits<char>::eof()) {
-                parsed.repairs.push_back("an unreadable look line and the ones after it read as 0");
+                parsed.repairs.push_back(Message{TextId::RepairLookLineUnreadable});
             }
             break;
         }
@@ -95,7 +95,7 @@ ParsedSave parseSave(std::string_view bytes) {
     }
     // A newer version may write more lines; this one would drop them with its next save.
     if (!stoppedEarly && (in >> std::ws).peek() != std::char_traits<char>::eof()) {
-        parsed.repairs.push_back("lines after the twelfth, which this version does not know, left out");
+        parsed.repairs.push_back(Message{TextId::RepairLinesAfterTwelfth});
     }
     Skins& s = parsed.progress.skins;
     for (int look = 0; look < kLookCount; ++look) {
@@ -107,34 +107,26 @@ ParsedSave parseSave(std::string_view bytes) {
         wear(s, ownedLook(s, family.family, lines[static_cast<std::size_t>(family.wornLine)], looks));
     }
     if (looks.unknown) {
-        parsed.repairs.push_back("an unknown look read as the nearest one");
+        parsed.repairs.push_back(Message{TextId::RepairUnknownLook});
     }
     if (looks.notOwned) {
-        parsed.repairs.push_back("a look worn but not bought taken off");
+        parsed.repairs.push_back(Message{TextId::RepairLookNotBought});
     }
 
-    const auto count = [&](int value, int most, const char* what) {
+    const auto count = [&](int value, int most, TextId what) {
         if (value < 0) {
-            parsed.repairs.push_back(std::string(what) + " below 0 read as 0");
+            parsed.repairs.push_back(Message{TextId::RepairBelowZero, {{"what", {}, what}}});
         } else if (value > most) {
-            parsed.repairs.push_back(std::string(what) + " above " + std::to_string(most) + " read as " +
-                                     std::to_string(most));
+            parsed.repairs.push_back(
+                Message{TextId::RepairAboveMost, {{"what", {}, what}, {"most", std::to_string(most)}}});
         }
         return std::clamp(value, 0, most);
     };
-    parsed.progress.points = count(points, std::numeric_limits<int>::max(), "points");
-    parsed.progress.helperCount = count(helpers, kMaxHelpers, "kids");
-    parsed.progress.speedUpgrades = count(speed, kMaxSpeedUpgrades, "speed upgrades");
+    parsed.progress.points = count(points, std::numeric_limits<int>::max(), TextId::RepairPoints);
+    parsed.progress.helperCount = count(helpers, kMaxHelpers, TextId::RepairKids);
+    parsed.progress.speedUpgrades = count(speed, kMaxSpeedUpgrades, TextId::RepairSpeedUpgrades);
     parsed.verdict = SaveVerdict::Loaded;
     return parsed;
-}
-
-std::string describeRepairs(const std::vector<std::string>& repairs) {
-    std::string phrase;
-    for (const std::string& repair : repairs) {
-        phrase += (phrase.empty() ? "" : ", ") + repair;
-    }
-    return phrase;
 }
 
 Message loadedLine(const Progress& progress) {

@@ -30,16 +30,14 @@ struct ParsedSave {
     Progress progress;  // a fresh record unless the verdict is Loaded
     // What a Loaded file held that the record could not keep as it was ("points below 0 read
     // as 0", ...): the next save would lose it, so the original file must be kept first. A
-    // file that merely stops early (an older save) needs no repair.
-    std::vector<std::string> repairs;
+    // file that merely stops early (an older save) needs no repair. Said as one list
+    // (`listField`): "points below 0 read as 0, kids above 100 read as 100".
+    std::vector<Message> repairs;
 };
 
 // Reads a save file's bytes. A header ending in CR is accepted (a file from a system with CR LF
 // line ends); skin values that are missing or unreadable read as 0, with every later one.
 ParsedSave parseSave(std::string_view bytes);
-
-// The repairs as one phrase: "points below 0 read as 0, kids above 100 read as 100".
-std::string describeRepairs(const std::vector<std::string>& repairs);
 
 // The line printed after a good load: "Save loaded! Points: ..., helpers: ..., speed upgrades: ...".
 Message loadedLine(const Progress& progress);

@@ -40,46 +40,46 @@ bool readOnOff(std::string_view value, bool& on) {
 }
 
 // One "name=value" line into `settings`; false for a line that cannot be read.
-bool readLine(std::string_view line, Settings& settings, std::string& why) {
+bool readLine(std::string_view line, Settings& settings, Message& why) {
     const std::optional<NameValue> split = splitNameValue(line);
     if (!split) {
-        why = "no \"=\"";
+        why = Message{TextId::ProblemNoEquals};
         return false;
     }
     const auto [name, value] = *split;
     if (name == "sound" && !readOnOff(value, settings.soundOn)) {
-        why = "sound is neither on nor off";
+        why = Message{TextId::SettingNotOnOff, {{"name", "sound"}}};
         return false;
     }
     if (name == "volume" && !readWholeNumber(value, 0, 100, settings.volumePercent)) {
-        why = "volume is not a whole number from 0 to 100";
+        why = Message{TextId::SettingVolumeNotPercent};
         return false;
     }
     if (name == "slot" && !readWholeNumber(value, 1, 9, settings.lastSlot)) {
-        why = "slot is not a save slot from 1 to 9";
+        why = Message{TextId::SettingSlotNotSlot};
         return false;
     }
     if (name == "fullscreen" && !readOnOff(value, settings.fullscreen)) {
-        why = "fullscreen is neither on nor off";
+        why = Message{TextId::SettingNotOnOff, {{"name", "fullscreen"}}};
         return false;
     }
     if (name == "language" && !readLanguage(value, settings.language)) {
-        why = "language is neither auto nor one of the game's languages";
+        why = Message{TextId::SettingLanguageUnknown};
         return false;
     }
     if (name == "away") {
         if (!readOnOff(value, settings.awayEarnings)) {
-            why = "away is neither on nor off";
+            why = Message{TextId::SettingNotOnOff, {{"name", "away"}}};
             return false;
         }
         settings.awayChosen = true;
     }
     if (name == "ui" && !readUiSize(value, settings.uiSize)) {
-        why = "ui is neither normal, large nor fit";
+        why = Message{TextId::SettingUiSizeUnknown};
         return false;
     }
     if (name == "hold" && !readOnOff(value, settings.holdToThrow)) {
-        why = "hold is neither on nor off";
+        why = Message{TextId::SettingNotOnOff, {{"name", "hold"}}};
         return false;
     }
     return true;
@@ -155,9 +155,9 @@ std::string formatSettings(const Settings& settings, bool* dropsReadLines) {
     return text;
 }
 
-std::optional<Settings> parseSettings(std::string_view text, std::string& problem) {
+std::optional<Settings> parseSettings(std::string_view text, Message& problem) {
     if (text.size() > kLargestSettingsFile) {
-        problem = "longer than a settings file can be";
+        problem = Message{TextId::ReasonSettingsTooLong};
         return std::nullopt;
     }
     Settings settings;
@@ -166,9 +166,9 @@ std::optional<Settings> parseSettings(std::string_view text, std::string& proble
     while (!text.empty()) {
         const std::string_view line = takeLine(text);
         ++lineNumber;
-        std::string why;
+        Message why;
         if (!line.empty() && line.front() != '#' && !readLine(line, settings, why)) {
-            problem = "line " + std::to_string(lineNumber) + ": " + why;
+            problem = Message{TextId::ProblemOnLine, {{"line", std::to_string(lineNumber)}, messageField("why", why)}};
             return std::nullopt;
         }
     }

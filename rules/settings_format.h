@@ -77,4 +77,4 @@ TextId volumeLabel(int percent);
 std::string formatSettings(const Settings& settings, bool* dropsReadLines = nullptr);
 
 // The settings in `text`, or nothing with `problem` saying why ("line 2: ...").
-std::optional<Settings> parseSettings(std::string_view text, std::string& problem);
+std::optional<Settings> parseSettings(std::string_view text, Message& problem);

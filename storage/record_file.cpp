@@ -1,6 +1,7 @@
 #include "storage/record_file.h"
 
 #include <string>
+#include <utility>
 
 #include "base/log.h"
 #include "storage/file_io.h"
@@ -26,27 +27,29 @@ SlotRecord loadRecord(SaveStore& store, const Progress& progress, Sint64 now) {
         read = readRegularFile(path, kLargestRecordFile);
         ours = false;
     }
-    std::string problem = read.problem;
+    // The system's reason a file could not be read, or the game's own for what it holds.
+    TextField problem = reasonField("problem", read.problem);
+    Message why;
     switch (read.status) {
         case ReadStatus::Missing:
             slot.record = freshRecord(progress, now);
             return slot;
         case ReadStatus::TooLarge:
-            problem = words(TextId::ReasonRecordTooLarge, Language::English);
+            problem = messageField("problem", Message{TextId::ReasonRecordTooLarge});
             break;
         case ReadStatus::Unreadable:
             break;
         case ReadStatus::Read:
-            if (std::optional<PlayerRecord> record = parseRecord(read.bytes, problem)) {
+            if (std::optional<PlayerRecord> record = parseRecord(read.bytes, why)) {
                 slot.record = std::move(*record);
                 // Milestones its figures reached where no record was kept (an older game).
                 reachMilestones(slot.record.reached, slot.record.stats, progress);
                 return slot;
             }
+            problem = messageField("problem", why);
             break;
     }
-    showOnScreen(store.log,
-                 Message{TextId::RecordUnreadable, {{"path", shownPath(path)}, reasonField("problem", problem)}});
+    showOnScreen(store.log, Message{TextId::RecordUnreadable, {{"path", shownPath(path)}, std::move(problem)}});
     slot.record = freshRecord(progress, now);
     slot.keepDamaged = ours;
     return slot;

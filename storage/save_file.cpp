@@ -174,6 +174,6 @@ void loadGame(SaveStore& store, Progress& progress) {
         }
         sayError(store.log, Message{source == Source::SavesFolder ? TextId::LoadedWithRepairsKept
                                                                   : TextId::LoadedWithRepairsStays,
-                                    {{"repairs", describeRepairs(parsed.repairs)}}});
+                                    {listField("repairs", parsed.repairs)}});
     }
 }

@@ -70,7 +70,7 @@ bool importIntoActiveSlot(SaveStore& store, const PickedFile& file, Progress& pr
             break;
     }
     if (!parsed.repairs.empty()) {
-        return refuse(store, file, TextId::ImportBadValues, {{"repairs", describeRepairs(parsed.repairs)}});
+        return refuse(store, file, TextId::ImportBadValues, {listField("repairs", parsed.repairs)});
     }
     if (!saveGame(store, parsed.progress)) {
         return refuse(store, file, TextId::ImportNotWritten, {{"slot", std::to_string(store.activeSlot)}});

@@ -1,6 +1,7 @@
 #include "storage/settings_file.h"
 
 #include <string>
+#include <utility>
 
 #include "base/log.h"
 #include "storage/file_io.h"
@@ -9,8 +10,8 @@
 
 namespace {
 
-void reportUnusable(Log* log, const std::filesystem::path& path, const std::string& problem) {
-    sayError(log, Message{TextId::SettingsUnreadable, {{"path", shownPath(path)}, reasonField("problem", problem)}});
+void reportUnusable(Log* log, const std::filesystem::path& path, TextField problem) {
+    sayError(log, Message{TextId::SettingsUnreadable, {{"path", shownPath(path)}, std::move(problem)}});
 }
 
 // Moves the settings file aside before it is written over; false when it could not be, and
@@ -46,24 +47,27 @@ Settings loadSettings(SaveStore& store) {
         read = readRegularFile(path, kLargestSettingsFile);
         ours = false;
     }
-    std::string problem = read.problem;
+    // The system's reason a file could not be read, or the game's own for what it holds.
+    TextField problem = reasonField("problem", read.problem);
+    Message why;
     std::optional<Settings> settings;
     switch (read.status) {
         case ReadStatus::Missing:
             return Settings{};
         case ReadStatus::TooLarge:
-            problem = words(TextId::ReasonSettingsTooLong, Language::English);
+            problem = messageField("problem", Message{TextId::ReasonSettingsTooLong});
             break;
         case ReadStatus::Unreadable:
             break;
         case ReadStatus::Read:
-            settings = parseSettings(read.bytes, problem);
+            settings = parseSettings(read.bytes, why);
+            problem = messageField("problem", why);
             break;
     }
     if (settings) {
         return *settings;
     }
-    reportUnusable(store.log, path, problem);
+    reportUnusable(store.log, path, std::move(problem));
     store.keepSettings = ours;
     return Settings{};
 }

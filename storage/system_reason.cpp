@@ -10,7 +10,6 @@ TextField reasonField(std::string_view name, const std::string& reason) {
         TextId::ReasonNoSpace,          TextId::ReasonPermissionDenied, TextId::ReasonReadOnly,
         TextId::ReasonNoSuchFile,       TextId::ReasonQuotaExceeded,    TextId::ReasonTooManyOpenFiles,
         TextId::ReasonInputOutput,      TextId::ReasonBrowserStorageFull, TextId::ReasonNotAFile,
-        TextId::ReasonRecordTooLarge,   TextId::ReasonSettingsTooLong,
     };
     TextId text = file_system::commonReason(reason);
     for (const TextId known : kReasons) {

@@ -143,6 +143,34 @@ TEST(Texts, FieldsAreFilledByNameWhereverTheyStand) {
         << "a system's words shown as they are";
 }
 
+// A message inside a field, and a list of them, each with fields of its own: two items may
+// name the same field ({what}) with different words, and an item's field never takes the
+// outer line's of the same name.
+TEST(Texts, MessagesInAFieldKeepTheirOwnFieldsAndAListIsJoinedAsTheLanguageJoinsIt) {
+    const Message twoRepairs{
+        TextId::ImportBadValues,
+        {{"name", "save.dat"},
+         listField("repairs", {Message{TextId::RepairBelowZero, {{"what", {}, TextId::RepairPoints}}},
+                               Message{TextId::RepairAboveMost, {{"what", {}, TextId::RepairKids}, {"most", "100"}}}})}};
+    EXPECT_EQ(words(twoRepairs, Language::English),
+              "Import refused: save.dat holds values a save cannot have (points below 0 read as 0, kids above 100 "
+              "read as 100); nothing was changed.");
+    EXPECT_EQ(words(twoRepairs, Language::ChineseSimplified),
+              "导入被拒绝：save.dat 里有存档不可能有的数值（点数小于 0，按 0 读取；小孩人数大于 100，按 100 读取）；什么都没改。");
+    const Message nested{TextId::RecordUnreadable,
+                         {{"path", "/saves/save.record"},
+                          messageField("problem", Message{TextId::ProblemOnLine,
+                                                          {{"line", "3"},
+                                                           messageField("why", Message{TextId::RecordNotWholeNumber,
+                                                                                       {{"name", "hits"}}})}})}};
+    EXPECT_EQ(words(nested, Language::English),
+              "The record /saves/save.record could not be read (line 3: hits is not a whole number from 0 up); its "
+              "statistics start again from the save.");
+    EXPECT_EQ(words(nested, Language::German),
+              "Die Statistikdatei /saves/save.record ließ sich nicht lesen (Zeile 3: hits ist keine ganze Zahl ab 0); "
+              "die Statistik beginnt neu ab dem Spielstand.");
+}
+
 TEST(Texts, NumbersTimesAndDaysAreWrittenAsTheLanguageWritesThem) {
     const std::string nb = "\u00A0";  // a no-break space
     const struct {
@@ -274,9 +302,9 @@ TEST(Languages, TheSystemsFirstLanguageTheGameHasElseEnglish) {
 }
 
 TEST(Languages, TheChoiceIsKeptInTheSettingsFile) {
-    std::string problem;
+    Message problem;
     const std::optional<Settings> german = parseSettings("sound=on\nlanguage=de\n", problem);
-    ASSERT_TRUE(german) << problem;
+    ASSERT_TRUE(german) << words(problem, Language::English);
     EXPECT_EQ(german->language, Language::German);
     EXPECT_NE(formatSettings(*german).find("language=de\n"), std::string::npos);
     const std::optional<Settings> chinese = parseSettings("language=zh-Hans\n", problem);
@@ -290,7 +318,7 @@ TEST(Languages, TheChoiceIsKeptInTheSettingsFile) {
     EXPECT_EQ(formatSettings(*following), "language=auto\nsound=on\nvolume=100\nslot=1\nfullscreen=off\n");
     EXPECT_EQ(formatSettings(Settings{}).find("language="), std::string::npos);
     EXPECT_FALSE(parseSettings("language=klingon\n", problem));
-    EXPECT_NE(problem.find("language"), std::string::npos);
+    EXPECT_NE(words(problem, Language::English).find("language"), std::string::npos);
 
     // LANGUAGE steps from AUTO through every language, each named in itself, and back.
     Settings settings;

@@ -122,9 +122,9 @@ TEST_F(RecordFile, NoRecordEverBlocksASaveOrALoad) {
         EXPECT_EQ(readFile(path.string() + ".rejected-1"), c.kept ? std::string(c.bytes) : "");
         const std::vector<SaidLine> said = takeUnshownLines(log);
         EXPECT_EQ(said.size(), c.kept ? 1u : 0u) << "keeping it aside is said, on screen";
-        std::string problem;
+        Message problem;
         const std::optional<PlayerRecord> written = parseRecord(readFile(path), problem);
-        ASSERT_TRUE(written) << problem;
+        ASSERT_TRUE(written) << words(problem, Language::English);
         EXPECT_EQ(written->stats.thrown, c.thrown + 1);
         EXPECT_EQ(readFile(getSavePath(store)), formatSave(progress)) << "the save is untouched";
     }
@@ -143,7 +143,10 @@ TEST_F(RecordFile, ADamagedRecordIsSaidOnScreenOnly) {
     ASSERT_EQ(said.size(), 1u);
     EXPECT_EQ(said[0].text, "The record " + path.string() +
                                 " could not be read (line 2: hits is not a whole number from 0 up); its statistics "
-                                "start again from the save.");
+                                "start again from the save.");    EXPECT_EQ(words(said[0].message, Language::Polish),
+              "Nie udało się odczytać wyników " + path.string() +
+                  " (wiersz 2: hits nie jest liczbą całkowitą od 0 wzwyż); statystyki liczą się od nowa od zapisu.")
+        << "in the player's language on screen, the reason too";
 }
 
 TEST_F(RecordFile, WithScoringItIsWrittenAtMostEveryFewSeconds) {
@@ -201,9 +204,9 @@ TEST_F(RecordFile, KilledWhileWritingLeavesTheSaveAndTheRecordWhole) {
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_EQ(parseSave(readFile(getSavePath(store))).verdict, SaveVerdict::Loaded) << "run " << run;
-        std::string problem;
+        Message problem;
         const std::string text = readFile(path);
-        ASSERT_TRUE(parseRecord(text, problem)) << "run " << run << ": " << problem;
+        ASSERT_TRUE(parseRecord(text, problem)) << "run " << run << ": " << words(problem, Language::English);
         ASSERT_TRUE(text.ends_with("\n")) << "run " << run;
     }
 }

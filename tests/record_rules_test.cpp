@@ -218,9 +218,9 @@ TEST(RecordFormat, ReadsBackWhatItWritesAndKeepsWhatItDoesNotKnow) {
     record.reached[0] = record.reached[5] = true;
     record.keptLines = {"future=7", "milestone=a-newer-one"};
     const std::string text = formatRecord(record);
-    std::string problem;
+    Message problem;
     const std::optional<PlayerRecord> read = parseRecord(text, problem);
-    ASSERT_TRUE(read) << problem;
+    ASSERT_TRUE(read) << words(problem, Language::English);
     EXPECT_EQ(*read, record);
     EXPECT_EQ(text.rfind("PULPSLING_RECORD\nthrown=1520\n", 0), 0u) << text;
 
@@ -229,7 +229,7 @@ TEST(RecordFormat, ReadsBackWhatItWritesAndKeepsWhatItDoesNotKnow) {
         withCrLf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     }
     const std::optional<PlayerRecord> fromCrLf = parseRecord(withCrLf, problem);
-    ASSERT_TRUE(fromCrLf) << problem;
+    ASSERT_TRUE(fromCrLf) << words(problem, Language::English);
     EXPECT_EQ(*fromCrLf, record);
 }
 
@@ -247,9 +247,9 @@ TEST(RecordFormat, DamagedRecordsAreRefusedWithAReason) {
         {"PULPSLING_RECORD\n" + std::string(kLargestRecordFile, 'x'), "larger than any record"},
     };
     for (const auto& c : cases) {
-        std::string problem;
+        Message problem;
         EXPECT_FALSE(parseRecord(c.text, problem)) << c.problem;
-        EXPECT_EQ(problem, c.problem);
+        EXPECT_EQ(words(problem, Language::English), c.problem);
     }
 }
 

@@ -167,9 +167,9 @@ protected:
     }
     Statistics& stats() { return game->record.record.stats; }
     PlayerRecord onDisk() {
-        std::string problem;
+        Message problem;
         const std::optional<PlayerRecord> read = parseRecord(readFile(getRecordPath(game->saves, 1)), problem);
-        EXPECT_TRUE(read) << problem;
+        EXPECT_TRUE(read) << words(problem, Language::English);
         return read.value_or(PlayerRecord{});
     }
     Uint64 now = 1000;

@@ -412,6 +412,73 @@ TEST(SystemReasons, CommonOnesShowInThePlayersLanguageAndTheStreamsKeepTheSystem
               "No se pudo guardar: no queda espacio en el navegador");
 }
 
+// A settings file that cannot be used and a save that loads only with repairs: their lines on
+// the stream word for word in English, on screen in the player's language with what was wrong
+// (the line and its fault, each repair) in it too.
+TEST_F(SavesFolder, WhatWasWrongWithAFileIsToldInThePlayersLanguageOnScreen) {
+    SaveStore store = openSaveStore(saveFolder, {}, nullptr);
+    Log log;
+    store.log = &log;
+    const std::string settings = shownPath(getSettingsPath(store));
+    const std::string nb = "\u00A0";  // a no-break space
+    const struct {
+        std::string bytes;
+        bool save;  // else the settings file
+        std::string stream;
+        Language language;
+        std::string screen;
+    } cases[] = {
+        {"sound=on\nvolume=loud\n", false,
+         "Could not read the settings file " + settings +
+             " (line 2: volume is not a whole number from 0 to 100); using the default settings.",
+         Language::German,
+         "Die Einstellungsdatei " + settings +
+             " ließ sich nicht lesen (Zeile 2: volume ist keine ganze Zahl von 0 bis 100); es gelten die "
+             "Standardeinstellungen."},
+        {"hold=maybe\n", false,
+         "Could not read the settings file " + settings + " (line 1: hold is neither on nor off); using the default "
+                                                           "settings.",
+         Language::ChineseSimplified, "无法读取设置文件 " + settings + "（第 1 行：hold 既不是 on 也不是 off）；使用默认设置。"},
+        {"sound=on\njust words\n", false,
+         "Could not read the settings file " + settings + " (line 2: no \"=\"); using the default settings.",
+         Language::French,
+         "Impossible de lire le fichier de réglages " + settings + " (ligne 2" + nb + ": pas de \"=\")" + nb +
+             "; réglages par défaut utilisés."},
+        {saveWith("-5\n250\n101\n", ""), true,
+         "Save file loaded with repairs (points below 0 read as 0, kids above 100 read as 100, speed upgrades above "
+         "100 read as 100); the original is kept beside it before the next save.",
+         Language::Russian,
+         "Сохранение загружено с исправлениями (очки меньше 0 — приняты за 0, дети больше 100 — приняты за 100, "
+         "ускорения больше 100 — приняты за 100); оригинал будет отложен рядом перед следующим сохранением."},
+        {saveWith("-5\n1\n0\n", "0\n0\n0\n0\n0\n1\n0\n0\n"), true,
+         "Save file loaded with repairs (a look worn but not bought taken off, points below 0 read as 0); the "
+         "original is kept beside it before the next save.",
+         Language::ChineseSimplified,
+         "存档已读取并做了修复（脱下了穿着却没买的装扮；点数小于 0，按 0 读取）；下次保存前会把原文件留在旁边。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        writeFile(c.save ? getSavePath(store) : getSettingsPath(store), c.bytes);
+        captureLines(std::cout);
+        captureLines(std::cerr);
+        if (c.save) {
+            Progress progress;
+            loadGame(store, progress);
+        } else {
+            EXPECT_EQ(loadSettings(store), Settings{});
+        }
+        capturedLines(std::cout);
+        EXPECT_EQ(capturedLines(std::cerr), c.stream + "\n");
+        std::vector<std::string> shown;
+        for (const SaidLine& line : takeUnshownLines(log)) {
+            if (line.kind == LineKind::Error) {
+                shown.push_back(words(line.message, c.language));
+            }
+        }
+        EXPECT_EQ(shown, std::vector<std::string>{c.screen});
+    }
+}
+
 // A save the system refuses: its lines on the stream as ever, on screen in the player's words.
 TEST_F(SavesFolder, ARefusedSaveIsToldInThePlayersLanguageOnScreen) {
     SaveStore store = openSaveStore(saveFolder, {}, nullptr);

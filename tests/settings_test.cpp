@@ -42,7 +42,7 @@ protected:
 
 TEST(SettingsFormat, ReadsWhatItWritesAndSkipsNamesItDoesNotKnow) {
     const Settings quiet{false, 25, 7, true};
-    std::string problem;
+    Message problem;
     EXPECT_EQ(parseSettings(formatSettings(quiet), problem), quiet);
     EXPECT_EQ(formatSettings(Settings{}), "sound=on\nvolume=100\nslot=1\nfullscreen=off\n");
     EXPECT_EQ(parseSettings("", problem), Settings{}) << "an empty file is the defaults";
@@ -51,7 +51,7 @@ TEST(SettingsFormat, ReadsWhatItWritesAndSkipsNamesItDoesNotKnow) {
 }
 
 TEST(SettingsFormat, AwayEarningsIsOffUntilChosenThenAlwaysWritten) {
-    std::string problem;
+    Message problem;
     Settings away;
     away.awayEarnings = true;
     EXPECT_EQ(formatSettings(away), "sound=on\nvolume=100\nslot=1\nfullscreen=off\naway=on\n");
@@ -62,7 +62,7 @@ TEST(SettingsFormat, AwayEarningsIsOffUntilChosenThenAlwaysWritten) {
     EXPECT_EQ(formatSettings(*chosenOff), "sound=on\naway=off\nvolume=100\nslot=1\nfullscreen=off\n")
         << "once chosen, it stays in the file";
     EXPECT_FALSE(parseSettings("away=yes\n", problem));
-    EXPECT_EQ(problem, "line 1: away is neither on nor off");
+    EXPECT_EQ(words(problem, Language::English), "line 1: away is neither on nor off");
 }
 
 TEST(SettingsFormat, RefusesWhatItCannotRead) {
@@ -84,11 +84,11 @@ TEST(SettingsFormat, RefusesWhatItCannotRead) {
         {"hold=yes\n", "line 1: hold is neither on nor off"},
     };
     for (const auto& c : cases) {
-        std::string problem;
+        Message problem;
         EXPECT_FALSE(parseSettings(c.text, problem)) << c.text;
-        EXPECT_EQ(problem, c.problem) << c.text;
+        EXPECT_EQ(words(problem, Language::English), c.problem) << c.text;
     }
-    std::string problem;
+    Message problem;
     EXPECT_FALSE(parseSettings(std::string(5000, '\n'), problem)) << "not a settings file";
 }
 
@@ -106,15 +106,15 @@ TEST(SettingsFormat, WritingKeepsEveryLineItDoesNotOwnInItsPlace) {
         {"#sound=off\n", Settings{}, "#sound=off\nsound=on\nvolume=100\nslot=1\nfullscreen=off\n"},
     };
     for (const auto& c : cases) {
-        std::string problem;
+        Message problem;
         std::optional<Settings> read = parseSettings(c.read, problem);
-        ASSERT_TRUE(read) << c.read << ": " << problem;
+        ASSERT_TRUE(read) << c.read << ": " << words(problem, Language::English);
         Settings now = c.now;
         now.readText = read->readText;
         EXPECT_EQ(formatSettings(now), c.written) << c.read;
         EXPECT_EQ(parseSettings(formatSettings(now), problem), c.now) << "reads back as written";
     }
-    std::string problem;
+    Message problem;
     EXPECT_EQ(parseSettings("# a comment, with no equals sign\n", problem), Settings{}) << "a comment is no fault";
 }
 
@@ -133,15 +133,15 @@ TEST(SettingsFormat, TheUiSizeIsALineOnlyOnceItIsChosen) {
         {"ui=normal\n", UiSize::Large, "ui=large\nsound=on\nvolume=100\nslot=1\nfullscreen=off\n"},
     };
     for (const auto& c : cases) {
-        std::string problem;
+        Message problem;
         const std::optional<Settings> read = parseSettings(c.read, problem);
-        ASSERT_TRUE(read) << c.read << ": " << problem;
+        ASSERT_TRUE(read) << c.read << ": " << words(problem, Language::English);
         Settings now = *read;
         now.uiSize = c.size;
         EXPECT_EQ(formatSettings(now), c.written) << c.read;
         EXPECT_EQ(parseSettings(formatSettings(now), problem)->uiSize, c.size) << "reads back as written";
     }
-    std::string problem;
+    Message problem;
     EXPECT_EQ(parseSettings("ui=large\n", problem)->uiSize, UiSize::Large);
     EXPECT_EQ(parseSettings("sound=off\n", problem)->uiSize, UiSize::Normal) << "no line: normal";
     EXPECT_NE(parseSettings("ui=fit\n", problem), Settings{}) << "a change of size is a change to keep";
@@ -159,13 +159,13 @@ TEST(SettingsFormat, HoldToThrowIsALineOnlyOnceItIsChosen) {
         {"hold=on\nsound=on\n", false, "hold=off\nsound=on\nvolume=100\nslot=1\nfullscreen=off\n"},
     };
     for (const auto& c : cases) {
-        std::string problem;
+        Message problem;
         Settings now = *parseSettings(c.read, problem);
         now.holdToThrow = c.hold;
         EXPECT_EQ(formatSettings(now), c.written) << c.read;
         EXPECT_EQ(parseSettings(formatSettings(now), problem)->holdToThrow, c.hold) << "reads back as written";
     }
-    std::string problem;
+    Message problem;
     EXPECT_FALSE(parseSettings("sound=off\n", problem)->holdToThrow) << "no line: off";
     EXPECT_NE(parseSettings("hold=on\n", problem), Settings{}) << "a change of holding is a change to keep";
 }

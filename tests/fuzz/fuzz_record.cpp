@@ -9,7 +9,7 @@
 #include "rules/record_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string problem;
+    Message problem;
     const auto record = parseRecord(std::string_view(reinterpret_cast<const char*>(data), size), problem);
     if (!record) {
         if (problem.empty()) {
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         return 0;
     }
-    std::string again;
+    Message again;
     const auto written = parseRecord(formatRecord(*record), again);
     if (!written || written->stats != record->stats || written->reached != record->reached ||
         written->savedAt != record->savedAt || (written->keptLines != record->keptLines && !written->keptLines.empty())) {

@@ -8,7 +8,7 @@
 #include "rules/settings_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string problem;
+    Message problem;
     const auto settings = parseSettings(std::string_view(reinterpret_cast<const char*>(data), size), problem);
     if (!settings) {
         if (problem.empty()) {
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (settings->volumePercent < 0 || settings->volumePercent > 100) {
         std::abort();
     }
-    std::string again;
+    Message again;
     if (parseSettings(formatSettings(*settings), again) != settings) {
         std::abort();
     }
