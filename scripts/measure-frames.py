@@ -8,7 +8,7 @@ with its window hidden. With --before, a build from before a change is measured 
 in the same run, each figure printed as before | after.
 
     scripts/measure-frames.py [--build build] [--before OLD_GAME] [--warm 30] [--count 10]
-                              [--web ZIP] [--web-before OLD_ZIP]
+                              [--web ZIP] [--web-before OLD_ZIP] [--changed]
 
 Each build runs in an X server of its own, both at once, so that the two see the same machine.
 Frames are counted by this build's frame logger (tests/tools/present_log.c, loaded with
@@ -17,6 +17,12 @@ scripts/release-web.sh makes it) the browser is measured too, at 1 and 2 pixels 
 its processes together, in Debian's headless Chromium (tests/web/measure_frames.mjs, through the
 puppeteer-core that scripts/check-web-release.sh installs); --web-before measures an older zip
 beside it.
+
+With --changed, the software renderer's frames are compared instead: for each scenario and size,
+the share of the window's pixels a presented frame changed, and the share of its squares of 16
+by 16 pixels holding a changed pixel (tests/tools/changed_area.c), on average over the frames
+counted: what a redraw of only the changed regions would still have to draw. Comparing costs the
+game a copy of its window a frame, so no share of a core is printed then.
 """
 import argparse
 import importlib.util
@@ -53,9 +59,11 @@ def run(args, display, exe, save, size, renderer, extras):
             with open(os.path.join(folder, "saves", "save.dat"), "w") as f:
                 f.write(save)
         log = os.path.join(folder, "presents.txt")
+        changes = os.path.join(folder, "changes.txt")
+        aids = ["libpresent_log.so"] + (["libchanged_area.so"] if args.changed else [])
         env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11",
-                   LD_PRELOAD=os.path.abspath(os.path.join(args.build, "tests", "libpresent_log.so")),
-                   PULPSLING_PRESENT_LOG=log)
+                   LD_PRELOAD=":".join(os.path.abspath(os.path.join(args.build, "tests", aid)) for aid in aids),
+                   PULPSLING_PRESENT_LOG=log, PULPSLING_CHANGED_LOG=changes)
         env.pop("SDL_RENDER_DRIVER", None)
         if renderer:
             env["SDL_RENDER_DRIVER"] = renderer
@@ -85,6 +93,8 @@ def run(args, display, exe, save, size, renderer, extras):
             frames = [t for t in late_game.presents(log) if start <= t <= end]
             result.update(fps=len(frames) / seconds, cpu=(cpu_after - cpu_before) / seconds * 100.0,
                           points=(points_after - points_before) / seconds)
+            if args.changed:
+                result.update(changed_share(changes, start, end))
             if extras:
                 window = late_game.game_window(env, game.pid)
                 if window:
@@ -101,6 +111,20 @@ def run(args, display, exe, save, size, renderer, extras):
         return result
     finally:
         shutil.rmtree(folder, ignore_errors=True)
+
+
+def changed_share(path, start, end):
+    """The changed shares of the frames presented between start and end, on average, in per cent."""
+    rows = []
+    with open(path) as f:
+        for line in f:
+            fields = line.split()
+            if len(fields) == 3 and start <= float(fields[0]) <= end:
+                rows.append((float(fields[1]), float(fields[2])))
+    if not rows:
+        return {}
+    return {"changed_pixels": sum(r[0] for r in rows) / len(rows) * 100.0,
+            "changed_squares": sum(r[1] for r in rows) / len(rows) * 100.0}
 
 
 def both(args, displays, builds, *what):
@@ -151,6 +175,8 @@ def main():
     parser.add_argument("--web", help="a browser release's zip, measured in headless Chromium")
     parser.add_argument("--web-before", help="an older browser release's zip, measured beside it")
     parser.add_argument("--no-desktop", action="store_true", help="the browser alone")
+    parser.add_argument("--changed", action="store_true",
+                        help="how much of each frame changes, on the software renderer, instead")
     args = parser.parse_args()
     builds = [("after", os.path.join(args.build, "pulpsling"))]
     if args.before:
@@ -162,6 +188,14 @@ def main():
         for scenario, save in SCENARIOS if not args.no_desktop else ():
             for size in SIZES:
                 for renderer, label in RENDERERS:
+                    if args.changed:
+                        if renderer == "software":
+                            r = both(args, displays, builds, save, size, renderer, False)
+                            print(f"{scenario:13} {size[0]}x{size[1]} {label:8}: "
+                                  f"{figures(r, 'fps', '{:.1f}')} frames/s, a frame changed "
+                                  f"{figures(r, 'changed_pixels', '{:.1f}')} % of the pixels, "
+                                  f"{figures(r, 'changed_squares', '{:.1f}')} % of the 16-pixel squares", flush=True)
+                        continue
                     extras = scenario == "late game" and size == (960, 540) and renderer == "software"
                     r = both(args, displays, builds, save, size, renderer, extras)
                     print(f"{scenario:13} {size[0]}x{size[1]} {label:8}: "
