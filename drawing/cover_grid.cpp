@@ -66,9 +66,11 @@ void clearCoverGrid(CoverGrid& grid, int w, int h) {
     grid.rows = (grid.height + grid.cell - 1) / grid.cell;
     grid.wordsPerRow = (grid.columns + 63) / 64;
     grid.bits.assign(static_cast<size_t>(grid.wordsPerRow) * static_cast<size_t>(grid.rows), 0);
+    grid.changes = 0;
 }
 
-void touchedCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect& canvas, std::vector<CellSpan>& out) {
+void touchedCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect& canvas, std::vector<CellSpan>& out,
+                  CoverScratch& scratch) {
     if (!usable(picture, canvas)) {
         return;
     }
@@ -80,29 +82,56 @@ void touchedCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect
     if (y0 >= y1) {
         return;
     }
-    const float scaleX = canvas.w / static_cast<float>(picture.canvasWidth);
-    const float scaleY = canvas.h / static_cast<float>(picture.canvasHeight);
-    const int lastSourceRow = static_cast<int>(picture.paintedRows.size()) - 1;
-    for (int row = y0 / grid.cell; row <= (y1 - 1) / grid.cell; ++row) {
-        if (picture.paintedRows.empty()) {
+    if (picture.paintedRows.empty()) {
+        for (int row = y0 / grid.cell; row <= (y1 - 1) / grid.cell; ++row) {
             addSpan(grid, row, static_cast<int>(std::floor(static_cast<float>(x0) / grid.cell)),
                     (std::min(x1, grid.width) - 1) / grid.cell, out);
-            continue;
         }
+        return;
+    }
+    const float scaleX = canvas.w / static_cast<float>(picture.canvasWidth);
+    const float scaleY = canvas.h / static_cast<float>(picture.canvasHeight);
+    const std::vector<OpaqueRun>& runs = picture.paintedRows;
+    const int lastSourceRow = static_cast<int>(runs.size()) - 1;
+    // Each cell row reads a window of source rows, and the windows only move down: the rows that
+    // could still hold the window's leftmost left (or rightmost right) are kept in a queue, best
+    // first, so each source row is looked at once, not once for every cell row that reads it.
+    scratch.lefts.resize(runs.size());
+    scratch.rights.resize(runs.size());
+    int* lefts = scratch.lefts.data();
+    int* rights = scratch.rights.data();
+    std::size_t leftsFrom = 0, leftsTo = 0, rightsFrom = 0, rightsTo = 0;
+    int next = 0;  // the first source row not yet queued
+    for (int row = y0 / grid.cell; row <= (y1 - 1) / grid.cell; ++row) {
         int from = 0, to = 0;
         sourceRowsOf(row, grid.cell, canvas, scaleY, from, to);
-        int left = picture.canvasWidth;
-        int right = -1;
-        for (int sourceRow = std::max(from, 0); sourceRow <= std::min(to, lastSourceRow); ++sourceRow) {
-            const OpaqueRun run = picture.paintedRows[static_cast<size_t>(sourceRow)];
-            if (run.left <= run.right) {
-                left = std::min(left, static_cast<int>(run.left));
-                right = std::max(right, static_cast<int>(run.right));
+        from = std::max(from, 0);
+        to = std::min(to, lastSourceRow);
+        for (next = std::max(next, from); next <= to; ++next) {
+            const OpaqueRun run = runs[static_cast<size_t>(next)];
+            if (run.left > run.right) {
+                continue;  // nothing painted on it
             }
+            while (leftsTo > leftsFrom && runs[static_cast<size_t>(lefts[leftsTo - 1])].left >= run.left) {
+                --leftsTo;
+            }
+            lefts[leftsTo++] = next;
+            while (rightsTo > rightsFrom && runs[static_cast<size_t>(rights[rightsTo - 1])].right <= run.right) {
+                --rightsTo;
+            }
+            rights[rightsTo++] = next;
         }
-        if (right < left) {
+        while (leftsFrom < leftsTo && lefts[leftsFrom] < from) {
+            ++leftsFrom;
+        }
+        while (rightsFrom < rightsTo && rights[rightsFrom] < from) {
+            ++rightsFrom;
+        }
+        if (leftsFrom == leftsTo) {
             continue;  // nothing painted reaches this cell row
         }
+        const int left = runs[static_cast<size_t>(lefts[leftsFrom])].left;
+        const int right = runs[static_cast<size_t>(rights[rightsFrom])].right;
         const int from_x = static_cast<int>(std::floor(canvas.x + static_cast<float>(left) * scaleX)) - kSlackPixels;
         const int to_x = static_cast<int>(std::ceil(canvas.x + static_cast<float>(right + 1) * scaleX)) + kSlackPixels;
         addSpan(grid, row, static_cast<int>(std::floor(static_cast<float>(from_x) / grid.cell)),
@@ -119,6 +148,28 @@ void coveredCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect
     const int rows = static_cast<int>(picture.opaqueRows.size());
     const int firstRow = std::max(static_cast<int>(std::floor(canvas.y)) / grid.cell, 0);
     const int lastRow = std::min(static_cast<int>(std::ceil(canvas.y + canvas.h)) / grid.cell, grid.rows - 1);
+    // What one pixel row's source row certainly covers, worked out once: the windows of
+    // neighbouring cell rows share kShared of them.
+    struct RowReach {
+        float left = 0.0f;
+        float right = 0.0f;
+        bool opaque = false;
+    };
+    const auto reachOf = [&](int y) {
+        const int sourceRow = static_cast<int>(std::floor((static_cast<float>(y) + 0.5f - canvas.y) / scaleY));
+        if (sourceRow < 0 || sourceRow >= rows) {
+            return RowReach{};
+        }
+        const OpaqueRun run = picture.opaqueRows[static_cast<size_t>(sourceRow)];
+        if (run.left > run.right) {
+            return RowReach{};
+        }
+        return RowReach{canvas.x + static_cast<float>(run.left) * scaleX,
+                        canvas.x + static_cast<float>(run.right + 1) * scaleX, true};
+    };
+    constexpr int kShared = 2 * kSlackPixels;
+    static_assert((kShared & (kShared - 1)) == 0, "rows are kept by y modulo a power of two");
+    RowReach shared[kShared];  // the last kShared pixel rows worked out, by y modulo kShared
     for (int row = firstRow; row <= lastRow; ++row) {
         // Every pixel of the cell row, and those rounding could move onto it, must be opaque.
         const int top = row * grid.cell - kSlackPixels;
@@ -126,24 +177,19 @@ void coveredCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect
         float left = -1e9f;
         float right = 1e9f;
         bool covered = true;
-        int previous = -1;
-        for (int y = top; y <= bottom && covered; ++y) {
-            const int sourceRow = static_cast<int>(std::floor((static_cast<float>(y) + 0.5f - canvas.y) / scaleY));
-            if (sourceRow == previous) {
-                continue;
-            }
-            previous = sourceRow;
-            if (sourceRow < 0 || sourceRow >= rows) {
-                covered = false;
-                break;
-            }
-            const OpaqueRun run = picture.opaqueRows[static_cast<size_t>(sourceRow)];
-            if (run.left > run.right) {
-                covered = false;
-                break;
-            }
-            left = std::max(left, canvas.x + static_cast<float>(run.left) * scaleX);
-            right = std::min(right, canvas.x + static_cast<float>(run.right + 1) * scaleX);
+        const auto take = [&](const RowReach& reach) {
+            covered = covered && reach.opaque;
+            left = std::max(left, reach.left);
+            right = std::min(right, reach.right);
+        };
+        const int fresh = row == firstRow ? top : top + kShared;  // rows above it: the cell row above's
+        for (int y = top; y < fresh; ++y) {
+            take(shared[y & (kShared - 1)]);
+        }
+        for (int y = fresh; y <= bottom; ++y) {
+            const RowReach reach = reachOf(y);
+            shared[y & (kShared - 1)] = reach;
+            take(reach);
         }
         if (!covered) {
             continue;
@@ -191,6 +237,7 @@ bool allCovered(const CoverGrid& grid, const CellSpan* spans, std::size_t count,
 }
 
 void cover(CoverGrid& grid, const CellSpan* spans, std::size_t count) {
+    ++grid.changes;
     for (std::size_t i = 0; i < count; ++i) {
         const CellSpan& span = spans[i];
         std::uint64_t* words = &grid.bits[static_cast<size_t>(span.row * grid.wordsPerRow)];

@@ -23,6 +23,7 @@ struct CoverGrid {
     int rows = 0;
     int wordsPerRow = 0;
     std::vector<std::uint64_t> bits;  // one bit a cell, row by row
+    std::uint32_t changes = 0;        // how often cells were covered since it was emptied
 };
 
 // A run of cells on one row of the grid.
@@ -32,12 +33,20 @@ struct CellSpan {
     std::int16_t last = 0;
 };
 
+// Memory the search reuses from one picture to the next.
+struct CoverScratch {
+    std::vector<int> lefts;
+    std::vector<int> rights;
+};
+
 // Empties the grid for a window of w by h; memory is kept between frames of the same size.
 void clearCoverGrid(CoverGrid& grid, int w, int h);
 
 // The cells that drawing a picture stretched as a whole canvas over `canvas` could touch: by
-// its shape, row by row, when that is known, else by its painted rectangle. Appended to `out`.
-void touchedCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect& canvas, std::vector<CellSpan>& out);
+// its shape, row by row, when that is known, else by its painted rectangle. Appended to `out`,
+// one span a row at most, row after row.
+void touchedCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect& canvas, std::vector<CellSpan>& out,
+                  CoverScratch& scratch);
 
 // The cells that drawing it fully opaque certainly covers. Appended to `out`.
 void coveredCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect& canvas, std::vector<CellSpan>& out);
