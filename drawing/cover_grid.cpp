@@ -146,8 +146,49 @@ void coveredCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect
     const float scaleX = canvas.w / static_cast<float>(picture.canvasWidth);
     const float scaleY = canvas.h / static_cast<float>(picture.canvasHeight);
     const int rows = static_cast<int>(picture.opaqueRows.size());
-    const int firstRow = std::max(static_cast<int>(std::floor(canvas.y)) / grid.cell, 0);
-    const int lastRow = std::min(static_cast<int>(std::ceil(canvas.y + canvas.h)) / grid.cell, grid.rows - 1);
+    int firstRow = std::max(static_cast<int>(std::floor(canvas.y)) / grid.cell, 0);
+    int lastRow = std::min(static_cast<int>(std::ceil(canvas.y + canvas.h)) / grid.cell, grid.rows - 1);
+    const auto sourceRowOf = [&](int y) {
+        return static_cast<int>(std::floor((static_cast<float>(y) + 0.5f - canvas.y) / scaleY));
+    };
+    // A cell row is covered only when every row its pixels read has an opaque run: one reading a
+    // row above the first such, or below the last, is not. Which source row a pixel row reads
+    // only grows downwards, so the cell rows worth working out are found by halving.
+    const auto empty = [&](int sourceRow) {
+        const OpaqueRun run = picture.opaqueRows[static_cast<size_t>(sourceRow)];
+        return run.left > run.right;
+    };
+    int firstOpaque = 0;
+    while (firstOpaque < rows && empty(firstOpaque)) {
+        ++firstOpaque;
+    }
+    if (firstOpaque == rows) {
+        return;
+    }
+    int lastOpaque = rows - 1;
+    while (empty(lastOpaque)) {
+        --lastOpaque;
+    }
+    int from = firstRow, to = lastRow + 1;  // the first whose top pixel row reads firstOpaque or below
+    while (from < to) {
+        const int middle = from + (to - from) / 2;
+        if (sourceRowOf(middle * grid.cell - kSlackPixels) >= firstOpaque) {
+            to = middle;
+        } else {
+            from = middle + 1;
+        }
+    }
+    firstRow = from;
+    to = lastRow + 1;  // then the first whose bottom pixel row reads below lastOpaque
+    while (from < to) {
+        const int middle = from + (to - from) / 2;
+        if (sourceRowOf(middle * grid.cell + grid.cell - 1 + kSlackPixels) > lastOpaque) {
+            to = middle;
+        } else {
+            from = middle + 1;
+        }
+    }
+    lastRow = from - 1;
     // What one pixel row's source row certainly covers, worked out once: the windows of
     // neighbouring cell rows share kShared of them.
     struct RowReach {
@@ -156,7 +197,7 @@ void coveredCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect
         bool opaque = false;
     };
     const auto reachOf = [&](int y) {
-        const int sourceRow = static_cast<int>(std::floor((static_cast<float>(y) + 0.5f - canvas.y) / scaleY));
+        const int sourceRow = sourceRowOf(y);
         if (sourceRow < 0 || sourceRow >= rows) {
             return RowReach{};
         }

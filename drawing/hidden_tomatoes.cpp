@@ -48,9 +48,6 @@ TomatoShape& shapeOf(HiddenTomatoes& kept, const TomatoLook& look, float gridSca
         const SDL_FRect canvas = onGrid(look.canvas, gridScale);
         touchedCells(kept.cover, *look.picture, canvas, kept.spans, kept.scratch);
         shape.touchedCount = static_cast<std::uint32_t>(kept.spans.size()) - shape.touched;
-        shape.covered = static_cast<std::uint32_t>(kept.spans.size());
-        coveredCells(kept.cover, *look.picture, canvas, kept.spans);
-        shape.coveredCount = static_cast<std::uint32_t>(kept.spans.size()) - shape.covered;
     }
     return shape;
 }
@@ -94,6 +91,10 @@ void findHidden(HiddenTomatoes& kept, std::span<const Tomato> tomatoes, const To
         }
         kept.uncovered[i] = shape.uncovered;
         if (tomato.phase != TomatoPhase::Fading && !shape.coverApplied) {
+            // Worked out only now: most shapes are hidden, or fading, and cover nothing.
+            shape.covered = static_cast<std::uint32_t>(kept.spans.size());
+            coveredCells(kept.cover, *look.picture, onGrid(look.canvas, gridScale), kept.spans);
+            shape.coveredCount = static_cast<std::uint32_t>(kept.spans.size()) - shape.covered;
             cover(kept.cover, kept.spans.data() + shape.covered, shape.coveredCount);
             shape.coverApplied = true;
         }
