@@ -42,12 +42,36 @@ void addSpan(const CoverGrid& grid, int row, int firstColumn, int lastColumn, st
     }
 }
 
+// std::floor and std::ceil of a float well inside an int's range, as an int: without the
+// rounding instructions of later processors, the library's way costs a branch that the frame's
+// thousands of rows cannot predict.
+int floorToInt(float value) {
+    const int truncated = static_cast<int>(value);
+    return truncated - (value < static_cast<float>(truncated) ? 1 : 0);
+}
+
+int ceilToInt(float value) {
+    const int truncated = static_cast<int>(value);
+    return truncated + (value > static_cast<float>(truncated) ? 1 : 0);
+}
+
+// The cell that pixel `x` lies in: x / cell rounded down, as the float division rounds it. Below
+// 2^24 that is the integers' own: the quotient is then a float's whole number only where it is
+// one, and lies further from the next than a float rounds.
+int cellOf(int x, int cell) {
+    constexpr int kExactInFloat = 1 << 24;
+    if (x <= -kExactInFloat || x >= kExactInFloat) {
+        return static_cast<int>(std::floor(static_cast<float>(x) / static_cast<float>(cell)));
+    }
+    return x >= 0 ? x / cell : -((-x + cell - 1) / cell);
+}
+
 // The source rows that the cell row's pixels, or pixels moved onto them by rounding, read.
 void sourceRowsOf(int row, int cell, const SDL_FRect& canvas, float scaleY, int& from, int& to) {
     const int top = row * cell - kSlackPixels;
     const int bottom = row * cell + cell - 1 + kSlackPixels;
-    from = static_cast<int>(std::floor((static_cast<float>(top) + 0.5f - canvas.y) / scaleY)) - 1;
-    to = static_cast<int>(std::floor((static_cast<float>(bottom) + 0.5f - canvas.y) / scaleY)) + 1;
+    from = floorToInt((static_cast<float>(top) + 0.5f - canvas.y) / scaleY) - 1;
+    to = floorToInt((static_cast<float>(bottom) + 0.5f - canvas.y) / scaleY) + 1;
 }
 
 bool usable(const Picture& picture, const SDL_FRect& canvas) {
@@ -75,16 +99,16 @@ void touchedCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect
         return;
     }
     const SDL_FRect drawn = paintedDestination(picture, canvas);
-    const int x0 = static_cast<int>(std::floor(drawn.x)) - kSlackPixels;
-    const int y0 = std::max(static_cast<int>(std::floor(drawn.y)) - kSlackPixels, 0);
-    const int x1 = static_cast<int>(std::ceil(drawn.x + drawn.w)) + kSlackPixels;  // exclusive
-    const int y1 = std::min(static_cast<int>(std::ceil(drawn.y + drawn.h)) + kSlackPixels, grid.height);
+    const int x0 = floorToInt(drawn.x) - kSlackPixels;
+    const int y0 = std::max(floorToInt(drawn.y) - kSlackPixels, 0);
+    const int x1 = ceilToInt(drawn.x + drawn.w) + kSlackPixels;  // exclusive
+    const int y1 = std::min(ceilToInt(drawn.y + drawn.h) + kSlackPixels, grid.height);
     if (y0 >= y1) {
         return;
     }
     if (picture.paintedRows.empty()) {
         for (int row = y0 / grid.cell; row <= (y1 - 1) / grid.cell; ++row) {
-            addSpan(grid, row, static_cast<int>(std::floor(static_cast<float>(x0) / grid.cell)),
+            addSpan(grid, row, cellOf(x0, grid.cell),
                     (std::min(x1, grid.width) - 1) / grid.cell, out);
         }
         return;
@@ -132,9 +156,9 @@ void touchedCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect
         }
         const int left = runs[static_cast<size_t>(lefts[leftsFrom])].left;
         const int right = runs[static_cast<size_t>(rights[rightsFrom])].right;
-        const int from_x = static_cast<int>(std::floor(canvas.x + static_cast<float>(left) * scaleX)) - kSlackPixels;
-        const int to_x = static_cast<int>(std::ceil(canvas.x + static_cast<float>(right + 1) * scaleX)) + kSlackPixels;
-        addSpan(grid, row, static_cast<int>(std::floor(static_cast<float>(from_x) / grid.cell)),
+        const int from_x = floorToInt(canvas.x + static_cast<float>(left) * scaleX) - kSlackPixels;
+        const int to_x = ceilToInt(canvas.x + static_cast<float>(right + 1) * scaleX) + kSlackPixels;
+        addSpan(grid, row, cellOf(from_x, grid.cell),
                 (std::min(to_x, grid.width) - 1) / grid.cell, out);
     }
 }
@@ -146,10 +170,10 @@ void coveredCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect
     const float scaleX = canvas.w / static_cast<float>(picture.canvasWidth);
     const float scaleY = canvas.h / static_cast<float>(picture.canvasHeight);
     const int rows = static_cast<int>(picture.opaqueRows.size());
-    int firstRow = std::max(static_cast<int>(std::floor(canvas.y)) / grid.cell, 0);
-    int lastRow = std::min(static_cast<int>(std::ceil(canvas.y + canvas.h)) / grid.cell, grid.rows - 1);
+    int firstRow = std::max(floorToInt(canvas.y) / grid.cell, 0);
+    int lastRow = std::min(ceilToInt(canvas.y + canvas.h) / grid.cell, grid.rows - 1);
     const auto sourceRowOf = [&](int y) {
-        return static_cast<int>(std::floor((static_cast<float>(y) + 0.5f - canvas.y) / scaleY));
+        return floorToInt((static_cast<float>(y) + 0.5f - canvas.y) / scaleY);
     };
     // A cell row is covered only when every row its pixels read has an opaque run: one reading a
     // row above the first such, or below the last, is not. Which source row a pixel row reads
@@ -235,14 +259,14 @@ void coveredCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect
         if (!covered) {
             continue;
         }
-        const int x0 = static_cast<int>(std::ceil(left)) + kSlackPixels;
-        const int x1 = static_cast<int>(std::floor(right)) - kSlackPixels;  // exclusive
+        const int x0 = ceilToInt(left) + kSlackPixels;
+        const int x1 = floorToInt(right) - kSlackPixels;  // exclusive
         if (x1 <= x0) {
             continue;
         }
         // Whole cells only: from the first cell starting at or after x0 to the last ending by x1.
         const int firstColumn = x0 >= 0 ? (x0 + grid.cell - 1) / grid.cell : 0;
-        addSpan(grid, row, firstColumn, static_cast<int>(std::floor(static_cast<float>(x1) / grid.cell)) - 1, out);
+        addSpan(grid, row, firstColumn, cellOf(x1, grid.cell) - 1, out);
     }
 }
 
