@@ -58,12 +58,20 @@ int ceilToInt(float value) {
 // The cell that pixel `x` lies in: x / cell rounded down, as the float division rounds it. Below
 // 2^24 that is the integers' own: the quotient is then a float's whole number only where it is
 // one, and lies further from the next than a float rounds.
-int cellOf(int x, int cell) {
+int cellOf(const CoverGrid& grid, int x) {
     constexpr int kExactInFloat = 1 << 24;
     if (x <= -kExactInFloat || x >= kExactInFloat) {
-        return static_cast<int>(std::floor(static_cast<float>(x) / static_cast<float>(cell)));
+        return static_cast<int>(std::floor(static_cast<float>(x) / static_cast<float>(grid.cell)));
     }
-    return x >= 0 ? x / cell : -((-x + cell - 1) / cell);
+    if (grid.cellShift >= 0) {
+        return x >> grid.cellShift;
+    }
+    return x >= 0 ? x / grid.cell : -((-x + grid.cell - 1) / grid.cell);
+}
+
+// x / cell rounded towards zero, as C++ divides.
+int cellTowardZero(const CoverGrid& grid, int x) {
+    return grid.cellShift >= 0 && x >= 0 ? x >> grid.cellShift : x / grid.cell;
 }
 
 // The source rows that the cell row's pixels, or pixels moved onto them by rounding, read.
@@ -86,6 +94,12 @@ void clearCoverGrid(CoverGrid& grid, int w, int h) {
     // Tomatoes are sized to the window: in a wide one each would span more cells of the same
     // size, and keeping the grid's work per tomato the same matters more than its finer edges.
     grid.cell = kCoverCell * std::max(1, (grid.width + 1199) / 1200);
+    grid.cellShift = -1;
+    for (int shift = 0; shift < 30; ++shift) {
+        if (grid.cell == 1 << shift) {
+            grid.cellShift = shift;
+        }
+    }
     grid.columns = (grid.width + grid.cell - 1) / grid.cell;
     grid.rows = (grid.height + grid.cell - 1) / grid.cell;
     grid.wordsPerRow = (grid.columns + 63) / 64;
@@ -108,8 +122,7 @@ void touchedCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect
     }
     if (picture.paintedRows.empty()) {
         for (int row = y0 / grid.cell; row <= (y1 - 1) / grid.cell; ++row) {
-            addSpan(grid, row, cellOf(x0, grid.cell),
-                    (std::min(x1, grid.width) - 1) / grid.cell, out);
+            addSpan(grid, row, cellOf(grid, x0), cellTowardZero(grid, std::min(x1, grid.width) - 1), out);
         }
         return;
     }
@@ -158,8 +171,7 @@ void touchedCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect
         const int right = runs[static_cast<size_t>(rights[rightsFrom])].right;
         const int from_x = floorToInt(canvas.x + static_cast<float>(left) * scaleX) - kSlackPixels;
         const int to_x = ceilToInt(canvas.x + static_cast<float>(right + 1) * scaleX) + kSlackPixels;
-        addSpan(grid, row, cellOf(from_x, grid.cell),
-                (std::min(to_x, grid.width) - 1) / grid.cell, out);
+        addSpan(grid, row, cellOf(grid, from_x), cellTowardZero(grid, std::min(to_x, grid.width) - 1), out);
     }
 }
 
@@ -172,9 +184,7 @@ void coveredCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect
     const int rows = static_cast<int>(picture.opaqueRows.size());
     int firstRow = std::max(floorToInt(canvas.y) / grid.cell, 0);
     int lastRow = std::min(ceilToInt(canvas.y + canvas.h) / grid.cell, grid.rows - 1);
-    const auto sourceRowOf = [&](int y) {
-        return floorToInt((static_cast<float>(y) + 0.5f - canvas.y) / scaleY);
-    };
+    const auto sourceRowOf = [&](int y) { return floorToInt((static_cast<float>(y) + 0.5f - canvas.y) / scaleY); };
     // A cell row is covered only when every row its pixels read has an opaque run: one reading a
     // row above the first such, or below the last, is not. Which source row a pixel row reads
     // only grows downwards, so the cell rows worth working out are found by halving.
@@ -265,8 +275,8 @@ void coveredCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect
             continue;
         }
         // Whole cells only: from the first cell starting at or after x0 to the last ending by x1.
-        const int firstColumn = x0 >= 0 ? (x0 + grid.cell - 1) / grid.cell : 0;
-        addSpan(grid, row, firstColumn, cellOf(x1, grid.cell) - 1, out);
+        const int firstColumn = x0 >= 0 ? cellTowardZero(grid, x0 + grid.cell - 1) : 0;
+        addSpan(grid, row, firstColumn, cellOf(grid, x1) - 1, out);
     }
 }
 

@@ -17,6 +17,7 @@ constexpr int kCoverCell = 2;  // units, in a window up to 1200 wide; a multiple
 
 struct CoverGrid {
     int cell = kCoverCell;
+    int cellShift = 1;  // log2 of `cell` where it is a power of two, else -1: cells found by shifting
     int width = 0;
     int height = 0;
     int columns = 0;

@@ -68,7 +68,8 @@ std::vector<Cell> plainTouched(const PlainGrid& grid, const Picture& picture, co
                     picture.paintedRows[static_cast<size_t>(sourceRow)].left <=
                         picture.paintedRows[static_cast<size_t>(sourceRow)].right) {
                     left = std::min(left, static_cast<int>(picture.paintedRows[static_cast<size_t>(sourceRow)].left));
-                    right = std::max(right, static_cast<int>(picture.paintedRows[static_cast<size_t>(sourceRow)].right));
+                    right =
+                        std::max(right, static_cast<int>(picture.paintedRows[static_cast<size_t>(sourceRow)].right));
                 }
             }
             if (right < 0) {
@@ -112,8 +113,10 @@ void plainCover(PlainGrid& grid, const Picture& picture, const SDL_FRect& canvas
             }
             const OpaqueRun run = picture.opaqueRows[static_cast<size_t>(sourceRow)];
             // The run's ends, rounded inwards to whole pixels, the slack off each.
-            from = std::max(from, static_cast<int>(std::ceil(canvas.x + static_cast<float>(run.left) * scaleX)) + kSlack);
-            to = std::min(to, static_cast<int>(std::floor(canvas.x + static_cast<float>(run.right + 1) * scaleX)) - kSlack);
+            from =
+                std::max(from, static_cast<int>(std::ceil(canvas.x + static_cast<float>(run.left) * scaleX)) + kSlack);
+            to = std::min(to,
+                          static_cast<int>(std::floor(canvas.x + static_cast<float>(run.right + 1) * scaleX)) - kSlack);
         }
         for (int column = 0; opaque && column < grid.columns; ++column) {
             if (column * grid.cell >= from && column * grid.cell + grid.cell <= to) {
@@ -123,8 +126,8 @@ void plainCover(PlainGrid& grid, const Picture& picture, const SDL_FRect& canvas
     }
 }
 
-void plainTomato(PlainGrid& grid, const Tomato& tomato, const TomatoScene& looks, float gridScale,
-                 std::uint8_t& hidden, SDL_Rect& uncovered) {
+void plainTomato(PlainGrid& grid, const Tomato& tomato, const TomatoScene& looks, float gridScale, std::uint8_t& hidden,
+                 SDL_Rect& uncovered) {
     const TomatoLook look = tomatoLook(tomato, looks);
     if (look.picture == nullptr) {
         return;
@@ -144,8 +147,8 @@ void plainTomato(PlainGrid& grid, const Tomato& tomato, const TomatoScene& looks
         hidden = 1;
         return;
     }
-    uncovered = SDL_Rect{left * grid.cell, top * grid.cell, (right - left + 1) * grid.cell,
-                         (bottom - top + 1) * grid.cell};
+    uncovered =
+        SDL_Rect{left * grid.cell, top * grid.cell, (right - left + 1) * grid.cell, (bottom - top + 1) * grid.cell};
     if (tomato.phase != TomatoPhase::Fading) {
         plainCover(grid, *look.picture, canvas);
     }
@@ -177,7 +180,8 @@ Picture doubled(const Picture& picture) {
     Picture twice = picture;
     twice.canvasWidth *= 2;
     twice.canvasHeight *= 2;
-    twice.painted = SDL_Rect{picture.painted.x * 2, picture.painted.y * 2, picture.painted.w * 2, picture.painted.h * 2};
+    twice.painted =
+        SDL_Rect{picture.painted.x * 2, picture.painted.y * 2, picture.painted.w * 2, picture.painted.h * 2};
     const auto rows = [](const std::vector<OpaqueRun>& runs) {
         std::vector<OpaqueRun> out;
         for (const OpaqueRun run : runs) {
@@ -237,7 +241,8 @@ std::vector<Tomato> sceneTomatoes(const Scene& scene, int frames, std::mt19937& 
             tomato.pos.x += unit(rng) * 3.0f;  // just beside the pile
         }
         tomato.phase = static_cast<TomatoPhase>(phase(rng));
-        tomato.missed = tomato.phase == TomatoPhase::Missed || (tomato.phase == TomatoPhase::Flying && unit(rng) < 0.3f);
+        tomato.missed =
+            tomato.phase == TomatoPhase::Missed || (tomato.phase == TomatoPhase::Flying && unit(rng) < 0.3f);
         tomato.frameIndex = frame(rng);
         tomatoes.push_back(tomato);
     }
@@ -260,19 +265,19 @@ TEST(HiddenTomatoes, DecidedAsTheCellsWorkedOutOneByOne) {
         dense.splatFrames[slot].picture = doubled(loaded.splatFrames[slot].picture);
         Picture& odd = mangled.splatFrames[slot].picture;
         switch (slot % 4) {
-        case 0:
-            emptyRows(odd.opaqueRows, odd.opaqueRows.size() / 2, 7);  // gaps in the middle
-            emptyRows(odd.paintedRows, odd.paintedRows.size() / 2 + 3, 11);
-            break;
-        case 1:
-            odd.paintedRows.clear();  // not worked out: the painted rectangle stands in
-            break;
-        case 2:
-            odd.opaqueRows.clear();  // covers nothing
-            break;
-        default:
-            emptyRows(odd.opaqueRows, 0, 2);  // every other row: covers nothing either
-            break;
+            case 0:
+                emptyRows(odd.opaqueRows, odd.opaqueRows.size() / 2, 7);  // gaps in the middle
+                emptyRows(odd.paintedRows, odd.paintedRows.size() / 2 + 3, 11);
+                break;
+            case 1:
+                odd.paintedRows.clear();  // not worked out: the painted rectangle stands in
+                break;
+            case 2:
+                odd.opaqueRows.clear();  // covers nothing
+                break;
+            default:
+                emptyRows(odd.opaqueRows, 0, 2);  // every other row: covers nothing either
+                break;
         }
     }
     ASSERT_FALSE(loaded.splatFrames.empty());
@@ -291,8 +296,9 @@ TEST(HiddenTomatoes, DecidedAsTheCellsWorkedOutOneByOne) {
              Scene{960, 540, 1.0f, TomatoSkin::Classic, Pictures::Mangled, 800, 10},
              Scene{330, 200, 1.0f, TomatoSkin::Classic, Pictures::AsLoaded, 200, 3},  // tomatoes past every edge
          }) {
-        const SpriteSet& sprites =
-            scene.pictures == Pictures::Dense ? dense : scene.pictures == Pictures::Mangled ? mangled : loaded;
+        const SpriteSet& sprites = scene.pictures == Pictures::Dense     ? dense
+                                   : scene.pictures == Pictures::Mangled ? mangled
+                                                                         : loaded;
         const TomatoScene looks{&sprites, scene.skin, scene.w, 0};
         const std::vector<Tomato> tomatoes = sceneTomatoes(scene, frames, rng);
         const PlainFinding expected = plainHiddenTomatoes(tomatoes, looks, scene.w, scene.h, scene.gridScale);
@@ -304,9 +310,9 @@ TEST(HiddenTomatoes, DecidedAsTheCellsWorkedOutOneByOne) {
             for (std::size_t i = 0; i < tomatoes.size() && wrong < 5; ++i) {
                 const SDL_Rect& got = found.uncovered[i];
                 const SDL_Rect& want = expected.uncovered[i];
-                const bool same = found.hidden[i] == expected.hidden[i] &&
-                                  (expected.hidden[i] || (got.x == want.x && got.y == want.y && got.w == want.w &&
-                                                          got.h == want.h));
+                const bool same =
+                    found.hidden[i] == expected.hidden[i] &&
+                    (expected.hidden[i] || (got.x == want.x && got.y == want.y && got.w == want.w && got.h == want.h));
                 if (!same) {
                     ++wrong;
                     ADD_FAILURE() << scene.w << "x" << scene.h << " at " << scene.gridScale << ", tomato " << i
