@@ -138,12 +138,18 @@ void touchedCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect
     int* lefts = scratch.lefts.data();
     int* rights = scratch.rights.data();
     std::size_t leftsFrom = 0, leftsTo = 0, rightsFrom = 0, rightsTo = 0;
+    // The windows first, all at once: their divisions then overlap one another.
+    const int firstRow = y0 / grid.cell;
+    const int lastRow = (y1 - 1) / grid.cell;
+    scratch.windows.resize(2 * static_cast<size_t>(lastRow - firstRow + 1));
+    int* windows = scratch.windows.data();
+    for (int row = firstRow; row <= lastRow; ++row) {
+        sourceRowsOf(row, grid.cell, canvas, scaleY, windows[2 * (row - firstRow)], windows[2 * (row - firstRow) + 1]);
+    }
     int next = 0;  // the first source row not yet queued
-    for (int row = y0 / grid.cell; row <= (y1 - 1) / grid.cell; ++row) {
-        int from = 0, to = 0;
-        sourceRowsOf(row, grid.cell, canvas, scaleY, from, to);
-        from = std::max(from, 0);
-        to = std::min(to, lastSourceRow);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const int from = std::max(windows[2 * (row - firstRow)], 0);
+        const int to = std::min(windows[2 * (row - firstRow) + 1], lastSourceRow);
         for (next = std::max(next, from); next <= to; ++next) {
             const OpaqueRun run = runs[static_cast<size_t>(next)];
             if (run.left > run.right) {
@@ -175,7 +181,8 @@ void touchedCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect
     }
 }
 
-void coveredCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect& canvas, std::vector<CellSpan>& out) {
+void coveredCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect& canvas, std::vector<CellSpan>& out,
+                  CoverScratch& scratch) {
     if (picture.opaqueRows.empty() || !usable(picture, canvas)) {
         return;
     }
@@ -223,28 +230,27 @@ void coveredCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect
         }
     }
     lastRow = from - 1;
-    // What one pixel row's source row certainly covers, worked out once: the windows of
-    // neighbouring cell rows share kShared of them.
-    struct RowReach {
-        float left = 0.0f;
-        float right = 0.0f;
-        bool opaque = false;
-    };
-    const auto reachOf = [&](int y) {
+    if (firstRow > lastRow) {
+        return;
+    }
+    // What each pixel row's source row certainly covers, worked out once and all at once (their
+    // divisions then overlap one another): the windows of neighbouring cell rows share rows.
+    const int firstY = firstRow * grid.cell - kSlackPixels;
+    const int lastY = lastRow * grid.cell + grid.cell - 1 + kSlackPixels;
+    scratch.reaches.resize(static_cast<size_t>(lastY - firstY + 1));
+    CoverScratch::Reach* reaches = scratch.reaches.data();
+    for (int y = firstY; y <= lastY; ++y) {
         const int sourceRow = sourceRowOf(y);
-        if (sourceRow < 0 || sourceRow >= rows) {
-            return RowReach{};
+        CoverScratch::Reach reach;
+        if (sourceRow >= 0 && sourceRow < rows) {
+            const OpaqueRun run = picture.opaqueRows[static_cast<size_t>(sourceRow)];
+            if (run.left <= run.right) {
+                reach = CoverScratch::Reach{canvas.x + static_cast<float>(run.left) * scaleX,
+                                            canvas.x + static_cast<float>(run.right + 1) * scaleX, true};
+            }
         }
-        const OpaqueRun run = picture.opaqueRows[static_cast<size_t>(sourceRow)];
-        if (run.left > run.right) {
-            return RowReach{};
-        }
-        return RowReach{canvas.x + static_cast<float>(run.left) * scaleX,
-                        canvas.x + static_cast<float>(run.right + 1) * scaleX, true};
-    };
-    constexpr int kShared = 2 * kSlackPixels;
-    static_assert((kShared & (kShared - 1)) == 0, "rows are kept by y modulo a power of two");
-    RowReach shared[kShared];  // the last kShared pixel rows worked out, by y modulo kShared
+        reaches[y - firstY] = reach;
+    }
     for (int row = firstRow; row <= lastRow; ++row) {
         // Every pixel of the cell row, and those rounding could move onto it, must be opaque.
         const int top = row * grid.cell - kSlackPixels;
@@ -252,19 +258,11 @@ void coveredCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect
         float left = -1e9f;
         float right = 1e9f;
         bool covered = true;
-        const auto take = [&](const RowReach& reach) {
+        for (int y = top; y <= bottom; ++y) {
+            const CoverScratch::Reach& reach = reaches[y - firstY];
             covered = covered && reach.opaque;
             left = std::max(left, reach.left);
             right = std::min(right, reach.right);
-        };
-        const int fresh = row == firstRow ? top : top + kShared;  // rows above it: the cell row above's
-        for (int y = top; y < fresh; ++y) {
-            take(shared[y & (kShared - 1)]);
-        }
-        for (int y = fresh; y <= bottom; ++y) {
-            const RowReach reach = reachOf(y);
-            shared[y & (kShared - 1)] = reach;
-            take(reach);
         }
         if (!covered) {
             continue;

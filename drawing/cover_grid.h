@@ -38,6 +38,13 @@ struct CellSpan {
 struct CoverScratch {
     std::vector<int> lefts;
     std::vector<int> rights;
+    std::vector<int> windows;
+    struct Reach {  // what one pixel row certainly covers
+        float left = 0.0f;
+        float right = 0.0f;
+        bool opaque = false;
+    };
+    std::vector<Reach> reaches;
 };
 
 // Empties the grid for a window of w by h; memory is kept between frames of the same size.
@@ -50,7 +57,8 @@ void touchedCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect
                   CoverScratch& scratch);
 
 // The cells that drawing it fully opaque certainly covers. Appended to `out`.
-void coveredCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect& canvas, std::vector<CellSpan>& out);
+void coveredCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect& canvas, std::vector<CellSpan>& out,
+                  CoverScratch& scratch);
 
 // True when every one of the cells is covered. When not, `uncovered` (when given) receives a
 // rectangle, in the grid's units, outside which every one of them is.

@@ -93,7 +93,7 @@ void findHidden(HiddenTomatoes& kept, std::span<const Tomato> tomatoes, const To
         if (tomato.phase != TomatoPhase::Fading && !shape.coverApplied) {
             // Worked out only now: most shapes are hidden, or fading, and cover nothing.
             shape.covered = static_cast<std::uint32_t>(kept.spans.size());
-            coveredCells(kept.cover, *look.picture, onGrid(look.canvas, gridScale), kept.spans);
+            coveredCells(kept.cover, *look.picture, onGrid(look.canvas, gridScale), kept.spans, kept.scratch);
             shape.coveredCount = static_cast<std::uint32_t>(kept.spans.size()) - shape.covered;
             cover(kept.cover, kept.spans.data() + shape.covered, shape.coveredCount);
             shape.coverApplied = true;
