@@ -1,6 +1,7 @@
 #include "drawing/cover_grid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -9,9 +10,26 @@ namespace {
 // the rectangle to whole pixels and filters at the edges.
 constexpr int kSlackPixels = 2;
 
-bool cellSet(const CoverGrid& grid, int column, int row) {
-    const std::uint64_t word = grid.bits[static_cast<size_t>(row * grid.wordsPerRow + column / 64)];
-    return (word >> (column % 64)) & 1u;
+// The first cell of a row from `column` on that is not covered; there must be one.
+int firstUncovered(const CoverGrid& grid, int row, int column) {
+    const std::uint64_t* words = &grid.bits[static_cast<size_t>(row * grid.wordsPerRow)];
+    int word = column / 64;
+    std::uint64_t open = ~words[word] & (~std::uint64_t{0} << (column % 64));
+    while (open == 0) {
+        open = ~words[++word];
+    }
+    return word * 64 + std::countr_zero(open);
+}
+
+// The last cell of a row up to `column` that is not covered; there must be one.
+int lastUncovered(const CoverGrid& grid, int row, int column) {
+    const std::uint64_t* words = &grid.bits[static_cast<size_t>(row * grid.wordsPerRow)];
+    int word = column / 64;
+    std::uint64_t open = ~words[word] & (~std::uint64_t{0} >> (63 - column % 64));
+    while (open == 0) {
+        open = ~words[--word];
+    }
+    return word * 64 + 63 - std::countl_zero(open);
 }
 
 // Bits firstColumn..lastColumn of word `word` of a row, as a mask.
@@ -288,14 +306,8 @@ bool allCovered(const CoverGrid& grid, const CellSpan* spans, std::size_t count,
         if (uncovered == nullptr) {
             return false;
         }
-        int first = span.first;
-        while (cellSet(grid, first, span.row)) {
-            ++first;
-        }
-        int last = span.last;
-        while (cellSet(grid, last, span.row)) {
-            --last;
-        }
+        const int first = firstUncovered(grid, span.row, span.first);
+        const int last = lastUncovered(grid, span.row, span.last);
         boxLeft = std::min(boxLeft, first);
         boxRight = std::max(boxRight, last);
         boxTop = std::min(boxTop, static_cast<int>(span.row));
