@@ -17,12 +17,14 @@ constexpr int kCoverCell = 2;  // units, in a window up to 1200 wide; a multiple
 
 struct CoverGrid {
     int cell = kCoverCell;
+    int cellShift = 1;  // log2 of `cell` where it is a power of two, else -1: cells found by shifting
     int width = 0;
     int height = 0;
     int columns = 0;
     int rows = 0;
     int wordsPerRow = 0;
     std::vector<std::uint64_t> bits;  // one bit a cell, row by row
+    std::uint32_t changes = 0;        // how often cells were covered since it was emptied
 };
 
 // A run of cells on one row of the grid.
@@ -32,15 +34,31 @@ struct CellSpan {
     std::int16_t last = 0;
 };
 
+// Memory the search reuses from one picture to the next.
+struct CoverScratch {
+    std::vector<int> lefts;
+    std::vector<int> rights;
+    std::vector<int> windows;
+    struct Reach {  // what one pixel row certainly covers
+        float left = 0.0f;
+        float right = 0.0f;
+        bool opaque = false;
+    };
+    std::vector<Reach> reaches;
+};
+
 // Empties the grid for a window of w by h; memory is kept between frames of the same size.
 void clearCoverGrid(CoverGrid& grid, int w, int h);
 
 // The cells that drawing a picture stretched as a whole canvas over `canvas` could touch: by
-// its shape, row by row, when that is known, else by its painted rectangle. Appended to `out`.
-void touchedCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect& canvas, std::vector<CellSpan>& out);
+// its shape, row by row, when that is known, else by its painted rectangle. Appended to `out`,
+// one span a row at most, row after row.
+void touchedCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect& canvas, std::vector<CellSpan>& out,
+                  CoverScratch& scratch);
 
 // The cells that drawing it fully opaque certainly covers. Appended to `out`.
-void coveredCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect& canvas, std::vector<CellSpan>& out);
+void coveredCells(const CoverGrid& grid, const Picture& picture, const SDL_FRect& canvas, std::vector<CellSpan>& out,
+                  CoverScratch& scratch);
 
 // True when every one of the cells is covered. When not, `uncovered` (when given) receives a
 // rectangle, in the grid's units, outside which every one of them is.

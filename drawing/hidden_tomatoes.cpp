@@ -46,13 +46,26 @@ TomatoShape& shapeOf(HiddenTomatoes& kept, const TomatoLook& look, float gridSca
         shape = TomatoShape{look.slot, x, y, kept.shapeGeneration};
         shape.touched = static_cast<std::uint32_t>(kept.spans.size());
         const SDL_FRect canvas = onGrid(look.canvas, gridScale);
-        touchedCells(kept.cover, *look.picture, canvas, kept.spans);
+        touchedCells(kept.cover, *look.picture, canvas, kept.spans, kept.scratch);
         shape.touchedCount = static_cast<std::uint32_t>(kept.spans.size()) - shape.touched;
-        shape.covered = static_cast<std::uint32_t>(kept.spans.size());
-        coveredCells(kept.cover, *look.picture, canvas, kept.spans);
-        shape.coveredCount = static_cast<std::uint32_t>(kept.spans.size()) - shape.covered;
     }
     return shape;
+}
+
+// Whether all the cells a shape touches are covered now. After an earlier check, the rows
+// outside the box it left uncovered were all covered then, and still are.
+void check(const CoverGrid& grid, const CellSpan* touched, std::size_t count, TomatoShape& shape) {
+    const CellSpan* from = touched;
+    const CellSpan* to = touched + count;
+    if (shape.checked) {
+        const int top = shape.uncovered.y / grid.cell;
+        const int bottom = (shape.uncovered.y + shape.uncovered.h) / grid.cell - 1;
+        from = std::lower_bound(from, to, top, [](const CellSpan& span, int row) { return span.row < row; });
+        to = std::upper_bound(from, to, bottom, [](int row, const CellSpan& span) { return row < span.row; });
+    }
+    shape.hidden = allCovered(grid, from, static_cast<std::size_t>(to - from), &shape.uncovered);
+    shape.checked = true;
+    shape.checkedAt = grid.changes;
 }
 
 // Works out, from the top down, which tomatoes (the misses or the others) are hidden under
@@ -69,9 +82,19 @@ void findHidden(HiddenTomatoes& kept, std::span<const Tomato> tomatoes, const To
             continue;  // the stand-in square is always drawn
         }
         TomatoShape& shape = shapeOf(kept, look, gridScale);
-        if (allCovered(kept.cover, kept.spans.data() + shape.touched, shape.touchedCount, &kept.uncovered[i])) {
+        if (!shape.hidden && (!shape.checked || shape.checkedAt != kept.cover.changes)) {
+            check(kept.cover, kept.spans.data() + shape.touched, shape.touchedCount, shape);
+        }
+        if (shape.hidden) {
             kept.hidden[i] = 1;
-        } else if (tomato.phase != TomatoPhase::Fading && !shape.coverApplied) {
+            continue;
+        }
+        kept.uncovered[i] = shape.uncovered;
+        if (tomato.phase != TomatoPhase::Fading && !shape.coverApplied) {
+            // Worked out only now: most shapes are hidden, or fading, and cover nothing.
+            shape.covered = static_cast<std::uint32_t>(kept.spans.size());
+            coveredCells(kept.cover, *look.picture, onGrid(look.canvas, gridScale), kept.spans, kept.scratch);
+            shape.coveredCount = static_cast<std::uint32_t>(kept.spans.size()) - shape.covered;
             cover(kept.cover, kept.spans.data() + shape.covered, shape.coveredCount);
             shape.coverApplied = true;
         }

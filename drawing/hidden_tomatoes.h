@@ -32,6 +32,14 @@ struct TomatoShape {
     std::uint32_t covered = 0;
     std::uint32_t coveredCount = 0;
     bool coverApplied = false;  // its covered cells are in the grid already
+
+    // Cells are only ever covered within a frame, so what one tomato of the shape found holds
+    // for the next as far as it goes: once all covered, it stays so; otherwise only the rows of
+    // the uncovered box it found can have changed, and only when cells were covered since.
+    bool hidden = false;
+    bool checked = false;
+    std::uint32_t checkedAt = 0;  // CoverGrid::changes at that check
+    SDL_Rect uncovered{};         // what it found, in grid units
 };
 
 struct HiddenTomatoes {
@@ -41,6 +49,7 @@ struct HiddenTomatoes {
     std::vector<TomatoShape> shapes;   // open addressing, a power of two in size
     std::uint32_t shapeGeneration = 0;
     std::vector<CellSpan> spans;
+    CoverScratch scratch;
 };
 
 // Works out which `tomatoes` are hidden, for a field of w by h layout units and a grid of

@@ -165,6 +165,28 @@ void BM_CrowdedField(benchmark::State& state) {
 }
 BENCHMARK(BM_CrowdedField)->Arg(100)->Arg(150)->Arg(200)->Arg(234)->Unit(benchmark::kMillisecond);
 
+// The same crowded scene's search for the tomatoes hidden under opaque ones, alone, in the grid
+// the field's drawing uses at 100 % and 200 % (the argument, in percent).
+void BM_HiddenTomatoes(benchmark::State& state) {
+    const float scale = static_cast<float>(state.range(0)) / 100.0f;
+    Game game;
+    useBenchWindow(game);
+    game.sprites = borrowSprites(sprites());
+    std::vector<std::string> problems;
+    keepSplatDensity(benchRenderer(), embeddedAssetTable(), game.sprites, splatDensityFor(scale), problems);
+    game.world.rng.seed(7);
+    std::mt19937 rng(77);
+    playCrowdedField(game, 960, 540, 10000, 12, rng);
+    const TomatoScene looks{&game.sprites, game.world.progress.skins.tomato, 960, 22000};
+    HiddenTomatoes found;
+    for (auto _ : state) {
+        findHiddenTomatoes(found, game.world.tomatoes, looks, 960, 540, scale);
+    }
+    state.counters["tomatoes"] = static_cast<double>(game.world.tomatoes.size());
+    state.counters["hidden"] = static_cast<double>(std::count(found.hidden.begin(), found.hidden.end(), 1));
+}
+BENCHMARK(BM_HiddenTomatoes)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 void BM_NoticesBesideAPanel(benchmark::State& state) {
