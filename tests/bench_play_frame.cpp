@@ -172,7 +172,7 @@ void BM_HiddenTomatoes(benchmark::State& state) {
     Game game;
     useBenchWindow(game);
     game.sprites = borrowSprites(sprites());
-    std::vector<std::string> problems;
+    std::vector<Message> problems;
     keepSplatDensity(benchRenderer(), embeddedAssetTable(), game.sprites, splatDensityFor(scale), problems);
     game.world.rng.seed(7);
     std::mt19937 rng(77);
