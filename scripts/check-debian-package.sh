@@ -66,7 +66,7 @@ clock() { date +%s.%N; }
 started=$(clock)
 logged "$work/install.log" run_in_root "$root" dpkg -i /tmp/pulpsling.deb
 install_seconds=$(awk -v a="$(clock)" -v b="$started" "BEGIN { print a - b }")
-run_in_root "$root" dpkg-query -W -f='${Status}' pulpsling | grep -q "install ok installed" ||
+run_in_root "$root" dpkg-query -W -f='${Status}' pulpsling | grep "install ok installed" >/dev/null ||
   die "dpkg did not install the package"
 
 screens="$REPO/build/e2e-screens"

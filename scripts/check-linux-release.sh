@@ -44,7 +44,7 @@ for backend in libpipewire-0.3.so.0 libpulse.so.0 libasound.so.2; do
 done
 say "sound back-ends loaded at run time: PipeWire, PulseAudio, ALSA"
 
-if readelf -d "$exe" | grep -q -E '\((RPATH|RUNPATH)\)'; then
+if readelf -d "$exe" | grep -E '\((RPATH|RUNPATH)\)' >/dev/null; then
   die "the program names a library path: $(readelf -d "$exe" | grep -E 'RPATH|RUNPATH')"
 fi
 

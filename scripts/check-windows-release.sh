@@ -36,7 +36,7 @@ end_wine_and_remove() {
     for environ in /proc/[0-9]*/environ; do
       pid=${environ#/proc/}
       pid=${pid%/environ}
-      if tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "WINEPREFIX=$prefix"; then
+      if tr '\0' '\n' 2>/dev/null <"$environ" | grep -xF "WINEPREFIX=$prefix" >/dev/null; then
         kill -KILL "$pid" 2>/dev/null || true
       fi
     done
@@ -65,8 +65,8 @@ say "DLLs: $(echo $dlls)"
 grep -q -E 'Subsystem\s+0+2\s+\(Windows GUI\)' <<<"$headers" ||
   die "the program is not a windowed one: a console window would open with it"
 # The version information and the icon, as resources (the strings are UTF-16 there).
-strings -e l "$exe" | grep -q -x "pulpsling.exe" || die "the program has no version information"
-x86_64-w64-mingw32-objdump -h "$exe" | grep -q '\.rsrc' || die "the program has no resources"
+strings -e l "$exe" | grep -x "pulpsling.exe" >/dev/null || die "the program has no version information"
+x86_64-w64-mingw32-objdump -h "$exe" | grep '\.rsrc' >/dev/null || die "the program has no resources"
 say "a windowed program with its resources; $(stat -c %s "$exe") bytes, $size bytes zipped"
 
 # The folder is readable by "nobody", who runs the game; what it writes there goes in saves\.

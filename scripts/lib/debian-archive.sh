@@ -8,7 +8,7 @@
 missing_packages() {
   local p out=()
   for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || out+=("$p")
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep "install ok installed" >/dev/null || out+=("$p")
   done
   echo "${out[@]:-}"
 }
